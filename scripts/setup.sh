@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Varnel needs to build, run and test. Idempotent: it only calls
+# apt-get when a package is missing.
+set -euo pipefail
+
+PACKAGES=(
+    build-essential cmake ninja-build ccache pkg-config clang
+    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins
+    libzip-dev zlib1g-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    wbritish libmythes-dev mythes-en-us
+    zip unzip xvfb xauth fonts-dejavu-core
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    echo "Installing: ${missing[*]}"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The one place where 8-bit text files meet QString. Files are read as UTF-8 when they start with
+// a byte-order mark or are valid UTF-8, and as Windows-1252 otherwise, so documents made on Windows
+// open unchanged. They are written as Windows-1252 when every character fits and as UTF-8
+// otherwise, so no character is ever lost.
+namespace TextEncoding {
+
+// Windows-1252 byte to character; the five undefined bytes map to the C1 controls of the same code.
+QChar cp1252ToChar(unsigned char byte);
+// Character to Windows-1252 byte; -1 when the character has no byte there.
+int charToCp1252(QChar ch);
+bool fitsCp1252(const QString& text);
+bool isValidUtf8(const QByteArray& bytes);
+
+QString decode(const QByteArray& bytes);
+QByteArray encode(const QString& text);
+// Always Windows-1252 (characters without a byte become '?'); for formats that are 8-bit by
+// definition.
+QByteArray encodeCp1252(const QString& text);
+QString decodeCp1252(const QByteArray& bytes);
+
+// The encoded form of `text` cut to at most `maxBytes` bytes without splitting a character.
+QByteArray encodeTruncated(const QString& text, int maxBytes);
+
+// Reads a whole text file; `ok` tells whether it could be read.
+QString readFile(const QString& path, bool* ok = nullptr);
+// Writes `text` encoded as above; true on success.
+bool writeFile(const QString& path, const QString& text);
+
+// Splits text at CR LF, LF or CR.
+QStringList splitLines(const QString& text);
+
+} // namespace TextEncoding

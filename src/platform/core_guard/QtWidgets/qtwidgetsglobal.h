@@ -1,0 +1,1 @@
+#error "varnel_core is headless: it links QtCore and QtGui only, never QtWidgets"

@@ -1,0 +1,81 @@
+#include "DialogPrompter.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+QString appTitle() {
+    const QString name = QApplication::applicationDisplayName();
+    return name.isEmpty() ? QStringLiteral("Varnel") : name;
+}
+} // namespace
+
+bool DialogPrompter::confirm(const QString& question) {
+    return QMessageBox::question(m_parent, appTitle(), question,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> DialogPrompter::inputText(const QString& title, const QString& prompt,
+                                                 const QString& initial) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString DialogPrompter::openFileName(const QString& title, const QString& directory,
+                                     const QString& filter) {
+    return QFileDialog::getOpenFileName(m_parent, title, directory, filter);
+}
+
+QStringList DialogPrompter::openFileNames(const QString& title, const QString& directory,
+                                          const QString& filter) {
+    return QFileDialog::getOpenFileNames(m_parent, title, directory, filter);
+}
+
+QString DialogPrompter::saveFileName(const QString& title, const QString& directory,
+                                     const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(m_parent, title, directory, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString DialogPrompter::folderName(const QString& title, const QString& directory) {
+    return QFileDialog::getExistingDirectory(m_parent, title, directory);
+}
+
+std::optional<QColor> DialogPrompter::chooseColor(const QColor& initial) {
+    const QColor color = QColorDialog::getColor(initial, m_parent);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+std::optional<QFont> DialogPrompter::chooseFont(const QFont& initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, m_parent);
+    if (!ok)
+        return std::nullopt;
+    return font;
+}
+
+void DialogPrompter::information(const QString& text) {
+    QMessageBox::information(m_parent, appTitle(), text);
+}
+
+void DialogPrompter::warning(const QString& text) {
+    QMessageBox::warning(m_parent, appTitle(), text);
+}
+
+void DialogPrompter::error(const QString& text) {
+    QMessageBox::critical(m_parent, appTitle(), text);
+}

@@ -1,0 +1,77 @@
+#include "ToolCommand.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace ToolCommands {
+
+namespace {
+std::vector<ToolCommand>& registry() {
+    static std::vector<ToolCommand> commands;
+    return commands;
+}
+} // namespace
+
+bool add(const ToolCommand& command) {
+    registry().push_back(command);
+    return true;
+}
+
+const std::vector<ToolCommand>& all() {
+    auto& commands = registry();
+    std::sort(commands.begin(), commands.end(), [](const ToolCommand& a, const ToolCommand& b) {
+        return std::strcmp(a.name, b.name) < 0;
+    });
+    return commands;
+}
+
+int usageError(const ToolCommand& command) {
+    std::fprintf(stderr, "usage: varnel-tool %s %s\n", command.name, command.usage);
+    return 2;
+}
+
+} // namespace ToolCommands
+
+namespace {
+
+void printHelp() {
+    std::printf("varnel-tool %s: scripts Varnel documents and their file formats.\n\n",
+                VARNEL_VERSION);
+    std::printf("usage: varnel-tool COMMAND [ARGUMENTS]\n\n");
+    std::printf("  --help       show this text\n");
+    std::printf("  --version    print the version\n");
+    for (const ToolCommand& c : ToolCommands::all())
+        std::printf("  %s %s\n      %s\n", c.name, c.usage, c.summary);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Pages and pictures need QtGui (fonts, images) but never a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("varnel-tool"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == u"--help" || args.first() == u"-h") {
+        printHelp();
+        return args.isEmpty() ? 2 : 0;
+    }
+    if (args.first() == u"--version") {
+        std::printf("varnel-tool %s\n", VARNEL_VERSION);
+        return 0;
+    }
+    const QString name = args.takeFirst();
+    for (const ToolCommand& c : ToolCommands::all())
+        if (name == QLatin1String(c.name))
+            return c.run(args);
+    std::fprintf(stderr, "varnel-tool: unknown command '%s' (see --help)\n",
+                 name.toLocal8Bit().constData());
+    return 2;
+}

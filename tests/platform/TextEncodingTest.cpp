@@ -1,0 +1,56 @@
+#include "platform/TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+using namespace TextEncoding;
+
+TEST(TextEncoding, DecodesUtf8Cp1252AndBom) {
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"plain", QStringLiteral("plain")},
+        {"caf\xC3\xA9", QStringLiteral("caf\u00E9")}, // valid UTF-8
+        {"caf\xE9", QStringLiteral("caf\u00E9")},     // Windows-1252
+        {"\x80 \x93quoted\x94", QStringLiteral("\u20AC \u201Cquoted\u201D")},
+        {"\xEF\xBB\xBFna\xC3\xAFve", QStringLiteral("na\u00EFve")}, // byte-order mark
+        {"\xC3", QStringLiteral("\u00C3")},                         // truncated sequence
+        {"\xED\xA0\x80", QStringLiteral("\u00ED\u00A0\u20AC")},     // encoded surrogate
+        {"\xC0\xAF", QStringLiteral("\u00C0\u00AF")},               // overlong form
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(decode(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
+TEST(TextEncoding, EncodesCp1252WhenEverythingFitsElseUtf8) {
+    EXPECT_EQ(encode(QStringLiteral("caf\u00E9 \u20AC")), QByteArray("caf\xE9 \x80"));
+    const QString greek = QStringLiteral("caf\u00E9 \u03B1");
+    EXPECT_EQ(encode(greek), greek.toUtf8());
+    EXPECT_EQ(decode(encode(greek)), greek);
+}
+
+TEST(TextEncoding, EveryCp1252ByteRoundTrips) {
+    for (int b = 0; b < 256; ++b) {
+        const QChar ch = cp1252ToChar(static_cast<unsigned char>(b));
+        EXPECT_EQ(charToCp1252(ch), b) << b;
+    }
+    EXPECT_EQ(charToCp1252(QChar(0x03B1)), -1);
+}
+
+TEST(TextEncoding, TruncationNeverSplitsACharacter) {
+    EXPECT_EQ(encodeTruncated(QStringLiteral("abc\u00E9"), 3), QByteArray("abc"));
+    // "\u03B1" takes two bytes in UTF-8: a cut after three bytes keeps one whole letter.
+    EXPECT_EQ(encodeTruncated(QStringLiteral("\u03B1\u03B2"), 3),
+              QStringLiteral("\u03B1").toUtf8());
+    EXPECT_EQ(encodeTruncated(QStringLiteral("\U0001F600x"), 3), QByteArray());
+    EXPECT_EQ(encodeTruncated(QStringLiteral("abc"), 0), QByteArray());
+}
+
+TEST(TextEncoding, SplitsLinesAtEveryLineEnd) {
+    EXPECT_EQ(splitLines(QStringLiteral("a\r\nb\nc\rd")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                           QStringLiteral("d")}));
+    EXPECT_EQ(splitLines(QStringLiteral("a\r\n\r\n")),
+              (QStringList{QStringLiteral("a"), QString()}));
+    EXPECT_TRUE(splitLines(QString()).isEmpty());
+}

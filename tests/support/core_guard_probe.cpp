@@ -1,0 +1,2 @@
+// Compiled with the core's include guard: including a widgets header must fail.
+#include <QtWidgets/QWidget>
