@@ -1,0 +1,64 @@
+#pragma once
+
+#include "document/NodeTreeModel.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QStandardItemModel>
+#include <QTextDocument>
+
+class Prompter;
+class Host;
+
+// The one open document: its tree, the pages of the current node and the document fields the
+// whole program works with. The main window owns one session; tests and the command-line tool
+// make their own. Operations on it (workspace, open and save, node pages ...) live in the files
+// of their subsystem and take the session as their subject.
+class DocumentSession : public QObject {
+    Q_OBJECT
+public:
+    // No node's pages are loaded (right after a document was opened or imported).
+    static constexpr int kNoCurrentNode = -9999;
+
+    DocumentSession(Prompter& prompter, Host& host, QObject* parent = nullptr);
+    ~DocumentSession() override;
+
+    Prompter& prompter() const { return m_prompter; }
+    Host& host() const { return m_host; }
+
+    NodeTreeModel& tree() { return m_tree; }
+    const NodeTreeModel& tree() const { return m_tree; }
+
+    // The pages of the node `FCurrentNodeId`: the editor, grid and image views show these.
+    QTextDocument& textPage() { return m_textPage; }
+    QStandardItemModel& matrixPage() { return m_matrixPage; }
+    // The image page as shown and the JPEG bytes it was loaded from (written back unchanged
+    // unless a new picture replaces it).
+    QImage imagePage;
+    QByteArray imageBytes;
+
+    // Full path of a node file in the document workspace: FWorkDir + id + extension (".rtf").
+    QString nodeFilePath(int nodeId, const QString& extension) const;
+
+    bool isModified() const { return FModified; }
+    // Sets FModified and tells the window (save indicator, command states).
+    void setModified(bool modified);
+
+    // The document fields. Directory paths end with '/'.
+    QString FDocumentPath;  // empty while the document has never been saved
+    QString FWorkspaceRoot; // this run's private workspace root
+    QString FWorkDir;       // the document workspace holding the node files
+    int FCurrentNodeId = 0; // node whose pages are loaded, kNoCurrentNode for none
+    bool FModified = false;
+
+Q_SIGNALS:
+    void modifiedChanged(bool modified);
+
+private:
+    Prompter& m_prompter;
+    Host& m_host;
+    NodeTreeModel m_tree;
+    QTextDocument m_textPage;
+    QStandardItemModel m_matrixPage;
+};
