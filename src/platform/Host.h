@@ -18,6 +18,10 @@ public:
     virtual void processEvents() = 0;
     virtual void focusEditor() = 0;
     virtual void repaint() = 0;
+    // The editor change step: the window shows the save indicator as FModified says.
+    virtual void editorChanged() {}
+    // The command-state refresh: enables and checks the commands as the document says.
+    virtual void updateCommandStates() {}
 };
 
 // A host that shows nothing: the command-line tool and headless tests use it.

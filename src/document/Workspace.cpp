@@ -1,0 +1,156 @@
+#include "Workspace.h"
+
+#include "document/DocumentSession.h"
+#include "document/TreeScanner.h"
+#include "platform/Host.h"
+#include "platform/PrivateTempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Workspace {
+
+namespace {
+
+constexpr int kNewNodeId = -1;
+
+QString withoutTrailingSlash(QString path) {
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+bool isUnsafeFileNameChar(QChar c) {
+    static const QString listed = QStringLiteral("\\/:*?\"<>|{}~#$%&()");
+    return listed.contains(c) || (c.unicode() >= 0xA7 && c.unicode() <= 0xBF);
+}
+
+// Empties the tree and the text page and adds the node "Root" (id 0, icon 0).
+void resetDocumentContent(DocumentSession& session) {
+    session.tree().clear();
+    session.textPage().clear();
+    session.textPage().setModified(false);
+    session.setModified(false);
+    session.host().editorChanged();
+    session.tree().addNode(nullptr, QStringLiteral("Root"), 0, 0);
+    session.FWorkDir = session.FWorkspaceRoot;
+    session.host().setCaption(QStringLiteral("Varnel"));
+    session.FCurrentNodeId = 0;
+}
+
+} // namespace
+
+int HighestNodeId(const DocumentSession& session) {
+    return session.tree().highestNodeId();
+}
+
+int AssignNewNodeId(DocumentSession& session, QStandardItem* node) {
+    NodeTreeModel::setNodeId(node, kNewNodeId);
+    const int id = HighestNodeId(session) + 1;
+    NodeTreeModel::setNodeId(node, id);
+    return id;
+}
+
+void RemoveLeftoverTextPage(const DocumentSession& session, int nodeId) {
+    if (session.FWorkDir.isEmpty())
+        return;
+    const QString path = session.nodeFilePath(nodeId, QStringLiteral(".rtf"));
+    if (QFileInfo(path).isFile())
+        QFile::remove(path);
+}
+
+QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const QString& caption,
+                          int iconIndex) {
+    QStandardItem* node = session.tree().addNode(parent, caption, kNewNodeId, iconIndex);
+    RemoveLeftoverTextPage(session, AssignNewNodeId(session, node));
+    return node;
+}
+
+void DeleteFilesIn(const QString& directory, bool recursive) {
+    // An empty path would make the scanner walk the current directory.
+    if (directory.isEmpty())
+        return;
+    TTreeScanner scanner;
+    scanner.setInitialDirectory(directory);
+    scanner.setFileMask(QStringLiteral("*.*"));
+    scanner.setRecursive(recursive);
+    scanner.OnFileFound = [](TTreeScanner& sender) { QFile::remove(sender.FileFound()); };
+    scanner.Scan();
+}
+
+void ResetWorkspace(DocumentSession& session) {
+    Host& host = session.host();
+    host.setBusy(true);
+    DeleteFilesIn(session.FWorkDir);
+    // The root stays: it is this run's home for the next document and is removed at close.
+    if (!session.FWorkDir.isEmpty() && session.FWorkDir != session.FWorkspaceRoot)
+        QDir().rmdir(withoutTrailingSlash(session.FWorkDir));
+    try {
+        resetDocumentContent(session);
+    } catch (...) {
+        // A failing step leaves the rest of the reset undone, as the window expects.
+    }
+    session.setModified(false);
+    host.setBusy(false);
+    host.updateCommandStates();
+}
+
+bool CreateWorkspaceRoot(DocumentSession& session) {
+    session.FWorkspaceRoot = PrivateTempDir::create(QStringLiteral("varnel-"));
+    session.FWorkDir = session.FWorkspaceRoot;
+    return !session.FWorkspaceRoot.isEmpty();
+}
+
+bool CreateDocumentWorkspace(DocumentSession& session, const QString& documentPath) {
+    if (session.FWorkspaceRoot.isEmpty() || !QFileInfo(session.FWorkspaceRoot).isDir()) {
+        if (!CreateWorkspaceRoot(session))
+            return false;
+    }
+    const QString workDir =
+        PrivateTempDir::create(QFileInfo(documentPath).fileName(), session.FWorkspaceRoot);
+    if (workDir.isEmpty())
+        return false;
+    session.FWorkDir = workDir;
+    return true;
+}
+
+void RemoveWorkspaceRoot(DocumentSession& session) {
+    const QString root = session.FWorkspaceRoot;
+    session.FWorkspaceRoot.clear();
+    session.FWorkDir.clear();
+    if (root.isEmpty())
+        return;
+    try {
+        DeleteFilesIn(root, true);
+    } catch (...) {
+        // Whatever is left is removed with the tree below.
+    }
+    QDir().rmdir(withoutTrailingSlash(root));
+    DeleteDirectoryTree(root);
+}
+
+QString GetTempDirectory() {
+    return PrivateTempDir::systemTempPath();
+}
+
+QString SafeFileName(const QString& path) {
+    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+    QString result = path;
+    for (qsizetype i = nameStart; i < result.size(); ++i) {
+        if (isUnsafeFileNameChar(result.at(i)))
+            result[i] = u'_';
+    }
+    return result;
+}
+
+bool DeleteDirectoryTree(const QString& directory) {
+    const QString path = withoutTrailingSlash(directory);
+    if (path.isEmpty() || QDir(path).isRoot())
+        return false;
+    if (!QFileInfo::exists(path))
+        return false;
+    return QDir(path).removeRecursively();
+}
+
+} // namespace Workspace
