@@ -1,0 +1,351 @@
+#include "RtfHeaderTables.h"
+
+#include "ConversionError.h"
+#include "HtmlLineWriter.h"
+#include "platform/TextEncoding.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace RtfText {
+
+int toInt(const QString& text, int fallback) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : fallback;
+}
+
+bool isWordChar(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-';
+}
+
+bool isHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+qsizetype groupEnd(const QString& text, qsizetype from) {
+    int depth = 0;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\')
+            ++i; // an escaped brace or backslash does not count
+        else if (c == u'{')
+            ++depth;
+        else if (c == u'}') {
+            if (depth == 0)
+                return i;
+            --depth;
+        }
+    }
+    return text.size();
+}
+
+} // namespace RtfText
+
+using namespace RtfText;
+
+namespace {
+
+// The entries of a table: each top-level group's contents, and each run of text outside groups
+// that ends with ';' (tables that do not brace their entries).
+QStringList tableEntries(const QString& text) {
+    QStringList entries;
+    QString loose;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'{') {
+            const qsizetype end = groupEnd(text, i + 1);
+            entries << text.mid(i + 1, end - i - 1);
+            i = end;
+        } else if (c == u'\\' && i + 1 < text.size()) {
+            loose += c;
+            loose += text[++i];
+        } else {
+            loose += c;
+            if (c == u';') {
+                if (!loose.trimmed().isEmpty() && loose.trimmed() != u";")
+                    entries << loose;
+                loose.clear();
+            }
+        }
+    }
+    return entries;
+}
+
+struct FontEntry {
+    int number = 0;
+    QString name;
+};
+
+bool parseFontEntry(const QString& entry, FontEntry& out) {
+    qsizetype i = 0;
+    while (i < entry.size() && entry[i] == u' ')
+        ++i;
+    if (!entry.mid(i).startsWith(u"\\f") || i + 2 >= entry.size() || !entry[i + 2].isDigit())
+        return false;
+    i += 2;
+    const qsizetype digitsStart = i;
+    while (i < entry.size() && entry[i].isDigit())
+        ++i;
+    out.number = toInt(entry.mid(digitsStart, i - digitsStart));
+    // Pass over the rest of the control words.
+    while (i < entry.size() && entry[i] != u' ' && entry[i] != u'{' && entry[i] != u'}')
+        ++i;
+    if (i < entry.size() && entry[i] == u'{')
+        i = groupEnd(entry, i + 1); // a group such as {\*\panose ...}
+    ++i;
+    qsizetype end = i;
+    while (end < entry.size() && entry[end] != u';' && entry[end] != u'{' && entry[end] != u'\\')
+        ++end;
+    out.name = entry.mid(i, qMax<qsizetype>(0, end - i));
+    static const QString altMark = QStringLiteral("{\\*\\falt ");
+    if (end < entry.size() && entry[end] == u'{' &&
+        QStringView(entry).mid(end).startsWith(altMark)) {
+        const qsizetype altStart = end + altMark.size();
+        const qsizetype altEnd = entry.indexOf(u'}', altStart);
+        out.name = entry.mid(altStart, (altEnd < 0 ? entry.size() : altEnd) - altStart);
+    }
+    return true;
+}
+
+// The decimal number after `key` in `entry`; 0 when missing or not valid. Written as two hex
+// digits, so it is kept within 0 to 255.
+int colorComponent(const QString& entry, const QString& key) {
+    const qsizetype at = entry.indexOf(key);
+    if (at < 0)
+        return 0;
+    qsizetype i = at + key.size();
+    const qsizetype start = i;
+    if (i < entry.size() && entry[i] == u'-')
+        ++i;
+    while (i < entry.size() && entry[i].isDigit())
+        ++i;
+    return std::clamp(toInt(entry.mid(start, i - start)), 0, 255);
+}
+
+// The level of a TOC or heading style name: the last digit 1 to 9 from `from` on; 0 when none.
+int styleLevel(const QString& name, qsizetype from) {
+    int level = 0;
+    for (qsizetype i = from; i < name.size(); ++i)
+        if (name[i] >= u'1' && name[i] <= u'9')
+            level = name[i].unicode() - u'0';
+    return level;
+}
+
+void removeWordsStartingWith(QString& codes, const QString& prefix) {
+    qsizetype at = 0;
+    while ((at = codes.indexOf(prefix, at)) >= 0) {
+        qsizetype end = at + prefix.size();
+        while (end < codes.size() && codes[end] != u'\\' && codes[end] != u' ')
+            ++end;
+        codes.remove(at, end - at);
+    }
+}
+
+void removeAll(QString& text, const char* what) {
+    text.replace(QString::fromLatin1(what), QString());
+}
+
+class StyleEntryReader {
+public:
+    StyleEntryReader(const QString& entry, RtfHeaderTables& tables) : E(entry), T(tables) {}
+
+    void read() {
+        qsizetype i = 0;
+        if (E.startsWith(u"\\ds") || E.startsWith(u"\\*\\"))
+            return;
+        if (E.startsWith(u"\\s") && E.size() > 2 && E[2].isDigit()) {
+            i = 2;
+            while (i < E.size() && E[i].isDigit())
+                ++i;
+            FNumber = toInt(E.mid(2, i - 2), 300);
+            FNumbered = true;
+            if (i < E.size() && E[i] == u' ')
+                ++i;
+        }
+        if (FNumber < 0 || FNumber >= RtfHeaderTables::kStyleSlots)
+            return; // beyond the style table
+        ss& slot = T.styles[size_t(FNumber)];
+        FCodes = slot.Codes;
+        readBody(i);
+        slot.Codes = MergeStyleCodes(FNumbered && FNumber != 0 ? FBasedOn : QString(), FCodes);
+        slot.Name = FName;
+    }
+
+private:
+    void readBody(qsizetype i) {
+        while (i < E.size()) {
+            const QChar c = E[i];
+            if (c == u'{') {
+                i = groupEnd(E, i + 1) + 1;
+            } else if (c == u'\\') {
+                i = readEscape(i + 1);
+            } else if (c == u';' && !FNameDone) {
+                FNameDone = true;
+                markLevels();
+                ++i;
+            } else {
+                if (!FNameDone)
+                    FName += c;
+                ++i;
+            }
+        }
+    }
+
+    // Reads what follows a backslash at `i`; returns the index after it.
+    qsizetype readEscape(qsizetype i) {
+        if (i >= E.size())
+            return i;
+        const QChar c = E[i];
+        if (c == u'\'') {
+            const QString hex = E.mid(i + 1, 2);
+            if (hex.size() != 2 || !isHexDigit(hex[0]) || !isHexDigit(hex[1]))
+                throw ConversionError(
+                    QStringLiteral("Bad character escape \\'%1 in a style name.").arg(hex));
+            if (!FNameDone)
+                FName += TextEncoding::cp1252ToChar(uchar(hex.toInt(nullptr, 16)));
+            return i + 3;
+        }
+        if (c >= u'a' && c <= u'z') {
+            qsizetype end = i;
+            while (end < E.size() && isWordChar(E[end]))
+                ++end;
+            const QString word = E.mid(i, end - i);
+            FCodes += u'\\' + word;
+            if (!FNameDone)
+                FName.clear(); // the name is the text after the last control word
+            const QChar after = end < E.size() ? E[end] : QChar();
+            if (word.startsWith(u"sbasedon"))
+                basedOn(toInt(word.mid(8), -1), after);
+            return after == u' ' ? end + 1 : end;
+        }
+        if ((c == u'\\' || c == u'{' || c == u'}') && !FNameDone)
+            FName += c;
+        return i + 1;
+    }
+
+    void basedOn(int m, QChar endedBy) {
+        if (!FNumbered)
+            return;
+        const bool known = m >= 0 && m < RtfHeaderTables::kStyleSlots;
+        if (endedBy == u' ' && m >= 0 && m < FNumber) {
+            FBasedOn = T.styles[size_t(m)].Codes;
+            FCodes = MergeStyleCodes(FBasedOn, FCodes);
+        } else if (endedBy == u'\\' && m >= 0) {
+            FBasedOn = known ? T.styles[size_t(m)].Codes : QString();
+        }
+    }
+
+    void markLevels() {
+        if (!FNumbered)
+            return;
+        if (FName.contains(u"toc")) {
+            if (const int level = styleLevel(FName, 3))
+                T.tocStyle[size_t(level)] = FNumber;
+        } else if (FName.contains(u"heading")) {
+            if (const int level = styleLevel(FName, 7))
+                T.headingStyle[size_t(level)] = FNumber;
+        }
+    }
+
+    const QString& E;
+    RtfHeaderTables& T;
+    int FNumber = 0;
+    bool FNumbered = false;
+    QString FCodes;
+    QString FName;
+    bool FNameDone = false;
+    QString FBasedOn;
+};
+
+} // namespace
+
+RtfHeaderTables::RtfHeaderTables() {
+    tocStyle.fill(-1);
+    headingStyle.fill(-1);
+}
+
+QString RtfHeaderTables::fontName(int number) const {
+    for (const font& f : fonts)
+        if (f.Number == number)
+            return f.Name;
+    return fonts.back().Name;
+}
+
+void ParseFontTable(const QString& text, RtfHeaderTables& tables, const RtfHtmlOptions& options,
+                    HtmlLineWriter* writer) {
+    int entryIndex = 0;
+    for (const QString& entry : tableEntries(text)) {
+        FontEntry parsed;
+        if (!parseFontEntry(entry, parsed))
+            continue;
+        if (!options.noFonts && tables.fontCount < RtfHeaderTables::kFontSlots)
+            tables.fonts[size_t(tables.fontCount++)] = {parsed.name, parsed.number};
+        if (options.optimize && writer && entryIndex < 3) {
+            writer->AddPattern(QStringLiteral("<FONT FACE=\"%1\"></FONT>").arg(parsed.name));
+            if (!options.onlyDefiniteOpt)
+                writer->AddPattern(QStringLiteral("</FONT><FONT FACE=\"%1\">").arg(parsed.name));
+        }
+        ++entryIndex;
+    }
+}
+
+void ParseColorTable(const QString& text, RtfHeaderTables& tables, const RtfHtmlOptions& options,
+                     HtmlLineWriter* writer) {
+    const QStringList pieces = text.split(u';');
+    for (qsizetype k = 0; k + 1 < pieces.size(); ++k) { // the text after the last ';' is no entry
+        const QString& piece = pieces[k];
+        const qsizetype slash = piece.indexOf(u'\\');
+        if (slash < 0) {
+            if (k == 0 && piece.isEmpty())
+                tables.colors << QStringLiteral("#000000"); // the automatic colour
+            continue;
+        }
+        const QString entry = piece.mid(slash);
+        const QString colour =
+            QStringLiteral("#%1%2%3")
+                .arg(colorComponent(entry, QStringLiteral("red")), 2, 16, QChar(u'0'))
+                .arg(colorComponent(entry, QStringLiteral("green")), 2, 16, QChar(u'0'))
+                .arg(colorComponent(entry, QStringLiteral("blue")), 2, 16, QChar(u'0'))
+                .toUpper();
+        tables.colors << colour;
+        if (options.optimize && writer)
+            writer->AddPattern(QStringLiteral("<FONT COLOR=\"%1\"></FONT>").arg(colour));
+    }
+}
+
+void ParseStyleSheet(const QString& text, RtfHeaderTables& tables) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size()) {
+            ++i;
+        } else if (text[i] == u'{') {
+            const qsizetype end = groupEnd(text, i + 1);
+            const QString entry = text.mid(i + 1, end - i - 1);
+            StyleEntryReader(entry, tables).read();
+            i = end;
+        }
+    }
+}
+
+QString MergeStyleCodes(const QString& base, const QString& own) {
+    QString mine = own;
+    for (const char* word :
+         {"\\widctlpar", "\\adjustright", "\\nowidctlpar", "\\keepn", "\\cgrid", "\\widctl"})
+        removeAll(mine, word);
+    for (const char* prefix :
+         {"\\sbasedon", "\\snext", "\\sa", "\\sb", "\\lang", "\\slmult", "\\sl", "\\outlinelevel",
+          "\\kerning", "\\expndtw", "\\expnd", "\\tx"})
+        removeWordsStartingWith(mine, QString::fromLatin1(prefix));
+    QString theirs = base;
+    if (mine.contains(theirs))
+        theirs.clear();
+    const auto hasIndent = [](const QString& s) {
+        return s.contains(u"\\fi") || s.contains(u"\\li");
+    };
+    if (hasIndent(mine) && hasIndent(theirs)) {
+        removeWordsStartingWith(theirs, QStringLiteral("\\fi"));
+        removeWordsStartingWith(theirs, QStringLiteral("\\li"));
+    }
+    return theirs + mine;
+}

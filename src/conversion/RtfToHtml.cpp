@@ -1,0 +1,1121 @@
+#include "RtfToHtml.h"
+
+#include "ConversionError.h"
+#include "HtmlLineWriter.h"
+#include "RtfHeaderTables.h"
+#include "platform/TextEncoding.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+using namespace RtfText;
+
+namespace {
+
+// The attributes of the current text.
+struct format {
+    bool Hidden = false;
+    bool Caps = false;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool Superscript = false;
+    bool Subscript = false;
+    bool Strike = false;
+    int FontNumber = -1;
+    QString Color = QStringLiteral("none");
+    int FontSize = -1;
+    bool AlignRight = false;
+    bool Center = false;
+    int TableState = 0; // 0 outside tables; 1 first cell, 2 next cell, 3 after a row
+
+    void resetText() {
+        const format fresh;
+        Hidden = Caps = Bold = Italic = Underline = Superscript = Subscript = Strike = false;
+        FontNumber = fresh.FontNumber;
+        Color = fresh.Color;
+        FontSize = fresh.FontSize;
+    }
+    void resetPar() { AlignRight = Center = false; }
+    void resetAll() {
+        resetText();
+        resetPar();
+        TableState = 0;
+    }
+    // Copies every field except the table state.
+    void copyFrom(const format& other) {
+        const int state = TableState;
+        *this = other;
+        TableState = state;
+    }
+    bool differs(const format& o) const {
+        return Hidden != o.Hidden || Caps != o.Caps || Bold != o.Bold || Italic != o.Italic ||
+               Underline != o.Underline || Superscript != o.Superscript ||
+               Subscript != o.Subscript || Strike != o.Strike || FontNumber != o.FontNumber ||
+               Color != o.Color || FontSize != o.FontSize || AlignRight != o.AlignRight ||
+               Center != o.Center;
+    }
+};
+
+// What CharToHtml is given: one character, the two hex digits of a \' escape, or a named token
+// beginning '&'.
+struct Token {
+    enum Kind { Char, Hex, Named } kind;
+    QChar ch;
+    QString text;
+    static Token character(QChar c) { return {Char, c, {}}; }
+    static Token hex(const QString& digits) { return {Hex, {}, digits}; }
+    static Token named(const QString& name) { return {Named, {}, name}; }
+};
+
+// The RTF text with its line ends as '\n' (they end control words but are not content), plus the
+// codes of a style put in front of the rest, and the groups cut out of a look-ahead.
+class RtfInput {
+public:
+    explicit RtfInput(QString text) : FText(std::move(text)) {}
+
+    bool atEnd() const { return !injecting() && FPos >= FText.size(); }
+    bool injecting() const { return FInjPos < FInjected.size(); }
+    QChar peek() const {
+        Cursor c = cursor();
+        return next(c);
+    }
+    QChar get() {
+        Cursor c = cursor();
+        const QChar ch = next(c);
+        setCursor(c);
+        return ch;
+    }
+    // The next `count` characters that are not line ends, without consuming them.
+    QString peekContent(int count) const {
+        QString out;
+        Cursor c = cursor();
+        while (out.size() < count && (c.injPos < FInjected.size() || c.pos < FText.size())) {
+            const QChar ch = next(c);
+            if (ch != u'\n')
+                out += ch;
+        }
+        return out;
+    }
+    // Position in the RTF text (the text a style put in front is not counted).
+    qsizetype position() const { return FPos; }
+    // Goes back to `pos`; the groups cut out since then are passed over.
+    void seek(qsizetype pos) {
+        FPos = pos;
+        FInjected.clear();
+        FInjPos = 0;
+        FCut = 0;
+        while (FCut < FCuts.size() && FCuts[FCut].first < pos)
+            ++FCut;
+    }
+    void inject(const QString& text) {
+        FInjected = text;
+        FInjPos = 0;
+    }
+    void addCut(qsizetype from, qsizetype to) {
+        FCuts.emplace_back(from, to);
+        FCut = FCuts.size();
+    }
+    void clearCuts() {
+        FCuts.clear();
+        FCut = 0;
+    }
+
+private:
+    struct Cursor {
+        qsizetype injPos;
+        qsizetype pos;
+        size_t cut;
+    };
+    Cursor cursor() const { return {FInjPos, FPos, FCut}; }
+    void setCursor(const Cursor& c) {
+        FInjPos = c.injPos;
+        FPos = c.pos;
+        FCut = c.cut;
+        if (FInjPos >= FInjected.size() && !FInjected.isEmpty()) {
+            FInjected.clear();
+            FInjPos = 0;
+        }
+    }
+    QChar next(Cursor& c) const {
+        if (c.injPos < FInjected.size())
+            return FInjected[c.injPos++];
+        while (c.cut < FCuts.size() && c.pos >= FCuts[c.cut].first) {
+            if (c.pos == FCuts[c.cut].first)
+                c.pos = FCuts[c.cut].second;
+            ++c.cut;
+        }
+        return c.pos < FText.size() ? FText[c.pos++] : QChar();
+    }
+
+    QString FText;
+    qsizetype FPos = 0;
+    QString FInjected;
+    qsizetype FInjPos = 0;
+    std::vector<std::pair<qsizetype, qsizetype>> FCuts;
+    size_t FCut = 0;
+};
+
+struct stackelem {
+    QString OpenTag;
+    QString CloseTag;
+};
+
+bool isLower(QChar c) {
+    return c >= u'a' && c <= u'z';
+}
+
+bool oneOf(const QString& word, std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* w) { return word == QLatin1String(w); });
+}
+
+bool isGroupSkipWord(const QString& w) {
+    return oneOf(w, {"bkmkstart", "bkmkend", "filetbl",   "footer",   "footerf",
+                     "footnote",  "header",  "headerf",   "info",     "levelnumbers",
+                     "leveltext", "list",    "listlevel", "listname", "listoverridetable",
+                     "listtable", "pict",    "pntext",    "revtbl",   "sp",
+                     "template"});
+}
+
+bool isTableSkipWord(const QString& w) {
+    return oneOf(w, {"bkmkstart",    "bkmkend",
+                     "filetbl",      "footer",
+                     "footerf",      "footnote",
+                     "header",       "headerf",
+                     "levelnumbers", "leveltext",
+                     "list",         "listlevel",
+                     "listname",     "listoverridetable",
+                     "listtable",    "pict",
+                     "revtbl",       "sp",
+                     "template",     "pntxtb",
+                     "pntxta"});
+}
+
+// \uN (N may be negative): a character by its UTF-16 code.
+bool isUnicodeWord(const QString& w) {
+    return w.size() >= 2 && w[0] == u'u' && (w[1].isDigit() || w[1] == u'-');
+}
+
+QString sizeTag(int points) {
+    const char* value = "+4";
+    if (points == 12)
+        value = "+0";
+    else if (points <= 8)
+        value = "-2";
+    else if (points <= 11)
+        value = "-1";
+    else if (points <= 15)
+        value = "+1";
+    else if (points <= 20)
+        value = "+2";
+    else if (points <= 28)
+        value = "+3";
+    return QStringLiteral("<FONT SIZE=") + QLatin1String(value) + u'>';
+}
+
+class RtfHtmlConverter {
+public:
+    RtfHtmlConverter(const QString& rtf, const QStringList& options)
+        : FOptions(readOptions(options)), FWriter(FOptions.optimize), FInput(normalized(rtf)) {
+        for (int k = 0; k <= 20; ++k)
+            FThresholds[size_t(k)] = 285 * k;
+    }
+
+    RtfToHtmlResult run(const QString& title) {
+        RtfToHtmlResult result;
+        const QStringList head = {
+            QStringLiteral("<HTML>"), QStringLiteral("<HEAD>"),
+            QStringLiteral("<TITLE>") + title + QStringLiteral("</TITLE>"),
+            QStringLiteral("</HEAD>"),
+            QStringLiteral("<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#3333FF\" "
+                           "VLINK=\"#999999\" ALINK=\"#FF0000\">")};
+        for (const QString& line : head)
+            FWriter.putLine(line);
+        try {
+            parseGroups();
+        } catch (const ConversionError& e) {
+            result.error = e.message();
+        }
+        closeDocument();
+        result.html = FWriter.output();
+        return result;
+    }
+
+private:
+    static RtfHtmlOptions readOptions(const QStringList& options) {
+        RtfHtmlOptions o;
+        o.noFonts = options.contains(QStringLiteral("noFonts"));
+        o.optimize = options.contains(QStringLiteral("optimize"));
+        o.onlyDefiniteOpt = options.contains(QStringLiteral("onlyDefiniteOpt"));
+        return o;
+    }
+
+    static QString normalized(QString rtf) {
+        rtf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        rtf.replace(u'\r', u'\n');
+        return rtf;
+    }
+
+    // ---- output -------------------------------------------------------------------------------
+
+    void write(const QString& text) {
+        flushRun();
+        FWriter.WriteHtml(text);
+    }
+    void flushRun() {
+        if (!FRun.isEmpty()) {
+            FWriter.WriteHtml(FRun);
+            FRun.clear();
+        }
+    }
+
+    void closeDocument() {
+        write(CloseAllTags() + (FFormat.AlignRight ? QStringLiteral("</DIV>") : QString()) +
+              (FFormat.Center ? QStringLiteral("</CENTER>") : QString()));
+        write(CloseLists());
+        flushRun();
+        FWriter.putLine(FWriter.takeBuffer());
+        FWriter.putLine(QStringLiteral("</BODY>"));
+        FWriter.putLine(QStringLiteral("</HTML>"));
+    }
+
+    // ---- groups -------------------------------------------------------------------------------
+
+    struct GroupFrame {
+        format saved;
+        int uc;
+    };
+
+    void parseGroups() {
+        while (!FInput.atEnd()) {
+            const qsizetype at = FInput.position();
+            const QChar c = FInput.get();
+            if (c == u'\n')
+                continue;
+            if (c == u'{') {
+                closeTocLink();
+                FGroups.push_back({FFormat, FUc});
+            } else if (c == u'}') {
+                closeTocLink();
+                if (FGroups.empty())
+                    return; // the outermost level ends the conversion
+                endGroup();
+            } else if (c == u'\\') {
+                backslash(at);
+            } else {
+                textToken(Token::character(c));
+            }
+        }
+        while (!FGroups.empty())
+            endGroup();
+    }
+
+    void endGroup() {
+        const GroupFrame frame = FGroups.back();
+        FGroups.pop_back();
+        FUc = frame.uc;
+        if (FFormat.differs(frame.saved)) {
+            write(CloseAllTags());
+            FFormatChanged = true;
+            FFormat.copyFrom(frame.saved);
+        }
+    }
+
+    void closeTocLink() {
+        if (FTocLinkOpen) {
+            write(QStringLiteral("</A>"));
+            FTocLinkOpen = false;
+        }
+    }
+
+    // A character of the text (a plain one or one given by \uN).
+    void textToken(const Token& token) {
+        if (FItemPending) {
+            write(QStringLiteral("<LI type=disc>"));
+            FItemPending = false;
+        }
+        if (FNumbered && FParagraphStart && !FNumberPrefix.isEmpty()) {
+            write(CharToHtml(Token::named(QStringLiteral("&&") + FNumberPrefix), FFormat));
+            FNumberPrefix.clear();
+        }
+        if (!FFormatChanged && !FParagraphStart && !(FTocParagraph && FTocLinkPending) &&
+            !FHeadingAnchor) {
+            FRun += tokenText(token, FFormat); // nothing else would be written with it
+            if (FRun.size() > 4096)
+                flushRun();
+        } else {
+            write(CharToHtml(token, FFormat));
+        }
+    }
+
+    void backslash(qsizetype at) {
+        if (FInput.atEnd())
+            return;
+        const QChar c = FInput.get();
+        if (c == u'*') {
+            destination(at);
+        } else if (c == u'\\' || c == u'{' || c == u'}') {
+            if (!FFormat.Hidden)
+                write(CharToHtml(Token::character(c), FFormat));
+        } else if (c == u'~') {
+            if (!FFormat.Hidden)
+                write(CharToHtml(Token::named(QStringLiteral("&nbsp;")), FFormat));
+        } else if (c == u'\'') {
+            write(CharToHtml(readHex(), FFormat));
+        } else if (c == u'_') {
+            if (!FFormat.Hidden)
+                write(CharToHtml(Token::character(u'-'), FFormat));
+        } else if (isLower(c)) {
+            groupWord(readWord(c, true), at);
+        }
+    }
+
+    void destination(qsizetype at) {
+        const QString ahead = FInput.peekContent(5);
+        if (ahead.startsWith(u"\\pn") && ahead.size() >= 4 &&
+            (ahead[3] == u' ' || ahead[3] == u'\\')) {
+            numberingGroup();
+            return;
+        }
+        if (ahead.startsWith(u"\\bkmk") && !FBookmarkBreak) {
+            write(QStringLiteral("<P>"));
+            FBookmarkBreak = true;
+        }
+        skipGroup(at);
+    }
+
+    void groupWord(const QString& word, qsizetype at) {
+        if (word == u"fonttbl") {
+            ParseFontTable(readToGroupEnd(), FTables, FOptions, &FWriter);
+        } else if (word == u"colortbl") {
+            ParseColorTable(readToGroupEnd(), FTables, FOptions, &FWriter);
+        } else if (word == u"stylesheet") {
+            ParseStyleSheet(readToGroupEnd(), FTables);
+        } else if (word.size() > 1 && word[0] == u's' && word[1].isDigit()) {
+            styleReference(word);
+        } else if (word == u"trowd") {
+            write(CloseAllTags());
+            write(CloseLists());
+            ParseTable();
+        } else if (isGroupSkipWord(word)) {
+            skipGroup(at);
+            if (word == u"pict")
+                write(CharToHtml(Token::named(QStringLiteral("&pict;")), FFormat));
+        } else if (isUnicodeWord(word)) {
+            unicodeChar(word, [this](const Token& t) { textToken(t); });
+        } else {
+            if (FTocLinkOpen)
+                write(QStringLiteral("</A>"));
+            write(ApplyControlWord(word, FFormat));
+            FTocLinkOpen = false;
+        }
+    }
+
+    // ---- reading ------------------------------------------------------------------------------
+
+    // The rest of a control word whose first letter is `first`; a space after it is consumed when
+    // `takeDelimiter` is set.
+    QString readWord(QChar first, bool takeDelimiter) {
+        QString word(first);
+        while (!FInput.atEnd() && isWordChar(FInput.peek()))
+            word += FInput.get();
+        if (takeDelimiter && !FInput.atEnd() && FInput.peek() == u' ')
+            FInput.get();
+        return word;
+    }
+
+    // The next character that is not a line end; a null character at the end of the input.
+    QChar nextContent() {
+        while (!FInput.atEnd()) {
+            const QChar c = FInput.get();
+            if (c != u'\n')
+                return c;
+        }
+        return {};
+    }
+
+    Token readHex() {
+        QString digits;
+        digits += nextContent();
+        digits += nextContent();
+        if (!isHexDigit(digits[0]) || !isHexDigit(digits[1]))
+            throw ConversionError(QStringLiteral("Bad character escape \\'%1 in the RTF text.")
+                                      .arg(digits.trimmed()));
+        return Token::hex(digits.toLower());
+    }
+
+    // The text up to the brace that closes the current group, which stays unread.
+    QString readToGroupEnd() {
+        QString text;
+        int depth = 0;
+        while (!FInput.atEnd()) {
+            const QChar c = FInput.peek();
+            if (c == u'}' && depth == 0)
+                break;
+            FInput.get();
+            if (c == u'\n')
+                continue;
+            text += c;
+            if (c == u'\\') {
+                const QChar escaped = nextContent();
+                if (!escaped.isNull())
+                    text += escaped;
+            } else if (c == u'{') {
+                ++depth;
+            } else if (c == u'}') {
+                --depth;
+            }
+        }
+        return text;
+    }
+
+    // Passes over the rest of the current group up to its closing brace, which stays unread.
+    void skipGroup(qsizetype from) {
+        int depth = 0;
+        while (!FInput.atEnd()) {
+            const QChar c = FInput.peek();
+            if (c == u'}' && depth == 0)
+                break;
+            FInput.get();
+            if (c == u'{') {
+                ++depth;
+            } else if (c == u'}') {
+                --depth;
+            } else if (c == u'\\' && !FInput.atEnd()) {
+                const QChar d = FInput.get();
+                if (isLower(d)) {
+                    const QString word = readWord(d, true);
+                    if (word.startsWith(u"bin") && word.size() > 3 && word[3].isDigit())
+                        for (int n = toInt(word.mid(3)); n > 0 && !FInput.atEnd(); --n)
+                            FInput.get();
+                }
+            }
+        }
+        if (FLookAhead)
+            FInput.addCut(from, FInput.position());
+    }
+
+    // \uN: the character, then the fallback characters that stand in for it are passed over.
+    template <typename Emit> void unicodeChar(const QString& word, Emit emit) {
+        int code = toInt(word.mid(1), 0);
+        if (code < 0)
+            code += 65536;
+        emit(Token::character(QChar(char16_t(code & 0xFFFF))));
+        for (int n = FUc; n > 0 && !FInput.atEnd(); --n) {
+            const QString ahead = FInput.peekContent(2);
+            if (ahead.isEmpty() || ahead[0] == u'{' || ahead[0] == u'}')
+                break;
+            if (ahead[0] == u'\\') {
+                if (ahead.size() < 2 || ahead[1] != u'\'')
+                    break;
+                nextContent();
+                nextContent();
+                nextContent();
+                nextContent();
+            } else {
+                nextContent();
+            }
+        }
+    }
+
+    // ---- numbering, styles --------------------------------------------------------------------
+
+    void numberingGroup() {
+        FTextBefore.clear();
+        FTextAfter.clear();
+        QString startText;
+        int depth = 0;
+        while (!FInput.atEnd()) {
+            const QChar c = FInput.peek();
+            if (c == u'}' && depth == 0)
+                break;
+            FInput.get();
+            if (c == u'{') {
+                ++depth;
+            } else if (c == u'}') {
+                --depth;
+            } else if (c == u'\\' && !FInput.atEnd()) {
+                const QChar d = FInput.get();
+                if (isLower(d))
+                    numberingWord(readWord(d, false), startText);
+            }
+        }
+        if (FNumbered && !FBullet) {
+            const QString prefix = FTextBefore + startText + FTextAfter;
+            if (!prefix.isEmpty())
+                write(CharToHtml(Token::named(QStringLiteral("&&") + prefix), FFormat));
+        }
+    }
+
+    void numberingWord(const QString& word, QString& startText) {
+        const bool levelWord = word.startsWith(u"pnlvl") && word.size() == 6 && word[5].isDigit();
+        const int level = levelWord ? word[5].unicode() - u'0' : 0;
+        if ((word == u"pntxta" || word == u"pntxtb") && FNumbered) {
+            (word == u"pntxta" ? FTextAfter : FTextBefore) = numberingText();
+            return;
+        }
+        if (!FInput.atEnd() && FInput.peek() == u' ')
+            FInput.get();
+        if (word == u"pnlvlblt" || (levelWord && level >= 5)) {
+            FNumbered = false;
+            FBullet = FInItem = true;
+            ++FListDepth;
+            write(QStringLiteral("<UL><LI type=disc>"));
+        } else if (word == u"pnlvlcont" || word == u"pnlvlbody" || (levelWord && level >= 1)) {
+            FNumbered = word == u"pnlvlbody";
+            FBullet = FInItem = false;
+        } else if (oneOf(word, {"pndec", "pncard", "pnucltr", "pnucrm", "pnlcltr", "pnlcrm",
+                                "pnord", "pnordt"})) {
+            FNumberStyle = true;
+        } else if (word.contains(u"pnstart")) {
+            if (FNumberStyle && FNumbered) {
+                startText = word.mid(7);
+                FListNumber = toInt(startText, 1);
+            }
+        }
+    }
+
+    // The text of \pntxta or \pntxtb: the character after the word is its delimiter; the text
+    // runs to the next '}', which stays unread.
+    QString numberingText() {
+        if (!FInput.atEnd() && FInput.peek() != u'}')
+            FInput.get();
+        QString text;
+        while (!FInput.atEnd() && FInput.peek() != u'}') {
+            const QChar c = FInput.get();
+            if (c != u'\n')
+                text += c;
+        }
+        return text;
+    }
+
+    void styleReference(const QString& word) {
+        const int n = toInt(word.mid(1), 0);
+        for (int level = 1; level <= RtfHeaderTables::kLevels; ++level) {
+            if (FTables.tocStyle[size_t(level)] == n) {
+                if (FTables.headingStyle[size_t(level)] >= 0) {
+                    FTocParagraph = FTocLinkPending = true;
+                    FTocLevel = level;
+                }
+                break;
+            }
+            if (FTables.headingStyle[size_t(level)] == n) {
+                FHeadingAnchor = true;
+                FHeadingLevel = level;
+            }
+        }
+        // Codes replayed from a style never expand another style, so a style that names itself
+        // cannot loop. The line end after them ends their last word.
+        if (n >= 0 && n < RtfHeaderTables::kStyleSlots && !FInput.injecting()) {
+            const QString& codes = FTables.styles[size_t(n)].Codes;
+            if (!codes.isEmpty())
+                FInput.inject(codes + u'\n');
+        }
+    }
+
+    // ---- characters and tags ------------------------------------------------------------------
+
+    QString tokenText(const Token& t, const format& f) const {
+        if (f.Hidden)
+            return {};
+        switch (t.kind) {
+        case Token::Char:
+            if (t.ch == u'<')
+                return QStringLiteral("&lt;");
+            if (t.ch == u'>')
+                return QStringLiteral("&gt;");
+            if (t.ch == u'&')
+                return QStringLiteral("&amp;");
+            if (f.Caps && isLower(t.ch))
+                return QString(t.ch.toUpper());
+            return QString(t.ch);
+        case Token::Hex:
+            return hexText(t.text, f.Caps);
+        case Token::Named:
+            return namedText(t.text);
+        }
+        return {};
+    }
+
+    static QString hexText(const QString& code, bool caps) {
+        if (code == u"c4" || (code == u"e4" && caps))
+            return QStringLiteral("&Auml;");
+        if (code == u"d6" || (code == u"f6" && caps))
+            return QStringLiteral("&Ouml;");
+        if (code == u"dc" || (code == u"fc" && caps))
+            return QStringLiteral("&Uuml;");
+        if (code == u"e4")
+            return QStringLiteral("&auml;");
+        if (code == u"f6")
+            return QStringLiteral("&ouml;");
+        if (code == u"fc")
+            return QStringLiteral("&uuml;");
+        if (code == u"df")
+            return QStringLiteral("&szlig;");
+        if (code == u"b7")
+            return QStringLiteral("&middot;");
+        return QString(TextEncoding::cp1252ToChar(uchar(code.toInt(nullptr, 16))));
+    }
+
+    static QString namedText(const QString& name) {
+        if (name == u"&pict;")
+            return QStringLiteral("<P>[*** picture ***]<P>");
+        if (name.startsWith(u"&&"))
+            return name.mid(2);
+        if (name == u"&tab;")
+            return QStringLiteral("&nbsp;").repeated(8);
+        if (name == u"&quote;")
+            return QStringLiteral("'");
+        if (name == u"&dblquote;")
+            return QStringLiteral("\"");
+        if (name == u"&emspace;")
+            return QStringLiteral("&nbsp;&nbsp;");
+        if (name == u"&enspace;" || name == u"&nbsp;")
+            return QStringLiteral("&nbsp;");
+        if (name == u"&emdash;")
+            return QStringLiteral("--");
+        if (name == u"&endash;")
+            return QStringLiteral("-");
+        return {};
+    }
+
+    QString CharToHtml(const Token& token, const format& f) {
+        QString out;
+        if (FFormatChanged)
+            out += CloseAllTags();
+        if (FParagraphStart) {
+            if (f.Center)
+                out += QStringLiteral("<CENTER>");
+            else if (f.AlignRight)
+                out += QStringLiteral("<DIV ALIGN=right>");
+        }
+        if (FFormatChanged || FParagraphStart)
+            out += OpenFormatTags(f);
+        FParagraphStart = FFormatChanged = false;
+        if (FTocParagraph && FTocLinkPending) {
+            FTocLinkOpen = true;
+            FTocLinkPending = false;
+            const int n = ++FTocCounter[size_t(FTocLevel)];
+            out += QStringLiteral("<A HREF=\"#%1-%2\">").arg(FTocLevel).arg(n);
+        }
+        if (FHeadingAnchor) {
+            const int n = ++FHeadingCounter[size_t(FHeadingLevel)];
+            out += QStringLiteral("<A NAME=\"%1-%2\">").arg(FHeadingLevel).arg(n);
+        }
+        out += tokenText(token, f);
+        if (FHeadingAnchor) {
+            out += QStringLiteral("</A>");
+            FHeadingAnchor = false;
+        }
+        return out;
+    }
+
+    void push(const QString& open, const QString& close, QString& out) {
+        FTags.push_back({open, close});
+        out += open;
+    }
+
+    QString OpenFormatTags(const format& f) {
+        QString out;
+        if (f.Bold)
+            push(QStringLiteral("<B>"), QStringLiteral("</B>"), out);
+        if (f.Italic)
+            push(QStringLiteral("<I>"), QStringLiteral("</I>"), out);
+        if (f.Underline)
+            push(QStringLiteral("<U>"), QStringLiteral("</U>"), out);
+        if (f.Subscript)
+            push(QStringLiteral("<SUB>"), QStringLiteral("</SUB>"), out);
+        if (f.Superscript)
+            push(QStringLiteral("<SUP>"), QStringLiteral("</SUP>"), out);
+        if (f.Strike)
+            push(QStringLiteral("<S>"), QStringLiteral("</S>"), out);
+        const QString fontEnd = QStringLiteral("</FONT>");
+        if (f.Color != u"none")
+            push(QStringLiteral("<FONT COLOR=\"%1\">").arg(f.Color), fontEnd, out);
+        if (f.FontNumber >= 0)
+            push(QStringLiteral("<FONT FACE=\"%1\">").arg(FTables.fontName(f.FontNumber)), fontEnd,
+                 out);
+        if (f.FontSize >= 0)
+            push(sizeTag(f.FontSize), fontEnd, out);
+        return out;
+    }
+
+    QString CloseAllTags() {
+        QString out;
+        while (!FTags.empty()) {
+            const QString& close = FTags.back().CloseTag;
+            out += close.startsWith(u"</FONT") ? QStringLiteral("</FONT>") : close;
+            FTags.pop_back();
+        }
+        return out;
+    }
+
+    QString CloseLists() {
+        QString out;
+        if (FInItem && !FItemPending)
+            out += QStringLiteral("</LI>");
+        out += QStringLiteral("</UL>").repeated(FListDepth);
+        FListDepth = 0;
+        return out;
+    }
+
+    // ---- control words ------------------------------------------------------------------------
+
+    void setFlag(bool& flag, bool value) {
+        if (flag != value) {
+            flag = value;
+            FFormatChanged = true;
+        }
+    }
+    template <typename T> void setValue(T& field, const T& value) {
+        if (field != value) {
+            field = value;
+            FFormatChanged = true;
+        }
+    }
+
+    QString unlessHidden(const format& f, const char* name) {
+        return f.Hidden ? QString() : CharToHtml(Token::named(QString::fromLatin1(name)), f);
+    }
+
+    QString ApplyControlWord(const QString& w, format& f) {
+        if (w == u"plain") {
+            f.resetText();
+            FFormatChanged = true;
+            return FTags.empty() ? QString() : CloseAllTags();
+        }
+        if (w == u"pard" || w == u"sectd")
+            return paragraphDefaults(f);
+        if (w == u"v" || w == u"v0") {
+            f.Hidden = w == u"v";
+        } else if (w == u"caps" || w == u"caps0") {
+            f.Caps = w == u"caps";
+        } else if (w == u"tab") {
+            return unlessHidden(f, "&tab;");
+        } else if (w == u"qc") {
+            f.Center = true;
+        } else if (w == u"qr") {
+            f.AlignRight = true;
+        } else if (w == u"par" || w == u"sect") {
+            return paragraphEnd(f);
+        } else if (w == u"line") {
+            return QStringLiteral("<BR>");
+        } else if (w == u"page") {
+            return QStringLiteral("<BR><HR><BR>");
+        } else if (w == u"emdash" || w == u"endash" || w == u"emspace" || w == u"enspace") {
+            return f.Hidden ? QString() : CharToHtml(Token::named(u'&' + w + u';'), f);
+        } else if (w == u"lquote" || w == u"rquote") {
+            return unlessHidden(f, "&quote;");
+        } else if (w == u"ldblquote" || w == u"rdblquote") {
+            return unlessHidden(f, "&dblquote;");
+        } else if (w == u"b" || w == u"b0") {
+            setFlag(f.Bold, w == u"b");
+        } else if (w == u"i" || w == u"i0") {
+            setFlag(f.Italic, w == u"i");
+        } else if (oneOf(w, {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulth",
+                             "ulwave"})) {
+            setFlag(f.Underline, true);
+        } else if (w == u"ulnone" || w == u"ul0") {
+            setFlag(f.Underline, false);
+        } else if (w == u"super" || w.startsWith(u"up")) {
+            setFlag(f.Superscript, true);
+        } else if (w == u"sub" || w.startsWith(u"dn")) {
+            setFlag(f.Subscript, true);
+        } else if (w == u"nosupersub") {
+            setFlag(f.Superscript, false);
+            setFlag(f.Subscript, false);
+        } else if (w == u"strike" || w == u"strikedl") {
+            setFlag(f.Strike, true);
+        } else if (w == u"strike0" || w == u"strikedl0") {
+            setFlag(f.Strike, false);
+        } else if (w.startsWith(u"li")) {
+            return leftIndent(w, f);
+        } else if (w.startsWith(u"fi") && w.size() > 2 && (w[2] == u'-' || w[2].isDigit())) {
+            if (FIndentOpen)
+                FIndentTotal += toInt(w.mid(2));
+        } else if (w.size() > 1 && w[0] == u'f' && w[1].isDigit()) {
+            if (!FOptions.noFonts)
+                setValue(f.FontNumber, toInt(w.mid(1)));
+        } else if (w.size() > 1 && w[0] == u'f' && w[1] == u's') {
+            setValue(f.FontSize, toInt(w.mid(2)) / 2);
+        } else if (w.startsWith(u"cf")) {
+            setValue(f.Color, colour(toInt(w.mid(2))));
+        } else if (w.startsWith(u"uc") && w.size() > 2 && w[2].isDigit()) {
+            FUc = std::max(0, toInt(w.mid(2)));
+        }
+        return {};
+    }
+
+    QString colour(int index) const {
+        if (FTables.colors.isEmpty() || index < 0)
+            throw ConversionError(
+                QStringLiteral("Colour %1 is not in the colour table of the RTF text.").arg(index));
+        return FTables.colors[std::min<qsizetype>(index, FTables.colors.size() - 1)];
+    }
+
+    QString paragraphDefaults(format& f) {
+        f.resetPar();
+        FTocParagraph = FItemPending = FBullet = FNumberStyle = FNumbered = FInItem = false;
+        FNumberPrefix.clear();
+        FIndentTotal = 0;
+        FIndentOpen = true;
+        FListNumber = -1;
+        const QString out = QStringLiteral("</UL>").repeated(FListDepth);
+        FListDepth = 0;
+        return out;
+    }
+
+    QString paragraphEnd(format& f) {
+        QString out = CloseAllTags();
+        if (f.AlignRight)
+            out += QStringLiteral("</DIV>");
+        if (f.Center)
+            out += QStringLiteral("</CENTER>");
+        FFormatChanged = FTocLinkPending = FParagraphStart = true;
+        if (FInItem) {
+            out += QStringLiteral("</LI>");
+            FItemPending = true;
+        } else {
+            out += QStringLiteral("<BR>");
+            if (FListNumber >= 0) {
+                ++FListNumber;
+                FNumberPrefix = FTextBefore + QString::number(FListNumber) + FTextAfter;
+            }
+            FBookmarkBreak = false;
+        }
+        return out;
+    }
+
+    QString leftIndent(const QString& w, const format& f) {
+        if (w.size() < 3 || !w[2].isDigit() || f.TableState != 0 || !FIndentOpen)
+            return {};
+        FIndentTotal += toInt(w.mid(2));
+        FIndentOpen = false;
+        QString out;
+        while (FListDepth <= 20 && FThresholds[size_t(FListDepth)] < FIndentTotal) {
+            out += QStringLiteral("<UL>");
+            ++FListDepth;
+        }
+        return out;
+    }
+
+    // ---- tables -------------------------------------------------------------------------------
+
+    void tableOut(const QString& text) {
+        if (FTable.TableState == 1)
+            write(text);
+        else
+            FCell += text;
+    }
+
+    void ParseTable() {
+        FTable = format();
+        write(QStringLiteral("<BR><TABLE BORDER=2><TR><TD>"));
+        FTable.TableState = 1;
+        FCell.clear();
+        FLookAhead = false;
+        std::vector<format> saved;
+        while (!FInput.atEnd()) {
+            const qsizetype at = FInput.position();
+            const QChar c = FInput.get();
+            if (c == u'\n')
+                continue;
+            if (c == u'{') {
+                saved.push_back(FTable);
+            } else if (c == u'}') {
+                if (saved.empty()) {
+                    // The brace closes a group opened before the table: the table ends here.
+                    endTable(at);
+                    return;
+                }
+                if (FTable.differs(saved.back())) {
+                    FFormatChanged = true;
+                    FTable.copyFrom(saved.back());
+                }
+                saved.pop_back();
+            } else if (c == u'\\') {
+                if (tableBackslash(at))
+                    return;
+            } else {
+                tableOut(CharToHtml(Token::character(c), FTable));
+            }
+        }
+        // The input ended inside the table: no closing tag; retained text is converted again.
+        if (FLookAhead)
+            FInput.seek(FRetained);
+        FLookAhead = false;
+    }
+
+    void endTable(qsizetype resumeAt) {
+        write(QStringLiteral("</TABLE><BR>"));
+        FCell.clear();
+        FInput.seek(FLookAhead ? FRetained : resumeAt);
+        FLookAhead = false;
+    }
+
+    // Returns true when the table has ended.
+    bool tableBackslash(qsizetype at) {
+        if (FInput.atEnd())
+            return false;
+        const QChar c = FInput.get();
+        if (c == u'*') {
+            skipGroup(at);
+        } else if (c == u'\\' || c == u'{' || c == u'}') {
+            if (!FTable.Hidden)
+                tableOut(CharToHtml(Token::character(c), FTable));
+        } else if (c == u'~') {
+            if (!FTable.Hidden)
+                tableOut(CharToHtml(Token::named(QStringLiteral("&nbsp;")), FTable));
+        } else if (c == u'\'') {
+            tableOut(CharToHtml(readHex(), FTable));
+        } else if (c == u'_') {
+            if (!FTable.Hidden)
+                tableOut(CharToHtml(Token::character(u'-'), FTable));
+        } else if (isLower(c)) {
+            return tableWord(readWord(c, true), at);
+        }
+        return false;
+    }
+
+    bool tableWord(const QString& word, qsizetype at) {
+        format& f = FTable;
+        if (word == u"par" || word == u"sect") {
+            const QString text =
+                CloseAllTags() + (f.AlignRight ? QStringLiteral("</DIV>") : QString()) +
+                (f.Center ? QStringLiteral("</CENTER>") : QString()) + QStringLiteral("<BR>");
+            if (f.TableState != 3)
+                tableOut(text);
+            FFormatChanged = FParagraphStart = true;
+        } else if (word == u"intbl") {
+            FLookAhead = false;
+        } else if (word == u"pard" ||
+                   (word == u"widctlpar" && !FInput.peekContent(6).startsWith(u"\\intbl"))) {
+            if (f.TableState == 3) {
+                if (FLookAhead) {
+                    endTable(at);
+                    return true;
+                }
+                FLookAhead = true;
+                FRetained = at;
+                FInput.clearCuts();
+            }
+            if (word == u"pard")
+                tableOut(ApplyControlWord(word, f));
+        } else if (word == u"trowd") {
+            FLookAhead = false;
+            if (f.TableState == 3) {
+                FCell.clear();
+                write(QStringLiteral("<TR><TD>"));
+                f.resetAll();
+                f.TableState = 1;
+            }
+        } else if (word == u"row") {
+            f.resetAll();
+            FCell.clear();
+            FLookAhead = false;
+            write(QStringLiteral("</TR>"));
+            f.TableState = 3;
+        } else if (word == u"cell") {
+            FLookAhead = false;
+            if (f.TableState == 1)
+                write(CloseAllTags() + QStringLiteral("</TD>"));
+            else if (f.TableState == 2)
+                write(QStringLiteral("<TD>") + FCell + CloseAllTags() + QStringLiteral("</TD>"));
+            else
+                write(QStringLiteral("<TR><TD>") + FCell + CloseAllTags() +
+                      QStringLiteral("</TD>"));
+            f.resetAll();
+            FCell.clear();
+            f.TableState = 2;
+        } else if (isTableSkipWord(word)) {
+            skipGroup(at);
+            if (word == u"pict")
+                tableOut(CharToHtml(Token::named(QStringLiteral("&pict;")), f));
+        } else if (isUnicodeWord(word)) {
+            unicodeChar(word, [this](const Token& t) { tableOut(CharToHtml(t, FTable)); });
+        } else {
+            tableOut(ApplyControlWord(word, f));
+        }
+        return false;
+    }
+
+    // ---- state --------------------------------------------------------------------------------
+
+    RtfHtmlOptions FOptions;
+    HtmlLineWriter FWriter;
+    RtfInput FInput;
+    RtfHeaderTables FTables;
+    format FFormat;
+    format FTable;
+    std::vector<GroupFrame> FGroups;
+    std::vector<stackelem> FTags;
+    QString FRun; // plain text written as one piece (nothing else comes between)
+    int FUc = 1;  // fallback characters after \uN
+
+    bool FFormatChanged = false;
+    bool FParagraphStart = true;
+    std::array<int, 10> FTocCounter{};
+    std::array<int, 10> FHeadingCounter{};
+    std::array<int, 21> FThresholds{};
+    int FListDepth = 0;
+    int FIndentTotal = 0;
+    bool FIndentOpen = true;
+    bool FBullet = false;
+    bool FNumbered = false;
+    bool FInItem = false;
+    bool FItemPending = false;
+    bool FNumberStyle = false;
+    int FListNumber = -1;
+    QString FTextBefore;
+    QString FTextAfter;
+    QString FNumberPrefix;
+    bool FTocParagraph = false;
+    bool FTocLinkPending = false;
+    bool FTocLinkOpen = false;
+    int FTocLevel = 0;
+    int FHeadingLevel = 0;
+    bool FHeadingAnchor = false;
+    bool FBookmarkBreak = false;
+
+    QString FCell;
+    bool FLookAhead = false;
+    qsizetype FRetained = 0;
+};
+
+} // namespace
+
+RtfToHtmlResult RtfTextToHtml(const QString& rtf, const QStringList& options,
+                              const QString& title) {
+    RtfHtmlConverter converter(rtf, options);
+    return converter.run(title);
+}
+
+void ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QStringList& options,
+                      const QString& title) {
+    QFile in(rtfPath);
+    if (!in.open(QIODevice::ReadOnly))
+        throw ConversionError(
+            QStringLiteral("Cannot open \"%1\": %2").arg(rtfPath, in.errorString()));
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        throw ConversionError(
+            QStringLiteral("Cannot read \"%1\": %2").arg(rtfPath, in.errorString()));
+    in.close();
+
+    QFile out(htmlPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ConversionError(
+            QStringLiteral("Cannot create \"%1\": %2").arg(htmlPath, out.errorString()));
+    const RtfToHtmlResult result = RtfTextToHtml(TextEncoding::decode(bytes), options, title);
+    const QByteArray encoded = TextEncoding::encode(result.html);
+    if (out.write(encoded) != encoded.size() || !out.flush())
+        throw ConversionError(
+            QStringLiteral("Cannot write \"%1\": %2").arg(htmlPath, out.errorString()));
+    out.close();
+    if (!result.error.isEmpty())
+        throw ConversionError(result.error);
+}

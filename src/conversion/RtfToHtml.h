@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// RTF to HTML: a single-pass streaming conversion into upper-case HTML of the older kind (FONT,
+// CENTER, DIV ALIGN=right, UL/LI, TABLE, A), written line by line.
+
+// Converts the RTF file `rtfPath` into the HTML file `htmlPath` (overwritten). `options` may hold
+// "noFonts", "optimize" and "onlyDefiniteOpt"; other entries are ignored. `title` goes into the
+// TITLE element unchanged. Throws ConversionError when a file cannot be read or written, and for
+// input that breaks the format; the HTML file is then still complete up to the error.
+void ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QStringList& options,
+                      const QString& title);
+
+// The same conversion on text: the whole HTML (lines ended by CR LF) and, when the conversion
+// ended early, the error's message.
+struct RtfToHtmlResult {
+    QString html;
+    QString error;
+};
+RtfToHtmlResult RtfTextToHtml(const QString& rtf, const QStringList& options, const QString& title);
