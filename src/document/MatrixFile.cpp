@@ -1,0 +1,156 @@
+#include "MatrixFile.h"
+
+#include "platform/TextEncoding.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardItemModel>
+
+namespace MatrixFile {
+
+namespace {
+
+QString quoted(const QString& cell) {
+    QString out = cell;
+    out.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + out + u'"';
+}
+
+// A field that begins with a double quote: the text up to the matching closing quote, doubled
+// quotes read as one; whatever follows the closing quote is dropped.
+QString unquoted(const QString& field) {
+    QString out;
+    for (qsizetype i = 1; i < field.size(); ++i) {
+        if (field.at(i) != u'"') {
+            out.append(field.at(i));
+        } else if (i + 1 < field.size() && field.at(i + 1) == u'"') {
+            out.append(u'"');
+            ++i;
+        } else {
+            break;
+        }
+    }
+    return out;
+}
+
+QString cellText(const QStandardItemModel& grid, int row, int column) {
+    const QStandardItem* item = grid.item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+QString formatRow(const QStringList& cells) {
+    QString line;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            line.append(u'|');
+        const QString& cell = cells.at(i);
+        line.append(cell.contains(u'|') || cell.contains(u'"') ? quoted(cell) : cell);
+    }
+    return line;
+}
+
+QString format(const QStandardItemModel& grid) {
+    QString text;
+    QStringList cells;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        cells.clear();
+        for (int column = 0; column < grid.columnCount(); ++column)
+            cells.append(cellText(grid, row, column));
+        text.append(formatRow(cells));
+        text.append(u"\r\n");
+    }
+    return text;
+}
+
+QStringList parseRow(const QString& line) {
+    QStringList fields;
+    QString current;
+    int quotesSeen = 0;
+    bool insideQuotes = false;
+    for (const QChar c : line) {
+        if (c == u'"')
+            insideQuotes = (quotesSeen + 1) % 2 == 1;
+        if (insideQuotes || c != u'|') {
+            current.append(c);
+        } else {
+            fields.append(current);
+            current.clear();
+        }
+        if (c == u'"')
+            ++quotesSeen;
+    }
+    fields.append(current);
+    for (QString& field : fields)
+        if (field.startsWith(u'"'))
+            field = unquoted(field);
+    return fields;
+}
+
+QList<QStringList> parse(const QString& text) {
+    QList<QStringList> rows;
+    for (const QString& line : TextEncoding::splitLines(text))
+        rows.append(parseRow(line));
+    if (rows.isEmpty())
+        rows.append(QStringList{QString()});
+    return rows;
+}
+
+void fill(QStandardItemModel& grid, const QList<QStringList>& rows) {
+    qsizetype columns = 1;
+    for (const QStringList& row : rows)
+        columns = std::max(columns, row.size());
+    grid.clear();
+    grid.setRowCount(static_cast<int>(rows.size()));
+    grid.setColumnCount(static_cast<int>(columns));
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList& row = rows.at(r);
+        for (int c = 0; c < row.size(); ++c)
+            if (!row.at(c).isEmpty())
+                grid.setItem(r, c, new QStandardItem(row.at(c)));
+    }
+}
+
+bool writeMatrixFile(const QStandardItemModel& grid, const QString& path, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(TextEncoding::encode(format(grid))) < 0 ||
+        !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool readMatrixFile(const QString& path, QStandardItemModel& grid) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    fill(grid, parse(TextEncoding::decode(file.readAll())));
+    return true;
+}
+
+void clearMatrix(QStandardItemModel& grid) {
+    const int rows = grid.rowCount();
+    const int columns = grid.columnCount();
+    grid.clear();
+    grid.setRowCount(rows);
+    grid.setColumnCount(columns);
+}
+
+void resetToDefault(QStandardItemModel& grid) {
+    grid.clear();
+    grid.setRowCount(kDefaultRows);
+    grid.setColumnCount(kDefaultColumns);
+}
+
+void addRow(QStandardItemModel& grid) {
+    grid.setRowCount(grid.rowCount() + 1);
+}
+
+void addColumn(QStandardItemModel& grid) {
+    grid.setColumnCount(grid.columnCount() + 1);
+}
+
+} // namespace MatrixFile

@@ -1,0 +1,190 @@
+#include "ZipDocument.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace ZipDocument {
+
+namespace {
+
+constexpr qint64 kChunkSize = 256 * 1024;
+
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
+
+QString openErrorText(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+QString archiveErrorText(zip_t* archive) {
+    return QString::fromUtf8(zip_error_strerror(zip_get_error(archive)));
+}
+
+// Copies one member into `target`; false (and `error`) on a read or write failure.
+bool extractMember(zip_t* archive, zip_uint64_t index, const QString& target, QString& error) {
+    zip_file_t* member = zip_fopen_index(archive, index, 0);
+    if (!member) {
+        error = archiveErrorText(archive);
+        return false;
+    }
+    QFile::remove(target); // never write through whatever is at that name
+    QFile out(target);
+    bool ok = out.open(QIODevice::WriteOnly);
+    if (!ok)
+        error = out.errorString();
+    QByteArray buffer(kChunkSize, Qt::Uninitialized);
+    while (ok) {
+        const zip_int64_t n = zip_fread(member, buffer.data(), buffer.size());
+        if (n < 0) {
+            error = QString::fromUtf8(zip_file_strerror(member));
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else if (out.write(buffer.constData(), n) != n) {
+            error = out.errorString();
+            ok = false;
+        }
+    }
+    zip_fclose(member);
+    if (ok && !out.flush()) {
+        error = out.errorString();
+        ok = false;
+    }
+    out.close();
+    if (!ok)
+        QFile::remove(target);
+    return ok;
+}
+
+bool syncPath(const QString& path, int flags) {
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+QString safeMemberName(const QString& storedName) {
+    const qsizetype slash = std::max(storedName.lastIndexOf(u'/'), storedName.lastIndexOf(u'\\'));
+    const QString name = storedName.mid(slash + 1);
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return {};
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return {};
+    return name;
+}
+
+ExtractResult extractAll(const QString& archivePath, const QString& directory) {
+    ExtractResult result;
+    int code = 0;
+    ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
+    if (!archive) {
+        result.error = openErrorText(code);
+        return result;
+    }
+    const QDir target(directory);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw =
+            zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const QString stored = raw ? QString::fromUtf8(raw) : QString();
+        const QString name = safeMemberName(stored);
+        if (name.isEmpty()) {
+            result.skipped.append(stored);
+            continue;
+        }
+        QString error;
+        if (extractMember(archive.get(), static_cast<zip_uint64_t>(i), target.filePath(name),
+                          error)) {
+            result.extracted.append(name);
+        } else {
+            result.skipped.append(stored);
+            if (result.error.isEmpty())
+                result.error = QStringLiteral("%1: %2").arg(stored, error);
+        }
+    }
+    result.ok = result.error.isEmpty();
+    return result;
+}
+
+WriteResult writeArchive(const QString& archivePath, const QStringList& files, int level) {
+    WriteResult result;
+    int code = 0;
+    ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE, &code));
+    if (!archive) {
+        result.error = openErrorText(code);
+        return result;
+    }
+    for (const QString& path : files) {
+        const QFileInfo info(path);
+        const QByteArray name = info.fileName().toUtf8();
+        const zip_int64_t existing = zip_name_locate(archive.get(), name.constData(), 0);
+        if (existing >= 0) {
+            zip_stat_t stat;
+            zip_stat_init(&stat);
+            if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(existing), 0, &stat) == 0 &&
+                (stat.valid & ZIP_STAT_MTIME) &&
+                info.lastModified().toSecsSinceEpoch() <= static_cast<qint64>(stat.mtime))
+                continue; // the member is as new as the file
+        }
+        zip_source_t* source =
+            zip_source_file(archive.get(), QFile::encodeName(path).constData(), 0, 0);
+        const zip_int64_t index = source ? zip_file_add(archive.get(), name.constData(), source,
+                                                        ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS)
+                                         : -1;
+        if (index < 0) {
+            if (source)
+                zip_source_free(source);
+            result.error = QStringLiteral("%1: %2").arg(path, archiveErrorText(archive.get()));
+            return result;
+        }
+        zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                 static_cast<zip_uint32_t>(level));
+    }
+    if (zip_close(archive.get()) != 0) {
+        result.error = archiveErrorText(archive.get());
+        return result; // the handle discards the unfinished archive
+    }
+    archive.release();
+    result.ok = true;
+    return result;
+}
+
+WriteResult replaceTarget(const QString& writtenArchive, const QString& target) {
+    WriteResult result;
+    if (!syncPath(writtenArchive, O_RDONLY)) {
+        result.error = QString::fromLocal8Bit(std::strerror(errno));
+        return result;
+    }
+    if (std::rename(QFile::encodeName(writtenArchive).constData(),
+                    QFile::encodeName(target).constData()) != 0) {
+        result.error = QString::fromLocal8Bit(std::strerror(errno));
+        return result;
+    }
+    syncPath(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
+    result.ok = true;
+    return result;
+}
+
+} // namespace ZipDocument

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The INI files of the program (the style store, the node and document property files).
+// The file is read whole when opened; a missing file reads as empty. Lines hold at most 255
+// characters; section names and keys compare without regard to letter case; nothing is trimmed
+// and nothing is a comment. Changes are written back once, when the file is closed, and only
+// when something changed.
+class IniFile {
+public:
+    explicit IniFile(const QString& path);
+    // Closes the file (writing changes back); a write error here is lost, so callers that care
+    // call close() themselves.
+    ~IniFile();
+
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    const QString& path() const { return m_path; }
+
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+    // Decimal, or hexadecimal after "0x"; anything else gives the default.
+    int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    // An integer; any value other than 0 is true.
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+    void writeBool(const QString& section, const QString& key, bool value);
+
+    bool sectionExists(const QString& section) const;
+    bool valueExists(const QString& section, const QString& key) const;
+    // Section names in file order.
+    QStringList sectionNames() const;
+    // The keys of a section in line order.
+    QStringList keys(const QString& section) const;
+    void deleteKey(const QString& section, const QString& key);
+    void eraseSection(const QString& section);
+
+    // A numbered list: "Count", then the keys "1" to Count.
+    QStringList readList(const QString& section) const;
+    void writeList(const QString& section, const QStringList& items);
+
+    bool isModified() const { return m_modified; }
+    // The file as close() writes it.
+    QByteArray toBytes() const;
+    // Writes the file back when it changed; false (and errorString()) when it cannot be written.
+    bool close();
+    const QString& errorString() const { return m_error; }
+
+    // A line as it is kept: cut to at most 255 characters (bytes in the written form, never
+    // splitting a character).
+    static QString cutLine(const QString& line);
+
+private:
+    struct Section {
+        QString name;
+        QStringList lines;
+    };
+    void parse(const QString& text);
+    const Section* find(const QString& section) const;
+    Section& findOrAdd(const QString& section);
+    // Index of the line holding `key` in `s`, or -1.
+    static qsizetype keyLine(const Section& s, const QString& key);
+    static QString lineKey(const QString& line);
+
+    QString m_path;
+    std::vector<Section> m_sections;
+    QHash<QString, size_t> m_index; // lower-cased name -> position in m_sections
+    bool m_modified = false;
+    bool m_closed = false;
+    QString m_error;
+};
