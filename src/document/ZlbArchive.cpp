@@ -288,8 +288,10 @@ bool TZLBArchive::extractEntry(QFile& archive, int index, const QString& dir) {
                     crc, reinterpret_cast<const Bytef*>(block.constData()), uInt(block.size())));
             }
         }
-        if (crc != entry.crc)
+        if (crc != entry.crc) {
+            QFile::remove(target);
             return fail(kEntryCorrupt.arg(index));
+        }
     }
     if (OnFileExtracted)
         OnFileExtracted(dir + name);

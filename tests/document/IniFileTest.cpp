@@ -1,6 +1,7 @@
 #include "editing/IniFile.h"
 #include "editing/ColorParts.h"
 
+#include "QtPrinters.h"
 #include "TestEnvironment.h"
 
 #include <QFile>

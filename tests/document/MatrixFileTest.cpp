@@ -1,5 +1,6 @@
 #include "document/MatrixFile.h"
 
+#include "QtPrinters.h"
 #include "TestEnvironment.h"
 
 #include <QFile>

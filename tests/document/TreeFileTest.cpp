@@ -1,6 +1,7 @@
 #include "document/TreeFile.h"
 #include "document/NodeTreeModel.h"
 
+#include "QtPrinters.h"
 #include "TestEnvironment.h"
 
 #include <QDir>

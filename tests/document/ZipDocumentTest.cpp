@@ -1,0 +1,269 @@
+#include "document/ZipDocument.h"
+
+#include "QtPrinters.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <utime.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Builds a ZIP whose members carry exactly the given stored names.
+void buildZip(const QString& path, const QList<QPair<QByteArray, QByteArray>>& members) {
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [name, data] : members) {
+        auto* copy = static_cast<char*>(malloc(std::max<qsizetype>(data.size(), 1)));
+        memcpy(copy, data.constData(), data.size());
+        zip_source_t* src = zip_source_buffer(z, copy, data.size(), 1);
+        if (name.endsWith('/'))
+            ASSERT_GE(zip_dir_add(z, name.constData(), ZIP_FL_ENC_RAW), 0);
+        else {
+            const zip_int64_t index = zip_file_add(z, name.constData(), src, ZIP_FL_ENC_RAW);
+            ASSERT_GE(index, 0) << name.data();
+            zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        }
+        if (name.endsWith('/'))
+            zip_source_free(src);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+QStringList allFilesUnder(const QString& dir) {
+    QStringList found;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(QDir(dir).relativeFilePath(it.next()));
+    found.sort();
+    return found;
+}
+
+struct ProcessResult {
+    int exitCode;
+    QString output;
+};
+
+ProcessResult run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAll())};
+}
+
+} // namespace
+
+TEST(ZipDocument, WritesBareNamesThatUnzipListsAndTests) {
+    const QString work = TestEnvironment::freshDir();
+    const QStringList names = {QStringLiteral("Nodes.tree"), QStringLiteral("0.rtf"),
+                               QStringLiteral("12.matrix"), QStringLiteral("Ünïcode 竜.ini")};
+    QStringList files;
+    for (const QString& n : names) {
+        writeFile(work + u'/' + n, (n + QStringLiteral(" content ")).toUtf8().repeated(50));
+        files.append(work + u'/' + n);
+    }
+    const QString archive = TestEnvironment::freshDir() + QStringLiteral("/doc.~bnl");
+    const ZipDocument::WriteResult written = ZipDocument::writeArchive(archive, files);
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+
+    const ProcessResult test = run(QStringLiteral("unzip"), {QStringLiteral("-t"), archive});
+    EXPECT_EQ(test.exitCode, 0) << test.output.toStdString();
+    EXPECT_TRUE(test.output.contains(QStringLiteral("No errors detected")));
+    const ProcessResult list = run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive});
+    QStringList listed = list.output.split(u'\n', Qt::SkipEmptyParts);
+    listed.sort();
+    QStringList expected = names;
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+
+    const QString out = TestEnvironment::freshDir();
+    const ZipDocument::ExtractResult extracted = ZipDocument::extractAll(archive, out);
+    ASSERT_TRUE(extracted.ok) << extracted.error.toStdString();
+    for (const QString& n : names)
+        EXPECT_EQ(readFile(out + u'/' + n), readFile(work + u'/' + n)) << n.toStdString();
+}
+
+TEST(ZipDocument, UpdateModeAddsMissingAndReplacesOnlyNewerMembers) {
+    const QString work = TestEnvironment::freshDir();
+    const QString archive = work + QStringLiteral("/a.~bnl");
+    const QString keep = work + QStringLiteral("/keep.rtf");
+    const QString stale = work + QStringLiteral("/1.rtf");
+    writeFile(keep, "kept member");
+    writeFile(stale, "old text");
+    ASSERT_TRUE(ZipDocument::writeArchive(archive, {keep, stale}).ok);
+
+    // The file becomes newer than its member; a file older than its member is left alone.
+    writeFile(stale, "new text");
+    writeFile(keep, "changed but older");
+    struct utimbuf old = {1000000000, 1000000000};
+    utime(QFile::encodeName(keep).constData(), &old);
+    struct utimbuf later = {2000000000, 2000000000};
+    utime(QFile::encodeName(stale).constData(), &later);
+    const QString added = work + QStringLiteral("/2.jpg");
+    writeFile(added, "picture");
+    ASSERT_TRUE(ZipDocument::writeArchive(archive, {stale, added, keep}).ok);
+
+    const QString out = TestEnvironment::freshDir();
+    ASSERT_TRUE(ZipDocument::extractAll(archive, out).ok);
+    EXPECT_EQ(allFilesUnder(out), (QStringList{"1.rtf", "2.jpg", "keep.rtf"}));
+    EXPECT_EQ(readFile(out + QStringLiteral("/1.rtf")), QByteArray("new text"));
+    EXPECT_EQ(readFile(out + QStringLiteral("/keep.rtf")), QByteArray("kept member"));
+}
+
+TEST(ZipDocument, MemberNamesNeverWriteOutsideTheTarget) {
+    struct Case {
+        QByteArray stored;
+        QString landsAs; // empty: skipped
+    };
+    const Case cases[] = {
+        {"../escape.rtf", "escape.rtf"},
+        {"../../etc/passwd", "passwd"},
+        {"/abs/path.ini", "path.ini"},
+        {"sub/dir/5.rtf", "5.rtf"},
+        {"C:\\Windows\\win.ini", "win.ini"},
+        {"..\\..\\back.rtf", "back.rtf"},
+        {"folder/", ""},
+        {"..", ""},
+        {"x/..", ""},
+        {"sub/.", ""},
+    };
+    const QString parent = TestEnvironment::freshDir();
+    const QString target = parent + QStringLiteral("/work");
+    QDir().mkpath(target);
+    const QString archive = parent + QStringLiteral("/hostile.bnl");
+    QList<QPair<QByteArray, QByteArray>> members;
+    for (const Case& c : cases)
+        members.append({c.stored, "data of " + c.stored});
+    buildZip(archive, members);
+
+    const ZipDocument::ExtractResult result = ZipDocument::extractAll(archive, target);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    QStringList expectedFiles;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.constData());
+        EXPECT_EQ(ZipDocument::safeMemberName(QString::fromLatin1(c.stored)), c.landsAs);
+        if (!c.landsAs.isEmpty()) {
+            expectedFiles.append(c.landsAs);
+            EXPECT_EQ(readFile(target + u'/' + c.landsAs), "data of " + c.stored);
+        }
+    }
+    expectedFiles.sort();
+    EXPECT_EQ(allFilesUnder(target), expectedFiles);
+    // Nothing beside the target but the archive itself.
+    EXPECT_EQ(
+        allFilesUnder(parent), QStringList{QStringLiteral("hostile.bnl")} + [&] {
+            QStringList l;
+            for (const QString& f : expectedFiles)
+                l.append(QStringLiteral("work/") + f);
+            return l;
+        }());
+    EXPECT_EQ(result.skipped.size(), 4);
+    // Control characters are no part of a file name.
+    EXPECT_EQ(ZipDocument::safeMemberName(QStringLiteral("bad\x01name")), QString());
+    EXPECT_EQ(ZipDocument::safeMemberName(QStringLiteral("tab\tname")), QString());
+}
+
+TEST(ZipDocument, DamagedArchivesGiveClearErrors) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString good = dir + QStringLiteral("/good.bnl");
+    buildZip(good, {{"Nodes.tree", QByteArray(4000, 'n')}, {"1.rtf", QByteArray(4000, 'r')}});
+    const QByteArray bytes = readFile(good);
+
+    struct Case {
+        const char* label;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"not a ZIP", QByteArray("This is plain text, not an archive at all.")},
+        {"empty file", QByteArray()},
+        {"cut in half", bytes.left(bytes.size() / 2)},
+        {"central directory cut", bytes.left(bytes.size() - 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = dir + QStringLiteral("/damaged.bnl");
+        writeFile(path, c.content);
+        const QString out = TestEnvironment::freshDir();
+        const ZipDocument::ExtractResult result = ZipDocument::extractAll(path, out);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.isEmpty());
+    }
+
+    // A damaged member's data: that member is skipped, the others still arrive.
+    buildZip(good, {{"Nodes.tree", "tree"}, {"1.rtf", "text page content stored plainly"}});
+    QByteArray plain = readFile(good);
+    const qsizetype at = plain.indexOf("stored plainly");
+    ASSERT_GT(at, 0);
+    plain[at] = 'X';
+    writeFile(good, plain);
+    const QString out = TestEnvironment::freshDir();
+    const ZipDocument::ExtractResult result = ZipDocument::extractAll(good, out);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("1.rtf")));
+    EXPECT_EQ(allFilesUnder(out), QStringList{QStringLiteral("Nodes.tree")});
+}
+
+TEST(ZipDocument, ThousandsOfMembersExtract) {
+    QList<QPair<QByteArray, QByteArray>> members;
+    for (int i = 0; i < 3000; ++i)
+        members.append({QByteArray::number(i) + ".rtf", "{\\rtf1 " + QByteArray::number(i) + "}"});
+    const QString archive = TestEnvironment::freshDir() + QStringLiteral("/many.bnl");
+    buildZip(archive, members);
+    const QString out = TestEnvironment::freshDir();
+    const ZipDocument::ExtractResult result = ZipDocument::extractAll(archive, out);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.extracted.size(), 3000);
+    EXPECT_EQ(readFile(out + QStringLiteral("/2999.rtf")), QByteArray("{\\rtf1 2999}"));
+}
+
+TEST(ZipDocument, ReplacingTheTargetIsOneRename) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString target = dir + QStringLiteral("/story.bnl");
+    const QString temp = dir + QStringLiteral("/story.~bnl");
+    writeFile(target, "old document");
+    writeFile(temp, "new document");
+    const ZipDocument::WriteResult result = ZipDocument::replaceTarget(temp, target);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(readFile(target), QByteArray("new document"));
+    EXPECT_FALSE(QFileInfo::exists(temp));
+
+    // A failed replacement leaves the target as it was.
+    const ZipDocument::WriteResult missing =
+        ZipDocument::replaceTarget(dir + QStringLiteral("/none.~bnl"), target);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(readFile(target), QByteArray("new document"));
+}
+
+TEST(ZipDocument, AWriteIntoAnUnusableArchiveFails) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString file = dir + QStringLiteral("/1.rtf");
+    writeFile(file, "text");
+    const QString junk = dir + QStringLiteral("/junk.~bnl");
+    writeFile(junk, "not a zip archive at all");
+    EXPECT_FALSE(ZipDocument::writeArchive(junk, {file}).ok);
+    EXPECT_FALSE(ZipDocument::writeArchive(dir + QStringLiteral("/no/dir/x.~bnl"), {file}).ok);
+    const ZipDocument::WriteResult missingFile = ZipDocument::writeArchive(
+        dir + QStringLiteral("/y.~bnl"), {dir + QStringLiteral("/gone.rtf")});
+    EXPECT_FALSE(missingFile.ok);
+    EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/y.~bnl")));
+}
