@@ -1,0 +1,71 @@
+#include "texttools/widgets/TChangeCaseDlg.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TChangeCaseDlg::TChangeCaseDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ChangeCaseDlg"));
+    setWindowTitle(QStringLiteral("Change Case"));
+
+    rgCase = new QGroupBox(QStringLiteral(" Change Case "), this);
+    rgCase->setObjectName(QStringLiteral("rgCase"));
+    FItems = new QButtonGroup(this);
+    auto* itemsLayout = new QVBoxLayout(rgCase);
+    const QString captions[] = {
+        QStringLiteral("&Sentence Case"), QStringLiteral("&lowercase"),
+        QStringLiteral("&UPPERCASE"),     QStringLiteral("&Title Case"),
+        QStringLiteral("&Inital Caps"),   QStringLiteral("tO&GGLE cASE"),
+    };
+    int id = 0;
+    for (const QString& caption : captions) {
+        auto* item = new QRadioButton(caption, rgCase);
+        item->setObjectName(QStringLiteral("rgCaseItem%1").arg(id));
+        FItems->addButton(item, id++);
+        itemsLayout->addWidget(item);
+    }
+    FItems->button(0)->setChecked(true);
+
+    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(btnOK, &QPushButton::clicked, this, &TChangeCaseDlg::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &TChangeCaseDlg::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(rgCase);
+    layout->addLayout(buttons);
+    setFixedSize(192, 211);
+}
+
+int TChangeCaseDlg::selectedItem() const {
+    return FItems->checkedId();
+}
+
+void TChangeCaseDlg::selectItem(int item) {
+    if (QAbstractButton* button = FItems->button(item))
+        button->setChecked(true);
+}
+
+void TChangeCaseDlg::accept() {
+    const int item = selectedItem();
+    FChosenMode = item < 0 ? CaseMode::None : static_cast<CaseMode>(item);
+    QDialog::accept();
+}
+
+// A cancelled use leaves the dialog as it was confirmed last.
+void TChangeCaseDlg::reject() {
+    if (FChosenMode != CaseMode::None)
+        selectItem(static_cast<int>(FChosenMode));
+    QDialog::reject();
+}

@@ -1,0 +1,166 @@
+#include "texttools/TextCommands.h"
+
+#include "platform/AppSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
+} // namespace
+
+TEST(TextCommands, ChangeCaseModes) {
+    const QString text = S(u"hELLO. wORLD, o'neil \u00e9T\u00c9");
+    const struct {
+        CaseMode mode;
+        QString result;
+    } cases[] = {
+        {CaseMode::Sentence, S(u"Hello. world, o'neil \u00e9t\u00c9")},
+        {CaseMode::Lower, S(u"hello. world, o'neil \u00e9t\u00c9")},
+        {CaseMode::Upper, S(u"HELLO. WORLD, O'NEIL \u00e9T\u00c9")},
+        {CaseMode::Title, S(u"Hello World O Neil \u00e9t\u00c9")},
+        {CaseMode::InitialCaps, S(u"HELLO WORLD O Neil \u00e9T\u00c9")},
+        {CaseMode::Toggle, S(u"Hello. World, O'NEIL \u00e9t\u00c9")},
+        {CaseMode::None, text},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChangeCase(text, c.mode), c.result) << int(c.mode);
+    EXPECT_EQ(ChangeCase(S(u"one. two. three"), CaseMode::Sentence), S(u"One. two. three"));
+}
+
+TEST(TextCommands, LineCommands) {
+    const struct {
+        QString (*command)(const QString&);
+        const char* name;
+        QString selection, result;
+    } cases[] = {
+        {JoinLines, "join", S(u"first\r\nsecond"), S(u"first second ")},
+        {JoinLines, "join", S(u"first \nsecond\n"), S(u"first second ")},
+        {JoinLines, "join", S(u"\n"), S(u" ")},
+        {JoinLines, "join", S(u"a\n\nb\rc"), S(u"a  b c ")},
+        {JoinLines, "join", S(u""), S(u"")},
+        {ReformatLines, "reformat", S(u"a\nb\n\nc"), S(u"a b \r\nc \r\n")},
+        {ReformatLines, "reformat", S(u"a\n\n\nb"), S(u"a \r\n\r\nb \r\n")},
+        {ReformatLines, "reformat", S(u"a\n \n  \n   \nb"), S(u"a \r\n\r\n   b \r\n")},
+        {ReformatLines, "reformat", S(u"\nx"), S(u"\r\nx \r\n")},
+        {ReformatLines, "reformat", S(u"x\n"), S(u"x \r\n")},
+        {RemoveBlankLines, "remove", S(u"a\n\n \n  \n   \n\t\nb"), S(u"a\r\n   \r\n\t\r\nb\r\n")},
+        {RemoveBlankLines, "remove", S(u"\n\n"), S(u"")},
+        {RemoveBlankLines, "remove", S(u"only"), S(u"only\r\n")},
+        {SortLines, "sort", S(u"pear\nApple\nbanana"), S(u"Apple\r\nbanana\r\npear\r\n")},
+        {SortLines, "sort", S(u"b\na\nb\na"), S(u"a\r\na\r\nb\r\nb\r\n")},
+        {SortLines, "sort", S(u"b\r\na\r\n"), S(u"a\r\nb\r\n")},
+        {SortLines, "sort", S(u"z"), S(u"z\r\n")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.command(c.selection), c.result) << c.name << ": " << c.selection.toStdString();
+}
+
+TEST(TextCommands, SortIgnoresCaseAndKeepsDuplicates) {
+    const QString selection = S(u"delta\nAlpha\nalpha\nCharlie\nbravo\nALPHA");
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        const QStringList sorted = SortLines(selection, locale).split(S(u"\r\n"));
+        ASSERT_EQ(sorted.size(), 7); // six lines and the empty text after the final line end
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(sorted.at(i).toLower(), S(u"alpha")) << locale.name().toStdString();
+        EXPECT_EQ(sorted.mid(3), (QStringList{S(u"bravo"), S(u"Charlie"), S(u"delta"), S(u"")}))
+            << locale.name().toStdString();
+    }
+    // The locale's collation puts accented letters beside their base letter.
+    EXPECT_EQ(SortLines(S(u"zebra\n\u00c9clair\neagle"), QLocale(QLocale::English)),
+              S(u"eagle\r\n\u00c9clair\r\nzebra\r\n"));
+}
+
+TEST(TextCommands, EvaluatorRules) {
+    const struct {
+        QString selection;
+        QString result;
+    } cases[] = {
+        {S(u"12*3"), S(u"36")},
+        {S(u"1+2+3"), S(u"24")}, // the second "+" replaces the pending one
+        {S(u"1+2=*3"), S(u"9")},
+        {S(u"12 * 3"), S(u"-1")}, // "12 " does not convert
+        {S(u"12* 3"), S(u"36")},  // leading spaces do
+        {S(u"42"), S(u"-1")},
+        {S(u"7/2"), S(u"3")},
+        {S(u"5/0"), S(u"-1")},
+        {S(u"8-3"), S(u"5")},
+        {S(u"8-3="), S(u"5")},
+        {S(u"-3"), S(u"-1")},
+        {S(u"  8-3 \r\n"), S(u"5")}, // trimmed first
+        {S(u"2-5=*3"), S(u"-9")},    // a negative value converts as the left operand
+        {S(u"-7/2"), S(u"-1")},
+        {S(u"0-7=/2"), S(u"-3")}, // truncated toward zero
+        {S(u"$10+x10"), S(u"32")},
+        {S(u"X1f+0x1"), S(u"32")},
+        {S(u"0X1+1"), S(u"-1")}, // not one of the prefixes
+        {S(u"$+1"), S(u"-1")},
+        {S(u"2147483647+1"), S(u"-2147483648")}, // wraps
+        {S(u"2147483648+1"), S(u"-1")},          // out of range
+        {S(u"65536*65536"), S(u"0")},
+        {S(u"0-2147483647=-1=/$FFFFFFFF"), S(u"-2147483648")}, // quotient does not fit
+        {S(u"3+4=9"), S(u"7")},    // "=" with nothing pending does nothing
+        {S(u"1+2=3+4"), S(u"37")}, // a digit after a result extends it: 33+4
+        {S(u"6/3=+a"), S(u"2")},   // a failed step keeps the earlier result
+        {S(u"abc"), S(u"-1")},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> result = EvaluateSelection(c.selection);
+        ASSERT_TRUE(result.has_value()) << c.selection.toStdString();
+        EXPECT_EQ(*result, c.result) << c.selection.toStdString();
+    }
+    EXPECT_FALSE(EvaluateSelection(S(u"  \t\r\n")).has_value());
+    EXPECT_FALSE(EvaluateSelection(S(u"")).has_value());
+}
+
+TEST(TextCommands, ScramblerRoundTripsEveryCharacterAndKey) {
+    QString all;
+    for (int code = 0; code < 0x10000; ++code)
+        all += QChar(static_cast<char16_t>(code));
+    for (int key :
+         {kDefaultScrambleKey, 0, 1, 94, 95, 96, 256, -1, -1000, 0x7fffffff, int(0x80000000)}) {
+        const QString scrambled = ScrambleText(all, key);
+        ASSERT_EQ(scrambled.size(), all.size());
+        EXPECT_EQ(UnscrambleText(scrambled, key), all) << key;
+    }
+}
+
+TEST(TextCommands, ScramblerMovesOnlyPrintableCharactersWithinTheirRing) {
+    const int key = kDefaultScrambleKey;
+    for (int code = 0; code < 0x10000; ++code) {
+        const QChar c(static_cast<char16_t>(code));
+        const char16_t out = ScrambleText(QString(c), key).at(0).unicode();
+        const bool ascii = code >= 32 && code <= 126;
+        const bool latin = code >= 161 && code <= 255;
+        if (ascii) {
+            EXPECT_TRUE(out >= 32 && out <= 126) << code;
+            EXPECT_NE(out, code) << code;
+        } else if (latin) {
+            EXPECT_TRUE(out >= 161 && out <= 255) << code;
+            EXPECT_NE(out, code) << code;
+        } else {
+            EXPECT_EQ(out, code) << code; // line breaks, controls, no-break space, beyond 255
+        }
+    }
+    EXPECT_EQ(ScrambleText(S(u"~"), 1), S(u" "));
+    EXPECT_EQ(ScrambleText(S(u"\u00ff"), 1), S(u"\u00a1"));
+    EXPECT_EQ(ScrambleText(S(u"a\r\nb"), 1), S(u"b\r\nc"));
+}
+
+TEST(TextCommands, ScrambleKeyComesFromTheSettings) {
+    auto settings = AppSettings::general();
+    settings->remove(QLatin1String(kScrambleKeySetting));
+    settings->sync();
+    EXPECT_EQ(ScrambleKeySetting(), kDefaultScrambleKey);
+    settings->setValue(QLatin1String(kScrambleKeySetting), 1234);
+    settings->sync();
+    EXPECT_EQ(ScrambleKeySetting(), 1234);
+    settings->setValue(QLatin1String(kScrambleKeySetting), QStringLiteral("not a number"));
+    settings->sync();
+    EXPECT_EQ(ScrambleKeySetting(), kDefaultScrambleKey);
+    settings->remove(QLatin1String(kScrambleKeySetting));
+}
