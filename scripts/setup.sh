@@ -9,7 +9,7 @@ PACKAGES=(
     libzip-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     wbritish libmythes-dev mythes-en-us
-    zip unzip xvfb xauth fonts-dejavu-core
+    zip unzip xvfb xauth fonts-dejavu-core adwaita-icon-theme
 )
 
 missing=()

@@ -1,0 +1,60 @@
+#include "EditCommands.h"
+
+#include "editing/widgets/PasteSpecialDialog.h"
+#include "shell/widgets/CommandTable.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTextEdit>
+
+EditCommands::EditCommands(CommandTable& table, Hooks hooks, QObject* parent)
+    : QObject(parent), m_hooks(std::move(hooks)) {
+    const auto onEditor = [this](std::function<void(QTextEdit&)> operation) {
+        return [this, operation] {
+            if (QTextEdit* target = editor())
+                operation(*target);
+        };
+    };
+    table.setHandler(QStringLiteral("EditCut1"), onEditor([](QTextEdit& e) { e.cut(); }));
+    table.setHandler(QStringLiteral("EditCopy1"), onEditor([this](QTextEdit& e) {
+                         m_hooks.focusEditor();
+                         e.copy();
+                     }));
+    table.setHandler(QStringLiteral("EditPaste1"), onEditor([this](QTextEdit& e) {
+                         e.paste();
+                         // Marked also when nothing could be pasted.
+                         m_hooks.markModified();
+                     }));
+    table.setHandler(QStringLiteral("EditDelete1"),
+                     onEditor([](QTextEdit& e) { e.textCursor().removeSelectedText(); }));
+    table.setHandler(QStringLiteral("EditSelectAll1"),
+                     onEditor([](QTextEdit& e) { e.selectAll(); }));
+    table.setHandler(QStringLiteral("EditUndo1"), onEditor([](QTextEdit& e) { e.undo(); }));
+    table.setHandler(QStringLiteral("EditRedo"), onEditor([](QTextEdit& e) { e.redo(); }));
+    table.setHandler(QStringLiteral("EditPasteSpecial"), [this] { pasteSpecial(); });
+}
+
+QTextEdit* EditCommands::editor() const {
+    return m_hooks.editor ? m_hooks.editor() : nullptr;
+}
+
+bool EditCommands::canPaste(const QTextEdit& editor) {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    // A clipboard format the editor reads is enough, even when it holds no text.
+    return data != nullptr && !editor.isReadOnly() &&
+           !PasteSpecialDialog::formatsOf(*data).isEmpty();
+}
+
+void EditCommands::pasteSpecial() {
+    QTextEdit* target = editor();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (target == nullptr || data == nullptr || PasteSpecialDialog::formatsOf(*data).isEmpty())
+        return;
+    PasteSpecialDialog dialog(*data, m_hooks.dialogParent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PasteSpecialDialog::paste(*target, *data, dialog.chosenFormat());
+    m_hooks.markModified();
+    m_hooks.focusEditor();
+}

@@ -1,0 +1,98 @@
+#include "PasteSpecialDialog.h"
+
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+bool hasRichText(const QMimeData& data) {
+    return data.hasFormat(QStringLiteral("text/rtf")) ||
+           data.hasFormat(QStringLiteral("application/rtf")) ||
+           data.hasFormat(QStringLiteral("application/x-qrichtext")) ||
+           data.hasFormat(QStringLiteral("application/vnd.oasis.opendocument.text"));
+}
+
+} // namespace
+
+PasteSpecialDialog::PasteSpecialDialog(const QMimeData& data, QWidget* parent)
+    : QDialog(parent), m_list(new QListWidget(this)), m_formats(formatsOf(data)) {
+    setObjectName(QStringLiteral("PasteSpecialDialog"));
+    setWindowTitle(QStringLiteral("Paste Special"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("&As:"), this));
+    for (Format format : m_formats)
+        m_list->addItem(captionOf(format));
+    m_list->setCurrentRow(0);
+    layout->addWidget(m_list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+QList<PasteSpecialDialog::Format> PasteSpecialDialog::formatsOf(const QMimeData& data) {
+    QList<Format> formats;
+    if (hasRichText(data))
+        formats.append(Format::RichText);
+    if (data.hasHtml())
+        formats.append(Format::Html);
+    if (data.hasText())
+        formats.append(Format::PlainText);
+    if (data.hasImage())
+        formats.append(Format::Picture);
+    return formats;
+}
+
+QString PasteSpecialDialog::captionOf(Format format) {
+    switch (format) {
+    case Format::RichText:
+        return QStringLiteral("Formatted Text (RTF)");
+    case Format::Html:
+        return QStringLiteral("HTML Format");
+    case Format::PlainText:
+        return QStringLiteral("Unformatted Text");
+    case Format::Picture:
+        return QStringLiteral("Picture");
+    }
+    return {};
+}
+
+void PasteSpecialDialog::paste(QTextEdit& editor, const QMimeData& data, Format format) {
+    QTextCursor cursor = editor.textCursor();
+    switch (format) {
+    case Format::RichText:
+        // The editor reads the rich formats itself.
+        editor.paste();
+        return;
+    case Format::Html:
+        cursor.insertHtml(data.html());
+        break;
+    case Format::PlainText:
+        cursor.insertText(data.text());
+        break;
+    case Format::Picture:
+        cursor.insertImage(qvariant_cast<QImage>(data.imageData()));
+        break;
+    }
+    editor.setTextCursor(cursor);
+}
+
+PasteSpecialDialog::Format PasteSpecialDialog::chosenFormat() const {
+    const int row = m_list->currentRow();
+    return row >= 0 && row < m_formats.size() ? m_formats[row] : Format::PlainText;
+}
+
+bool PasteSpecialDialog::choose(Format format) {
+    const int row = static_cast<int>(m_formats.indexOf(format));
+    if (row < 0)
+        return false;
+    m_list->setCurrentRow(row);
+    return true;
+}

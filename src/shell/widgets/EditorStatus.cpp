@@ -1,0 +1,87 @@
+#include "EditorStatus.h"
+
+#include "document/DocumentSession.h"
+#include "editing/widgets/EditorAccess.h"
+#include "shell/widgets/CommandStates.h"
+#include "shell/widgets/StatusBar.h"
+
+#include <QAbstractItemView>
+#include <QMainWindow>
+#include <QTextEdit>
+
+#include <vector>
+
+namespace {
+
+// The number of nodes in the subtree of `node`, itself included (no recursion: trees may be
+// deep).
+int subtreeSize(const QAbstractItemModel& model, const QModelIndex& node) {
+    int size = 0;
+    std::vector<QModelIndex> pending{node};
+    while (!pending.empty()) {
+        const QModelIndex current = pending.back();
+        pending.pop_back();
+        ++size;
+        for (int row = 0, rows = model.rowCount(current); row < rows; ++row)
+            pending.push_back(model.index(row, 0, current));
+    }
+    return size;
+}
+
+} // namespace
+
+EditorStatus::EditorStatus(ShellParts parts, CommandStates& states, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)), m_states(states) {}
+
+void EditorStatus::editorChange() {
+    m_parts.window.update();
+    QTextEdit* editor = m_parts.editor ? m_parts.editor() : nullptr;
+    if (!m_parts.session.FModified && editor != nullptr && editor->document()->isModified())
+        m_parts.session.setModified(true);
+    m_parts.status.setSaveIndicatorEnabled(m_parts.session.FModified);
+}
+
+void EditorStatus::editorSelectionChange() {
+    if (m_showCurrentStyle)
+        m_showCurrentStyle();
+    m_parts.status.setPositionText(positionText());
+    m_states.UpdateCommandStates();
+}
+
+QString EditorStatus::positionText() const {
+    const QTextEdit* editor = m_parts.editor ? m_parts.editor() : nullptr;
+    const int line = editor != nullptr ? EditorAccess::caretLine(*editor) : 0;
+    const int column = editor != nullptr ? EditorAccess::caretColumn(*editor) : 0;
+    const int count = m_parts.session.tree().nodeCount();
+    QString text = QStringLiteral("Line: ") + QString::number(line + 1) + QStringLiteral(" Col: ") +
+                   QString::number(column + 1);
+    const QAbstractItemView* tree = m_parts.tree ? m_parts.tree() : nullptr;
+    const QModelIndexList selected = tree != nullptr && tree->selectionModel() != nullptr
+                                         ? tree->selectionModel()->selectedIndexes()
+                                         : QModelIndexList();
+    if (!selected.isEmpty() && tree->model() != nullptr) {
+        text += QStringLiteral(" Node: ") +
+                QString::number(absoluteIndex(*tree->model(), selected.first())) + u'/' +
+                QString::number(count - 1);
+    } else {
+        text += QStringLiteral(" Node Count: ") + QString::number(count - 1);
+    }
+    return text;
+}
+
+int EditorStatus::absoluteIndex(const QAbstractItemModel& model, const QModelIndex& index) {
+    if (!index.isValid())
+        return -1;
+    const QModelIndex target = index.siblingAtColumn(0);
+    // Nodes before it: for each ancestor level, the subtrees of the earlier siblings, plus the
+    // ancestors themselves.
+    int before = 0;
+    for (QModelIndex node = target; node.isValid(); node = node.parent()) {
+        const QModelIndex parent = node.parent();
+        for (int row = 0; row < node.row(); ++row)
+            before += subtreeSize(model, model.index(row, 0, parent));
+        if (parent.isValid())
+            before += 1;
+    }
+    return before;
+}

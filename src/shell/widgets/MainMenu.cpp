@@ -1,0 +1,197 @@
+#include "MainMenu.h"
+
+#include "shell/widgets/CommandTable.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace MainMenu {
+
+namespace {
+
+// A menu item: a command of the table, "|" for a separator, ">Caption" opening a sub-menu
+// that ends at "<", or "=Name:Caption" for an item of its own that is not a command.
+using Items = std::initializer_list<const char*>;
+
+QAction* ownItem(QWidget& owner, const QString& spec) {
+    const QString name = spec.section(u':', 0, 0);
+    const QString caption = spec.section(u':', 1);
+    auto* item = owner.findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+    if (item == nullptr) {
+        item = new QAction(caption, &owner);
+        item->setObjectName(name);
+        item->setEnabled(false);
+        item->setProperty("varnelPending", true);
+    }
+    return item;
+}
+
+void fill(QMenu& menu, Items items, CommandTable& table, QWidget& owner) {
+    QList<QMenu*> stack{&menu};
+    for (const char* raw : items) {
+        const QString item = QString::fromUtf8(raw);
+        QMenu* current = stack.last();
+        if (item == u"|") {
+            current->addSeparator();
+        } else if (item.startsWith(u'>')) {
+            QMenu* sub = current->addMenu(item.mid(1));
+            sub->setObjectName(QStringLiteral("mnu") + QString(item.mid(1)).remove(u'&'));
+            stack.append(sub);
+        } else if (item == u"<") {
+            stack.removeLast();
+        } else if (item.startsWith(u'=')) {
+            current->addAction(ownItem(owner, item.mid(1)));
+        } else if (QAction* command = table.action(item)) {
+            current->addAction(command);
+        } else {
+            qWarning("MainMenu: unknown command %s", raw);
+        }
+    }
+}
+
+QMenu* addMenu(QMainWindow& window, const QString& caption, const QString& name) {
+    QMenu* menu = window.menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
+} // namespace
+
+void build(QMainWindow& window, CommandTable& table) {
+    fill(*addMenu(window, QStringLiteral("&File"), QStringLiteral("mnuFile")),
+         {"FileNew",
+          "FileOpen",
+          "FileSave",
+          "FileSaveAs",
+          "|",
+          ">&Import",
+          "fileImportCog",
+          "ImportDocument",
+          "ImportDirTree",
+          "<",
+          ">E&xport",
+          "ExportDocument",
+          "ExportNode2",
+          "<",
+          "|",
+          "FileProperties",
+          "|",
+          "=mnuRecent:Recen&t",
+          "|",
+          "FilePrint",
+          "FilePrintSetup",
+          "FilePrintPreview",
+          "|",
+          "FileExit"},
+         table, window);
+    fill(*addMenu(window, QStringLiteral("&Edit"), QStringLiteral("mnuEdit")),
+         {"EditUndo1", "EditRedo", "|", "EditCut1", "EditCopy1", "EditPaste1", "EditPasteSpecial",
+          "|", "EditSelectAll1", "EditDelete1", "|", "editChangeCase", "EditCountWords",
+          "EditCountChars", "|", "EditProperties"},
+         table, window);
+    fill(*addMenu(window, QStringLiteral("Se&arch"), QStringLiteral("mnuSearch")),
+         {"SearchFind", "SearchFindNext", "|", "SearchReplace"}, table, window);
+    fill(*addMenu(window, QStringLiteral("&Tree"), QStringLiteral("mnuTree")),
+         {"TreeAddNode", "TreeDeleteNode", "treeRenameNode", "|", "TreeSortNode", "TreeChangeIcon",
+          "TreeFindNode", "|", "TreePrint", "TreeCopyLink"},
+         table, window);
+    fill(*addMenu(window, QStringLiteral("&Stories"), QStringLiteral("mnuStories")),
+         {"AA_Story_Add", "|", "=AddScene:Add &Scene", "=AddPlotline:Add &Plotline", "|",
+          "=AddCharacterSketch:Add &Character Sketch",
+          "=AddCharacterBiography:Add Character &Biography", "|",
+          "=AddWorldFantasy:World Builder - &Fantasy", "=AddWorldSciFi:World Builder - Sc&i Fi",
+          "|", "=AddReview:&Add Review"},
+         table, window);
+    fill(*addMenu(window, QStringLiteral("&Insert"), QStringLiteral("mnuInsert")),
+         {"InsertObject", "InsertIcon", "InsertPicture", "InsertFromFile", "InsertLink", "|",
+          "InsertObjectProperties"},
+         table, window);
+    fill(*addMenu(window, QStringLiteral("F&ormat"), QStringLiteral("mnuFormat")),
+         {"FormatBold",
+          "FormatItalic",
+          "FormatUnderline",
+          "|",
+          "formatProtected",
+          "FormatDisabled",
+          "formatHidden",
+          "|",
+          ">&Paragraph",
+          "FormatAlignLeft",
+          "FormatAlignCenter",
+          "FormatAlignRight",
+          "FormatAlignFull",
+          "|",
+          "FormatBullets",
+          "<",
+          "|",
+          ">&Font",
+          "FormatFont",
+          "FormatFontColor",
+          "formatBackground",
+          "<",
+          "|",
+          "FormatPara",
+          "FormatText",
+          "|",
+          "FormatStyleManager"},
+         table, window);
+    fill(*addMenu(window, QStringLiteral("Too&ls"), QStringLiteral("mnuTools")),
+         {"ToolsCalc",
+          "|",
+          "ToolsSpellCheck",
+          "ToolsSpellSelection",
+          "ToolsLingua",
+          "ToolsNameLookup",
+          "|",
+          "ToolsJoinLines",
+          "ToolsReformatLines",
+          "ToolsRemoveBlankLines",
+          "|",
+          ">&Trim",
+          "ToolsTrimAll",
+          "ToolsTrimLeft",
+          "ToolsTrimRight",
+          "<",
+          ">&Encryption",
+          "ToolsEncrypt",
+          "ToolsDecrypt",
+          "<",
+          "|",
+          "ToolsEval",
+          "ToolsReverse",
+          "ToolsSort"},
+         table, window);
+    fill(*addMenu(window, QStringLiteral("&Options"), QStringLiteral("mnuOptions")),
+         {"ToolsWordWrap", "ToolsWordSelection"}, table, window);
+    fill(*addMenu(window, QStringLiteral("&Help"), QStringLiteral("mnuHelp")),
+         {"=HelpContents:&Contents", "|", ">&Online", "=HelpOrvalle:&Orvalle Design",
+          "=HelpWordWeb:&Word Web", "<", "|", "HelpAbout"},
+         table, window);
+}
+
+QMenu* buildEditorMenu(QWidget& parent, CommandTable& table) {
+    auto* menu = new QMenu(&parent);
+    menu->setObjectName(QStringLiteral("popEditor"));
+    fill(*menu,
+         {"EditCut1", "EditCopy1", "EditPaste1", "|", "EditSelectAll1", "|", "SearchFind",
+          "SearchReplace"},
+         table, parent);
+    return menu;
+}
+
+void attachEditorMenu(QWidget& editor, QMenu& popEditor) {
+    editor.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::disconnect(&editor, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    QObject::connect(&editor, &QWidget::customContextMenuRequested, &popEditor,
+                     [&editor, &popEditor](const QPoint& at) {
+                         // A scroll area reports the position in its viewport.
+                         auto* area = qobject_cast<QAbstractScrollArea*>(&editor);
+                         const QWidget* origin = area ? area->viewport() : &editor;
+                         popEditor.popup(origin->mapToGlobal(at));
+                     });
+}
+
+} // namespace MainMenu

@@ -1,0 +1,218 @@
+#include "ToolBars.h"
+
+#include "platform/AppSettings.h"
+#include "shell/widgets/CommandIcons.h"
+#include "shell/widgets/CommandTable.h"
+#include "shell/widgets/ZoomBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSettings>
+#include <QSpinBox>
+#include <QToolBar>
+
+#include <limits>
+
+namespace {
+
+QString visibleKey(const QString& name) {
+    return name + QStringLiteral(".Visible");
+}
+
+void addCommands(QToolBar& toolBar, CommandTable& table,
+                 std::initializer_list<const char*> commands) {
+    for (const char* command : commands) {
+        if (qstrcmp(command, "|") == 0)
+            toolBar.addSeparator();
+        else if (QAction* action = table.action(QString::fromLatin1(command)))
+            toolBar.addAction(action);
+    }
+}
+
+QAction* pageButton(QToolBar& toolBar, const char* name, const char* caption) {
+    QAction* action = toolBar.addAction(CommandIcons::forCommand(QString::fromLatin1(name)),
+                                        QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(false);
+    action->setProperty("varnelPending", true);
+    return action;
+}
+
+QToolBar* pageToolBar(QWidget* parent, const char* name, const char* title) {
+    auto* toolBar = new QToolBar(QString::fromLatin1(title), parent);
+    toolBar->setObjectName(QString::fromLatin1(name));
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return toolBar;
+}
+
+} // namespace
+
+ToolBars::ToolBars(QMainWindow& window, CommandTable& table)
+    : QObject(&window), m_window(window), m_table(table) {
+    addToolBar(QStringLiteral("tbFile"), QStringLiteral("File Toolbar"),
+               {"FileNew", "|", "FileOpen", "FileSave", "|", "FilePrint", "FilePrintSetup"});
+    addToolBar(QStringLiteral("tbEdit"), QStringLiteral("Edit Toolbar"),
+               {"EditCut1", "EditCopy1", "EditPaste1", "|", "EditUndo1", "EditRedo", "|",
+                "editChangeCase"});
+    buildStyleToolBar();
+    buildVariousToolBar();
+    m_window.addToolBarBreak();
+    addToolBar(QStringLiteral("tbTree"), QStringLiteral("Tree Toolbar"),
+               {"TreeAddNode", "TreeDeleteNode", "AA_Story_Add", "|", "treeRenameNode",
+                "TreeSortNode", "|", "TreeChangeIcon", "|", "TreeCopyLink", "|", "TreeFindNode",
+                "|", "TreePrint"});
+    addToolBar(QStringLiteral("tbTextTools"), QStringLiteral("Text Tools Toolbar"),
+               {"ToolsEncrypt", "ToolsDecrypt", "ToolsJoinLines", "ToolsNameLookup",
+                "ToolsRemoveBlankLines", "ToolsReverse", "ToolsReformatLines", "ToolsSort"});
+
+    m_tbZoom = new QToolBar(QStringLiteral("Zoom"), &m_window);
+    m_tbZoom->setObjectName(QStringLiteral("tbZoom"));
+    m_cboZoom = new ZoomBox(m_tbZoom);
+    m_tbZoom->addWidget(m_cboZoom);
+    m_window.addToolBar(Qt::TopToolBarArea, m_tbZoom);
+
+    buildPopTools();
+}
+
+QStringList ToolBars::names() {
+    return {QStringLiteral("tbFile"),    QStringLiteral("tbEdit"), QStringLiteral("tbStyle"),
+            QStringLiteral("tbVarious"), QStringLiteral("tbTree"), QStringLiteral("tbTextTools")};
+}
+
+QToolBar* ToolBars::toolBar(const QString& name) const {
+    for (QToolBar* toolBar : m_toolBars)
+        if (toolBar->objectName() == name)
+            return toolBar;
+    return name == QStringLiteral("tbZoom") ? m_tbZoom : nullptr;
+}
+
+QToolBar* ToolBars::addToolBar(const QString& name, const QString& title,
+                               std::initializer_list<const char*> commands) {
+    auto* toolBar = new QToolBar(title, &m_window);
+    toolBar->setObjectName(name);
+    toolBar->setMovable(true);
+    toolBar->setFloatable(true);
+    toolBar->setIconSize(QSize(20, 20));
+    addCommands(*toolBar, m_table, commands);
+    m_window.addToolBar(Qt::TopToolBarArea, toolBar);
+    m_toolBars.append(toolBar);
+    return toolBar;
+}
+
+void ToolBars::buildStyleToolBar() {
+    QToolBar* toolBar = addToolBar(QStringLiteral("tbStyle"), QStringLiteral("Style Toolbar"), {});
+    m_cboStyles = new QComboBox(toolBar);
+    m_cboStyles->setObjectName(QStringLiteral("cboStyles"));
+    m_cboStyles->setToolTip(QStringLiteral("Paragraph style"));
+    m_cboStyles->setMinimumContentsLength(12);
+    m_cboStyles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    toolBar->addWidget(m_cboStyles);
+
+    m_cboFonts = new QFontComboBox(toolBar);
+    m_cboFonts->setObjectName(QStringLiteral("cboFonts"));
+    m_cboFonts->setToolTip(QStringLiteral("Font"));
+    m_cboFonts->setEditable(false);
+    m_cboFonts->setMinimumContentsLength(14);
+    m_cboFonts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    toolBar->addWidget(m_cboFonts);
+    toolBar->addSeparator();
+
+    m_seFontSize = new QSpinBox(toolBar);
+    m_seFontSize->setObjectName(QStringLiteral("seFontSize"));
+    m_seFontSize->setToolTip(QStringLiteral("Font size (click to apply)"));
+    m_seFontSize->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    m_seFontSize->setValue(10);
+    m_seFontSize->setMinimumWidth(56);
+    toolBar->addWidget(m_seFontSize);
+
+    addCommands(*toolBar, m_table,
+                {"FormatBold", "FormatItalic", "FormatUnderline", "|", "FormatAlignLeft",
+                 "FormatAlignCenter", "FormatAlignRight", "FormatAlignFull", "|", "FormatBullets",
+                 "|", "FormatPara", "FormatText", "|", "FormatFontColor", "formatBackground"});
+}
+
+void ToolBars::buildVariousToolBar() {
+    QToolBar* toolBar = addToolBar(QStringLiteral("tbVarious"), QStringLiteral("Various Toolbar"),
+                                   {"ToolsSpellCheck"});
+    m_btnWW = new QAction(CommandIcons::forCommand(QStringLiteral("btnWW")),
+                          QStringLiteral("WordWeb"), &m_window);
+    m_btnWW->setObjectName(QStringLiteral("btnWW"));
+    m_btnWW->setToolTip(QStringLiteral("Use WordWeb (Thesaurus/Dictionary)"));
+    m_btnWW->setStatusTip(m_btnWW->toolTip());
+    m_btnWW->setEnabled(false);
+    m_btnWW->setProperty("varnelPending", true);
+    toolBar->addAction(m_btnWW);
+    addCommands(*toolBar, m_table,
+                {"|", "ToolsSearchTool", "ToolsLingua", "ToolsCalc", "|", "EditProperties"});
+}
+
+void ToolBars::buildPopTools() {
+    m_popTools = new QMenu(&m_window);
+    m_popTools->setObjectName(QStringLiteral("popTools"));
+    const QList<QPair<QString, QString>> items = {
+        {QStringLiteral("File"), QStringLiteral("tbFile")},
+        {QStringLiteral("&Edit"), QStringLiteral("tbEdit")},
+        {QStringLiteral("&Style"), QStringLiteral("tbStyle")},
+        {QStringLiteral("&Various"), QStringLiteral("tbVarious")},
+        {QStringLiteral("&Tree"), QStringLiteral("tbTree")},
+        {QStringLiteral("&Macro"), QString()},
+        {QStringLiteral("&Text Tools"), QStringLiteral("tbTextTools")},
+    };
+    for (const auto& [caption, name] : items) {
+        QAction* item = m_popTools->addAction(caption);
+        item->setObjectName(QStringLiteral("popTools_") + QString(caption).remove(u'&'));
+        QToolBar* target = toolBar(name);
+        if (target == nullptr) {
+            item->setVisible(false);
+            item->setEnabled(false);
+            continue;
+        }
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, target] { toggleToolBar(target); });
+        connect(m_popTools, &QMenu::aboutToShow, item,
+                [item, target] { item->setChecked(!target->isHidden()); });
+    }
+    for (QToolBar* toolBar : m_toolBars + QList<QToolBar*>{m_tbZoom}) {
+        toolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(toolBar, &QWidget::customContextMenuRequested, this,
+                [this, toolBar](const QPoint& at) { m_popTools->popup(toolBar->mapToGlobal(at)); });
+    }
+}
+
+void ToolBars::toggleToolBar(QToolBar* toolBar) {
+    toolBar->setVisible(toolBar->isHidden());
+    // Kept at once, so a crash or a killed session does not bring a hidden tool bar back.
+    saveSettings(*AppSettings::general());
+}
+
+void ToolBars::restoreSettings(QSettings& settings) {
+    const QByteArray layout = settings.value(QStringLiteral("ToolBarLayout")).toByteArray();
+    if (!layout.isEmpty())
+        m_window.restoreState(layout);
+    for (QToolBar* toolBar : m_toolBars)
+        toolBar->setVisible(settings.value(visibleKey(toolBar->objectName()), true).toBool());
+}
+
+void ToolBars::saveSettings(QSettings& settings) const {
+    for (QToolBar* toolBar : m_toolBars)
+        settings.setValue(visibleKey(toolBar->objectName()), !toolBar->isHidden());
+    settings.setValue(QStringLiteral("ToolBarLayout"), m_window.saveState());
+}
+
+QToolBar* ToolBars::createMatrixToolBar(QWidget* parent) {
+    QToolBar* toolBar = pageToolBar(parent, "tbMatrix", "Matrix Toolbar");
+    pageButton(*toolBar, "MatrixAddRow", "Add Row");
+    pageButton(*toolBar, "MatrixAddColumn", "Add Column");
+    return toolBar;
+}
+
+QToolBar* ToolBars::createImageToolBar(QWidget* parent) {
+    QToolBar* toolBar = pageToolBar(parent, "tbImage", "Image Toolbar");
+    pageButton(*toolBar, "ImageImport", "Import JPEG Image");
+    pageButton(*toolBar, "ImageExport", "Export JPEG Image");
+    return toolBar;
+}

@@ -1,0 +1,341 @@
+// The command table: one action per command with its caption, shortcut and hint; menus, tool bars
+// and the editor's context menu pointing at them; shortcuts that work whatever has the focus;
+// disabled commands that do nothing.
+
+#include "ShellTestWindow.h"
+
+#include "shell/widgets/ToolBars.h"
+
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList itemTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* item : menu.actions())
+        texts.append(item->isSeparator() ? QStringLiteral("|") : item->text());
+    return texts;
+}
+
+QStringList toolBarItems(const QToolBar& toolBar) {
+    QStringList names;
+    for (QAction* item : toolBar.actions()) {
+        if (item->isSeparator())
+            names.append(QStringLiteral("|"));
+        else if (QWidget* widget = toolBar.widgetForAction(item);
+                 widget != nullptr && qobject_cast<QToolButton*>(widget) == nullptr)
+            names.append(widget->objectName());
+        else
+            names.append(item->objectName());
+    }
+    return names;
+}
+
+QMenu* topMenu(QMainWindow& window, const QString& name) {
+    return window.menuBar()->findChild<QMenu*>(name);
+}
+
+} // namespace
+
+TEST(CommandTable, EveryRowBecomesANamedActionWithCaptionShortcutAndHint) {
+    ShellTestWindow w;
+    const auto rows = CommandTable::rows();
+    ASSERT_EQ(rows.size(), 84u);
+    QSet<QString> names;
+    for (const CommandRow& row : rows) {
+        const QString name = QString::fromLatin1(row.name);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(names.contains(name)) << "duplicate command";
+        names.insert(name);
+        QAction* action = w.window->findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action, w.table().action(name));
+        EXPECT_EQ(action->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(action->property("category").toString(), QString::fromLatin1(row.category));
+        EXPECT_EQ(action->shortcut(),
+                  QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+        if (*row.hint != '\0') {
+            EXPECT_EQ(action->toolTip(), QString::fromUtf8(row.hint));
+            EXPECT_EQ(action->statusTip(), QString::fromUtf8(row.hint));
+        }
+        EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut);
+        EXPECT_FALSE(action->icon().isNull()) << "every command shows a picture";
+    }
+}
+
+TEST(CommandTable, KeysThatDifferFromCommonHabitAreBoundAsListed) {
+    ShellTestWindow w;
+    const struct {
+        const char* command;
+        QKeySequence keys;
+    } cases[] = {
+        {"FileSaveAs", QKeySequence(Qt::Key_F11)},
+        {"FileExit", QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {"FilePrintSetup", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {"EditUndo1", QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+        {"EditRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {"ToolsNameLookup", QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_F7)},
+        {"FilePrintPreview", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(w.action(c.command)->shortcut(), c.keys) << c.command;
+}
+
+TEST(CommandTable, CommandsWithoutHandlerStayDisabledUntilConnected) {
+    ShellTestWindow w;
+    QAction* save = w.action("FileSave");
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(save->property("varnelPending").toBool());
+    EXPECT_TRUE(w.table().pendingCommands().contains(QStringLiteral("FileSave")));
+    // The refresh cannot enable it either.
+    w.session.setModified(true);
+    w.shell->UpdateCommandStates();
+    EXPECT_FALSE(save->isEnabled());
+
+    int runs = 0;
+    w.countRuns("FileSave", runs);
+    w.shell->UpdateCommandStates();
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_FALSE(save->property("varnelPending").toBool());
+    EXPECT_FALSE(w.table().pendingCommands().contains(QStringLiteral("FileSave")));
+    save->trigger();
+    EXPECT_EQ(runs, 1);
+    // The editing and formatting commands are connected by the shell itself.
+    for (const char* own : {"EditCut1", "EditPaste1", "FormatBold", "FormatBullets",
+                            "ToolsWordWrap", "FormatFont", "EditPasteSpecial"})
+        EXPECT_FALSE(w.table().pendingCommands().contains(QString::fromLatin1(own))) << own;
+}
+
+TEST(CommandTable, ShortcutsRunCommandsWhateverControlHasTheFocus) {
+    ShellTestWindow w;
+    int setupRuns = 0, findRuns = 0, addRuns = 0;
+    w.countRuns("FilePrintSetup", setupRuns);
+    w.countRuns("SearchFind", findRuns);
+    w.countRuns("TreeAddNode", addRuns);
+    w.setText(QStringLiteral("one"));
+    QTest::keyClicks(w.editor, QStringLiteral("two"));
+    ASSERT_TRUE(w.editor->document()->isUndoAvailable());
+    const QString before = w.editor->toPlainText();
+
+    for (QWidget* focus : {static_cast<QWidget*>(w.editor), static_cast<QWidget*>(w.tree)}) {
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_J, Qt::ControlModifier);
+    }
+    EXPECT_EQ(setupRuns, 2);
+    EXPECT_EQ(findRuns, 2);
+    EXPECT_EQ(addRuns, 2);
+    // Ctrl+Y is Print Setup, never a redo key of the text edit.
+    EXPECT_EQ(w.editor->toPlainText(), before);
+
+    // Alt+Backspace undoes, Ctrl+Shift+Z redoes, with the tree pane focused too.
+    w.tree->setFocus();
+    QTest::keyClick(w.tree, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_NE(w.editor->toPlainText(), before);
+    QTest::keyClick(w.tree, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.editor->toPlainText(), before);
+}
+
+TEST(CommandTable, ADisabledCommandDoesNothingFromShortcutMenuOrButton) {
+    ShellTestWindow w;
+    int runs = 0;
+    w.countRuns("FilePrintSetup", runs);
+    w.countRuns("FileNew", runs);
+    w.action("FilePrintSetup")->setEnabled(false);
+    w.action("FileNew")->setEnabled(false);
+    w.setText(QStringLiteral("abc"));
+    QTest::keyClicks(w.editor, QStringLiteral("x"));
+    w.editor->undo();
+    ASSERT_TRUE(w.editor->document()->isRedoAvailable());
+    const QString text = w.editor->toPlainText();
+
+    QTest::keyClick(w.editor, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w.editor->toPlainText(), text) << "the key must not reach the editor either";
+    QToolBar* tbFile = w.shell->toolBars().toolBar(QStringLiteral("tbFile"));
+    auto* button = qobject_cast<QToolButton*>(tbFile->widgetForAction(w.action("FileNew")));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    w.action("FileNew")->trigger();
+    w.table().run(QStringLiteral("FileNew"));
+    EXPECT_EQ(runs, 0);
+}
+
+TEST(CommandTable, TheRefreshRunsBeforeEveryCommand) {
+    ShellTestWindow w;
+    bool enabledWhenRun = false;
+    w.table().setHandler(QStringLiteral("FileSave"), [] {});
+    w.table().setHandler(QStringLiteral("TreeAddNode"),
+                         [&] { enabledWhenRun = w.action("FileSave")->isEnabled(); });
+    w.shell->UpdateCommandStates();
+    ASSERT_FALSE(w.action("FileSave")->isEnabled());
+    w.session.FModified = true; // changed behind the window's back
+    w.action("TreeAddNode")->trigger();
+    EXPECT_TRUE(enabledWhenRun);
+}
+
+TEST(MainMenu, MenusListTheirItemsInOrder) {
+    ShellTestWindow w;
+    const struct {
+        const char* menu;
+        QStringList items;
+    } cases[] = {
+        {"mnuFile",
+         {"&New", "&Open", "&Save", "Save &As", "|", "&Import", "E&xport", "|", "Properties", "|",
+          "Recen&t", "|", "&Print", "Print Set&up", "P&rint Preview", "|", "&Exit"}},
+        {"mnuEdit",
+         {"&Undo", "&Redo", "|", "Cu&t", "&Copy", "&Paste", "Paste &Special", "|", "Select &All",
+          "&Delete", "|", "C&hange Case", "Count &Words", "Count Characters", "|", "&Properties"}},
+        {"mnuSearch", {"&Find", "Find &Next", "|", "&Replace"}},
+        {"mnuTree",
+         {"&Add Node", "&Delete Node", "Rename", "|", "&Sort Node", "Change Icon", "Find Node", "|",
+          "Print Tree Layout", "&Copy Link"}},
+        {"mnuStories",
+         {"&Add Story", "|", "Add &Scene", "Add &Plotline", "|", "Add &Character Sketch",
+          "Add Character &Biography", "|", "World Builder - &Fantasy", "World Builder - Sc&i Fi",
+          "|", "&Add Review"}},
+        {"mnuInsert",
+         {"Object", "Ico&n", "&Picture", "From Text &File", "Insert &Link", "|",
+          "Object P&roperties"}},
+        {"mnuFormat",
+         {"&Bold", "&Italic", "&Underline", "|", "Pro&tected", "&Disabled", "Hidden", "|",
+          "&Paragraph", "|", "&Font", "|", "Format Paragraph", "Format &Text", "|",
+          "&Style Manager"}},
+        {"mnuTools",
+         {"Calculator", "|", "&Spell Check Document", "&Spell Check Selection", "Lingua",
+          "&Name Lookup", "|", "Join Lines", "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim",
+          "&Encryption", "|", "Evaluate", "Reverse", "&Sort"}},
+        {"mnuOptions", {"&Word Wrap", "Word S&election"}},
+        {"mnuHelp", {"&Contents", "|", "&Online", "|", "&About"}},
+    };
+    QStringList order;
+    for (const auto& c : cases) {
+        QMenu* menu = topMenu(*w.window, QString::fromLatin1(c.menu));
+        ASSERT_NE(menu, nullptr) << c.menu;
+        EXPECT_EQ(itemTexts(*menu), c.items) << c.menu;
+        order.append(menu->title());
+    }
+    QStringList bar;
+    for (QAction* item : w.window->menuBar()->actions())
+        bar.append(item->text());
+    EXPECT_EQ(bar, order);
+
+    QMenu* paragraph = w.window->findChild<QMenu*>(QStringLiteral("mnuParagraph"));
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_EQ(itemTexts(*paragraph), (QStringList{"Align &Left", "Align &Center", "Align &Right",
+                                                  "Align &Full", "|", "&Bullets"}));
+    QMenu* recentOwner = topMenu(*w.window, QStringLiteral("mnuFile"));
+    QAction* recent = recentOwner->actions().at(10);
+    EXPECT_FALSE(recent->isEnabled()) << "Recent is present and disabled";
+}
+
+TEST(MainMenu, StoryTemplateItemsHaveNoShortcut) {
+    ShellTestWindow w;
+    for (const char* name : {"AddScene", "AddPlotline", "AddCharacterSketch",
+                             "AddCharacterBiography", "AddWorldFantasy", "AddWorldSciFi"}) {
+        QAction* item = w.window->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(item->shortcut().isEmpty()) << name;
+    }
+}
+
+TEST(MainMenu, EditorContextMenuOffersClipboardAndSearch) {
+    ShellTestWindow w;
+    QMenu* popEditor = w.window->findChild<QMenu*>(QStringLiteral("popEditor"));
+    ASSERT_NE(popEditor, nullptr);
+    QStringList names;
+    for (QAction* item : popEditor->actions())
+        names.append(item->isSeparator() ? QStringLiteral("|") : item->objectName());
+    EXPECT_EQ(names, (QStringList{"EditCut1", "EditCopy1", "EditPaste1", "|", "EditSelectAll1", "|",
+                                  "SearchFind", "SearchReplace"}));
+    EXPECT_EQ(w.editor->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+TEST(ToolBars, ToolBarsHoldTheirButtonsInOrder) {
+    ShellTestWindow w;
+    const struct {
+        const char* toolBar;
+        const char* title;
+        QStringList items;
+    } cases[] = {
+        {"tbFile",
+         "File Toolbar",
+         {"FileNew", "|", "FileOpen", "FileSave", "|", "FilePrint", "FilePrintSetup"}},
+        {"tbEdit",
+         "Edit Toolbar",
+         {"EditCut1", "EditCopy1", "EditPaste1", "|", "EditUndo1", "EditRedo", "|",
+          "editChangeCase"}},
+        {"tbStyle",
+         "Style Toolbar",
+         {"cboStyles",        "cboFonts",        "|", "seFontSize",      "FormatBold",
+          "FormatItalic",     "FormatUnderline", "|", "FormatAlignLeft", "FormatAlignCenter",
+          "FormatAlignRight", "FormatAlignFull", "|", "FormatBullets",   "|",
+          "FormatPara",       "FormatText",      "|", "FormatFontColor", "formatBackground"}},
+        {"tbVarious",
+         "Various Toolbar",
+         {"ToolsSpellCheck", "btnWW", "|", "ToolsSearchTool", "ToolsLingua", "ToolsCalc", "|",
+          "EditProperties"}},
+        {"tbTree",
+         "Tree Toolbar",
+         {"TreeAddNode", "TreeDeleteNode", "AA_Story_Add", "|", "treeRenameNode", "TreeSortNode",
+          "|", "TreeChangeIcon", "|", "TreeCopyLink", "|", "TreeFindNode", "|", "TreePrint"}},
+        {"tbTextTools",
+         "Text Tools Toolbar",
+         {"ToolsEncrypt", "ToolsDecrypt", "ToolsJoinLines", "ToolsNameLookup",
+          "ToolsRemoveBlankLines", "ToolsReverse", "ToolsReformatLines", "ToolsSort"}},
+    };
+    QStringList order;
+    for (const auto& c : cases) {
+        QToolBar* toolBar = w.window->findChild<QToolBar*>(QString::fromLatin1(c.toolBar));
+        ASSERT_NE(toolBar, nullptr) << c.toolBar;
+        EXPECT_EQ(toolBar->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(toolBarItems(*toolBar), c.items) << c.toolBar;
+        EXPECT_TRUE(toolBar->isMovable());
+        EXPECT_TRUE(toolBar->isFloatable());
+        order.append(toolBar->objectName());
+        for (QAction* item : toolBar->actions()) {
+            if (!item->isSeparator() &&
+                qobject_cast<QToolButton*>(toolBar->widgetForAction(item))) {
+                EXPECT_FALSE(item->icon().isNull()) << item->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(order, ToolBars::names());
+    ASSERT_NE(w.window->findChild<QComboBox*>(QStringLiteral("cboZoom")), nullptr);
+    EXPECT_EQ(w.window->findChild<QAction*>(QStringLiteral("btnWW"))->toolTip(),
+              QStringLiteral("Use WordWeb (Thesaurus/Dictionary)"));
+}
+
+TEST(ToolBars, PopToolsTogglesEachToolBarAndHidesMacro) {
+    ShellTestWindow w;
+    QMenu* popTools = w.window->findChild<QMenu*>(QStringLiteral("popTools"));
+    ASSERT_NE(popTools, nullptr);
+    QStringList visibleItems;
+    for (QAction* item : popTools->actions()) {
+        if (item->text() == QStringLiteral("&Macro")) {
+            EXPECT_FALSE(item->isVisible());
+            EXPECT_FALSE(item->isEnabled());
+            continue;
+        }
+        visibleItems.append(item->text());
+    }
+    EXPECT_EQ(visibleItems,
+              (QStringList{"File", "&Edit", "&Style", "&Various", "&Tree", "&Text Tools"}));
+    const QStringList names = ToolBars::names();
+    for (int i = 0; i < names.size(); ++i) {
+        QToolBar* toolBar = w.shell->toolBars().toolBar(names[i]);
+        QAction* item = popTools->actions().at(i < 5 ? i : i + 1);
+        ASSERT_FALSE(toolBar->isHidden());
+        item->trigger();
+        EXPECT_TRUE(toolBar->isHidden()) << names[i].toStdString();
+        item->trigger();
+        EXPECT_FALSE(toolBar->isHidden()) << names[i].toStdString();
+    }
+}
