@@ -1,7 +1,26 @@
+// The notebook program: splash, main window, message loop.
+#include "shell/widgets/MainWindowParts.h"
+#include "shell/widgets/TfrmBrindle.h"
+#include "shell/widgets/TfrmSplash.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <QTimer>
+
+namespace {
+
+const QString kSelfTest = QStringLiteral("--self-test");
+
+// The arguments after the program name that are not options: the first names a document.
+QStringList documentArguments(const QStringList& arguments) {
+    QStringList result;
+    for (const QString& argument : arguments.mid(1)) {
+        if (!argument.startsWith(QLatin1String("--")))
+            result.append(argument);
+    }
+    return result;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -9,12 +28,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Varnel"));
     QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Varnel"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Varnel")));
-    window.resize(829, 565);
-    window.show();
-    if (app.arguments().contains(QStringLiteral("--self-test")))
-        QTimer::singleShot(0, &window, &QWidget::close);
-    return app.exec();
+    std::unique_ptr<TfrmBrindle> window;
+    {
+        TfrmSplash splash;
+        splash.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        window = createMainWindow(documentArguments(QApplication::arguments()));
+    }
+    window->show();
+    if (QApplication::arguments().contains(kSelfTest))
+        QTimer::singleShot(0, window.get(), &QWidget::close);
+    return QApplication::exec();
 }

@@ -51,6 +51,7 @@ public:
     QString FWorkDir;       // the document workspace holding the node files
     int FCurrentNodeId = 0; // node whose pages are loaded, kNoCurrentNode for none
     bool FModified = false;
+    bool FSaving = false; // a save is running: the window must not close
 
 Q_SIGNALS:
     void modifiedChanged(bool modified);

@@ -1,0 +1,72 @@
+#include "MainWindowSettings.h"
+
+#include "platform/AppSettings.h"
+
+namespace {
+
+// The obfuscated values with the key text each is combined with.
+struct ObfuscatedValue {
+    const char* name;
+    const char* key;
+    QString MainWindowSettings::*field;
+};
+
+const ObfuscatedValue kObfuscatedValues[] = {
+    {"DefaultAuthor", "inkwell-margin", &MainWindowSettings::defaultAuthor},
+    {"DefaultEMail", "postbox-lantern", &MainWindowSettings::defaultEMail},
+    {"DefaultHomePage", "harbour-compass", &MainWindowSettings::defaultHomePage},
+    {"DefaultSource", "archive-quill", &MainWindowSettings::defaultSource},
+};
+
+const QString kGeometry = QStringLiteral("WindowGeometry");
+const QString kState = QStringLiteral("WindowState");
+const QString kCalculator = QStringLiteral("dlgCalc.Value");
+const QString kCapacity = QStringLiteral("MRUManager1.Capacity");
+const QString kCompression = QStringLiteral("zlb.CompressionLevel");
+
+QString visibleKey(const QString& toolBar) {
+    return toolBar + QStringLiteral(".Visible");
+}
+
+} // namespace
+
+const QStringList& MainWindowSettings::toolBarNames() {
+    static const QStringList names = {QStringLiteral("tbEdit"),  QStringLiteral("tbFile"),
+                                      QStringLiteral("tbStyle"), QStringLiteral("tbVarious"),
+                                      QStringLiteral("tbTree"),  QStringLiteral("tbTextTools")};
+    return names;
+}
+
+void MainWindowSettings::load(const QSettings& settings) {
+    windowGeometry = settings.value(kGeometry).toByteArray();
+    windowState = settings.value(kState).toByteArray();
+    toolBarVisible.clear();
+    for (const QString& name : toolBarNames())
+        toolBarVisible[name] = settings.value(visibleKey(name), true).toBool();
+    bool ok = false;
+    calculatorValue = settings.value(kCalculator, 0).toDouble(&ok);
+    if (!ok)
+        calculatorValue = 0;
+    compressionLevel = settings.value(kCompression, QStringLiteral("fcDefault")).toString();
+    for (const ObfuscatedValue& value : kObfuscatedValues) {
+        const QString stored = settings.value(QLatin1String(value.name)).toString();
+        this->*value.field = AppSettings::reveal(stored, QLatin1String(value.key));
+    }
+    const int capacity = settings.value(kCapacity, RecentDocuments::kDefaultCapacity).toInt(&ok);
+    recentDocuments.setCapacity(ok ? capacity : RecentDocuments::kDefaultCapacity);
+    recentDocuments.load(settings);
+}
+
+void MainWindowSettings::save(QSettings& settings) const {
+    settings.setValue(kGeometry, windowGeometry);
+    settings.setValue(kState, windowState);
+    for (const QString& name : toolBarNames())
+        settings.setValue(visibleKey(name), isToolBarVisible(name));
+    settings.setValue(kCalculator, calculatorValue);
+    settings.setValue(kCompression, compressionLevel);
+    for (const ObfuscatedValue& value : kObfuscatedValues)
+        settings.setValue(QLatin1String(value.name),
+                          AppSettings::obfuscate(this->*value.field, QLatin1String(value.key)));
+    settings.setValue(kCapacity, recentDocuments.capacity());
+    recentDocuments.save(settings);
+}

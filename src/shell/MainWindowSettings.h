@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/RecentDocuments.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QSettings>
+#include <QString>
+
+// What the main window keeps between runs in the store "Brindle", group "GeneralSettings":
+// window placement, tool-bar visibility, the calculator's last value, the capacity of the
+// recent-documents list, the compression level of the legacy archive reader and the defaults of
+// the property dialogs. The four Default* values are stored obfuscated.
+struct MainWindowSettings {
+    static const QStringList& toolBarNames();
+
+    QByteArray windowGeometry; // empty: the design-time placement
+    QByteArray windowState;
+    QMap<QString, bool> toolBarVisible;                     // by tool-bar name; missing means shown
+    double calculatorValue = 0;                             // dlgCalc.Value
+    QString compressionLevel = QStringLiteral("fcDefault"); // zlb.CompressionLevel
+    QString defaultAuthor;
+    QString defaultEMail;
+    QString defaultHomePage;
+    QString defaultSource;
+    RecentDocuments recentDocuments; // capacity: MRUManager1.Capacity
+
+    bool isToolBarVisible(const QString& name) const { return toolBarVisible.value(name, true); }
+
+    // Reads every value from `settings` (its group entered); missing values get their defaults.
+    void load(const QSettings& settings);
+    void save(QSettings& settings) const;
+};

@@ -1,0 +1,89 @@
+#include "BrandPicture.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+void drawBackground(QPainter& p, const QRectF& r) {
+    QLinearGradient ground(r.topLeft(), r.bottomRight());
+    ground.setColorAt(0, QColor(24, 40, 72));
+    ground.setColorAt(1, QColor(58, 36, 84));
+    p.fillRect(r, ground);
+}
+
+// An open book seen from the front: two pages curving away from the spine.
+void drawBook(QPainter& p, const QRectF& r) {
+    const QPointF spineTop(r.center().x(), r.top() + r.height() * 0.12);
+    const QPointF spineBottom(r.center().x(), r.bottom());
+    for (int side : {-1, 1}) {
+        QPainterPath page;
+        page.moveTo(spineTop);
+        page.cubicTo(spineTop + QPointF(side * r.width() * 0.2, -r.height() * 0.12),
+                     QPointF(r.center().x() + side * r.width() * 0.4, r.top()),
+                     QPointF(r.center().x() + side * r.width() * 0.5, r.top() + r.height() * 0.05));
+        page.lineTo(r.center().x() + side * r.width() * 0.5, r.bottom() - r.height() * 0.05);
+        page.cubicTo(
+            QPointF(r.center().x() + side * r.width() * 0.4, r.bottom() - r.height() * 0.1),
+            spineBottom + QPointF(side * r.width() * 0.2, -r.height() * 0.12), spineBottom);
+        page.closeSubpath();
+        p.setPen(QPen(QColor(120, 100, 70), 1.5));
+        p.setBrush(QColor(248, 240, 220));
+        p.drawPath(page);
+        // Lines of writing.
+        p.setPen(QPen(QColor(150, 150, 170), 1));
+        for (int line = 1; line <= 5; ++line) {
+            const double y = r.top() + r.height() * (0.18 + 0.13 * line);
+            const double inner = r.center().x() + side * r.width() * 0.08;
+            const double outer = r.center().x() + side * r.width() * 0.42;
+            p.drawLine(QPointF(inner, y), QPointF(outer, y));
+        }
+    }
+}
+
+void drawQuill(QPainter& p, const QRectF& r) {
+    QPainterPath feather;
+    const QPointF tip(r.left() + r.width() * 0.62, r.bottom() - r.height() * 0.18);
+    const QPointF end(r.right() - r.width() * 0.05, r.top());
+    feather.moveTo(tip);
+    feather.quadTo(QPointF(r.right(), r.center().y() + r.height() * 0.1), end);
+    feather.quadTo(QPointF(r.center().x() + r.width() * 0.1, r.center().y()), tip);
+    p.setPen(QPen(QColor(230, 200, 120), 1.2));
+    p.setBrush(QColor(250, 250, 250, 220));
+    p.drawPath(feather);
+    p.drawLine(tip, end);
+}
+
+} // namespace
+
+QPixmap brandPicture(const QSize& size) {
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    drawBackground(p, area);
+
+    const QRectF bookArea(area.width() * 0.08, area.height() * 0.18, area.width() * 0.42,
+                          area.height() * 0.55);
+    drawBook(p, bookArea);
+    drawQuill(p, QRectF(area.width() * 0.25, area.height() * 0.08, area.width() * 0.3,
+                        area.height() * 0.5));
+
+    QFont title(QStringLiteral("Serif"));
+    title.setPixelSize(qMax(10, size.height() / 5));
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(QColor(245, 225, 170));
+    const QRectF textArea(area.width() * 0.52, area.height() * 0.2, area.width() * 0.46,
+                          area.height() * 0.35);
+    p.drawText(textArea, Qt::AlignCenter, QStringLiteral("Varnel"));
+    QFont tagline(QStringLiteral("Serif"));
+    tagline.setPixelSize(qMax(6, size.height() / 18));
+    tagline.setItalic(true);
+    p.setFont(tagline);
+    p.setPen(QColor(210, 210, 230));
+    p.drawText(QRectF(textArea.left(), textArea.bottom(), textArea.width(), area.height() * 0.2),
+               Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("a notebook for fiction writers"));
+    return pixmap;
+}

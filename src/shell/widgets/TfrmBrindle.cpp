@@ -1,0 +1,83 @@
+#include "TfrmBrindle.h"
+
+#include "document/Workspace.h"
+
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTreePaneWidth = 220;
+
+QWidget* makeTabSheet(const QString& objectName) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(objectName);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return sheet;
+}
+
+} // namespace
+
+TfrmBrindle::TfrmBrindle(Prompter* prompter, QWidget* parent)
+    : QMainWindow(parent), m_dialogPrompter(this),
+      m_session(prompter ? *prompter : m_dialogPrompter, *this) {
+    setObjectName(QStringLiteral("frmBrindle"));
+    setWindowTitle(QStringLiteral("Varnel"));
+    resize(829, 565);
+    buildRegions();
+}
+
+TfrmBrindle::~TfrmBrindle() {
+    // A window destroyed without closing still leaves no workspace behind.
+    if (!m_closed)
+        Workspace::RemoveWorkspaceRoot(m_session);
+    // The views go before the session whose tree and text page they show.
+    delete takeCentralWidget();
+}
+
+void TfrmBrindle::buildRegions() {
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("Splitter1"));
+    m_splitter->setChildrenCollapsible(false);
+
+    m_tvBrowser = new QTreeView(m_splitter);
+    m_tvBrowser->setObjectName(QStringLiteral("tvBrowser"));
+    m_tvBrowser->setHeaderHidden(true);
+    m_tvBrowser->setModel(&m_session.tree());
+    m_tvBrowser->setMinimumWidth(kTreePaneWidth);
+
+    m_pcMain = new QTabWidget(m_splitter);
+    m_pcMain->setObjectName(QStringLiteral("pcMain"));
+    m_tsEditor = makeTabSheet(QStringLiteral("tsEditor"));
+    m_tsMatrix = makeTabSheet(QStringLiteral("tsMatrix"));
+    m_tsImage = makeTabSheet(QStringLiteral("tsImage"));
+    m_pcMain->addTab(m_tsEditor, QStringLiteral("Editor"));
+    m_pcMain->addTab(m_tsMatrix, QStringLiteral("&Matrix"));
+    m_pcMain->addTab(m_tsImage, QStringLiteral("&Image"));
+
+    m_editor = new QTextEdit(m_tsEditor);
+    m_editor->setObjectName(QStringLiteral("editor"));
+    m_editor->setDocument(&m_session.textPage());
+    m_tsEditor->layout()->addWidget(m_editor);
+    // The second editor serves the exports and is never shown.
+    m_reExport = new QTextEdit(m_tsEditor);
+    m_reExport->setObjectName(QStringLiteral("reExport"));
+    m_reExport->hide();
+
+    m_splitter->addWidget(m_tvBrowser);
+    m_splitter->addWidget(m_pcMain);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({kTreePaneWidth, width() - kTreePaneWidth});
+    setCentralWidget(m_splitter);
+
+    m_sbar = new QStatusBar(this);
+    m_sbar->setObjectName(QStringLiteral("sbar"));
+    setStatusBar(m_sbar);
+}

@@ -1,0 +1,279 @@
+#include "shell/widgets/MainWindowParts.h"
+#include "shell/widgets/TfrmAbout.h"
+#include "shell/widgets/TfrmBrindle.h"
+
+#include "platform/AppSettings.h"
+
+#include "ScriptedPrompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kSaveQuestion =
+    QStringLiteral("Do you wish to save the current file before exiting?");
+
+void clearStoredSettings() {
+    auto store = AppSettings::general();
+    store->remove(QString());
+    store->sync();
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { clearStoredSettings(); }
+
+    std::unique_ptr<TfrmBrindle> start(const QStringList& arguments = {}) {
+        auto window = createMainWindow(arguments, &prompter);
+        window->show();
+        return window;
+    }
+
+    ScriptedPrompter prompter;
+};
+
+QFileDevice::Permissions ownerOnly() {
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+           QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, ShowsItsRegionsWithTheSingleNodeRoot) {
+    auto window = start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Varnel"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmBrindle"));
+
+    QTreeView* tree = window->findChild<QTreeView*>(QStringLiteral("tvBrowser"));
+    ASSERT_EQ(tree, window->tvBrowser());
+    ASSERT_EQ(tree->model()->rowCount(), 1);
+    const QModelIndex root = tree->model()->index(0, 0);
+    EXPECT_EQ(root.data().toString(), QStringLiteral("Root"));
+    EXPECT_EQ(tree->model()->rowCount(root), 0);
+    EXPECT_EQ(tree->width(), 220);
+    EXPECT_EQ(tree->minimumWidth(), 220);
+
+    QSplitter* splitter = window->findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->widget(0), tree);
+
+    QTabWidget* pages = window->findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    ASSERT_EQ(pages, splitter->widget(1));
+    const QStringList names = {QStringLiteral("tsEditor"), QStringLiteral("tsMatrix"),
+                               QStringLiteral("tsImage")};
+    const QStringList texts = {QStringLiteral("Editor"), QStringLiteral("&Matrix"),
+                               QStringLiteral("&Image")};
+    ASSERT_EQ(pages->count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
+        EXPECT_EQ(pages->tabText(i), texts[i]);
+    }
+
+    QTextEdit* editor = window->findChild<QTextEdit*>(QStringLiteral("editor"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->document(), &window->session().textPage());
+    EXPECT_TRUE(window->tsEditor()->isAncestorOf(editor));
+    QTextEdit* exportEditor = window->findChild<QTextEdit*>(QStringLiteral("reExport"));
+    ASSERT_NE(exportEditor, nullptr);
+    EXPECT_FALSE(exportEditor->isVisible());
+    EXPECT_EQ(window->statusBar(), window->findChild<QStatusBar*>(QStringLiteral("sbar")));
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindowTest, StartCreatesAPrivateWorkspaceRootAndClosingRemovesIt) {
+    auto first = start();
+    auto second = start();
+    const QString root = first->session().FWorkspaceRoot;
+    ASSERT_FALSE(root.isEmpty());
+    EXPECT_NE(root, second->session().FWorkspaceRoot);
+    EXPECT_EQ(first->session().FWorkDir, root);
+    EXPECT_TRUE(QFileInfo(root).isDir());
+    EXPECT_EQ(QFile::permissions(root) & 0x7777, ownerOnly());
+
+    // Leftovers of all kinds go with the root.
+    QDir().mkpath(root + QStringLiteral("story.bnlabc/.hidden"));
+    QFile(root + QStringLiteral("story.bnlabc/.hidden/x")).open(QIODevice::WriteOnly);
+    QFile(root + QStringLiteral("0.rtf")).open(QIODevice::WriteOnly);
+
+    EXPECT_TRUE(first->close());
+    EXPECT_FALSE(QFileInfo::exists(root));
+    EXPECT_TRUE(QFileInfo(second->session().FWorkspaceRoot).isDir());
+    const QString secondRoot = second->session().FWorkspaceRoot;
+    second.reset();
+    EXPECT_FALSE(QFileInfo::exists(secondRoot));
+}
+
+TEST_F(MainWindowTest, CloseAsksToSaveAModifiedDocumentAndStaysOpenWhenTheSaveDoesNotHappen) {
+    struct Case {
+        const char* name;
+        bool modified;
+        QString documentPath;
+        bool expectQuestion;
+        bool answer;
+        bool saveSucceeds;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"unmodified", false, QString(), false, false, false, true},
+        {"never saved, No", true, QString(), true, false, false, true},
+        {"never saved, Yes, saved", true, QString(), true, true, true, true},
+        {"never saved, Yes, cancelled", true, QString(), true, true, false, false},
+        {"has a file, Yes, saved", true, QStringLiteral("/w/a.bnl"), true, true, true, true},
+        {"has a file, Yes, failed", true, QStringLiteral("/w/a.bnl"), true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = start();
+        int saves = 0;
+        window->hooks().fileSave = [&] {
+            ++saves;
+            if (c.saveSucceeds)
+                window->session().setModified(false);
+        };
+        window->session().FDocumentPath = c.documentPath;
+        window->session().setModified(c.modified);
+        if (c.expectQuestion)
+            prompter.expectConfirm(kSaveQuestion, c.answer);
+        const QString root = window->session().FWorkspaceRoot;
+
+        EXPECT_EQ(window->close(), c.closes);
+        EXPECT_TRUE(prompter.done());
+        EXPECT_EQ(saves, c.expectQuestion && c.answer ? 1 : 0);
+        EXPECT_EQ(QFileInfo::exists(root), !c.closes);
+        EXPECT_EQ(window->isVisible(), !c.closes);
+    }
+}
+
+TEST_F(MainWindowTest, CloseIsRefusedWhileASaveRuns) {
+    auto window = start();
+    window->session().FSaving = true;
+    window->session().setModified(true);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(QFileInfo(window->session().FWorkspaceRoot).isDir());
+    window->session().FSaving = false;
+    window->session().setModified(false);
+    window->FileExit();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, SettingsWrittenAtCloseAreReadAtTheNextStart) {
+    auto addToolBars = [](TfrmBrindle& window) {
+        for (const char* name : {"tbTree", "tbFile"}) {
+            QToolBar* bar = window.addToolBar(QString::fromLatin1(name));
+            bar->setObjectName(QString::fromLatin1(name));
+        }
+    };
+    {
+        TfrmBrindle window(&prompter);
+        addToolBars(window);
+        window.FormCreate({});
+        window.show();
+        MainWindowSettings& s = window.settings();
+        EXPECT_EQ(s.recentDocuments.capacity(), 20);
+        EXPECT_EQ(s.compressionLevel, QStringLiteral("fcDefault"));
+        EXPECT_EQ(s.calculatorValue, 0);
+        s.calculatorValue = 12.5;
+        s.compressionLevel = QStringLiteral("fcMaximum");
+        s.defaultAuthor = QStringLiteral("Zoë Quill");
+        s.defaultEMail = QStringLiteral("zoe@example.org");
+        s.defaultHomePage = QStringLiteral("https://example.org/zoe");
+        s.defaultSource = QStringLiteral("Notebook 3");
+        s.recentDocuments.setCapacity(3);
+        for (const char* path : {"/d/a.bnl", "/d/b.bnl", "/d/c.bnl", "/d/a.bnl", "/d/e.bnl"})
+            window.recentDocuments().add(QString::fromLatin1(path));
+        window.findChild<QToolBar*>(QStringLiteral("tbTree"))->hide();
+        window.resize(700, 480);
+        EXPECT_TRUE(window.close());
+    }
+    // The personal values are not in the store in the clear.
+    QFile store(AppSettings::general()->fileName());
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    const QByteArray stored = store.readAll();
+    EXPECT_FALSE(stored.contains("zoe@example.org"));
+    EXPECT_FALSE(stored.contains("Notebook 3"));
+
+    TfrmBrindle window(&prompter);
+    addToolBars(window);
+    window.FormCreate({});
+    window.show();
+    const MainWindowSettings& s = window.settings();
+    EXPECT_EQ(s.calculatorValue, 12.5);
+    EXPECT_EQ(s.compressionLevel, QStringLiteral("fcMaximum"));
+    EXPECT_EQ(s.defaultAuthor, QStringLiteral("Zoë Quill"));
+    EXPECT_EQ(s.defaultEMail, QStringLiteral("zoe@example.org"));
+    EXPECT_EQ(s.defaultHomePage, QStringLiteral("https://example.org/zoe"));
+    EXPECT_EQ(s.defaultSource, QStringLiteral("Notebook 3"));
+    EXPECT_EQ(s.recentDocuments.capacity(), 3);
+    EXPECT_EQ(s.recentDocuments.paths(),
+              (QStringList{QStringLiteral("/d/e.bnl"), QStringLiteral("/d/a.bnl"),
+                           QStringLiteral("/d/c.bnl")}));
+    EXPECT_TRUE(window.findChild<QToolBar*>(QStringLiteral("tbTree"))->isHidden());
+    EXPECT_FALSE(window.findChild<QToolBar*>(QStringLiteral("tbFile"))->isHidden());
+    EXPECT_EQ(window.size(), QSize(700, 480));
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(MainWindowTest, StartOpensTheFirstArgumentOnlyAndSurvivesFailingSteps) {
+    TfrmBrindle window(&prompter);
+    QStringList opened;
+    bool spellingLoaded = false;
+    window.hooks().openDocument = [&](const QString& path) {
+        opened << path;
+        throw std::runtime_error("damaged");
+    };
+    window.hooks().fillStyleBox = [] { FAIL() << "a failing step ends its block"; };
+    window.hooks().loadSpellingLists = [&] { spellingLoaded = true; };
+    window.FormCreate({QStringLiteral("/d/first.bnl"), QStringLiteral("/d/second.bnl")});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("/d/first.bnl")});
+    EXPECT_TRUE(spellingLoaded);
+    EXPECT_TRUE(QFileInfo(window.session().FWorkspaceRoot).isDir());
+    EXPECT_TRUE(window.FTemplatesDir.endsWith(QStringLiteral("/Templates/")));
+    EXPECT_EQ(window.session().tree().nodeCount(), 1);
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsTheCompiledVersionAndClosesWithOk) {
+    auto window = start();
+    QStringList seen;
+    bool wasBusy = false;
+    // The box appears once HelpAbout has entered the busy state; look for it until it does.
+    QTimer poll;
+    poll.setInterval(10);
+    int attempts = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* about = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
+        if (!about) {
+            if (++attempts > 500)
+                poll.stop();
+            return;
+        }
+        poll.stop();
+        wasBusy = window->isBusy();
+        seen << about->windowTitle();
+        for (QLabel* label : about->findChildren<QLabel*>())
+            seen << label->text();
+        about->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    poll.start();
+    window->HelpAbout();
+    ASSERT_FALSE(seen.isEmpty()) << "the About box was not shown";
+    EXPECT_TRUE(seen.contains(QStringLiteral("About - Brindle")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("Varnel")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("Version " VARNEL_VERSION)));
+    EXPECT_TRUE(wasBusy);
+    EXPECT_FALSE(window->isBusy());
+    EXPECT_TRUE(window->close());
+}
