@@ -3,6 +3,7 @@
 #include <QStandardItemModel>
 
 #include <functional>
+#include <optional>
 
 // The document's tree of nodes: one item per node holding its caption (display role), its node
 // id and its icon index. The tree pane shows this model; the core reads and writes it.
@@ -30,7 +31,15 @@ public:
     void forEachNode(const std::function<void(QStandardItem*)>& visit) const;
     // The first node with `nodeId` in depth-first order, or null.
     QStandardItem* findById(int nodeId) const;
-    // The largest node id of the tree, starting from 0.
+    // The largest node id of the tree, starting from 0. The value is kept between calls and
+    // brought up to date by the model's change signals, so adding many nodes stays linear.
     int highestNodeId() const;
     int nodeCount() const;
+
+private:
+    void raiseHighestId(const QStandardItem* subtree);
+    void noteIdsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                        const QList<int>& roles);
+
+    mutable std::optional<int> m_highestId;
 };

@@ -1,0 +1,348 @@
+#include "TreeCommands.h"
+
+#include "document/DocumentSession.h"
+#include "platform/Host.h"
+#include "platform/Prompter.h"
+
+#include <QCollator>
+#include <QFile>
+
+#include <algorithm>
+#include <vector>
+
+namespace TreeOps {
+
+namespace {
+
+QStandardItem* lastDescendant(QStandardItem* item, const IsExpanded& expanded) {
+    while (item->rowCount() > 0 && (!expanded || expanded(item)))
+        item = item->child(item->rowCount() - 1);
+    return item;
+}
+
+QStandardItem* previous(const QStandardItem* item, const IsExpanded& expanded) {
+    if (!item)
+        return nullptr;
+    if (item->row() > 0)
+        return lastDescendant(container(item)->child(item->row() - 1), expanded);
+    return item->parent();
+}
+
+QStandardItem* next(const QStandardItem* item, const IsExpanded& expanded) {
+    if (!item)
+        return nullptr;
+    if (item->rowCount() > 0 && (!expanded || expanded(item)))
+        return item->child(0);
+    for (const QStandardItem* up = item; up; up = up->parent()) {
+        QStandardItem* holder = container(up);
+        if (up->row() + 1 < holder->rowCount())
+            return holder->child(up->row() + 1);
+    }
+    return nullptr;
+}
+
+// Takes `item` out of its place without deleting it; its children stay with it.
+QStandardItem* detach(QStandardItem* item) {
+    return container(item)->takeRow(item->row()).value(0);
+}
+
+} // namespace
+
+QStandardItem* container(const QStandardItem* item) {
+    if (QStandardItem* parent = item->parent())
+        return parent;
+    return item->model()->invisibleRootItem();
+}
+
+QStandardItem* previousInTreeOrder(const QStandardItem* item) {
+    return previous(item, nullptr);
+}
+
+QStandardItem* nextInTreeOrder(const QStandardItem* item) {
+    return next(item, nullptr);
+}
+
+QStandardItem* previousVisible(const QStandardItem* item, const IsExpanded& expanded) {
+    return previous(
+        item, expanded ? expanded : [](const QStandardItem*) { return false; });
+}
+
+QStandardItem* nextVisible(const QStandardItem* item, const IsExpanded& expanded) {
+    return next(
+        item, expanded ? expanded : [](const QStandardItem*) { return false; });
+}
+
+bool isInSubtree(const QStandardItem* item, const QStandardItem* root) {
+    for (; item; item = item->parent())
+        if (item == root)
+            return true;
+    return false;
+}
+
+bool moveNode(NodeTreeModel& model, QStandardItem* item, QStandardItem* newParent, int row) {
+    if (!item || item->model() != &model || isInSubtree(newParent, item))
+        return false;
+    QStandardItem* holder = newParent ? newParent : model.invisibleRootItem();
+    if (holder->model() != &model)
+        return false;
+    QStandardItem* taken = detach(item);
+    if (!taken)
+        return false;
+    if (row < 0 || row > holder->rowCount())
+        row = holder->rowCount();
+    holder->insertRow(row, taken);
+    return true;
+}
+
+bool moveInFrontOf(NodeTreeModel& model, QStandardItem* item, QStandardItem* target) {
+    if (!item || !target || item == target || isInSubtree(target, item))
+        return false;
+    QStandardItem* holder = container(target);
+    QStandardItem* taken = detach(item);
+    if (!taken)
+        return false;
+    // The target's row is read after the take, which may have shifted it.
+    holder->insertRow(target->row(), taken);
+    Q_UNUSED(model);
+    return true;
+}
+
+namespace {
+
+// A role that holds a child's place while its level is sorted.
+constexpr int kSortRankRole = Qt::UserRole + 40;
+
+QCollator captionCollator() {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+int compareCaptions(const QCollator& collator, const QString& a, const QString& b) {
+    if (const int primary = collator.compare(a, b); primary != 0)
+        return primary;
+    // Equal but for case: the first character that differs decides, lower case first.
+    const qsizetype length = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < length; ++i) {
+        if (a[i] == b[i])
+            continue;
+        if (a[i].isLower() != b[i].isLower())
+            return a[i].isLower() ? -1 : 1;
+        return a[i] < b[i] ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+} // namespace
+
+int compareCaptions(const QString& a, const QString& b) {
+    return compareCaptions(captionCollator(), a, b);
+}
+
+void sortChildren(NodeTreeModel& model, QStandardItem* parent) {
+    QStandardItem* holder = parent ? parent : model.invisibleRootItem();
+    std::vector<QStandardItem*> order;
+    order.reserve(static_cast<size_t>(holder->rowCount()));
+    for (int row = 0; row < holder->rowCount(); ++row)
+        order.push_back(holder->child(row));
+    const QCollator collator = captionCollator();
+    std::stable_sort(order.begin(), order.end(), [&](QStandardItem* a, QStandardItem* b) {
+        return compareCaptions(collator, a->text(), b->text()) < 0;
+    });
+    // Sorting through the model keeps the view's expanded branches and selection.
+    const int rankRole = kSortRankRole;
+    for (size_t rank = 0; rank < order.size(); ++rank)
+        order[rank]->setData(static_cast<int>(rank), rankRole);
+    const int oldSortRole = model.sortRole();
+    model.setSortRole(rankRole);
+    holder->sortChildren(0);
+    model.setSortRole(oldSortRole);
+    for (QStandardItem* item : order)
+        item->setData(QVariant(), rankRole);
+}
+
+QStandardItem* findNodeByCaption(const NodeTreeModel& model, const QString& text,
+                                 Qt::CaseSensitivity sensitivity) {
+    const QString wanted = sensitivity == Qt::CaseSensitive ? text : text.toLower();
+    QStandardItem* found = nullptr;
+    model.forEachNode([&](QStandardItem* item) {
+        if (found)
+            return;
+        const QString caption =
+            sensitivity == Qt::CaseSensitive ? item->text() : item->text().toLower();
+        if (caption.contains(wanted))
+            found = item;
+    });
+    return found;
+}
+
+bool dropNode(NodeTreeModel& model, QStandardItem* item, const DropTarget& target) {
+    switch (target.kind) {
+    case DropTarget::Kind::OntoNode:
+        return target.node && moveNode(model, item, target.node);
+    case DropTarget::Kind::BelowNodes:
+        return moveNode(model, item, nullptr);
+    case DropTarget::Kind::InFrontOf:
+        return moveInFrontOf(model, item, target.node);
+    }
+    return false;
+}
+
+} // namespace TreeOps
+
+TreeCommands::TreeCommands(DocumentSession& session, Hooks hooks)
+    : m_session(session), m_hooks(std::move(hooks)) {}
+
+QStandardItem* TreeCommands::appendNode(QStandardItem* parent, const QString& caption,
+                                        int iconIndex) {
+    NodeTreeModel& tree = m_session.tree();
+    // The node is in the tree with no id yet, so its own id does not count.
+    QStandardItem* item = tree.addNode(parent, caption, -1, iconIndex);
+    const int id = tree.highestNodeId() + 1;
+    NodeTreeModel::setNodeId(item, id);
+    if (!m_session.FWorkDir.isEmpty())
+        QFile::remove(m_session.nodeFilePath(id, QStringLiteral(".rtf")));
+    return item;
+}
+
+void TreeCommands::finishChange() {
+    m_session.setModified(true);
+    if (m_hooks.editorChanged)
+        m_hooks.editorChanged();
+    m_session.host().focusEditor();
+}
+
+QStandardItem* TreeCommands::addNode(QStandardItem* selected) {
+    const std::optional<QString> name =
+        m_session.prompter().inputText(inputTitle(), namePrompt(), QString());
+    QStandardItem* added = nullptr;
+    if (name && !name->isEmpty()) {
+        if (selected && m_hooks.writeTextPage)
+            m_hooks.writeTextPage(NodeTreeModel::nodeId(selected));
+        added = appendNode(selected, *name);
+    }
+    finishChange();
+    return added;
+}
+
+QStandardItem* TreeCommands::selectionAfterDelete(const QStandardItem* item) {
+    if (QStandardItem* above = TreeOps::previousInTreeOrder(item))
+        return above;
+    // The first node of the tree: the next top-level node becomes the first.
+    QStandardItem* root = item->model()->invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row)
+        if (root->child(row) != item)
+            return root->child(row);
+    return nullptr;
+}
+
+bool TreeCommands::deleteNode(QStandardItem* selected) {
+    if (!selected || !m_session.prompter().confirm(deleteQuestion()))
+        return false;
+    m_session.host().setBusy(true);
+    if (m_hooks.clearEditor)
+        m_hooks.clearEditor();
+    m_session.host().setBusy(false);
+    QStandardItem* remembered = selectionAfterDelete(selected);
+    TreeOps::container(selected)->removeRow(selected->row());
+    if (m_hooks.selectNode)
+        m_hooks.selectNode(remembered);
+    m_session.setModified(true);
+    if (m_hooks.editorChanged)
+        m_hooks.editorChanged();
+    if (m_hooks.switchNode)
+        m_hooks.switchNode();
+    m_session.host().focusEditor();
+    return true;
+}
+
+bool TreeCommands::renameNode(QStandardItem* selected) {
+    if (!selected)
+        return false;
+    const std::optional<QString> name =
+        m_session.prompter().inputText(inputTitle(), namePrompt(), selected->text());
+    if (!name || *name == selected->text())
+        return false;
+    selected->setText(*name);
+    finishChange();
+    return true;
+}
+
+void TreeCommands::sortNode(QStandardItem* selected) {
+    if (!selected)
+        return;
+    TreeOps::sortChildren(m_session.tree(), selected);
+    m_session.setModified(true);
+}
+
+bool TreeCommands::changeIcon(QStandardItem* selected) {
+    if (!selected || !m_hooks.chooseIcon)
+        return false;
+    const std::optional<int> icon = m_hooks.chooseIcon(NodeTreeModel::iconIndex(selected));
+    if (!icon)
+        return false;
+    NodeTreeModel::setIconIndex(selected, *icon);
+    finishChange();
+    return true;
+}
+
+void TreeCommands::afterMove(QStandardItem* moved) {
+    if (m_hooks.expandNode)
+        m_hooks.expandNode(moved->parent());
+    if (m_hooks.selectNode)
+        m_hooks.selectNode(moved);
+}
+
+void TreeCommands::moveUp(QStandardItem* selected, const TreeOps::IsExpanded& expanded) {
+    if (!selected)
+        return;
+    NodeTreeModel& tree = m_session.tree();
+    bool moved = false;
+    if (QStandardItem* above = TreeOps::previousVisible(selected, expanded))
+        moved = TreeOps::moveInFrontOf(tree, selected, above);
+    else
+        moved = TreeOps::moveNode(tree, selected, nullptr);
+    if (moved)
+        afterMove(selected);
+    m_session.setModified(true);
+}
+
+void TreeCommands::moveDown(QStandardItem* selected, const TreeOps::IsExpanded& expanded) {
+    if (!selected)
+        return;
+    NodeTreeModel& tree = m_session.tree();
+    QStandardItem* below = TreeOps::nextVisible(selected, expanded);
+    bool moved = false;
+    if (!below)
+        moved = TreeOps::moveNode(tree, selected, nullptr);
+    else if (!TreeOps::isInSubtree(below, selected))
+        moved = TreeOps::moveNode(tree, selected, below->parent());
+    if (moved)
+        afterMove(selected);
+    m_session.setModified(true);
+}
+
+bool TreeCommands::dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target) {
+    if (!selected)
+        return false;
+    if (m_hooks.writeTextPage)
+        m_hooks.writeTextPage(NodeTreeModel::nodeId(selected));
+    if (!TreeOps::dropNode(m_session.tree(), selected, target))
+        return false;
+    afterMove(selected);
+    m_session.setModified(true);
+    if (m_hooks.editorChanged)
+        m_hooks.editorChanged();
+    return true;
+}
+
+QStandardItem* TreeCommands::findNode(const QString& text, Qt::CaseSensitivity sensitivity) {
+    QStandardItem* found = TreeOps::findNodeByCaption(m_session.tree(), text, sensitivity);
+    if (found) {
+        if (m_hooks.selectNode)
+            m_hooks.selectNode(found);
+        if (m_hooks.switchNode)
+            m_hooks.switchNode();
+    }
+    return found;
+}

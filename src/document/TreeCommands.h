@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class DocumentSession;
+class NodeTreeModel;
+class QStandardItem;
+
+// Plain operations on the node tree. They work on items of a NodeTreeModel; "visible" means
+// shown by the tree pane, which the caller describes with an `IsExpanded` predicate.
+namespace TreeOps {
+
+using IsExpanded = std::function<bool(const QStandardItem*)>;
+
+// The item holding `item` as a child: its parent node, or the model's invisible root.
+QStandardItem* container(const QStandardItem* item);
+
+// Neighbours in depth-first order (a node before its children), collapsed branches included.
+QStandardItem* previousInTreeOrder(const QStandardItem* item);
+QStandardItem* nextInTreeOrder(const QStandardItem* item);
+// Neighbours as shown: only the children of expanded nodes count.
+QStandardItem* previousVisible(const QStandardItem* item, const IsExpanded& expanded);
+QStandardItem* nextVisible(const QStandardItem* item, const IsExpanded& expanded);
+
+// True when `item` is `root` or lies below it.
+bool isInSubtree(const QStandardItem* item, const QStandardItem* root);
+
+// Moves `item` with its subtree under `newParent` (the top level when null) at `row` (the end
+// when -1). Refuses (false) a move into the item's own subtree.
+bool moveNode(NodeTreeModel& model, QStandardItem* item, QStandardItem* newParent, int row = -1);
+// Moves `item` directly in front of `target`, at the target's level.
+bool moveInFrontOf(NodeTreeModel& model, QStandardItem* item, QStandardItem* target);
+
+// Orders the direct children of `parent` (the top level when null) by caption: the locale's
+// comparison without case first, then lower case before upper case. Subtrees move along.
+void sortChildren(NodeTreeModel& model, QStandardItem* parent);
+// The comparison used by sortChildren: negative, zero or positive.
+int compareCaptions(const QString& a, const QString& b);
+
+// The first node in depth-first order whose caption contains `text`; without case sensitivity
+// both are lower-cased first. Null when none matches.
+QStandardItem* findNodeByCaption(const NodeTreeModel& model, const QString& text,
+                                 Qt::CaseSensitivity sensitivity);
+
+// Where a dragged node lands.
+struct DropTarget {
+    enum class Kind {
+        OntoNode,   // becomes the node's last child
+        BelowNodes, // goes to the end of the top level
+        InFrontOf,  // goes directly in front of the node
+    };
+    Kind kind = Kind::BelowNodes;
+    QStandardItem* node = nullptr;
+};
+// Moves `item` as the drop rules say; false (nothing moves) for a drop into its own subtree.
+bool dropNode(NodeTreeModel& model, QStandardItem* item, const DropTarget& target);
+
+} // namespace TreeOps
+
+// The tree commands of the document: each acts on the selected node, asks through the session's
+// prompter and tells the window what to show through the hooks.
+class TreeCommands {
+public:
+    // What the commands need from the window around them. Unset hooks are skipped.
+    struct Hooks {
+        // Writes the editor's content to the text page file of the node with this id.
+        std::function<void(int nodeId)> writeTextPage;
+        std::function<void()> clearEditor;
+        // The editor change step (save indicator, command states).
+        std::function<void()> editorChanged;
+        // Selects a node in the pane (null clears the selection) without loading its pages.
+        std::function<void(QStandardItem*)> selectNode;
+        // Stores the pages of the node left and loads those of the selected node.
+        std::function<void()> switchNode;
+        // Chooses an icon, starting from `current`; nullopt when cancelled.
+        std::function<std::optional<int>(int current)> chooseIcon;
+        // Shows the moved node's new parent (null: the top level) expanded.
+        std::function<void(QStandardItem*)> expandNode;
+    };
+
+    static QString inputTitle() { return QStringLiteral("Varnel"); }
+    static QString namePrompt() { return QStringLiteral("Name"); }
+    static QString deleteQuestion() {
+        return QStringLiteral("Are you sure you wish to delete this node?");
+    }
+
+    TreeCommands(DocumentSession& session, Hooks hooks = {});
+
+    Hooks& hooks() { return m_hooks; }
+
+    // Adds a node captioned `caption` under `parent` (the top level when null) by the node-id
+    // rule: the new node gets the highest id + 1 and a text page left by an earlier node with
+    // that id is removed. Returns the new node.
+    QStandardItem* appendNode(QStandardItem* parent, const QString& caption, int iconIndex = 0);
+
+    // The commands. `selected` is the selected node or null.
+    QStandardItem* addNode(QStandardItem* selected);
+    // True when the node was deleted.
+    bool deleteNode(QStandardItem* selected);
+    bool renameNode(QStandardItem* selected);
+    void sortNode(QStandardItem* selected);
+    bool changeIcon(QStandardItem* selected);
+    void moveUp(QStandardItem* selected, const TreeOps::IsExpanded& expanded);
+    void moveDown(QStandardItem* selected, const TreeOps::IsExpanded& expanded);
+    // Writes the editor's page and moves the selected node as the drop rules say.
+    bool dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target);
+    // Selects and loads the first node whose caption contains `text`; null when none matched.
+    QStandardItem* findNode(const QString& text, Qt::CaseSensitivity sensitivity);
+
+    // The node selected after deleting `item`: the one above it in depth-first order, else the
+    // first top-level node that remains; null when none remains.
+    static QStandardItem* selectionAfterDelete(const QStandardItem* item);
+
+private:
+    void finishChange();
+    void afterMove(QStandardItem* moved);
+
+    DocumentSession& m_session;
+    Hooks m_hooks;
+};

@@ -1,0 +1,430 @@
+#include "document/TreeCommands.h"
+#include "document/DocumentSession.h"
+
+#include "RecordingHost.h"
+#include "ScriptedPrompter.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Remembers the default text each input box was opened with.
+class RecordingPrompter : public ScriptedPrompter {
+public:
+    std::optional<QString> inputText(const QString& title, const QString& prompt,
+                                     const QString& initial) override {
+        initials.append(initial);
+        return ScriptedPrompter::inputText(title, prompt, initial);
+    }
+    QStringList initials;
+};
+
+// Writes the tree as "caption(child,child),caption"; ids follow a colon when asked for.
+QString describe(const QStandardItem* holder, bool withIds = false) {
+    QStringList parts;
+    for (int row = 0; row < holder->rowCount(); ++row) {
+        const QStandardItem* item = holder->child(row);
+        QString part = item->text();
+        if (withIds)
+            part += u':' + QString::number(NodeTreeModel::nodeId(item));
+        if (item->rowCount() > 0)
+            part += u'(' + describe(item, withIds) + u')';
+        parts.append(part);
+    }
+    return parts.join(u',');
+}
+
+QString describe(NodeTreeModel& tree, bool withIds = false) {
+    return describe(tree.invisibleRootItem(), withIds);
+}
+
+QStandardItem* byCaption(NodeTreeModel& tree, const QString& caption) {
+    QStandardItem* found = nullptr;
+    tree.forEachNode([&](QStandardItem* item) {
+        if (!found && item->text() == caption)
+            found = item;
+    });
+    return found;
+}
+
+// A session over a fresh workspace with a tree built from "A(A1,A2(A2a)),B" and ids counted
+// from 0 in depth-first order.
+struct TreeFixture {
+    RecordingPrompter prompter;
+    RecordingHost host;
+    DocumentSession session{prompter, host};
+    QStringList calls;
+    TreeCommands commands{session};
+
+    explicit TreeFixture(const QString& shape = {}) {
+        session.FWorkDir = TestEnvironment::freshDir(QStringLiteral("tree"));
+        session.FWorkspaceRoot = session.FWorkDir;
+        build(shape);
+        TreeCommands::Hooks& hooks = commands.hooks();
+        hooks.writeTextPage = [this](int id) { calls.append(u"write " + QString::number(id)); };
+        hooks.clearEditor = [this] { calls.append(QStringLiteral("clear")); };
+        hooks.editorChanged = [this] { calls.append(QStringLiteral("changed")); };
+        hooks.selectNode = [this](QStandardItem* item) {
+            selected = item;
+            calls.append(u"select " + (item ? item->text() : QStringLiteral("none")));
+        };
+        hooks.switchNode = [this] { calls.append(QStringLiteral("switch")); };
+    }
+
+    void build(const QString& shape) {
+        std::vector<QStandardItem*> parents{nullptr};
+        QString caption;
+        int nextId = 0;
+        QStandardItem* last = nullptr;
+        auto flush = [&] {
+            if (!caption.isEmpty())
+                last = tree().addNode(parents.back(), caption, nextId++);
+            caption.clear();
+        };
+        for (QChar c : shape) {
+            if (c == u'(') {
+                flush();
+                parents.push_back(last);
+            } else if (c == u')') {
+                flush();
+                parents.pop_back();
+            } else if (c == u',') {
+                flush();
+            } else {
+                caption += c;
+            }
+        }
+        flush();
+    }
+
+    NodeTreeModel& tree() { return session.tree(); }
+    QStandardItem* node(const char* caption) {
+        return byCaption(tree(), QString::fromUtf8(caption));
+    }
+    QString shape(bool withIds = false) { return describe(tree(), withIds); }
+
+    QStandardItem* selected = nullptr;
+};
+
+void touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1 old}");
+}
+
+} // namespace
+
+TEST(TreeCommands, NewNodesTakeTheHighestIdPlusOneAndLoseALeftoverTextPage) {
+    TreeFixture f;
+    NodeTreeModel& tree = f.tree();
+    for (int id : {0, 1, 2, 5})
+        tree.addNode(nullptr, QString::number(id), id);
+    QStandardItem* six = f.commands.appendNode(nullptr, QStringLiteral("six"));
+    EXPECT_EQ(NodeTreeModel::nodeId(six), 6);
+
+    // Deleting the highest id frees it again; the new node starts with no text page.
+    const QString page = f.session.nodeFilePath(6, QStringLiteral(".rtf"));
+    touch(page);
+    f.prompter.expectConfirm(TreeCommands::deleteQuestion(), true);
+    ASSERT_TRUE(f.commands.deleteNode(six));
+    EXPECT_TRUE(QFile::exists(page)) << "deleting a node keeps its files";
+    QStandardItem* again = f.commands.appendNode(nullptr, QStringLiteral("again"));
+    EXPECT_EQ(NodeTreeModel::nodeId(again), 6);
+    EXPECT_FALSE(QFile::exists(page));
+    // Other pages of the earlier node are not touched.
+    EXPECT_EQ(tree.highestNodeId(), 6);
+}
+
+TEST(TreeCommands, IdsStartAtOneAboveZeroWhateverTheTreeHolds) {
+    struct Case {
+        std::vector<int> ids;
+        int expected;
+    };
+    const Case cases[] = {{{}, 1}, {{0}, 1}, {{-7, -2}, 1}, {{3, -1, 9, 4}, 10}};
+    for (const Case& c : cases) {
+        TreeFixture f;
+        for (int id : c.ids)
+            f.tree().addNode(nullptr, QStringLiteral("n"), id);
+        EXPECT_EQ(NodeTreeModel::nodeId(f.commands.appendNode(nullptr, QStringLiteral("x"))),
+                  c.expected);
+    }
+}
+
+TEST(TreeCommands, CachedHighestIdFollowsEveryChangeOfTheTree) {
+    TreeFixture f(QStringLiteral("A(A1,A2(A2a)),B"));
+    NodeTreeModel& tree = f.tree();
+    EXPECT_EQ(tree.highestNodeId(), 4);
+    // Lowering the highest id, removing branches and inserting prepared subtrees all count.
+    NodeTreeModel::setNodeId(f.node("B"), 1);
+    EXPECT_EQ(tree.highestNodeId(), 3);
+    auto* branch = new QStandardItem(QStringLiteral("branch"));
+    NodeTreeModel::setNodeId(branch, 2);
+    auto* leaf = new QStandardItem(QStringLiteral("leaf"));
+    NodeTreeModel::setNodeId(leaf, 40);
+    branch->appendRow(leaf);
+    f.node("A1")->appendRow(branch);
+    EXPECT_EQ(tree.highestNodeId(), 40);
+    f.node("A")->removeRow(0);
+    EXPECT_EQ(tree.highestNodeId(), 3);
+    NodeTreeModel::setNodeId(f.node("A2a"), 12);
+    EXPECT_EQ(tree.highestNodeId(), 12);
+    tree.clear();
+    EXPECT_EQ(tree.highestNodeId(), 0);
+}
+
+TEST(TreeCommands, AddAsksForANameAndAddsUnderTheSelectionAfterWritingItsPage) {
+    TreeFixture f(QStringLiteral("A(A1),B"));
+    f.prompter.expectInput(QStringLiteral("Varnel\nName"), QStringLiteral("child"));
+    QStandardItem* added = f.commands.addNode(f.node("A"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(f.shape(true), QStringLiteral("A:0(A1:1,child:3),B:2"));
+    EXPECT_EQ(f.calls, QStringList({"write 0", "changed"}));
+    EXPECT_TRUE(f.session.FModified);
+    EXPECT_EQ(f.host.focusRequests, 1);
+    EXPECT_EQ(f.prompter.initials, QStringList({QString()}));
+
+    // Without a selection the node goes to the end of the top level; no page is written.
+    f.calls.clear();
+    f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("top"));
+    f.commands.addNode(nullptr);
+    EXPECT_EQ(f.shape(), QStringLiteral("A(A1,child),B,top"));
+    EXPECT_EQ(f.calls, QStringList({"changed"}));
+}
+
+TEST(TreeCommands, AddWithAnEmptyNameOrCancelAddsNothingButStillEndsTheCommand) {
+    for (const std::optional<QString>& answer :
+         {std::optional<QString>(QString()), std::optional<QString>()}) {
+        TreeFixture f(QStringLiteral("A"));
+        f.prompter.expectInput(QStringLiteral("Name"), answer);
+        EXPECT_EQ(f.commands.addNode(f.node("A")), nullptr);
+        EXPECT_EQ(f.shape(), QStringLiteral("A"));
+        EXPECT_EQ(f.calls, QStringList({"changed"}));
+        EXPECT_TRUE(f.session.FModified);
+    }
+}
+
+TEST(TreeCommands, DeleteSelectsTheNodeAboveOrTheNewFirstNode) {
+    struct Case {
+        const char* shape;
+        const char* victim;
+        const char* selectedAfter;
+        const char* shapeAfter;
+    };
+    const Case cases[] = {
+        // The node above in the fully expanded tree, even inside a branch.
+        {"A(A1,A2(A2a)),B", "B", "A2a", "A(A1,A2(A2a))"},
+        {"A(A1,A2(A2a)),B", "A2", "A1", "A(A1),B"},
+        {"A(A1,A2),B", "A1", "A", "A(A2),B"},
+        // The first node: the one that becomes first.
+        {"A(A1),B,C", "A", "B", "B,C"},
+        // The only node: an empty tree with no selection.
+        {"A(A1)", "A", "none", ""},
+    };
+    for (const Case& c : cases) {
+        TreeFixture f(QString::fromUtf8(c.shape));
+        f.prompter.expectConfirm(QStringLiteral("Are you sure you wish to delete this node?"),
+                                 true);
+        ASSERT_TRUE(f.commands.deleteNode(f.node(c.victim))) << c.shape << " - " << c.victim;
+        EXPECT_EQ(f.shape(), QString::fromUtf8(c.shapeAfter)) << c.victim;
+        EXPECT_EQ(f.calls, QStringList({"clear", u"select " + QString::fromUtf8(c.selectedAfter),
+                                        "changed", "switch"}))
+            << c.shape << " - " << c.victim;
+        EXPECT_EQ(f.host.busyChanges, QList<bool>({true, false}));
+        EXPECT_TRUE(f.session.FModified);
+    }
+}
+
+TEST(TreeCommands, DeleteAnsweredNoOrWithoutSelectionChangesNothing) {
+    TreeFixture f(QStringLiteral("A,B"));
+    f.prompter.expectConfirm(TreeCommands::deleteQuestion(), false);
+    EXPECT_FALSE(f.commands.deleteNode(f.node("B")));
+    EXPECT_FALSE(f.commands.deleteNode(nullptr));
+    EXPECT_EQ(f.shape(), QStringLiteral("A,B"));
+    EXPECT_TRUE(f.calls.isEmpty());
+    EXPECT_FALSE(f.session.FModified);
+}
+
+TEST(TreeCommands, RenameChangesOnlyWhenTheTextDiffersCaseSensitively) {
+    struct Case {
+        std::optional<QString> answer;
+        const char* caption;
+        bool changed;
+    };
+    const Case cases[] = {
+        {QStringLiteral("chapter"), "chapter", true},
+        {QStringLiteral("Chapter"), "Chapter", false},
+        {QString(), "", true},
+        {std::nullopt, "Chapter", false},
+    };
+    for (const Case& c : cases) {
+        TreeFixture f(QStringLiteral("Chapter"));
+        f.prompter.expectInput(QStringLiteral("Varnel\nName"), c.answer);
+        EXPECT_EQ(f.commands.renameNode(f.tree().item(0)), c.changed);
+        EXPECT_EQ(f.tree().item(0)->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(f.prompter.initials, QStringList({QStringLiteral("Chapter")}));
+        EXPECT_EQ(f.session.FModified, c.changed);
+        EXPECT_EQ(f.host.focusRequests, c.changed ? 1 : 0);
+    }
+}
+
+TEST(TreeCommands, SortOrdersOneLevelWithoutCaseFirstThenLowerCaseFirst) {
+    TreeFixture f(QStringLiteral("P(beta,Alpha(z,a),alpha,Beta,gamma,Alpha2),Q"));
+    f.commands.sortNode(f.node("P"));
+    EXPECT_EQ(f.shape(), QStringLiteral("P(alpha,Alpha(z,a),Alpha2,beta,Beta,gamma),Q"));
+    EXPECT_TRUE(f.session.FModified);
+    // Ids travel with their nodes and the sort keeps no trace in the items.
+    EXPECT_EQ(NodeTreeModel::nodeId(f.node("Alpha")), 2);
+    EXPECT_FALSE(f.node("Alpha")->data(Qt::UserRole + 40).isValid());
+    EXPECT_LT(TreeOps::compareCaptions(QStringLiteral("apple"), QStringLiteral("Banana")), 0);
+    EXPECT_LT(TreeOps::compareCaptions(QStringLiteral("banana"), QStringLiteral("Banana")), 0);
+    EXPECT_EQ(TreeOps::compareCaptions(QStringLiteral("Same"), QStringLiteral("Same")), 0);
+}
+
+TEST(TreeCommands, ChangeIconTakesTheChoiceAndCancelKeepsTheIcon) {
+    TreeFixture f(QStringLiteral("A"));
+    int offered = -1;
+    std::optional<int> answer = 57;
+    f.commands.hooks().chooseIcon = [&](int current) {
+        offered = current;
+        return answer;
+    };
+    NodeTreeModel::setIconIndex(f.node("A"), 12);
+    EXPECT_TRUE(f.commands.changeIcon(f.node("A")));
+    EXPECT_EQ(offered, 12);
+    EXPECT_EQ(NodeTreeModel::iconIndex(f.node("A")), 57);
+    EXPECT_TRUE(f.session.FModified);
+    f.session.setModified(false);
+    answer.reset();
+    EXPECT_FALSE(f.commands.changeIcon(f.node("A")));
+    EXPECT_EQ(NodeTreeModel::iconIndex(f.node("A")), 57);
+    EXPECT_FALSE(f.session.FModified);
+}
+
+TEST(TreeCommands, MovesFollowTheVisibleOrderAcrossLevels) {
+    struct Case {
+        const char* shape;
+        const char* expanded; // captions of expanded nodes, comma separated
+        const char* mover;
+        bool up;
+        const char* after;
+    };
+    const Case cases[] = {
+        // The first child moves in front of its former parent.
+        {"A(A1,A2),B", "A", "A1", true, "A1,A(A2),B"},
+        // Up into an expanded branch above: in front of its last visible node.
+        {"A(A1,A2),B", "A", "B", true, "A(A1,B,A2)"},
+        // Up past a collapsed branch: in front of it.
+        {"A(A1,A2),B", "", "B", true, "B,A(A1,A2)"},
+        // The topmost node goes to the end of the top level.
+        {"A(A1),B", "", "A", true, "B,A(A1)"},
+        // Down onto a collapsed following sibling: last child of the common parent.
+        {"P(S,T,U)", "P", "S", false, "P(T,U,S)"},
+        // Down from the last child of a branch: to the parent of the node below.
+        {"A(A1,A2),B(B1)", "A", "A2", false, "A(A1),B(B1),A2"},
+        // Down with an expanded branch below: to that branch's parent, not into the branch.
+        {"A,B(B1,B2)", "B", "A", false, "B(B1,B2),A"},
+        {"A,B(B1,B2)", "B", "B1", false, "A,B(B2,B1)"},
+        // An expanded node whose next visible node is its own child does not move.
+        {"A(A1),B", "A", "A", false, "A(A1),B"},
+        // The last visible node goes to the end of the top level.
+        {"A(A1),B(B1)", "B", "B1", false, "A(A1),B,B1"},
+        {"A,B", "", "B", false, "A,B"},
+    };
+    for (const Case& c : cases) {
+        TreeFixture f(QString::fromUtf8(c.shape));
+        const QStringList expandedNames =
+            QString::fromUtf8(c.expanded).split(u',', Qt::SkipEmptyParts);
+        QSet<const QStandardItem*> expanded;
+        for (const QString& name : expandedNames)
+            expanded.insert(byCaption(f.tree(), name));
+        QList<QStandardItem*> shownExpanded;
+        f.commands.hooks().expandNode = [&](QStandardItem* item) { shownExpanded.append(item); };
+        const auto isExpanded = [&](const QStandardItem* item) { return expanded.contains(item); };
+        QStandardItem* mover = f.node(c.mover);
+        if (c.up)
+            f.commands.moveUp(mover, isExpanded);
+        else
+            f.commands.moveDown(mover, isExpanded);
+        EXPECT_EQ(f.shape(), QString::fromUtf8(c.after)) << c.shape << " moving " << c.mover;
+        EXPECT_TRUE(f.session.FModified);
+        if (f.shape() != QString::fromUtf8(c.shape)) {
+            EXPECT_EQ(f.selected, mover) << "the moved node stays selected";
+            EXPECT_EQ(shownExpanded, QList<QStandardItem*>({mover->parent()}));
+        }
+    }
+}
+
+TEST(TreeCommands, DropsFollowTheDropRulesAndNeverEnterTheOwnSubtree) {
+    using Kind = TreeOps::DropTarget::Kind;
+    struct Case {
+        const char* mover;
+        Kind kind;
+        const char* target;
+        bool moved;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"B", Kind::OntoNode, "A1", true, "A(A1(B),A2(A2a))"},
+        {"A2a", Kind::BelowNodes, "", true, "A(A1,A2),B,A2a"},
+        {"B", Kind::InFrontOf, "A2", true, "A(A1,B,A2(A2a))"},
+        {"A1", Kind::InFrontOf, "B", true, "A(A2(A2a)),A1,B"},
+        {"A", Kind::OntoNode, "A2a", false, "A(A1,A2(A2a)),B"},
+        {"A", Kind::OntoNode, "A", false, "A(A1,A2(A2a)),B"},
+        {"A2", Kind::InFrontOf, "A2a", false, "A(A1,A2(A2a)),B"},
+    };
+    for (const Case& c : cases) {
+        TreeFixture f(QStringLiteral("A(A1,A2(A2a)),B"));
+        QStandardItem* mover = f.node(c.mover);
+        const int moverId = NodeTreeModel::nodeId(mover);
+        const bool moved = f.commands.dropSelected(mover, {c.kind, f.node(c.target)});
+        EXPECT_EQ(moved, c.moved) << c.mover << " onto " << c.target;
+        EXPECT_EQ(f.shape(), QString::fromUtf8(c.after)) << c.mover << " onto " << c.target;
+        EXPECT_EQ(f.calls.value(0), u"write " + QString::number(moverId));
+        EXPECT_EQ(f.session.FModified, c.moved);
+        EXPECT_EQ(f.calls.contains(QStringLiteral("changed")), c.moved);
+    }
+}
+
+TEST(TreeCommands, FindNodeTakesTheFirstMatchInTreeOrder) {
+    struct Case {
+        const char* text;
+        Qt::CaseSensitivity sensitivity;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"scene", Qt::CaseInsensitive, "Scene 1"},   {"scene", Qt::CaseSensitive, "old scene"},
+        {"SCENE 2", Qt::CaseInsensitive, "Scene 2"}, {"Ä", Qt::CaseInsensitive, "Näh"},
+        {"missing", Qt::CaseInsensitive, ""},
+    };
+    for (const Case& c : cases) {
+        TreeFixture f(QStringLiteral("Plot(Scene 1,Scene 2(old scene)),Näh,Scene 3"));
+        QStandardItem* found = f.commands.findNode(QString::fromUtf8(c.text), c.sensitivity);
+        EXPECT_EQ(NodeTreeModel::caption(found), QString::fromUtf8(c.found)) << c.text;
+        if (found)
+            EXPECT_EQ(f.calls, QStringList({u"select " + found->text(), "switch"}));
+        else
+            EXPECT_TRUE(f.calls.isEmpty());
+        // Searching again finds the same node.
+        EXPECT_EQ(TreeOps::findNodeByCaption(f.tree(), QString::fromUtf8(c.text), c.sensitivity),
+                  found);
+    }
+}
+
+TEST(TreeOps, NeighboursInTreeOrderAndAsShown) {
+    TreeFixture f(QStringLiteral("A(A1,A2(A2a)),B(B1)"));
+    const auto collapsedA2 = [&](const QStandardItem* item) { return item != f.node("A2"); };
+    EXPECT_EQ(TreeOps::nextInTreeOrder(f.node("A2")), f.node("A2a"));
+    EXPECT_EQ(TreeOps::nextInTreeOrder(f.node("A2a")), f.node("B"));
+    EXPECT_EQ(TreeOps::nextInTreeOrder(f.node("B1")), nullptr);
+    EXPECT_EQ(TreeOps::previousInTreeOrder(f.node("B")), f.node("A2a"));
+    EXPECT_EQ(TreeOps::previousInTreeOrder(f.node("A")), nullptr);
+    EXPECT_EQ(TreeOps::nextVisible(f.node("A2"), collapsedA2), f.node("B"));
+    EXPECT_EQ(TreeOps::previousVisible(f.node("B"), collapsedA2), f.node("A2"));
+    EXPECT_EQ(TreeOps::nextVisible(f.node("A"), nullptr), f.node("B"));
+    EXPECT_EQ(TreeOps::previousVisible(f.node("A1"), nullptr), f.node("A"));
+}
