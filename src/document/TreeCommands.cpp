@@ -139,26 +139,48 @@ int compareCaptions(const QString& a, const QString& b) {
     return compareCaptions(captionCollator(), a, b);
 }
 
-void sortChildren(NodeTreeModel& model, QStandardItem* parent) {
+void sortChildren(QStandardItemModel& model, QStandardItem* parent, const NodeLess& less) {
     QStandardItem* holder = parent ? parent : model.invisibleRootItem();
     std::vector<QStandardItem*> order;
     order.reserve(static_cast<size_t>(holder->rowCount()));
     for (int row = 0; row < holder->rowCount(); ++row)
         order.push_back(holder->child(row));
-    const QCollator collator = captionCollator();
-    std::stable_sort(order.begin(), order.end(), [&](QStandardItem* a, QStandardItem* b) {
-        return compareCaptions(collator, a->text(), b->text()) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(), less);
     // Sorting through the model keeps the view's expanded branches and selection.
-    const int rankRole = kSortRankRole;
     for (size_t rank = 0; rank < order.size(); ++rank)
-        order[rank]->setData(static_cast<int>(rank), rankRole);
+        order[rank]->setData(static_cast<int>(rank), kSortRankRole);
     const int oldSortRole = model.sortRole();
-    model.setSortRole(rankRole);
+    model.setSortRole(kSortRankRole);
     holder->sortChildren(0);
     model.setSortRole(oldSortRole);
     for (QStandardItem* item : order)
-        item->setData(QVariant(), rankRole);
+        item->setData(QVariant(), kSortRankRole);
+}
+
+void sortChildren(NodeTreeModel& model, QStandardItem* parent) {
+    const QCollator collator = captionCollator();
+    sortChildren(model, parent, [&](const QStandardItem* a, const QStandardItem* b) {
+        return compareCaptions(collator, a->text(), b->text()) < 0;
+    });
+}
+
+void copyNodes(const QStandardItemModel& from, QStandardItemModel& to) {
+    // Pairs of (source holder, copy holder), walked without recursion.
+    std::vector<std::pair<const QStandardItem*, QStandardItem*>> pending{
+        {from.invisibleRootItem(), to.invisibleRootItem()}};
+    while (!pending.empty()) {
+        auto [source, target] = pending.back();
+        pending.pop_back();
+        for (int row = 0; row < source->rowCount(); ++row) {
+            const QStandardItem* child = source->child(row);
+            auto* copy = new QStandardItem(child->text());
+            copy->setEditable(false);
+            NodeTreeModel::setNodeId(copy, NodeTreeModel::nodeId(child));
+            NodeTreeModel::setIconIndex(copy, NodeTreeModel::iconIndex(child));
+            target->appendRow(copy);
+            pending.emplace_back(child, copy);
+        }
+    }
 }
 
 QStandardItem* findNodeByCaption(const NodeTreeModel& model, const QString& text,

@@ -8,6 +8,7 @@
 class DocumentSession;
 class NodeTreeModel;
 class QStandardItem;
+class QStandardItemModel;
 
 // Plain operations on the node tree. They work on items of a NodeTreeModel; "visible" means
 // shown by the tree pane, which the caller describes with an `IsExpanded` predicate.
@@ -37,6 +38,13 @@ bool moveInFrontOf(NodeTreeModel& model, QStandardItem* item, QStandardItem* tar
 // Orders the direct children of `parent` (the top level when null) by caption: the locale's
 // comparison without case first, then lower case before upper case. Subtrees move along.
 void sortChildren(NodeTreeModel& model, QStandardItem* parent);
+// Orders the direct children of `parent` (the top level when null) by `less`, keeping equal
+// nodes in their order.
+using NodeLess = std::function<bool(const QStandardItem*, const QStandardItem*)>;
+void sortChildren(QStandardItemModel& model, QStandardItem* parent, const NodeLess& less);
+
+// Copies every node (caption, id, icon, structure) of `from` to the end of `to`.
+void copyNodes(const QStandardItemModel& from, QStandardItemModel& to);
 // The comparison used by sortChildren: negative, zero or positive.
 int compareCaptions(const QString& a, const QString& b);
 

@@ -131,10 +131,10 @@ def playing_card(symbol):
 
 
 def tarot(background, symbol, frame="#6b3fa0"):
-    """A tall tarot card: a purple-framed card with a coloured picture panel and a name strip."""
-    return svg(f'<rect x="2.5" y="0.5" width="11" height="15" rx="1" fill="#f3e9c6" stroke="{frame}"/>'
-               f'<rect x="4" y="2" width="8" height="10" fill="{background}"/>'
-               f'<rect x="4" y="13" width="8" height="1.3" fill="{frame}"/>' + symbol)
+    """A tall tarot card: a purple frame round a coloured picture panel."""
+    return svg(f'<rect x="2" y="0.5" width="12" height="15" rx="1" fill="#f3e9c6" stroke="{frame}"/>'
+               f'<rect x="3.2" y="1.7" width="9.6" height="12.6" fill="{background}"/>'
+               f'<g transform="translate(8 8) scale(1.2) translate(-8 -7)">{symbol}</g>')
 
 
 def digit(path, color="#1d5fbf"):

@@ -1,0 +1,201 @@
+#include "THETreeView.h"
+
+#include "document/NodeTreeModel.h"
+#include "document/widgets/NodeIcons.h"
+
+#include <QCollator>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <vector>
+
+namespace {
+
+// Shows each node with the picture its icon index selects.
+class NodeIconDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant icon = index.data(NodeRole::IconIndex);
+        if (!icon.isValid())
+            return;
+        option->icon = NodeIcons::icon(icon.toInt());
+        if (!option->icon.isNull()) {
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->decorationSize = QSize(NodeIcons::kSize, NodeIcons::kSize);
+        }
+    }
+};
+
+bool includesText(THETreeView::TSortType type) {
+    return type == THETreeView::TSortType::stText || type == THETreeView::TSortType::stBoth;
+}
+
+bool includesData(THETreeView::TSortType type) {
+    return type == THETreeView::TSortType::stData || type == THETreeView::TSortType::stBoth;
+}
+
+} // namespace
+
+THETreeView::THETreeView(QWidget* parent) : QTreeView(parent) {
+    setHeaderHidden(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setAllColumnsShowFocus(true);
+    setUniformRowHeights(true);
+    setIconSize(QSize(NodeIcons::kSize, NodeIcons::kSize));
+    setItemDelegate(new NodeIconDelegate(this));
+    // Drags start from the selected node; drops are placed by the drop rules, not by the model.
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::CopyAction);
+    // The view scrolls during drags by its own rule.
+    setAutoScroll(false);
+}
+
+void THETreeView::setModel(QAbstractItemModel* model) {
+    m_model = qobject_cast<QStandardItemModel*>(model);
+    QTreeView::setModel(model);
+}
+
+void THETreeView::setSortType(TSortType type) {
+    if (type == m_sortType)
+        return;
+    m_sortType = type;
+    if (includesText(type) || (includesData(type) && m_compare))
+        sortWholeTree();
+}
+
+void THETreeView::sortWholeTree() {
+    if (!m_model)
+        return;
+    TreeOps::NodeLess less;
+    if (includesData(m_sortType) && m_compare) {
+        less = [this](const QStandardItem* a, const QStandardItem* b) {
+            return m_compare(a, b) < 0;
+        };
+    } else {
+        auto collator = std::make_shared<QCollator>();
+        collator->setCaseSensitivity(Qt::CaseInsensitive);
+        less = [collator](const QStandardItem* a, const QStandardItem* b) {
+            return collator->compare(a->text(), b->text()) < 0;
+        };
+    }
+    std::vector<QStandardItem*> holders{nullptr};
+    for (size_t i = 0; i < holders.size(); ++i) {
+        QStandardItem* holder = holders[i];
+        TreeOps::sortChildren(*m_model, holder, less);
+        QStandardItem* parent = holder ? holder : m_model->invisibleRootItem();
+        for (int row = 0; row < parent->rowCount(); ++row)
+            if (parent->child(row)->rowCount() > 0)
+                holders.push_back(parent->child(row));
+    }
+}
+
+QStandardItem* THETreeView::selectedNode() const {
+    if (!m_model || !selectionModel())
+        return nullptr;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? nullptr : m_model->itemFromIndex(rows.first());
+}
+
+void THETreeView::selectNode(QStandardItem* node) {
+    if (!selectionModel())
+        return;
+    if (!node || !m_model) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = m_model->indexFromItem(node);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+bool THETreeView::isNodeExpanded(const QStandardItem* node) const {
+    return node && m_model && isExpanded(m_model->indexFromItem(node));
+}
+
+TreeOps::IsExpanded THETreeView::expandedState() const {
+    return [this](const QStandardItem* node) { return isNodeExpanded(node); };
+}
+
+void THETreeView::expandNode(QStandardItem* node) {
+    if (node && m_model)
+        expand(m_model->indexFromItem(node));
+}
+
+void THETreeView::setExpandedRecursively(QStandardItem* node, bool expanded) {
+    if (!node || !m_model)
+        return;
+    std::vector<QStandardItem*> pending{node};
+    while (!pending.empty()) {
+        QStandardItem* item = pending.back();
+        pending.pop_back();
+        setExpanded(m_model->indexFromItem(item), expanded);
+        for (int row = 0; row < item->rowCount(); ++row)
+            if (item->child(row)->rowCount() > 0)
+                pending.push_back(item->child(row));
+    }
+}
+
+TreeOps::DropTarget THETreeView::dropTargetAt(const QPoint& pos) const {
+    using Kind = TreeOps::DropTarget::Kind;
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid() || !m_model)
+        return {Kind::BelowNodes, nullptr};
+    QStandardItem* node = m_model->itemFromIndex(index.siblingAtColumn(0));
+    // Left of the icon lies the indent area of the row.
+    if (pos.x() < visualRect(index.siblingAtColumn(0)).left())
+        return {Kind::InFrontOf, node};
+    return {Kind::OntoNode, node};
+}
+
+void THETreeView::dragEnterEvent(QDragEnterEvent* event) {
+    event->acceptProposedAction();
+}
+
+void THETreeView::dragMoveEvent(QDragMoveEvent* event) {
+    event->acceptProposedAction();
+    const int y = event->position().toPoint().y();
+    const int height = viewport()->height();
+    if (y < kDragScrollMargin)
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    else if (y > height - kDragScrollMargin && y < height)
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+void THETreeView::dropEvent(QDropEvent* event) {
+    // Copy, so that a drag started here never removes the dragged rows afterwards.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    Q_EMIT nodeDropped(dropTargetAt(event->position().toPoint()));
+}
+
+void THETreeView::startDrag(Qt::DropActions supportedActions) {
+    Q_UNUSED(supportedActions);
+    const QModelIndexList indexes = selectedIndexes();
+    if (indexes.isEmpty() || !model())
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(model()->mimeData(indexes));
+    drag->setPixmap(NodeIcons::pixmap(indexes.first().data(NodeRole::IconIndex).toInt(),
+                                      NodeIcons::kSize, devicePixelRatioF()));
+    drag->exec(Qt::CopyAction);
+}
+
+bool THETreeView::viewportEvent(QEvent* event) {
+    // The tree shows no tool tips.
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QTreeView::viewportEvent(event);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "document/TreeCommands.h"
+
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <functional>
+
+// The tree component of the program: a tree view over the node tree that shows each node's
+// icon from the node icon list, sorts on request, carries a title for the printed tree and
+// takes node drops. It scrolls while something is dragged near its top or bottom edge.
+class THETreeView : public QTreeView {
+    Q_OBJECT
+    Q_PROPERTY(TSortType SortType READ sortType WRITE setSortType)
+    Q_PROPERTY(QString PrintOutTitle READ printOutTitle WRITE setPrintOutTitle)
+public:
+    enum class TSortType { stNone, stData, stText, stBoth };
+    Q_ENUM(TSortType)
+    // Compares two nodes for sorting by data: negative, zero or positive.
+    using CompareHandler = std::function<int(const QStandardItem*, const QStandardItem*)>;
+
+    // Distance from the top and bottom edge within which a drag scrolls the view.
+    static constexpr int kDragScrollMargin = 20;
+
+    explicit THETreeView(QWidget* parent = nullptr);
+
+    // The view shows a QStandardItemModel (normally the document's NodeTreeModel).
+    void setModel(QAbstractItemModel* model) override;
+    QStandardItemModel* nodeModel() const { return m_model; }
+
+    TSortType sortType() const { return m_sortType; }
+    // Sorts the whole tree when the new value asks for text sorting, or for data sorting while
+    // a compare handler is set.
+    void setSortType(TSortType type);
+    void setCompareHandler(CompareHandler handler) { m_compare = std::move(handler); }
+
+    QString printOutTitle() const { return m_printOutTitle; }
+    void setPrintOutTitle(const QString& title) { m_printOutTitle = title; }
+
+    // The selected node, or null.
+    QStandardItem* selectedNode() const;
+    // Selects `node` and makes it current; null clears the selection.
+    void selectNode(QStandardItem* node);
+    bool isNodeExpanded(const QStandardItem* node) const;
+    // The expanded state as the tree operations ask for it.
+    TreeOps::IsExpanded expandedState() const;
+    // Expands `node`; null (the top level) does nothing.
+    void expandNode(QStandardItem* node);
+    // Expands or collapses `node` and every node below it.
+    void setExpandedRecursively(QStandardItem* node, bool expanded);
+
+    // Where a drop at `pos` (viewport coordinates) puts the dragged node.
+    TreeOps::DropTarget dropTargetAt(const QPoint& pos) const;
+
+Q_SIGNALS:
+    // Something was dropped on the view; the owner moves the selected node to `target`.
+    void nodeDropped(const TreeOps::DropTarget& target);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void sortWholeTree();
+
+    QStandardItemModel* m_model = nullptr;
+    TSortType m_sortType = TSortType::stNone;
+    CompareHandler m_compare;
+    QString m_printOutTitle;
+};
