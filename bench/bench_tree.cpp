@@ -2,6 +2,7 @@
 // cost of adding n nodes grows with n squared.
 #include "document/DocumentSession.h"
 #include "document/TreeCommands.h"
+#include "document/Workspace.h"
 #include "platform/Host.h"
 #include "platform/PrivateTempDir.h"
 #include "platform/TerminalPrompter.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
-struct Workspace {
-    Workspace() : dir(PrivateTempDir::create(QStringLiteral("bench-tree"))) {}
-    ~Workspace() { QDir(dir).removeRecursively(); }
+struct TempWorkspace {
+    TempWorkspace() : dir(PrivateTempDir::create(QStringLiteral("bench-tree"))) {}
+    ~TempWorkspace() { QDir(dir).removeRecursively(); }
     QString dir;
 };
 
@@ -22,17 +23,16 @@ struct Workspace {
 // as a writer building chapters and scenes does.
 void AddNodesOneAfterAnother(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Workspace workspace;
+    TempWorkspace workspace;
     for (auto _ : state) {
         TerminalPrompter prompter;
         NullHost host;
         DocumentSession session(prompter, host);
         session.FWorkDir = workspace.dir;
-        TreeCommands commands(session);
         QStandardItem* chapter = nullptr;
         for (int i = 0; i < n; ++i) {
             QStandardItem* parent = (i % 10 == 0) ? nullptr : chapter;
-            QStandardItem* added = commands.appendNode(parent, QStringLiteral("Node"));
+            QStandardItem* added = Workspace::AddNewNode(session, parent, QStringLiteral("Node"));
             if (!parent)
                 chapter = added;
         }

@@ -1,11 +1,11 @@
 #include "TreeCommands.h"
 
 #include "document/DocumentSession.h"
+#include "document/Workspace.h"
 #include "platform/Host.h"
 #include "platform/Prompter.h"
 
 #include <QCollator>
-#include <QFile>
 
 #include <algorithm>
 #include <vector>
@@ -215,22 +215,9 @@ bool dropNode(NodeTreeModel& model, QStandardItem* item, const DropTarget& targe
 TreeCommands::TreeCommands(DocumentSession& session, Hooks hooks)
     : m_session(session), m_hooks(std::move(hooks)) {}
 
-QStandardItem* TreeCommands::appendNode(QStandardItem* parent, const QString& caption,
-                                        int iconIndex) {
-    NodeTreeModel& tree = m_session.tree();
-    // The node is in the tree with no id yet, so its own id does not count.
-    QStandardItem* item = tree.addNode(parent, caption, -1, iconIndex);
-    const int id = tree.highestNodeId() + 1;
-    NodeTreeModel::setNodeId(item, id);
-    if (!m_session.FWorkDir.isEmpty())
-        QFile::remove(m_session.nodeFilePath(id, QStringLiteral(".rtf")));
-    return item;
-}
-
 void TreeCommands::finishChange() {
     m_session.setModified(true);
-    if (m_hooks.editorChanged)
-        m_hooks.editorChanged();
+    m_session.host().editorChanged();
     m_session.host().focusEditor();
 }
 
@@ -241,7 +228,7 @@ QStandardItem* TreeCommands::addNode(QStandardItem* selected) {
     if (name && !name->isEmpty()) {
         if (selected && m_hooks.writeTextPage)
             m_hooks.writeTextPage(NodeTreeModel::nodeId(selected));
-        added = appendNode(selected, *name);
+        added = Workspace::AddNewNode(m_session, selected, *name);
     }
     finishChange();
     return added;
@@ -270,8 +257,7 @@ bool TreeCommands::deleteNode(QStandardItem* selected) {
     if (m_hooks.selectNode)
         m_hooks.selectNode(remembered);
     m_session.setModified(true);
-    if (m_hooks.editorChanged)
-        m_hooks.editorChanged();
+    m_session.host().editorChanged();
     if (m_hooks.switchNode)
         m_hooks.switchNode();
     m_session.host().focusEditor();
@@ -353,8 +339,7 @@ bool TreeCommands::dropSelected(QStandardItem* selected, const TreeOps::DropTarg
         return false;
     afterMove(selected);
     m_session.setModified(true);
-    if (m_hooks.editorChanged)
-        m_hooks.editorChanged();
+    m_session.host().editorChanged();
     return true;
 }
 

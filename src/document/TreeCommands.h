@@ -77,8 +77,6 @@ public:
         // Writes the editor's content to the text page file of the node with this id.
         std::function<void(int nodeId)> writeTextPage;
         std::function<void()> clearEditor;
-        // The editor change step (save indicator, command states).
-        std::function<void()> editorChanged;
         // Selects a node in the pane (null clears the selection) without loading its pages.
         std::function<void(QStandardItem*)> selectNode;
         // Stores the pages of the node left and loads those of the selected node.
@@ -98,11 +96,6 @@ public:
     TreeCommands(DocumentSession& session, Hooks hooks = {});
 
     Hooks& hooks() { return m_hooks; }
-
-    // Adds a node captioned `caption` under `parent` (the top level when null) by the node-id
-    // rule: the new node gets the highest id + 1 and a text page left by an earlier node with
-    // that id is removed. Returns the new node.
-    QStandardItem* appendNode(QStandardItem* parent, const QString& caption, int iconIndex = 0);
 
     // The commands. `selected` is the selected node or null.
     QStandardItem* addNode(QStandardItem* selected);

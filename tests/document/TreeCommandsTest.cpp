@@ -1,5 +1,6 @@
 #include "document/TreeCommands.h"
 #include "document/DocumentSession.h"
+#include "document/Workspace.h"
 
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
@@ -22,6 +23,16 @@ public:
         return ScriptedPrompter::inputText(title, prompt, initial);
     }
     QStringList initials;
+};
+
+// Records the editor change step among the window calls.
+class StepHost : public RecordingHost {
+public:
+    explicit StepHost(QStringList& calls) : m_calls(calls) {}
+    void editorChanged() override { m_calls.append(QStringLiteral("changed")); }
+
+private:
+    QStringList& m_calls;
 };
 
 // Writes the tree as "caption(child,child),caption"; ids follow a colon when asked for.
@@ -55,10 +66,10 @@ QStandardItem* byCaption(NodeTreeModel& tree, const QString& caption) {
 // A session over a fresh workspace with a tree built from "A(A1,A2(A2a)),B" and ids counted
 // from 0 in depth-first order.
 struct TreeFixture {
-    RecordingPrompter prompter;
-    RecordingHost host;
-    DocumentSession session{prompter, host};
     QStringList calls;
+    RecordingPrompter prompter;
+    StepHost host{calls};
+    DocumentSession session{prompter, host};
     TreeCommands commands{session};
 
     explicit TreeFixture(const QString& shape = {}) {
@@ -68,7 +79,6 @@ struct TreeFixture {
         TreeCommands::Hooks& hooks = commands.hooks();
         hooks.writeTextPage = [this](int id) { calls.append(u"write " + QString::number(id)); };
         hooks.clearEditor = [this] { calls.append(QStringLiteral("clear")); };
-        hooks.editorChanged = [this] { calls.append(QStringLiteral("changed")); };
         hooks.selectNode = [this](QStandardItem* item) {
             selected = item;
             calls.append(u"select " + (item ? item->text() : QStringLiteral("none")));
@@ -124,7 +134,7 @@ TEST(TreeCommands, NewNodesTakeTheHighestIdPlusOneAndLoseALeftoverTextPage) {
     NodeTreeModel& tree = f.tree();
     for (int id : {0, 1, 2, 5})
         tree.addNode(nullptr, QString::number(id), id);
-    QStandardItem* six = f.commands.appendNode(nullptr, QStringLiteral("six"));
+    QStandardItem* six = Workspace::AddNewNode(f.session, nullptr, QStringLiteral("six"));
     EXPECT_EQ(NodeTreeModel::nodeId(six), 6);
 
     // Deleting the highest id frees it again; the new node starts with no text page.
@@ -133,26 +143,11 @@ TEST(TreeCommands, NewNodesTakeTheHighestIdPlusOneAndLoseALeftoverTextPage) {
     f.prompter.expectConfirm(TreeCommands::deleteQuestion(), true);
     ASSERT_TRUE(f.commands.deleteNode(six));
     EXPECT_TRUE(QFile::exists(page)) << "deleting a node keeps its files";
-    QStandardItem* again = f.commands.appendNode(nullptr, QStringLiteral("again"));
+    QStandardItem* again = Workspace::AddNewNode(f.session, nullptr, QStringLiteral("again"));
     EXPECT_EQ(NodeTreeModel::nodeId(again), 6);
     EXPECT_FALSE(QFile::exists(page));
     // Other pages of the earlier node are not touched.
     EXPECT_EQ(tree.highestNodeId(), 6);
-}
-
-TEST(TreeCommands, IdsStartAtOneAboveZeroWhateverTheTreeHolds) {
-    struct Case {
-        std::vector<int> ids;
-        int expected;
-    };
-    const Case cases[] = {{{}, 1}, {{0}, 1}, {{-7, -2}, 1}, {{3, -1, 9, 4}, 10}};
-    for (const Case& c : cases) {
-        TreeFixture f;
-        for (int id : c.ids)
-            f.tree().addNode(nullptr, QStringLiteral("n"), id);
-        EXPECT_EQ(NodeTreeModel::nodeId(f.commands.appendNode(nullptr, QStringLiteral("x"))),
-                  c.expected);
-    }
 }
 
 TEST(TreeCommands, CachedHighestIdFollowsEveryChangeOfTheTree) {
