@@ -1,0 +1,247 @@
+#include "TreePane.h"
+
+#include "document/DocumentSession.h"
+#include "document/NodeTreeModel.h"
+#include "document/widgets/THETreeView.h"
+#include "document/widgets/TfrmChooseIcon.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The search dialog of Find Node: the text and the case option; the search always runs
+// downwards from the first node and whole words are not offered.
+QDialog* makeFindDialog(QWidget* parent, std::function<void(const QString&, bool)> find) {
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("dlgFind"));
+    dialog->setWindowTitle(QStringLiteral("Find"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* text = new QLineEdit(dialog);
+    text->setObjectName(QStringLiteral("edtFindText"));
+    auto* label = new QLabel(QStringLiteral("Fi&nd what:"), dialog);
+    label->setBuddy(text);
+    auto* matchCase = new QCheckBox(QStringLiteral("Match &case"), dialog);
+    matchCase->setObjectName(QStringLiteral("chkMatchCase"));
+    auto* findButton = new QPushButton(QStringLiteral("&Find Next"), dialog);
+    findButton->setObjectName(QStringLiteral("btnFindNext"));
+    findButton->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+
+    QObject::connect(findButton, &QPushButton::clicked, dialog, [=] {
+        find(text->text(), matchCase->isChecked());
+        dialog->close();
+    });
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::close);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(text);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(findButton);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addLayout(row);
+    left->addWidget(matchCase);
+    left->addStretch();
+    auto* layout = new QHBoxLayout(dialog);
+    layout->addLayout(left);
+    layout->addLayout(buttons);
+    return dialog;
+}
+
+} // namespace
+
+TreePane::TreePane(DocumentSession& session, THETreeView* view, WindowHooks hooks,
+                   QWidget* dialogParent)
+    : QObject(view), m_session(session), m_view(view), m_window(std::move(hooks)),
+      m_dialogParent(dialogParent ? dialogParent : view->window()), m_commands(session) {
+    m_view->setModel(&session.tree());
+    m_view->setIndentation(35);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    m_view->setFont(font);
+    m_view->setPrintOutTitle(QStringLiteral("Browser"));
+    m_view->installEventFilter(this);
+
+    chooseIcon = [this](int current) { return TfrmChooseIcon::choose(m_dialogParent, current); };
+
+    TreeCommands::Hooks& commandHooks = m_commands.hooks();
+    commandHooks.writeTextPage = [this](int id) {
+        if (m_window.writeTextPage)
+            m_window.writeTextPage(id);
+    };
+    commandHooks.clearEditor = [this] {
+        if (m_window.clearEditor)
+            m_window.clearEditor();
+    };
+    commandHooks.selectNode = [this](QStandardItem* node) { m_view->selectNode(node); };
+    commandHooks.switchNode = [this] {
+        if (m_window.switchNode)
+            m_window.switchNode(selectedNode());
+    };
+    commandHooks.chooseIcon = [this](int current) {
+        return chooseIcon ? chooseIcon(current) : std::nullopt;
+    };
+    commandHooks.expandNode = [this](QStandardItem* node) { m_view->expandNode(node); };
+
+    connect(m_view, &THETreeView::nodeDropped, this, [this](const TreeOps::DropTarget& target) {
+        m_commands.dropSelected(selectedNode(), target);
+    });
+}
+
+QStandardItem* TreePane::selectedNode() const {
+    return m_view->selectedNode();
+}
+
+QStringList TreePane::commandNames() {
+    return {QStringLiteral("TreeAddNode"),    QStringLiteral("TreeDeleteNode"),
+            QStringLiteral("treeRenameNode"), QStringLiteral("TreeSortNode"),
+            QStringLiteral("TreeChangeIcon"), QStringLiteral("TreeMoveUp"),
+            QStringLiteral("TreeMoveDown"),   QStringLiteral("TreeFindNode")};
+}
+
+std::function<void()> TreePane::handler(const QString& name) {
+    using Member = void (TreePane::*)();
+    static const QHash<QString, Member> members = {
+        {QStringLiteral("TreeAddNode"), &TreePane::addNode},
+        {QStringLiteral("TreeDeleteNode"), &TreePane::deleteNode},
+        {QStringLiteral("treeRenameNode"), &TreePane::renameNode},
+        {QStringLiteral("TreeSortNode"), &TreePane::sortNode},
+        {QStringLiteral("TreeChangeIcon"), &TreePane::changeIcon},
+        {QStringLiteral("TreeMoveUp"), &TreePane::moveUp},
+        {QStringLiteral("TreeMoveDown"), &TreePane::moveDown},
+        {QStringLiteral("TreeFindNode"), &TreePane::findNode},
+    };
+    const Member member = members.value(name, nullptr);
+    if (!member)
+        return {};
+    return [this, member] { (this->*member)(); };
+}
+
+void TreePane::addNode() {
+    m_commands.addNode(selectedNode());
+}
+
+void TreePane::deleteNode() {
+    m_commands.deleteNode(selectedNode());
+}
+
+void TreePane::renameNode() {
+    m_commands.renameNode(selectedNode());
+}
+
+void TreePane::sortNode() {
+    m_commands.sortNode(selectedNode());
+}
+
+void TreePane::changeIcon() {
+    m_commands.changeIcon(selectedNode());
+}
+
+void TreePane::moveUp() {
+    m_commands.moveUp(selectedNode(), m_view->expandedState());
+}
+
+void TreePane::moveDown() {
+    m_commands.moveDown(selectedNode(), m_view->expandedState());
+}
+
+void TreePane::findNode() {
+    if (!m_findDialog)
+        m_findDialog = makeFindDialog(m_dialogParent, [this](const QString& text, bool matchCase) {
+            findNodeText(text, matchCase);
+        });
+    m_findDialog->show();
+    m_findDialog->raise();
+    m_findDialog->activateWindow();
+}
+
+void TreePane::findNodeText(const QString& text, bool matchCase) {
+    m_commands.findNode(text, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
+
+void TreePane::selectAndSwitch(QStandardItem* node) {
+    m_view->selectNode(node);
+    if (node && m_window.switchNode)
+        m_window.switchNode(node);
+}
+
+void TreePane::runCommand(const QString& name) {
+    if (m_window.runCommand)
+        m_window.runCommand(name);
+    else if (const auto run = handler(name))
+        run();
+}
+
+QStandardItem* TreePane::topmostNode() const {
+    return m_session.tree().item(0);
+}
+
+bool TreePane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_view || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    // Tab still moves the focus on; every other key stops at the pane.
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        return false;
+    handleKey(key);
+    return true;
+}
+
+bool TreePane::handleKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool keypad = key.modifiers().testFlag(Qt::KeypadModifier);
+    QStandardItem* selected = selectedNode();
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const bool up = key.key() == Qt::Key_Up;
+        if (modifiers == Qt::ControlModifier) {
+            runCommand(up ? QStringLiteral("TreeMoveUp") : QStringLiteral("TreeMoveDown"));
+            return true;
+        }
+        if (!selected || (modifiers != Qt::NoModifier && modifiers != Qt::AltModifier))
+            return true;
+        QStandardItem* target = nullptr;
+        if (modifiers == Qt::AltModifier)
+            target = up ? TreeOps::previousVisible(selected, m_view->expandedState())
+                        : TreeOps::nextVisible(selected, m_view->expandedState());
+        else
+            target =
+                up ? TreeOps::previousInTreeOrder(selected) : TreeOps::nextInTreeOrder(selected);
+        // Past the first or last node the selection is cleared and the pages stay loaded.
+        selectAndSwitch(target);
+        return true;
+    }
+    case Qt::Key_Right:
+        m_view->expandNode(selected);
+        return true;
+    case Qt::Key_Left:
+        m_view->setExpandedRecursively(selected, false);
+        return true;
+    case Qt::Key_Asterisk:
+        if (keypad)
+            m_view->setExpandedRecursively(topmostNode(), true);
+        return true;
+    case Qt::Key_Minus:
+        if (keypad)
+            m_view->setExpandedRecursively(topmostNode(), false);
+        return true;
+    case Qt::Key_Delete:
+        if (modifiers == Qt::NoModifier)
+            runCommand(QStringLiteral("TreeDeleteNode"));
+        return true;
+    default:
+        return false;
+    }
+}

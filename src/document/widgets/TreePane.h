@@ -1,0 +1,77 @@
+#pragma once
+
+#include "document/TreeCommands.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class DocumentSession;
+class QDialog;
+class QKeyEvent;
+class QStandardItem;
+class QWidget;
+class THETreeView;
+
+// The tree pane of the main window: runs the tree commands on the node selected in its view,
+// handles the pane's keyboard and moves nodes dropped on it.
+class TreePane : public QObject {
+    Q_OBJECT
+public:
+    // What the pane needs from the window around it. Unset hooks are skipped.
+    struct WindowHooks {
+        // Writes the editor's content to the text page file of the node with this id.
+        std::function<void(int nodeId)> writeTextPage;
+        std::function<void()> clearEditor;
+        // Stores the pages of the node left and loads those of `node` (null: none selected).
+        std::function<void(QStandardItem* node)> switchNode;
+        // Runs a command of the command table by name (keys that stand for commands use it);
+        // without it the pane runs its own handler directly.
+        std::function<void(const QString& name)> runCommand;
+    };
+
+    // The pane shows `session`'s tree in `view` and sets the view up as the tree pane.
+    TreePane(DocumentSession& session, THETreeView* view, WindowHooks hooks,
+             QWidget* dialogParent = nullptr);
+
+    THETreeView* view() const { return m_view; }
+    TreeCommands& commands() { return m_commands; }
+    QStandardItem* selectedNode() const;
+
+    // The handlers of the tree commands, by command name ("TreeAddNode" ...).
+    static QStringList commandNames();
+    std::function<void()> handler(const QString& commandName);
+
+    void addNode();
+    void deleteNode();
+    void renameNode();
+    void sortNode();
+    void changeIcon();
+    void moveUp();
+    void moveDown();
+    // Shows the node search dialog `dlgFind`.
+    void findNode();
+    // The node search the dialog's Find button runs; the dialog closes afterwards.
+    void findNodeText(const QString& text, bool matchCase);
+    QDialog* findDialog() const { return m_findDialog; }
+
+    // Chooses an icon for the change-icon command; the icon chooser unless replaced (tests).
+    std::function<std::optional<int>(int current)> chooseIcon;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handleKey(const QKeyEvent& key);
+    void selectAndSwitch(QStandardItem* node);
+    void runCommand(const QString& name);
+    QStandardItem* topmostNode() const;
+
+    DocumentSession& m_session;
+    THETreeView* m_view;
+    WindowHooks m_window;
+    QWidget* m_dialogParent;
+    TreeCommands m_commands;
+    QPointer<QDialog> m_findDialog;
+};

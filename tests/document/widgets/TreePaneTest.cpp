@@ -1,0 +1,376 @@
+#include "document/widgets/TreePane.h"
+#include "document/DocumentSession.h"
+#include "document/NodeTreeModel.h"
+#include "document/widgets/THETreeView.h"
+
+#include "RecordingHost.h"
+#include "ScriptedPrompter.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString describe(const QStandardItem* holder) {
+    QStringList parts;
+    for (int row = 0; row < holder->rowCount(); ++row) {
+        const QStandardItem* item = holder->child(row);
+        QString part = item->text();
+        if (item->rowCount() > 0)
+            part += u'(' + describe(item) + u')';
+        parts.append(part);
+    }
+    return parts.join(u',');
+}
+
+// A tree pane over a session whose pages count as loaded; the window's steps are recorded.
+struct PaneFixture {
+    ScriptedPrompter prompter;
+    RecordingHost host;
+    DocumentSession session{prompter, host};
+    THETreeView view;
+    QStringList calls;
+    std::unique_ptr<TreePane> pane;
+
+    explicit PaneFixture(const QString& shape) {
+        session.FWorkDir = TestEnvironment::freshDir(QStringLiteral("pane"));
+        build(shape);
+        TreePane::WindowHooks hooks;
+        hooks.writeTextPage = [this](int id) {
+            calls.append(u"write " + QString::number(id));
+            QFile page(session.nodeFilePath(id, QStringLiteral(".rtf")));
+            if (page.open(QIODevice::WriteOnly))
+                page.write(session.textPage().toPlainText().toUtf8());
+        };
+        hooks.clearEditor = [this] {
+            calls.append(QStringLiteral("clear"));
+            session.textPage().clear();
+        };
+        hooks.switchNode = [this](QStandardItem* node) {
+            calls.append(u"switch " + (node ? node->text() : QStringLiteral("none")));
+            session.FCurrentNodeId = node ? NodeTreeModel::nodeId(node) : session.FCurrentNodeId;
+        };
+        pane = std::make_unique<TreePane>(session, &view, hooks);
+        view.resize(300, 400);
+        view.show();
+    }
+
+    void build(const QString& shape) {
+        std::vector<QStandardItem*> parents{nullptr};
+        QString caption;
+        int nextId = 0;
+        QStandardItem* last = nullptr;
+        auto flush = [&] {
+            if (!caption.isEmpty())
+                last = session.tree().addNode(parents.back(), caption, nextId++);
+            caption.clear();
+        };
+        for (QChar c : shape) {
+            if (c == u'(') {
+                flush();
+                parents.push_back(last);
+            } else if (c == u')') {
+                flush();
+                parents.pop_back();
+            } else if (c == u',') {
+                flush();
+            } else {
+                caption += c;
+            }
+        }
+        flush();
+    }
+
+    QStandardItem* node(const char* caption) {
+        QStandardItem* found = nullptr;
+        session.tree().forEachNode([&](QStandardItem* item) {
+            if (!found && item->text() == QString::fromUtf8(caption))
+                found = item;
+        });
+        return found;
+    }
+    QString shape() { return describe(session.tree().invisibleRootItem()); }
+    QString selected() {
+        QStandardItem* item = view.selectedNode();
+        return item ? item->text() : QStringLiteral("none");
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&view, key, modifiers);
+    }
+};
+
+} // namespace
+
+TEST(TreePane, SetsTheViewUpAsTheTreePane) {
+    PaneFixture f(QStringLiteral("Root"));
+    EXPECT_EQ(f.view.model(), &f.session.tree());
+    EXPECT_EQ(f.view.indentation(), 35);
+    EXPECT_EQ(f.view.font().pixelSize(), 13);
+    EXPECT_EQ(f.view.font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(f.view.printOutTitle(), QStringLiteral("Browser"));
+    EXPECT_EQ(f.view.editTriggers(), QAbstractItemView::NoEditTriggers);
+    for (const QString& name : TreePane::commandNames())
+        EXPECT_TRUE(f.pane->handler(name)) << name.toStdString();
+    EXPECT_FALSE(f.pane->handler(QStringLiteral("FileSave")));
+}
+
+TEST(TreePane, IdsAfterDeletesAndNoLeftoverPage) {
+    PaneFixture f(QStringLiteral("n0,n1,n2"));
+    f.session.tree().addNode(nullptr, QStringLiteral("n5"), 5);
+    f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("six"));
+    f.view.selectNode(nullptr);
+    f.pane->addNode();
+    ASSERT_NE(f.node("six"), nullptr);
+    EXPECT_EQ(NodeTreeModel::nodeId(f.node("six")), 6);
+
+    // Node 6 had a text page; after deleting it the next node gets 6 without that page.
+    QFile page(f.session.nodeFilePath(6, QStringLiteral(".rtf")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("old");
+    page.close();
+    f.view.selectNode(f.node("six"));
+    f.prompter.expectConfirm(QStringLiteral("Are you sure you wish to delete this node?"), true);
+    f.key(Qt::Key_Delete);
+    EXPECT_EQ(f.shape(), QStringLiteral("n0,n1,n2,n5"));
+    EXPECT_EQ(f.selected(), QStringLiteral("n5"));
+    f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("again"));
+    f.view.selectNode(nullptr);
+    f.pane->addNode();
+    EXPECT_EQ(NodeTreeModel::nodeId(f.node("again")), 6);
+    EXPECT_FALSE(QFile::exists(page.fileName()));
+}
+
+TEST(TreePane, AddWritesTheShownPageOfTheSelectedNodeFirst) {
+    PaneFixture f(QStringLiteral("Plot"));
+    f.view.selectNode(f.node("Plot"));
+    f.session.textPage().setPlainText(QStringLiteral("unchanged text"));
+    f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Scene"));
+    f.pane->addNode();
+    EXPECT_EQ(f.shape(), QStringLiteral("Plot(Scene)"));
+    EXPECT_EQ(f.calls, QStringList({"write 0"}));
+    QFile page(f.session.nodeFilePath(0, QStringLiteral(".rtf")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_EQ(page.readAll(), QByteArray("unchanged text"));
+    EXPECT_EQ(f.selected(), QStringLiteral("Plot")) << "the selection does not move";
+}
+
+TEST(TreePane, DeletingTheFirstOrOnlyNode) {
+    struct Case {
+        const char* shape;
+        const char* victim;
+        const char* selectedAfter;
+        const char* shapeAfter;
+    };
+    const Case cases[] = {
+        {"First(F1),Second,Third", "First", "Second", "Second,Third"},
+        {"Only(Child)", "Only", "none", ""},
+        {"A(A1,A2),B", "B", "A2", "A(A1,A2)"},
+    };
+    for (const Case& c : cases) {
+        PaneFixture f(QString::fromUtf8(c.shape));
+        f.view.selectNode(f.node(c.victim));
+        f.prompter.expectConfirm(QStringLiteral("Are you sure you wish to delete this node?"),
+                                 true);
+        f.pane->deleteNode();
+        EXPECT_EQ(f.shape(), QString::fromUtf8(c.shapeAfter)) << c.shape;
+        EXPECT_EQ(f.selected(), QString::fromUtf8(c.selectedAfter)) << c.shape;
+        EXPECT_EQ(f.calls, QStringList({"clear", u"switch " + QString::fromUtf8(c.selectedAfter)}))
+            << c.shape;
+        EXPECT_TRUE(f.session.FModified);
+    }
+}
+
+TEST(TreePane, RenameAndSortThroughThePane) {
+    PaneFixture f(QStringLiteral("Notes(beta,Alpha,alpha,Beta)"));
+    f.view.selectNode(f.node("Notes"));
+    f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("notes"));
+    f.pane->renameNode();
+    EXPECT_EQ(f.session.tree().item(0)->text(), QStringLiteral("notes"));
+    f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("notes"));
+    f.session.setModified(false);
+    f.pane->renameNode();
+    EXPECT_FALSE(f.session.FModified) << "the same text changes nothing";
+    f.view.expandAll();
+    f.view.selectNode(f.node("Beta"));
+    f.view.selectNode(f.node("notes"));
+    f.pane->sortNode();
+    EXPECT_EQ(f.shape(), QStringLiteral("notes(alpha,Alpha,beta,Beta)"));
+    EXPECT_EQ(f.selected(), QStringLiteral("notes"));
+    EXPECT_TRUE(f.view.isNodeExpanded(f.node("notes"))) << "sorting keeps the branch open";
+}
+
+TEST(TreePane, ChangeIconOffersTheCurrentIcon) {
+    PaneFixture f(QStringLiteral("Node"));
+    NodeTreeModel::setIconIndex(f.node("Node"), 9);
+    int offered = -1;
+    f.pane->chooseIcon = [&](int current) {
+        offered = current;
+        return std::optional<int>(98);
+    };
+    f.pane->changeIcon();
+    EXPECT_EQ(offered, -1) << "no selection, no chooser";
+    f.view.selectNode(f.node("Node"));
+    f.pane->changeIcon();
+    EXPECT_EQ(offered, 9);
+    EXPECT_EQ(NodeTreeModel::iconIndex(f.node("Node")), 98);
+}
+
+TEST(TreePane, MovesAcrossLevelsKeepTheNodeSelectedAndOpenTheNewParent) {
+    PaneFixture f(QStringLiteral("A(A1,A2),B(B1)"));
+    f.view.expand(f.session.tree().indexFromItem(f.node("A")));
+    // Ctrl+Up on A's first child puts it in front of A.
+    f.view.selectNode(f.node("A1"));
+    f.key(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(f.shape(), QStringLiteral("A1,A(A2),B(B1)"));
+    EXPECT_EQ(f.selected(), QStringLiteral("A1"));
+    // Ctrl+Down from A1: the node below (A, collapsed or not) is at the top level.
+    f.key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(f.shape(), QStringLiteral("A(A2),B(B1),A1"));
+    // Moving B1's sibling-to-be up into the open branch B: in front of B1.
+    f.view.expand(f.session.tree().indexFromItem(f.node("B")));
+    f.key(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(f.shape(), QStringLiteral("A(A2),B(A1,B1)"));
+    EXPECT_TRUE(f.view.isNodeExpanded(f.node("B")));
+    EXPECT_EQ(f.selected(), QStringLiteral("A1"));
+    EXPECT_TRUE(f.session.FModified);
+    EXPECT_TRUE(f.calls.isEmpty()) << "moves switch no pages";
+}
+
+TEST(TreePane, UpAndDownWalkTheTreeOrderAndClearTheSelectionAtTheEnds) {
+    PaneFixture f(QStringLiteral("A(A1(A1a)),B"));
+    f.session.FCurrentNodeId = 0;
+    f.view.selectNode(f.node("A"));
+    // Down goes into collapsed branches too.
+    f.key(Qt::Key_Down);
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.selected(), QStringLiteral("A1a"));
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.selected(), QStringLiteral("B"));
+    EXPECT_EQ(f.calls, QStringList({"switch A1", "switch A1a", "switch B"}));
+    // Down on the last node clears the selection; the pages of B stay loaded.
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.selected(), QStringLiteral("none"));
+    EXPECT_EQ(f.session.FCurrentNodeId, NodeTreeModel::nodeId(f.node("B")));
+    EXPECT_EQ(f.calls.size(), 3);
+    // Without a selection, Up does nothing.
+    f.key(Qt::Key_Up);
+    EXPECT_EQ(f.selected(), QStringLiteral("none"));
+    // Up on the first node clears the selection too.
+    f.view.selectNode(f.node("A"));
+    f.key(Qt::Key_Up);
+    EXPECT_EQ(f.selected(), QStringLiteral("none"));
+    EXPECT_EQ(f.calls.size(), 3);
+}
+
+TEST(TreePane, AltArrowsFollowWhatIsShownAndOtherKeysFoldTheTree) {
+    PaneFixture f(QStringLiteral("A(A1(A1a)),B"));
+    f.view.selectNode(f.node("A"));
+    f.key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(f.selected(), QStringLiteral("B")) << "A is collapsed";
+    f.key(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(f.selected(), QStringLiteral("A"));
+
+    f.key(Qt::Key_Right);
+    EXPECT_TRUE(f.view.isNodeExpanded(f.node("A")));
+    EXPECT_FALSE(f.view.isNodeExpanded(f.node("A1"))) << "one level only";
+    f.key(Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_TRUE(f.view.isNodeExpanded(f.node("A1")));
+    f.key(Qt::Key_Left);
+    EXPECT_FALSE(f.view.isNodeExpanded(f.node("A")));
+    EXPECT_FALSE(f.view.isNodeExpanded(f.node("A1"))) << "descendants collapse too";
+    f.key(Qt::Key_Asterisk, Qt::KeypadModifier);
+    f.key(Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_FALSE(f.view.isNodeExpanded(f.node("A1")));
+
+    // Keys without a meaning in the pane are consumed and change nothing.
+    f.key(Qt::Key_B);
+    f.key(Qt::Key_End);
+    EXPECT_EQ(f.selected(), QStringLiteral("A"));
+}
+
+TEST(TreePane, KeysThatStandForCommandsRunThemThroughTheWindow) {
+    PaneFixture f(QStringLiteral("A,B"));
+    QStringList run;
+    TreePane::WindowHooks hooks;
+    hooks.runCommand = [&](const QString& name) { run.append(name); };
+    THETreeView view;
+    TreePane pane(f.session, &view, hooks);
+    view.selectNode(f.node("B"));
+    QTest::keyClick(&view, Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(run, QStringList({"TreeMoveUp", "TreeMoveDown", "TreeDeleteNode"}));
+    EXPECT_EQ(f.shape(), QStringLiteral("A,B"));
+}
+
+TEST(TreePane, DragAndDropMovesTheSelectedNodeAfterWritingItsPage) {
+    PaneFixture f(QStringLiteral("A(A1,A2),B"));
+    f.view.expandAll();
+    f.view.selectNode(f.node("B"));
+    const auto dropAt = [&](const QPoint& pos) {
+        QMimeData data;
+        data.setText(QStringLiteral("drag"));
+        QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(f.view.viewport(), &enter);
+        QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(f.view.viewport(), &drop);
+    };
+    const auto rect = [&](const char* caption) {
+        return f.view.visualRect(f.session.tree().indexFromItem(f.node(caption)));
+    };
+    // Onto A1's caption: B becomes A1's last child.
+    dropAt(rect("A1").center());
+    EXPECT_EQ(f.shape(), QStringLiteral("A(A1(B),A2)"));
+    EXPECT_EQ(f.calls, QStringList({"write 3"}));
+    EXPECT_EQ(f.selected(), QStringLiteral("B"));
+    EXPECT_TRUE(f.session.FModified);
+    // Onto the indent area left of A2: in front of A2.
+    dropAt(QPoint(rect("A2").left() - 8, rect("A2").center().y()));
+    EXPECT_EQ(f.shape(), QStringLiteral("A(A1,B,A2)"));
+    // Below every node: the end of the top level.
+    dropAt(QPoint(rect("A2").center().x(), rect("A2").bottom() + 60));
+    EXPECT_EQ(f.shape(), QStringLiteral("A(A1,A2),B"));
+    // A node never lands in its own subtree.
+    f.view.selectNode(f.node("A"));
+    dropAt(rect("A2").center());
+    EXPECT_EQ(f.shape(), QStringLiteral("A(A1,A2),B"));
+}
+
+TEST(TreePane, FindNodeSelectsTheFirstMatchAndClosesTheDialog) {
+    PaneFixture f(QStringLiteral("Plot(Scene one,Scene two),Cast(scene notes)"));
+    struct Case {
+        const char* text;
+        bool matchCase;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"SCENE", false, "Scene one"},
+        {"scene", true, "scene notes"},
+        {"absent", false, "scene notes"},
+    };
+    for (const Case& c : cases) {
+        f.pane->findNode();
+        QDialog* dialog = f.pane->findDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("dlgFind"));
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtFindText"))
+            ->setText(QString::fromUtf8(c.text));
+        dialog->findChild<QCheckBox*>(QStringLiteral("chkMatchCase"))->setChecked(c.matchCase);
+        dialog->findChild<QPushButton*>(QStringLiteral("btnFindNext"))->click();
+        EXPECT_EQ(f.selected(), QString::fromUtf8(c.found)) << c.text;
+        QApplication::processEvents();
+        EXPECT_TRUE(!f.pane->findDialog() || !f.pane->findDialog()->isVisible())
+            << "the dialog closes, found or not";
+    }
+    EXPECT_EQ(f.calls, QStringList({"switch Scene one", "switch scene notes"}));
+}
