@@ -304,9 +304,10 @@ def icons():
                   'c-1 0-2-1-2-2.5c0-1-1.8-1-2.5-2.5z" fill="#3f9d3a"/>'
                   '<path d="M10 3.5c1.5 0 3 1.5 3.5 3c-0.5 1-1.5 0.5-2 1.5c-0.5 1.5 0.5 3-0.5 4c-1 0-1.5-1.5-1.5-3'
                   'c0-1-1-1.5-0.5-2.5c0.5-1 1.5-1 1-3z" fill="#3f9d3a"/>')
-    i["Telephone World"] = svg('<circle cx="8" cy="8" r="7" fill="#3b8de0" stroke="#1d4f91"/>' + continents +
-                               '<path d="M1.8 9.2c2-3.4 10.4-3.4 12.4 0l-1.3 2.2-2.8-1v-1.6c-1.5-0.5-2.7-0.5-4.2 0v1.6l-2.8 1z" '
-                               'fill="#222" stroke="#fff" stroke-width="0.7" stroke-linejoin="round"/>')
+    i["Telephone World"] = svg('<g transform="translate(9.3 6.7) scale(0.72) translate(-8 -8)">'
+                               '<circle cx="8" cy="8" r="7" fill="#3b8de0" stroke="#1d4f91" stroke-width="1.2"/>' + continents + '</g>'
+                               '<path d="M1.2 10c0-2 1-3.2 2.5-3.2l1.4 2-1.1 1.1c0.6 1.5 1.7 2.6 3.2 3.2l1.1-1.1 2 1.4'
+                               'c0 1.5-1.2 2.5-3.2 2.5C3.9 15.9 1.2 13.3 1.2 10z" fill="#222" stroke="#fff" stroke-width="0.7" stroke-linejoin="round"/>')
     i["World"] = svg('<circle cx="8" cy="8" r="7" fill="#3b8de0" stroke="#1d4f91"/>' + continents +
                      '<path d="M4 13c1-1 2.5-1 4-0.5c1 0.4 2.5 0.4 3.5-0.3" stroke="#f5f5f5" stroke-width="1" fill="none"/>')
     i["Caution"] = svg('<path d="M8 1L15.3 14.5H0.7z" fill="#ffd000" stroke="#6b5800" stroke-linejoin="round"/>'
@@ -361,11 +362,11 @@ def icons():
                      'M12.7 9c-1-0.5-2 0-2.3 0.8M6 3.8c0.5 0.5 0.5 1 0.3 1.5M10 3.8c-0.5 0.5-0.5 1-0.3 1.5" '
                      'fill="none" stroke="#b04a66" stroke-width="0.8" stroke-linecap="round"/>'
                      '<path d="M7 12.5l0.5 2.5h1l0.5-2.5" fill="#e88fa5" stroke="#b04a66" stroke-width="0.6"/>')
-    i["Nut and Bolt"] = svg('<path d="M4 4l9.3 9.3" stroke="#6f7880" stroke-width="3.2" stroke-linecap="round"/>'
-                            '<path d="M4 4l9.3 9.3" stroke="#b8c0c8" stroke-width="1.8" stroke-linecap="round" stroke-dasharray="0.8 0.7"/>'
-                            '<path d="M1.2 3.2L3.2 1.2h2.6L6.8 3.2 4.2 6.8H1.2z" fill="#9aa3ad" stroke="#3c444c" stroke-width="0.8" stroke-linejoin="round"/>'
-                            '<path d="M8.3 7.2l2.2-1.3 2.6 2.6-1.3 2.2-2.2 1.3-2.6-2.6z" fill="#d0d6dc" stroke="#3c444c" stroke-width="0.8" stroke-linejoin="round"/>'
-                            '<path d="M8.9 9.5l1.6-1.6" stroke="#3c444c" stroke-width="0.6"/>')
+    i["Nut and Bolt"] = svg('<path d="M1.5 1.5h6l-0.8 2.8H2.3z" fill="#b0b8c0" stroke="#3c444c" stroke-width="0.8" stroke-linejoin="round"/>'
+                            '<rect x="3.2" y="4.3" width="2.6" height="10.5" fill="#c9d0d6" stroke="#3c444c" stroke-width="0.8"/>'
+                            '<path d="M3.2 6.3l2.6-0.8M3.2 8.3l2.6-0.8M3.2 10.3l2.6-0.8M3.2 12.3l2.6-0.8M3.2 14.3l2.6-0.8" stroke="#3c444c" stroke-width="0.6"/>'
+                            '<path d="M10 5.5h3.2l1.6 2.8-1.6 2.8H10L8.4 8.3z" fill="#b0b8c0" stroke="#3c444c" stroke-width="0.9" stroke-linejoin="round"/>'
+                            '<circle cx="11.6" cy="8.3" r="1.3" fill="#fff" stroke="#3c444c" stroke-width="0.7"/>')
     i["Rocket"] = svg('<path d="M4.5 11.5L2 14l0.5-3.5zM4.5 11.5L2 14l3.5-0.5z" fill="#ff9800"/>'
                       '<path d="M2.5 13.5l2.3-3.3 1 1z" fill="#ffd54f"/>'
                       '<path d="M14.5 1.5C10.5 1.8 7 4.5 5 9l2 2C11.5 9 14.2 5.5 14.5 1.5z" fill="#eceff1" stroke="#455a64" stroke-width="0.8" stroke-linejoin="round"/>'
@@ -501,11 +502,10 @@ def icons():
                                '<g transform="translate(3.6 2.2) scale(0.55)">' + skull.replace('#f2f0e6', '#ffffff') + '</g>'
                                '<path d="M11.3 2.5v9.3" stroke="#a1887f" stroke-width="0.8"/>'
                                '<path d="M11.3 2.6C9.5 2.3 7.8 2.9 6.8 4c1.5-0.6 3-0.6 4.5-0.2z" fill="#cfd8dc"/>', frame="#111")
-    i["Devil (Tarot)"] = tarot("#3e0d0d", '<circle cx="8" cy="7" r="3" fill="#e53935" stroke="#000" stroke-width="0.5"/>'
-                               '<path d="M5.3 5.5L4.5 2.5 6.5 4.5M10.7 5.5l0.8-3-2 2" fill="#e53935" stroke="#000" stroke-width="0.5" stroke-linejoin="round"/>'
-                               '<path d="M6.6 6.6l1 0.4M9.4 6.6l-1 0.4" stroke="#ffeb3b" stroke-width="0.8"/>'
-                               '<path d="M6.6 8.5c1 0.8 1.8 0.8 2.8 0" fill="none" stroke="#000" stroke-width="0.6"/>'
-                               '<path d="M8 10l-0.6 1.6h1.2z" fill="#e53935"/>')
+    i["Devil (Tarot)"] = tarot("#3e0d0d", '<path d="M5.6 5.6L3.8 1.8 7 4.6zM10.4 5.6l1.8-3.8L9 4.6z" fill="#ffe082" stroke="#000" stroke-width="0.4" stroke-linejoin="round"/>'
+                               '<path d="M4.7 7.3C4.7 5.2 6.2 4.2 8 4.2s3.3 1 3.3 3.1c0 1.9-1.3 3.2-3.3 4.8-2-1.6-3.3-2.9-3.3-4.8z" fill="#e53935" stroke="#000" stroke-width="0.5"/>'
+                               '<path d="M5.8 6.6l1.5 0.6M10.2 6.6l-1.5 0.6" stroke="#ffeb3b" stroke-width="0.9" stroke-linecap="round"/>'
+                               '<path d="M6.4 9c1 0.6 2.2 0.6 3.2 0" fill="none" stroke="#000" stroke-width="0.6" stroke-linecap="round"/>')
     crown = ('<path d="M4.5 9l-0.5-4 2 2 2-3 2 3 2-2-0.5 4z" fill="#ffc400" stroke="#8a5a00" stroke-width="0.6" stroke-linejoin="round"/>'
              '<circle cx="8" cy="7.5" r="0.6" fill="#d32f2f"/>')
     i["Emperor (Tarot)"] = tarot("#c62828", crown + '<rect x="4.5" y="9.5" width="7" height="1.5" fill="#8a5a00"/>')
@@ -515,9 +515,12 @@ def icons():
                               '<path d="M8 2.6v1.6" stroke="#6d4c41" stroke-width="0.7"/>'
                               '<path d="M8 4.2v4.3M8 4.2l-2 2.2M8 8.5l-1.9 1.4M8 8.5l1.9 1.4" stroke="#1d5fbf" stroke-width="1.2" stroke-linecap="round" fill="none"/>'
                               '<circle cx="8" cy="10.4" r="1.3" fill="#f2c7a0" stroke="#1d5fbf" stroke-width="0.5"/>')
-    i["Hermit (Tarot)"] = tarot("#1a237e", '<path d="M6 4.5h4M6.5 4.5l-0.5 5h4l-0.5-5" fill="#ffeb3b" stroke="#9e9e9e" stroke-width="0.6" stroke-linejoin="round"/>'
-                                '<path d="M8 4.5V3M6 9.5h4" stroke="#9e9e9e" stroke-width="0.8"/>'
-                                '<path d="M8 5.7l0.4 1 1 0.3-1 0.3L8 8.3l-0.4-1-1-0.3 1-0.3z" fill="#fff"/>')
+    i["Hermit (Tarot)"] = tarot("#1a237e", '<circle cx="8.6" cy="6.8" r="3.4" fill="#fff59d" opacity="0.35"/>'
+                                '<path d="M4.6 2.5v9.8" stroke="#a1887f" stroke-width="0.9" stroke-linecap="round"/>'
+                                '<path d="M8.6 2.6v1.2M7 4h3.2l-0.4-0.8H7.4z" stroke="#bdbdbd" stroke-width="0.6" fill="#bdbdbd"/>'
+                                '<rect x="7" y="4.2" width="3.2" height="4.6" fill="#ffeb3b" stroke="#bdbdbd" stroke-width="0.6"/>'
+                                '<path d="M8.6 5l0.35 0.9 0.9 0.35-0.9 0.35-0.35 0.9-0.35-0.9-0.9-0.35 0.9-0.35z" fill="#fff"/>'
+                                '<path d="M6.8 9h3.6" stroke="#bdbdbd" stroke-width="0.8"/>')
     i["Judge (Tarot)"] = tarot("#90caf9", '<path d="M4.5 10.5L10 5l1.5 1.5L6 12z" fill="#ffc400" stroke="#8a5a00" stroke-width="0.5"/>'
                                '<path d="M9.5 4.5l2.5-1.5-1 2.5 1.5 1.5-2.5 0.5z" fill="#ffc400" stroke="#8a5a00" stroke-width="0.5"/>'
                                '<path d="M6.5 8.5h3v2.5h-3z" fill="#fff" stroke="#d32f2f" stroke-width="0.5" transform="rotate(-45 8 9.5)"/>'
