@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The compile of a word list into the two files of the spell checker's suggestions: the Soundex
+// index ("english.hash", one code per line in the order the codes were first met) and the
+// suggestion table ("english.table", line n listing every word of code n in word-list order, each
+// followed by a comma). Words are taken exactly as read: nothing is sorted, trimmed, lower-cased
+// or de-duplicated. Empty lines have no first character to start a code with and are skipped.
+class DictCompiler {
+public:
+    void addWord(const QString& word);
+
+    const QStringList& codes() const { return m_codes; }
+    const QStringList& tableLines() const { return m_tableLines; }
+
+private:
+    QStringList m_codes;
+    QStringList m_tableLines;
+    // Case-insensitive key of a code -> its line; keeps the first-met order in m_codes.
+    QHash<QString, qsizetype> m_lineOfCode;
+};
+
+// What a compile run tells the window while it goes.
+struct DictCompileProgress {
+    // Called once the word list has been read, with its number of lines.
+    std::function<void(qsizetype lineCount)> started;
+    // Called before line `index` is compiled.
+    std::function<void(qsizetype index)> line;
+};
+
+struct DictCompileResult {
+    enum class Outcome {
+        NoWordList, // no file at the word-list path: nothing was done
+        Done,
+        Failed // a file could not be read or written; `error` names it
+    };
+    Outcome outcome = Outcome::NoWordList;
+    QString error;
+};
+
+// Reads the word list at `dictPath`, compiles it and writes the hash file, then the table file;
+// each is replaced whole, every line ending in CR LF. A word list without lines gives two empty
+// files. When the table file fails, the hash file has already been replaced.
+DictCompileResult CompileDictFiles(const QString& dictPath, const QString& hashPath,
+                                   const QString& tablePath,
+                                   const DictCompileProgress& progress = {});
+
+// Reads a word-list file into lines (CR LF, LF or CR; no empty entry after a final break).
+bool ReadLineFile(const QString& path, QStringList* lines, QString* error);
+// Writes `lines` each followed by CR LF, replacing the file whole.
+bool WriteLineFile(const QString& path, const QStringList& lines, QString* error);
+
+// `path` with the extension of its file-name part replaced by `extension` (which starts with a
+// dot), or with `extension` appended when the file name has no dot.
+QString ReplaceExtension(const QString& path, const QString& extension);

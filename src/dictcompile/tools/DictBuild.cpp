@@ -1,0 +1,52 @@
+// Build step that makes the shipped dictionary: "dict" turns the system word list into
+// english.dict, "compile" compiles it into english.hash and english.table with the same code as
+// the dictcompile window.
+#include "DictCompiler.h"
+#include "WordListImport.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "varnel-dictbuild: %s\n", qPrintable(message));
+    return 1;
+}
+
+int makeDictionary(const QString& wordListPath, const QString& dictPath) {
+    QStringList lines;
+    QString error;
+    if (!ReadLineFile(wordListPath, &lines, &error))
+        return fail(error);
+    if (!WriteLineFile(dictPath, DictionaryFromWordList(lines), &error))
+        return fail(error);
+    return 0;
+}
+
+int compile(const QString& dictPath, const QString& hashPath, const QString& tablePath) {
+    const DictCompileResult result = CompileDictFiles(dictPath, hashPath, tablePath);
+    switch (result.outcome) {
+    case DictCompileResult::Outcome::Done:
+        return 0;
+    case DictCompileResult::Outcome::NoWordList:
+        return fail(QStringLiteral("no word list at \"%1\"").arg(dictPath));
+    case DictCompileResult::Outcome::Failed:
+        break;
+    }
+    return fail(result.error);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 3 && args.at(0) == u"dict")
+        return makeDictionary(args.at(1), args.at(2));
+    if (args.size() == 4 && args.at(0) == u"compile")
+        return compile(args.at(1), args.at(2), args.at(3));
+    return fail(QStringLiteral("usage: varnel-dictbuild dict WORDLIST DICT | "
+                               "compile DICT HASH TABLE"));
+}

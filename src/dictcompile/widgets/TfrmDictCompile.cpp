@@ -1,0 +1,138 @@
+#include "TfrmDictCompile.h"
+
+#include "DictCompiler.h"
+#include "FileNameEdit.h"
+#include "platform/Prompter.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// Steps of the progress bar between two passes through the event loop.
+constexpr qsizetype kPumpsPerRun = 200;
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(geometry);
+    return label;
+}
+
+FileNameEdit* addFileEdit(QWidget* parent, const char* name, QRect geometry) {
+    auto* edit = new FileNameEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+} // namespace
+
+TfrmDictCompile::TfrmDictCompile(Prompter& prompter, QWidget* parent)
+    : QDialog(parent), FPrompter(prompter) {
+    setObjectName(QStringLiteral("frmDictCompile"));
+    setWindowTitle(QStringLiteral("Dict Compile"));
+    // The controls are laid out for a small dialog font of 11 pixels.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    buildControls();
+    setFixedSize(193, 105);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmDictCompile::buildControls() {
+    addLabel(this, "lblDictFile", QStringLiteral("Dict File"), {28, 5, 38, 13});
+    edtDictFile = addFileEdit(this, "edtDictFile", {70, 0, 121, 21});
+    edtDictFile->setAcceptFileDrops(true);
+    addLabel(this, "lblHashFile", QStringLiteral("Hash File"), {22, 23, 44, 13});
+    edtHashFile = addFileEdit(this, "edtHashFile", {70, 21, 121, 21});
+    addLabel(this, "lblTableFile", QStringLiteral("Table File"), {20, 45, 46, 13});
+    edtTableFile = addFileEdit(this, "edtTableFile", {70, 44, 121, 21});
+
+    pbProgress = new QProgressBar(this);
+    pbProgress->setObjectName(QStringLiteral("pbProgress"));
+    pbProgress->setGeometry(2, 65, 189, 13);
+    pbProgress->setRange(0, 100);
+    pbProgress->setValue(0);
+    pbProgress->setTextVisible(false);
+
+    btnGo = new QPushButton(QStringLiteral("&Go"), this);
+    btnGo->setObjectName(QStringLiteral("btnGo"));
+    btnGo->setGeometry(0, 80, 75, 25);
+    btnGo->setAutoDefault(false);
+    btnClose = new QPushButton(QStringLiteral("&Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setGeometry(118, 80, 75, 25);
+    btnClose->setAutoDefault(false);
+
+    connect(edtDictFile, &FileNameEdit::browseClicked, this, &TfrmDictCompile::edtDictFileBrowse);
+    connect(edtHashFile, &FileNameEdit::browseClicked, this, [this] {
+        browseOutputFile(edtHashFile, QStringLiteral("Hash File"), QStringLiteral("hash"));
+    });
+    connect(edtTableFile, &FileNameEdit::browseClicked, this, [this] {
+        browseOutputFile(edtTableFile, QStringLiteral("Table File"), QStringLiteral("table"));
+    });
+    connect(btnGo, &QPushButton::clicked, this, &TfrmDictCompile::btnGoClick);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TfrmDictCompile::edtDictFileBrowse() {
+    const QString current = edtDictFile->text();
+    const QString chosen =
+        FPrompter.openFileName(QStringLiteral("Dict File"), QFileInfo(current).path(), QString());
+    // The output names follow whatever the dialog hands back, the old name after a cancel.
+    const QString name = chosen.isEmpty() ? current : chosen;
+    edtDictFile->setText(name);
+    edtHashFile->setText(ReplaceExtension(name, QStringLiteral(".hash")));
+    edtTableFile->setText(ReplaceExtension(name, QStringLiteral(".table")));
+}
+
+void TfrmDictCompile::browseOutputFile(FileNameEdit* edit, const QString& title,
+                                       const QString& suffix) {
+    const QString filter = title + QStringLiteral(" (*.") + suffix + QStringLiteral(");;All (*)");
+    const QString chosen =
+        FPrompter.saveFileName(title, QFileInfo(edit->text()).path(), filter, suffix);
+    if (!chosen.isEmpty())
+        edit->setText(chosen);
+}
+
+void TfrmDictCompile::showProgressStart(qsizetype lineCount) {
+    // A bar of range 0..0 would turn into a busy indicator; keep at least one step.
+    pbProgress->setRange(0, static_cast<int>(std::max<qsizetype>(1, lineCount - 1)));
+    FPumpStep = std::max<qsizetype>(1, lineCount / kPumpsPerRun);
+}
+
+void TfrmDictCompile::showProgressLine(qsizetype index) {
+    pbProgress->setValue(static_cast<int>(index));
+    if (index % FPumpStep == 0)
+        QCoreApplication::processEvents();
+}
+
+void TfrmDictCompile::btnGoClick() {
+    // Go pressed again while the event loop runs inside a compile must not start a second run.
+    if (FRunning)
+        return;
+    FRunning = true;
+    btnGo->setEnabled(false);
+    DictCompileProgress progress;
+    progress.started = [this](qsizetype count) { showProgressStart(count); };
+    progress.line = [this](qsizetype index) { showProgressLine(index); };
+    const DictCompileResult result =
+        CompileDictFiles(edtDictFile->text(), edtHashFile->text(), edtTableFile->text(), progress);
+    btnGo->setEnabled(true);
+    FRunning = false;
+    if (result.outcome == DictCompileResult::Outcome::Failed)
+        FPrompter.error(result.error);
+    else if (result.outcome == DictCompileResult::Outcome::Done)
+        pbProgress->setValue(0);
+}

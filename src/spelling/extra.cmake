@@ -1,0 +1,8 @@
+# The Soundex code is a library of its own: varnel's spell checker and dictcompile both link it,
+# so the two programs always agree on the codes that pair the hash and table files.
+add_library(varnel_soundex STATIC ${CMAKE_CURRENT_LIST_DIR}/soundex/Soundex.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/soundex/Soundex.h)
+target_include_directories(varnel_soundex PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(varnel_soundex PUBLIC Qt6::Core)
+varnel_target_settings(varnel_soundex)
+list(APPEND VARNEL_CORE_EXTRA_LIBS varnel_soundex)

@@ -1,0 +1,158 @@
+#include "DictCompiler.h"
+#include "TestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct CompileCase {
+    const char* name;
+    QByteArray wordList;
+    QByteArray hash;
+    QByteArray table;
+};
+
+class DictCompileFiles : public ::testing::TestWithParam<CompileCase> {};
+
+TEST_P(DictCompileFiles, WritesHashAndTableInFirstMetOrder) {
+    const CompileCase& c = GetParam();
+    const QString dir = TestEnvironment::freshDir();
+    writeBytes(dir + "words.dict", c.wordList);
+    const DictCompileResult result =
+        CompileDictFiles(dir + "words.dict", dir + "words.hash", dir + "words.table");
+    ASSERT_EQ(result.outcome, DictCompileResult::Outcome::Done) << result.error.toStdString();
+    EXPECT_EQ(readBytes(dir + "words.hash"), c.hash);
+    EXPECT_EQ(readBytes(dir + "words.table"), c.table);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordLists, DictCompileFiles,
+    ::testing::Values(
+        CompileCase{"CaseVariantsShareALine", "hallo\r\nHello\r\nhollow\r\ncat\r\n", "H4\r\nC3\r\n",
+                    "hallo,Hello,hollow,\r\ncat,\r\n"},
+        CompileCase{"OneCodeGivesOneLine", "tea\r\nTo\r\nthe\r\n", "T\r\n", "tea,To,the,\r\n"},
+        CompileCase{"DuplicatesStayTwice", "bob\nbob\nBob\n", "B1\r\n", "bob,bob,Bob,\r\n"},
+        CompileCase{"LineEndsOfEveryKind", "cat\rdog\ncat\r\nmouse", "C3\r\nD2\r\nM2\r\n",
+                    "cat,cat,\r\ndog,\r\nmouse,\r\n"},
+        CompileCase{"LeadingSpaceStartsTheCode", " cat\ncat\n", " 23\r\nC3\r\n",
+                    " cat,\r\ncat,\r\n"},
+        CompileCase{"EmptyLinesAreSkipped", "\r\nhallo\r\n\r\n\r\nhollow\r\n", "H4\r\n",
+                    "hallo,hollow,\r\n"},
+        CompileCase{"EmptyWordListGivesEmptyFiles", "", "", ""},
+        CompileCase{"OnlyEmptyLinesGiveEmptyFiles", "\r\n\r\n", "", ""},
+        // Windows-1252 in, Windows-1252 out; the accented first letter heads the code.
+        CompileCase{"AnsiWordsStayAnsi",
+                    "\xe9"
+                    "clair\r\ncaf\xe9\r\n\xc9"
+                    "clair\r\n",
+                    "\xe9"
+                    "246\r\nC1\r\n",
+                    "\xe9"
+                    "clair,\xc9"
+                    "clair,\r\ncaf\xe9,\r\n"},
+        // UTF-8 with characters beyond Windows-1252 stays UTF-8.
+        CompileCase{"Utf8WordsStayUtf8",
+                    "\xc5\x81"
+                    "\xc3\xb3"
+                    "d\xc5\xba\r\nlodz\r\n",
+                    "\xc5\x81"
+                    "3\r\nL32\r\n",
+                    "\xc5\x81\xc3\xb3"
+                    "d\xc5\xba,\r\nlodz,\r\n"}),
+    [](const ::testing::TestParamInfo<CompileCase>& info) { return std::string(info.param.name); });
+
+TEST(DictCompile, ReportsEveryLineToTheProgressInOrder) {
+    const QString dir = TestEnvironment::freshDir();
+    writeBytes(dir + "w.dict", "a\r\n\r\nb\r\nc\r\n");
+    std::vector<qsizetype> seen;
+    qsizetype count = -1;
+    DictCompileProgress progress;
+    progress.started = [&](qsizetype n) { count = n; };
+    progress.line = [&](qsizetype i) { seen.push_back(i); };
+    CompileDictFiles(dir + "w.dict", dir + "w.hash", dir + "w.table", progress);
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(seen, (std::vector<qsizetype>{0, 1, 2, 3}));
+}
+
+TEST(DictCompile, WithoutAWordListDoesNothing) {
+    const QString dir = TestEnvironment::freshDir();
+    writeBytes(dir + "w.hash", "old");
+    for (const QString& dictPath : {QString(), QString(dir + "missing.dict"), dir}) {
+        bool called = false;
+        DictCompileProgress progress;
+        progress.started = [&](qsizetype) { called = true; };
+        const DictCompileResult result =
+            CompileDictFiles(dictPath, dir + "w.hash", dir + "w.table", progress);
+        EXPECT_EQ(result.outcome, DictCompileResult::Outcome::NoWordList);
+        EXPECT_TRUE(result.error.isEmpty());
+        EXPECT_FALSE(called);
+    }
+    EXPECT_EQ(readBytes(dir + "w.hash"), "old");
+    EXPECT_FALSE(QFileInfo::exists(dir + "w.table"));
+}
+
+TEST(DictCompile, FailingOutputEndsTheRunWithAnErrorNamingTheFile) {
+    const QString dir = TestEnvironment::freshDir();
+    writeBytes(dir + "w.dict", "cat\r\n");
+    writeBytes(dir + "w.table", "old");
+    const QString badHash = dir + "missing/w.hash";
+    DictCompileResult result = CompileDictFiles(dir + "w.dict", badHash, dir + "w.table");
+    EXPECT_EQ(result.outcome, DictCompileResult::Outcome::Failed);
+    EXPECT_TRUE(result.error.contains(badHash)) << result.error.toStdString();
+    EXPECT_EQ(readBytes(dir + "w.table"), "old"); // the table comes after the hash file
+
+    // An empty box names no file at all.
+    result = CompileDictFiles(dir + "w.dict", QString(), dir + "w.table");
+    EXPECT_EQ(result.outcome, DictCompileResult::Outcome::Failed);
+
+    // When the table fails, the hash file has already been replaced.
+    const QString badTable = dir + "missing/w.table";
+    result = CompileDictFiles(dir + "w.dict", dir + "w.hash", badTable);
+    EXPECT_EQ(result.outcome, DictCompileResult::Outcome::Failed);
+    EXPECT_TRUE(result.error.contains(badTable)) << result.error.toStdString();
+    EXPECT_EQ(readBytes(dir + "w.hash"), "C3\r\n");
+}
+
+TEST(DictCompile, UnreadableWordListWritesNothing) {
+    const QString dir = TestEnvironment::freshDir();
+    writeBytes(dir + "w.dict", "cat\r\n");
+    QFile::setPermissions(dir + "w.dict", QFileDevice::WriteOwner);
+    if (QFile probe(dir + "w.dict"); probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "file permissions do not bind this user";
+    const DictCompileResult result =
+        CompileDictFiles(dir + "w.dict", dir + "w.hash", dir + "w.table");
+    EXPECT_EQ(result.outcome, DictCompileResult::Outcome::Failed);
+    EXPECT_TRUE(result.error.contains(dir + "w.dict")) << result.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir + "w.hash"));
+}
+
+TEST(DictCompile, ReplaceExtensionWorksOnTheFileNamePart) {
+    const std::vector<std::pair<QString, QString>> cases = {{"/d/english.dict", "/d/english.hash"},
+                                                            {"/d/words.txt", "/d/words.hash"},
+                                                            {"/d/words", "/d/words.hash"},
+                                                            {"/d.x/words", "/d.x/words.hash"},
+                                                            {"a.b.c", "a.b.hash"},
+                                                            {"/d/.dict", "/d/.hash"},
+                                                            {"", ".hash"}};
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(ReplaceExtension(path, ".hash"), expected) << path.toStdString();
+}
+
+} // namespace
