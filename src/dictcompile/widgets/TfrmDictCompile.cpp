@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -18,6 +19,8 @@ namespace {
 
 // Steps of the progress bar between two passes through the event loop.
 constexpr qsizetype kPumpsPerRun = 200;
+constexpr int kDialogPixelSize = 11;
+constexpr int kSmallestPixelSize = 8;
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, parent);
@@ -25,6 +28,20 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect g
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(geometry);
     return label;
+}
+
+// The places are those of a narrow 8-point dialog font; the labels share the largest size at
+// which each text fits its place.
+void fitLabelFont(const QList<QLabel*>& labels) {
+    QFont fitted = labels.constFirst()->font();
+    const auto overflows = [&fitted](const QLabel* label) {
+        return QFontMetrics(fitted).horizontalAdvance(label->text()) > label->width();
+    };
+    while (fitted.pixelSize() > kSmallestPixelSize &&
+           std::any_of(labels.begin(), labels.end(), overflows))
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    for (QLabel* label : labels)
+        label->setFont(fitted);
 }
 
 FileNameEdit* addFileEdit(QWidget* parent, const char* name, QRect geometry) {
@@ -42,7 +59,7 @@ TfrmDictCompile::TfrmDictCompile(Prompter& prompter, QWidget* parent)
     setWindowTitle(QStringLiteral("Dict Compile"));
     // The controls are laid out for a small dialog font of 11 pixels.
     QFont small = font();
-    small.setPixelSize(11);
+    small.setPixelSize(kDialogPixelSize);
     setFont(small);
     buildControls();
     setFixedSize(193, 105);
@@ -51,12 +68,15 @@ TfrmDictCompile::TfrmDictCompile(Prompter& prompter, QWidget* parent)
 }
 
 void TfrmDictCompile::buildControls() {
-    addLabel(this, "lblDictFile", QStringLiteral("Dict File"), {28, 5, 38, 13});
+    QLabel* dictLabel = addLabel(this, "lblDictFile", QStringLiteral("Dict File"), {28, 5, 38, 13});
     edtDictFile = addFileEdit(this, "edtDictFile", {70, 0, 121, 21});
     edtDictFile->setAcceptFileDrops(true);
-    addLabel(this, "lblHashFile", QStringLiteral("Hash File"), {22, 23, 44, 13});
+    QLabel* hashLabel =
+        addLabel(this, "lblHashFile", QStringLiteral("Hash File"), {22, 23, 44, 13});
     edtHashFile = addFileEdit(this, "edtHashFile", {70, 21, 121, 21});
-    addLabel(this, "lblTableFile", QStringLiteral("Table File"), {20, 45, 46, 13});
+    QLabel* tableLabel =
+        addLabel(this, "lblTableFile", QStringLiteral("Table File"), {20, 45, 46, 13});
+    fitLabelFont({dictLabel, hashLabel, tableLabel});
     edtTableFile = addFileEdit(this, "edtTableFile", {70, 44, 121, 21});
 
     pbProgress = new QProgressBar(this);
