@@ -1,0 +1,186 @@
+#include "SpellingLists.h"
+
+#include "platform/ProgramDir.h"
+#include "platform/TextEncoding.h"
+#include "spelling/soundex/Soundex.h"
+#include "texttools/StringUtils.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString kDictFile = QStringLiteral("english.dict");
+const QString kHashFile = QStringLiteral("english.hash");
+const QString kTableFile = QStringLiteral("english.table");
+
+// The dictionary's order: letters that differ only in case compare equal.
+bool lessIgnoringCase(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+bool equalIgnoringCase(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// Reads a list file when it exists. False when it exists but cannot be read.
+bool readListFile(const QString& path, QStringList* lines) {
+    if (!QFileInfo::exists(path))
+        return true;
+    bool ok = false;
+    const QString text = TextEncoding::readFile(path, &ok);
+    if (ok)
+        *lines = TextEncoding::splitLines(text);
+    return ok;
+}
+
+} // namespace
+
+void SpellingLists::clear() {
+    FDictWords.clear();
+    FDictCodes.clear();
+    FHashCodes.clear();
+    FTableLines.clear();
+    FCustomWords.clear();
+    FHashLineOfCode.clear();
+}
+
+void SpellingLists::LoadSpellingLists() {
+    LoadSpellingLists(ProgramDir::path());
+}
+
+void SpellingLists::LoadSpellingLists(const QString& directory) {
+    clear();
+    const QString dir = directory.endsWith(u'/') ? directory : directory + u'/';
+    FDictFileName = dir + kDictFile;
+    QStringList lines;
+    if (!readListFile(FDictFileName, &lines))
+        return;
+    setDictWords(std::move(lines));
+    BuildDictCodes();
+    if (!readListFile(dir + kHashFile, &FHashCodes))
+        return;
+    FHashLineOfCode.reserve(FHashCodes.size());
+    for (qsizetype i = FHashCodes.size() - 1; i >= 0; --i)
+        FHashLineOfCode.insert(SoundexKey(FHashCodes.at(i)), i); // the first line wins
+    if (!readListFile(dir + kTableFile, &FTableLines))
+        return;
+    readListFile(customFileName(), &FCustomWords);
+}
+
+void SpellingLists::setDictWords(QStringList words) {
+    // One stable sort, then the later of entries equal ignoring case go: the first read stays.
+    // A dictionary that is already in order (the shipped one is) skips the sort.
+    if (!std::is_sorted(words.begin(), words.end(), lessIgnoringCase))
+        std::stable_sort(words.begin(), words.end(), lessIgnoringCase);
+    words.erase(std::unique(words.begin(), words.end(), equalIgnoringCase), words.end());
+    FDictWords = std::move(words);
+}
+
+void SpellingLists::BuildDictCodes() {
+    FDictCodes.clear();
+    FDictCodes.reserve(FDictWords.size());
+    for (const QString& entry : FDictWords) {
+        // The code of the lower-cased entry equals that of the entry itself (the code upper-cases
+        // a to z first), so no lower-cased copy is made.
+        const QString trimmed = Trim(entry);
+        FDictCodes.append(trimmed.isEmpty() ? QString() : SoundexCode(trimmed));
+    }
+}
+
+QString SpellingLists::customFileName() const {
+    const qsizetype dot = FDictFileName.lastIndexOf(u'.');
+    return (dot > FDictFileName.lastIndexOf(u'/') ? FDictFileName.left(dot) : FDictFileName) +
+           QStringLiteral(".cust");
+}
+
+bool SpellingLists::isInDictionary(const QString& word) const {
+    const auto it = std::lower_bound(FDictWords.begin(), FDictWords.end(), word, lessIgnoringCase);
+    return it != FDictWords.end() && equalIgnoringCase(*it, word);
+}
+
+bool SpellingLists::isCustomWord(const QString& word) const {
+    return FCustomWords.contains(word, Qt::CaseInsensitive);
+}
+
+qsizetype SpellingLists::hashLineOf(const QString& code) const {
+    return FHashLineOfCode.value(SoundexKey(code), -1);
+}
+
+bool SpellingLists::IsUnknownWord(const QString& word) const {
+    const QString trimmed = Trim(word);
+    return !trimmed.isEmpty() && !isInDictionary(trimmed);
+}
+
+SpellLookup SpellingLists::CheckWord(const QString& word) const {
+    SpellLookup result;
+    const QString trimmed = Trim(word);
+    if (trimmed.isEmpty() || isInDictionary(trimmed) || isCustomWord(trimmed))
+        return result;
+    result.showsWord = true;
+    result.notFound = word;
+    const qsizetype line = hashLineOf(SoundexCode(trimmed));
+    if (line < 0)
+        return result; // no suggestions for this code: the run passes the word over
+    if (line >= FTableLines.size()) {
+        result.error = QStringLiteral("The suggestion table has no line %1: \"%2\" and \"%3\" "
+                                      "do not come from the same compile.")
+                           .arg(line)
+                           .arg(kHashFile, kTableFile);
+        return result;
+    }
+    SplitAt(result.suggestions, FTableLines.at(line), QStringLiteral(","));
+    result.answer = true;
+    return result;
+}
+
+SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
+    SpellLookup result;
+    const QString trimmed = Trim(word);
+    if (trimmed.isEmpty())
+        return result;
+    result.showsWord = true;
+    result.notFound = word;
+    if (isInDictionary(trimmed))
+        return result;
+    const QString code = SoundexCode(LowerCase(trimmed));
+    const QChar first = trimmed.front();
+    const bool capitalised = first >= u'A' && first <= u'Z';
+    QSet<QString> offered; // case-folded suggestions already in the list
+    for (qsizetype i = 0; i < FDictCodes.size(); ++i) {
+        if (!equalIgnoringCase(FDictCodes.at(i), code))
+            continue;
+        const QString& entry = FDictWords.at(i);
+        const QString suggestion = capitalised ? InitialCaps(entry) : LowerCase(entry);
+        const QString key = suggestion.toCaseFolded();
+        if (offered.contains(key))
+            continue;
+        offered.insert(key);
+        result.suggestions.append(suggestion);
+    }
+    if (result.suggestions.isEmpty())
+        return result;
+    result.replacement = result.suggestions.constFirst();
+    result.answer = true;
+    return result;
+}
+
+bool SpellingLists::AddCustomWord(const QString& word, QString* error) {
+    FCustomWords.append(LowerCase(Trim(word)));
+    QString text;
+    for (const QString& custom : std::as_const(FCustomWords))
+        text += custom + QStringLiteral("\r\n");
+    const QString path = customFileName();
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(TextEncoding::encode(text));
+        if (file.commit())
+            return true;
+    }
+    if (error)
+        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
+    return false;
+}

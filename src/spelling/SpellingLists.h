@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// What the spelling dialog shows after a look-up, and the yes/no answer of the look-up.
+struct SpellLookup {
+    // CheckWord: the run stops at the word. LookupSuggestions: suggestions were found.
+    bool answer = false;
+    // True when the dialog's boxes are to be refilled with the three fields below; false when
+    // the look-up leaves the dialog as it was.
+    bool showsWord = false;
+    QString notFound;        // the Not Found box: the word as it was passed
+    QString replacement;     // the Replace With box
+    QStringList suggestions; // the Suggestions list, in order
+    // Set when the look-up failed (a table file shorter than its hash file): the run ends and
+    // the message is shown to the user.
+    QString error;
+};
+
+// The spell checker's four word lists, read from the program directory at start-up:
+// "english.dict" (the dictionary), "english.hash" (Soundex codes), "english.table" (the
+// suggestions of each code, paired with the hash file by line number) and "english.cust" (the
+// user's own words). Every comparison of a list entry with a word ignores letter case.
+class SpellingLists {
+public:
+    // Reads the lists from `directory` (by default the program directory). A missing file leaves
+    // its list empty; a file that cannot be read ends the loading silently, keeping what was
+    // read so far.
+    void LoadSpellingLists();
+    void LoadSpellingLists(const QString& directory);
+    // Fills FDictCodes from FDictWords, index for index.
+    void BuildDictCodes();
+
+    // The editor's hover test: true when the trimmed word is not in the dictionary. The custom
+    // words do not count here.
+    bool IsUnknownWord(const QString& word) const;
+    // The test of the spell-check run: does it stop at `word`, and with which suggestions.
+    SpellLookup CheckWord(const QString& word) const;
+    // The suggestions from the dictionary's own codes (Enter in the Not Found box).
+    SpellLookup LookupSuggestions(const QString& word) const;
+    // Appends the trimmed, lower-cased word to the custom words and rewrites the custom file.
+    // False with `error` set when the file cannot be written; the word stays in the list.
+    bool AddCustomWord(const QString& word, QString* error = nullptr);
+
+    bool isInDictionary(const QString& word) const;
+    bool isCustomWord(const QString& word) const;
+
+    const QStringList& dictWords() const { return FDictWords; }
+    const QStringList& dictCodes() const { return FDictCodes; }
+    const QStringList& hashCodes() const { return FHashCodes; }
+    const QStringList& tableLines() const { return FTableLines; }
+    const QStringList& customWords() const { return FCustomWords; }
+    const QString& dictFileName() const { return FDictFileName; }
+    QString customFileName() const;
+
+private:
+    void clear();
+    void setDictWords(QStringList words);
+    // The first hash line holding `code` (ignoring case), or -1.
+    qsizetype hashLineOf(const QString& code) const;
+
+    QStringList FDictWords; // sorted ignoring case, no two entries equal ignoring case
+    QStringList FDictCodes;
+    QStringList FHashCodes;
+    QStringList FTableLines;
+    QStringList FCustomWords;
+    QString FDictFileName;
+    // Case-insensitive key of a code -> first hash line holding it; built at load.
+    QHash<QString, qsizetype> FHashLineOfCode;
+};

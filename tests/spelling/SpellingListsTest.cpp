@@ -1,0 +1,299 @@
+#include "spelling/SpellingLists.h"
+#include "TestEnvironment.h"
+#include "platform/ProgramDir.h"
+#include "spelling/soundex/Soundex.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList list(std::initializer_list<const char*> items) {
+    QStringList result;
+    for (const char* item : items)
+        result.append(QString::fromUtf8(item));
+    return result;
+}
+
+struct ListFiles {
+    QByteArray dict, hash, table, cust;
+};
+
+// Writes the files that are not null into a fresh folder and loads them.
+SpellingLists load(const ListFiles& files) {
+    const QString dir = TestEnvironment::freshDir();
+    const std::pair<const char*, const QByteArray*> named[] = {{"english.dict", &files.dict},
+                                                               {"english.hash", &files.hash},
+                                                               {"english.table", &files.table},
+                                                               {"english.cust", &files.cust}};
+    for (const auto& [name, bytes] : named)
+        if (!bytes->isNull())
+            writeBytes(dir + name, *bytes);
+    SpellingLists lists;
+    lists.LoadSpellingLists(dir);
+    return lists;
+}
+
+// --- Loading --------------------------------------------------------------------------------
+
+struct DictCase {
+    const char* name;
+    QByteArray dict;
+    QStringList words;
+};
+
+class DictionaryLoading : public ::testing::TestWithParam<DictCase> {};
+
+TEST_P(DictionaryLoading, KeepsOneSortedEntryPerWord) {
+    const SpellingLists lists = load({GetParam().dict, {}, {}, {}});
+    EXPECT_EQ(lists.dictWords(), GetParam().words);
+    ASSERT_EQ(lists.dictCodes().size(), lists.dictWords().size());
+    for (qsizetype i = 0; i < lists.dictWords().size(); ++i) {
+        const QString trimmed = lists.dictWords().at(i).trimmed();
+        EXPECT_EQ(lists.dictCodes().at(i), trimmed.isEmpty() ? QString() : SoundexCode(trimmed));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DictionaryLoading,
+    ::testing::Values(
+        DictCase{"FirstSpellingStays", "Paris\r\nberlin\r\nparis\r\n", list({"berlin", "Paris"})},
+        DictCase{"FirstOfThreeStays", "PARIS\r\nparis\r\nParis\r\n", list({"PARIS"})},
+        DictCase{"SortedIgnoringCase", "pear\nApple\nbanana\nCherry\napple\n",
+                 list({"Apple", "banana", "Cherry", "pear"})},
+        DictCase{"EveryLineEnd", "b\ra\r\nc\nd", list({"a", "b", "c", "d"})},
+        DictCase{"AccentedCaseVariants", "\xc9t\xe9\r\n\xe9t\xe9\r\n", list({"\u00c9t\u00e9"})},
+        DictCase{"BlankEntryGetsAnEmptyCode", "  \r\ncat\r\n", list({"  ", "cat"})},
+        DictCase{"EmptyFile", "", {}}),
+    [](const ::testing::TestParamInfo<DictCase>& info) { return std::string(info.param.name); });
+
+TEST(SpellingLoading, ReadsTheFilesOfTheProgramDirectory) {
+    const QString dir = ProgramDir::path();
+    writeBytes(dir + "english.dict", "the\r\ncat\r\n");
+    writeBytes(dir + "english.hash", "T\r\nC3\r\n");
+    writeBytes(dir + "english.table", "the,\r\ncat,\r\n");
+    writeBytes(dir + "english.cust", "varnel\r\n");
+    SpellingLists lists;
+    lists.LoadSpellingLists();
+    EXPECT_EQ(lists.dictFileName(), dir + "english.dict");
+    EXPECT_EQ(lists.customFileName(), dir + "english.cust");
+    EXPECT_EQ(lists.dictWords(), list({"cat", "the"}));
+    EXPECT_EQ(lists.dictCodes(), list({"C3", "T"}));
+    EXPECT_EQ(lists.hashCodes(), list({"T", "C3"}));
+    EXPECT_EQ(lists.tableLines(), list({"the,", "cat,"}));
+    EXPECT_EQ(lists.customWords(), list({"varnel"}));
+    for (const char* name : {"english.dict", "english.hash", "english.table", "english.cust"})
+        QFile::remove(dir + name);
+}
+
+TEST(SpellingLoading, MissingFilesLeaveTheirListsEmpty) {
+    const SpellingLists lists = load({{}, "T\r\n", {}, "mine\r\n"});
+    EXPECT_TRUE(lists.dictWords().isEmpty());
+    EXPECT_TRUE(lists.dictCodes().isEmpty());
+    EXPECT_EQ(lists.hashCodes(), list({"T"}));
+    EXPECT_TRUE(lists.tableLines().isEmpty());
+    EXPECT_EQ(lists.customWords(), list({"mine"}));
+    EXPECT_TRUE(lists.dictFileName().endsWith("/english.dict"));
+    // Without a dictionary every non-empty word is unknown.
+    EXPECT_TRUE(lists.IsUnknownWord("the"));
+    EXPECT_FALSE(lists.IsUnknownWord("  "));
+}
+
+TEST(SpellingLoading, WithoutAHashFileCheckWordNeverStops) {
+    const SpellingLists lists = load({"cat\r\n", {}, "teh,\r\n", {}});
+    for (const char* word : {"teh", "dgo", "Zebra"}) {
+        const SpellLookup result = lists.CheckWord(word);
+        EXPECT_FALSE(result.answer) << word;
+        EXPECT_TRUE(result.error.isEmpty());
+    }
+}
+
+TEST(SpellingLoading, LoadingAgainStartsFromEmptyLists) {
+    SpellingLists lists = load({"cat\r\n", "C3\r\n", "cat,\r\n", "x\r\n"});
+    lists.LoadSpellingLists(TestEnvironment::freshDir());
+    EXPECT_TRUE(lists.dictWords().isEmpty());
+    EXPECT_TRUE(lists.hashCodes().isEmpty());
+    EXPECT_TRUE(lists.tableLines().isEmpty());
+    EXPECT_TRUE(lists.customWords().isEmpty());
+    EXPECT_FALSE(lists.CheckWord("cta").answer);
+}
+
+// --- IsUnknownWord and the custom words -------------------------------------------------------
+
+TEST(SpellingWords, UnknownWordsIgnoreCaseAndCustomWords) {
+    const SpellingLists lists = load({"Paris\r\nthe\r\n", "L5\r\n", "Lyon,\r\n", "lyon\r\n"});
+    struct Case {
+        const char* word;
+        bool unknown;
+    };
+    for (const Case c :
+         {Case{"", false}, Case{" \t ", false}, Case{"Paris", false}, Case{" PARIS\r\n", false},
+          Case{"the", false}, Case{"Lyon", true}, Case{"thee", true}})
+        EXPECT_EQ(lists.IsUnknownWord(c.word), c.unknown) << c.word;
+    // A custom word passes the spell-check run but stays unknown to the hover test.
+    EXPECT_FALSE(lists.CheckWord("Lyon").answer);
+    EXPECT_FALSE(lists.CheckWord("Lyon").showsWord);
+}
+
+TEST(SpellingWords, AddCustomWordAppendsAndRewritesTheFile) {
+    SpellingLists lists = load({"the\r\n", {}, {}, "first\r\n"});
+    QString error;
+    EXPECT_TRUE(lists.AddCustomWord("  Hello\t", &error)) << error.toStdString();
+    EXPECT_TRUE(lists.AddCustomWord("hello", &error));
+    EXPECT_TRUE(lists.AddCustomWord("   ", &error));
+    EXPECT_TRUE(lists.AddCustomWord("\u00c9T\u00c9", &error)); // only A-Z is lower-cased
+    EXPECT_EQ(lists.customWords(), list({"first", "hello", "hello", "", "\u00c9t\u00c9"}));
+    EXPECT_EQ(readBytes(lists.customFileName()), "first\r\nhello\r\nhello\r\n\r\n\xc9t\xc9\r\n");
+    EXPECT_FALSE(lists.CheckWord("HELLO").answer);
+
+    // The words survive a new start.
+    SpellingLists again;
+    again.LoadSpellingLists(lists.dictFileName().section('/', 0, -2));
+    EXPECT_EQ(again.customWords(), lists.customWords());
+}
+
+TEST(SpellingWords, AddCustomWordReportsAFileThatCannotBeWritten) {
+    SpellingLists lists;
+    const QString missingDir = TestEnvironment::freshDir() + "gone/";
+    lists.LoadSpellingLists(missingDir);
+    QString error;
+    EXPECT_FALSE(lists.AddCustomWord("word", &error));
+    EXPECT_TRUE(error.contains(missingDir + "english.cust")) << error.toStdString();
+    EXPECT_EQ(lists.customWords(), list({"word"}));
+}
+
+// --- CheckWord --------------------------------------------------------------------------------
+
+struct CheckCase {
+    const char* word;
+    bool answer;
+    bool showsWord;
+    QStringList suggestions;
+};
+
+class CheckWordCases : public ::testing::TestWithParam<CheckCase> {
+protected:
+    static SpellingLists lists() {
+        // Codes: T (teh), H4 (hallo), W63 (wrd), K (kay, empty line), L (lee, empty item).
+        return load({"cat\r\nthe\r\n", "T\r\nh4\r\nK\r\nL\r\nW63\r\n",
+                     "the,tea,\r\nhallo,hello,\r\n\r\nlee,,lie,\r\nword,ward,\r\n", "wrod\r\n"});
+    }
+};
+
+TEST_P(CheckWordCases, StopsWithTheSuggestionsOfTheCode) {
+    const CheckCase& c = GetParam();
+    const SpellLookup result = lists().CheckWord(QString::fromUtf8(c.word));
+    EXPECT_EQ(result.answer, c.answer);
+    EXPECT_EQ(result.showsWord, c.showsWord);
+    EXPECT_EQ(result.notFound, c.showsWord ? QString::fromUtf8(c.word) : QString());
+    EXPECT_EQ(result.suggestions, c.suggestions);
+    EXPECT_TRUE(result.replacement.isEmpty());
+    EXPECT_TRUE(result.error.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, CheckWordCases,
+    ::testing::Values(CheckCase{"", false, false, {}}, CheckCase{" \r\n", false, false, {}},
+                      CheckCase{"cat", false, false, {}}, CheckCase{"THE", false, false, {}},
+                      CheckCase{"WROD", false, false, {}}, // a custom word
+                      CheckCase{"Teh", true, true, list({"the", "tea"})},
+                      CheckCase{" teh ", true, true, list({"the", "tea"})},
+                      CheckCase{"hallow", true, true, list({"hallo", "hello"})}, // h4 in the file
+                      CheckCase{"kay", true, true, {}},                          // empty table line
+                      CheckCase{"Lee", true, true, list({"lee", "", "lie"})},    // an empty item
+                      CheckCase{"zebra", false, true, {}}));                     // code not in hash
+
+TEST(CheckWord, ATableShorterThanItsHashFileEndsTheRunWithAnError) {
+    const SpellingLists lists = load({"cat\r\n", "T\r\nH4\r\n", "the,\r\n", {}});
+    EXPECT_TRUE(lists.CheckWord("teh").answer);
+    const SpellLookup result = lists.CheckWord("hallo");
+    EXPECT_FALSE(result.answer);
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
+TEST(CheckWord, TheFirstHashLineOfACodeWins) {
+    const SpellingLists lists = load({"", "C3\r\nT\r\nt\r\n", "cat,\r\nthe,\r\ntoo,\r\n", {}});
+    EXPECT_EQ(lists.CheckWord("teh").suggestions, list({"the"}));
+}
+
+// --- LookupSuggestions ------------------------------------------------------------------------
+
+struct LookupCase {
+    const char* word;
+    bool answer;
+    bool showsWord;
+    QStringList suggestions;
+};
+
+class LookupSuggestionsCases : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(LookupSuggestionsCases, OffersDictionaryWordsOfTheSameCode) {
+    const SpellingLists lists =
+        load({"the\r\ntoe\r\nTea\r\ntie\r\ncat\r\no'clock\r\no clock\r\nocelot\r\n", {}, {}, {}});
+    const LookupCase& c = GetParam();
+    const SpellLookup result = lists.LookupSuggestions(QString::fromUtf8(c.word));
+    EXPECT_EQ(result.answer, c.answer);
+    EXPECT_EQ(result.showsWord, c.showsWord);
+    EXPECT_EQ(result.notFound, c.showsWord ? QString::fromUtf8(c.word) : QString());
+    EXPECT_EQ(result.suggestions, c.suggestions);
+    EXPECT_EQ(result.replacement, c.suggestions.isEmpty() ? QString() : c.suggestions.first());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, LookupSuggestionsCases,
+    ::testing::Values(
+        // In the dictionary's order, first letters capitalised after a capital.
+        LookupCase{"Teh", true, true, list({"Tea", "The", "Tie", "Toe"})},
+        LookupCase{"teh", true, true, list({"tea", "the", "tie", "toe"})},
+        LookupCase{" teh\t", true, true, list({"tea", "the", "tie", "toe"})},
+        // Apostrophes are word delimiters; equal suggestions are offered once.
+        LookupCase{"Oclock", true, true, list({"O Clock"})},
+        LookupCase{"oclock", true, true, list({"o clock", "o'clock"})},
+        LookupCase{"the", false, true, {}}, // a known word gets no suggestions
+        LookupCase{"xyz", false, true, {}}, // no word of that code
+        LookupCase{"  ", false, false, {}}, // nothing to look up: the dialog stays as it was
+        LookupCase{"", false, false, {}}));
+
+// --- The shipped dictionary -------------------------------------------------------------------
+
+TEST(ShippedDictionary, DictHashAndTableBelongTogether) {
+    SpellingLists lists;
+    lists.LoadSpellingLists(TestEnvironment::buildBinDir());
+    ASSERT_GT(lists.dictWords().size(), 50000);
+    ASSERT_EQ(lists.hashCodes().size(), lists.tableLines().size());
+    // Every word of the table stands in the line of its own code, and is in the dictionary.
+    qsizetype tableWords = 0;
+    for (qsizetype i = 0; i < lists.hashCodes().size(); ++i) {
+        const QStringList words = lists.tableLines().at(i).split(u',', Qt::SkipEmptyParts);
+        tableWords += words.size();
+        for (const QString& word : words) {
+            ASSERT_EQ(SoundexCode(word), lists.hashCodes().at(i)) << word.toStdString();
+            ASSERT_FALSE(lists.IsUnknownWord(word)) << word.toStdString();
+        }
+    }
+    EXPECT_EQ(tableWords, lists.dictWords().size());
+    // And the look-ups work on it.
+    EXPECT_FALSE(lists.IsUnknownWord("the"));
+    EXPECT_FALSE(lists.IsUnknownWord("colour"));
+    EXPECT_FALSE(lists.IsUnknownWord("don")); // from don't: the checker splits at apostrophes
+    const SpellLookup check = lists.CheckWord("teh");
+    EXPECT_TRUE(check.answer);
+    EXPECT_TRUE(check.suggestions.contains("the"));
+    const SpellLookup lookup = lists.LookupSuggestions("Recieve");
+    EXPECT_TRUE(lookup.answer);
+    EXPECT_TRUE(lookup.suggestions.contains("Receive"));
+}
+
+} // namespace
