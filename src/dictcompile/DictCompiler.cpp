@@ -1,27 +1,73 @@
 #include "DictCompiler.h"
 
 #include "platform/TextEncoding.h"
-#include "spelling/soundex/Soundex.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace {
+
+constexpr int kPackedDigits = 16;
+
+// The code as a number: its first character case-folded in the top 16 bits, then each digit
+// (1 to 6) in three bits. Codes of another shape (a first character of two UTF-16 units, more
+// than 16 digits) do not pack.
+std::optional<quint64> packedKey(const SoundexBuffer& code) {
+    const char16_t head = code.front().unicode();
+    if (QChar::isSurrogate(head) || code.size() > kPackedDigits + 1)
+        return std::nullopt;
+    quint64 key = head < 0x80 ? head : QChar::toCaseFolded(head);
+    for (qsizetype i = 1; i < code.size(); ++i)
+        key = (key << 3) | quint64(code[i].unicode() - u'0');
+    // Shift the digits to a fixed place so that "A1" and a code of a different head never meet.
+    return key << (3 * (kPackedDigits + 1 - code.size()));
+}
+
+} // namespace
+
 void DictCompiler::addWord(const QString& word) {
     if (word.isEmpty())
         return;
-    const QString code = SoundexCode(word);
-    const QString key = SoundexKey(code);
-    const auto found = m_lineOfCode.constFind(key);
-    if (found == m_lineOfCode.constEnd()) {
-        m_lineOfCode.insert(key, m_codes.size());
-        m_codes.append(code);
-        m_tableLines.append(word + u',');
+    SoundexCodeInto(word, m_code);
+    const std::optional<quint64> packed = packedKey(m_code);
+    QString longKey;
+    qsizetype index = -1;
+    if (packed) {
+        index = m_indexOfPackedCode.value(*packed, -1);
+    } else {
+        longKey = SoundexKey(QString(m_code.constData(), m_code.size()));
+        index = m_indexOfLongCode.value(longKey, -1);
+    }
+    if (index >= 0) {
+        m_wordsOfCode[index].append(word);
         return;
     }
-    QString& line = m_tableLines[*found];
-    line.append(word);
-    line.append(u',');
+    index = m_codes.size();
+    if (packed)
+        m_indexOfPackedCode.insert(*packed, index);
+    else
+        m_indexOfLongCode.insert(longKey, index);
+    m_codes.append(QString(m_code.constData(), m_code.size()));
+    m_wordsOfCode.append(QStringList{word});
+}
+
+QStringList DictCompiler::tableLines() const {
+    QStringList lines;
+    lines.reserve(m_wordsOfCode.size());
+    for (const QStringList& words : m_wordsOfCode) {
+        qsizetype length = words.size();
+        for (const QString& word : words)
+            length += word.size();
+        QString line;
+        line.reserve(length);
+        for (const QString& word : words) {
+            line.append(word);
+            line.append(u',');
+        }
+        lines.append(line);
+    }
+    return lines;
 }
 
 bool ReadLineFile(const QString& path, QStringList* lines, QString* error) {

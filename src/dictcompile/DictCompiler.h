@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "spelling/soundex/Soundex.h"
+
 #include <functional>
+#include <optional>
 
 // The compile of a word list into the two files of the spell checker's suggestions: the Soundex
 // index ("english.hash", one code per line in the order the codes were first met) and the
@@ -15,14 +18,21 @@ class DictCompiler {
 public:
     void addWord(const QString& word);
 
+    // The hash file's lines: the codes in first-met order.
     const QStringList& codes() const { return m_codes; }
-    const QStringList& tableLines() const { return m_tableLines; }
+    // The table file's lines, index for index with codes().
+    QStringList tableLines() const;
 
 private:
     QStringList m_codes;
-    QStringList m_tableLines;
-    // Case-insensitive key of a code -> its line; keeps the first-met order in m_codes.
-    QHash<QString, qsizetype> m_lineOfCode;
+    // The words of each code in word-list order; the table lines are joined once at the end.
+    QList<QStringList> m_wordsOfCode;
+    // Case-insensitive key of a code -> its index in m_codes. Nearly every code is one character
+    // and a few digits, which pack into a number, so the look-up of a word allocates nothing;
+    // the rest go by their folded text.
+    QHash<quint64, qsizetype> m_indexOfPackedCode;
+    QHash<QString, qsizetype> m_indexOfLongCode;
+    SoundexBuffer m_code;
 };
 
 // What a compile run tells the window while it goes.

@@ -1,5 +1,7 @@
 #include "WordListImport.h"
 
+#include "spelling/soundex/WordOrder.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -40,5 +42,8 @@ QStringList DictionaryFromWordList(const QStringList& lines) {
             start = i + 1;
         }
     }
+    // Shipped in the order varnel keeps the dictionary in, so loading it needs no sort.
+    std::stable_sort(words.begin(), words.end(),
+                     [](const QString& a, const QString& b) { return WordLessIgnoringCase(a, b); });
     return words;
 }

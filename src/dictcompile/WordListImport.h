@@ -6,6 +6,7 @@
 // and contractions such as "don't") into the spell checker's dictionary. The checker splits text
 // at word delimiters, the apostrophe among them, so every entry is split the same way and each
 // part becomes a word of its own: "don't" gives "don" and "t". Words that differ only in case are
-// kept once, in the place of their first appearance; an all-lower-case spelling wins, since the
-// checker ignores case and suggestions then read as common words.
+// kept once; an all-lower-case spelling wins, since the
+// checker ignores case and suggestions then read as common words. The result is sorted in the
+// dictionary's own order (WordOrder.h).
 QStringList DictionaryFromWordList(const QStringList& lines);

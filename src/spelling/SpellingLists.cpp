@@ -3,6 +3,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/TextEncoding.h"
 #include "spelling/soundex/Soundex.h"
+#include "spelling/soundex/WordOrder.h"
 #include "texttools/StringUtils.h"
 
 #include <QFileInfo>
@@ -17,13 +18,12 @@ const QString kDictFile = QStringLiteral("english.dict");
 const QString kHashFile = QStringLiteral("english.hash");
 const QString kTableFile = QStringLiteral("english.table");
 
-// The dictionary's order: letters that differ only in case compare equal.
 bool lessIgnoringCase(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    return WordLessIgnoringCase(a, b);
 }
 
 bool equalIgnoringCase(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    return WordEqualIgnoringCase(a, b);
 }
 
 // Reads a list file when it exists. False when it exists but cannot be read.

@@ -55,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                     " cat,\r\ncat,\r\n"},
         CompileCase{"EmptyLinesAreSkipped", "\r\nhallo\r\n\r\n\r\nhollow\r\n", "H4\r\n",
                     "hallo,hollow,\r\n"},
+        CompileCase{"LongCodesMeetIgnoringCase",
+                    "Bdbdbdbdbdbdbdbdbdbd\nbDBDBDBDBDBDBDBDBDBD\nbdbdbd\n",
+                    "B3131313131313131313\r\nB31313\r\n",
+                    "Bdbdbdbdbdbdbdbdbdbd,bDBDBDBDBDBDBDBDBDBD,\r\nbdbdbd,\r\n"},
+        CompileCase{"HeadOutsideTheBasicPlane",
+                    "\xf0\x9d\x92\x9c"
+                    "bc\n\xf0\x9d\x92\x9c"
+                    "pk\n",
+                    "\xf0\x9d\x92\x9c"
+                    "12\r\n",
+                    "\xf0\x9d\x92\x9c"
+                    "bc,\xf0\x9d\x92\x9c"
+                    "pk,\r\n"},
         CompileCase{"EmptyWordListGivesEmptyFiles", "", "", ""},
         CompileCase{"OnlyEmptyLinesGiveEmptyFiles", "\r\n\r\n", "", ""},
         // Windows-1252 in, Windows-1252 out; the accented first letter heads the code.

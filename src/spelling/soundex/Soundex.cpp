@@ -42,13 +42,12 @@ char16_t soundexDigit(char16_t c) {
 
 } // namespace
 
-QString SoundexCode(QStringView word) {
+void SoundexCodeInto(QStringView word, SoundexBuffer& code) {
+    code.clear();
     if (word.isEmpty())
-        return {};
+        return;
     // The first character stays whole, even when it takes two UTF-16 units.
     const qsizetype headLength = word.front().isHighSurrogate() && word.size() > 1 ? 2 : 1;
-    QString code;
-    code.reserve(word.size());
     for (qsizetype i = 0; i < headLength; ++i)
         code.append(QChar(upperAscii(word[i].unicode())));
     char16_t previous = code.back().unicode();
@@ -60,7 +59,12 @@ QString SoundexCode(QStringView word) {
         code.append(QChar(digit));
         previous = digit;
     }
-    return code;
+}
+
+QString SoundexCode(QStringView word) {
+    SoundexBuffer code;
+    SoundexCodeInto(word, code);
+    return QString(code.constData(), code.size());
 }
 
 QString SoundexKey(const QString& code) {

@@ -1,0 +1,108 @@
+// The spelling lists of the shipped dictionary: loading them against reading the same four files
+// into string lists, and compiling the dictionary against reading the word list and writing the
+// two output files. The lists must load within three times the reading, the compile within three
+// times the reading and writing.
+#include "DictCompiler.h"
+#include "platform/TextEncoding.h"
+#include "spelling/SpellingLists.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+// The program directory of the build, with the shipped dictionary.
+QString shippedDir() {
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath() +
+           u'/';
+}
+
+const QStringList kListFiles = {QStringLiteral("english.dict"), QStringLiteral("english.hash"),
+                                QStringLiteral("english.table"), QStringLiteral("english.cust")};
+
+// A copy of the shipped lists with a custom file, optionally with the dictionary shuffled.
+QString makeListDir(QTemporaryDir& dir, bool shuffled) {
+    const QString target = dir.path() + u'/';
+    for (const QString& name : {kListFiles[0], kListFiles[1], kListFiles[2]})
+        QFile::copy(shippedDir() + name, target + name);
+    TextEncoding::writeFile(target + kListFiles[3], QStringLiteral("varnel\r\nbrindle\r\n"));
+    if (shuffled) {
+        QStringList words =
+            TextEncoding::splitLines(TextEncoding::readFile(target + kListFiles[0]));
+        std::shuffle(words.begin(), words.end(), *QRandomGenerator::global());
+        QFile::remove(target + kListFiles[0]);
+        TextEncoding::writeFile(target + kListFiles[0], words.join(QStringLiteral("\r\n")));
+    }
+    return target;
+}
+
+void checkShipped(benchmark::State& state) {
+    if (!QFile::exists(shippedDir() + kListFiles[0]))
+        state.SkipWithError("english.dict is not built beside the programs");
+}
+
+void BM_ReadListFiles(benchmark::State& state) {
+    checkShipped(state);
+    QTemporaryDir dir;
+    const QString path = makeListDir(dir, false);
+    for (auto _ : state) {
+        QStringList lists[4];
+        for (int i = 0; i < 4; ++i)
+            lists[i] = TextEncoding::splitLines(TextEncoding::readFile(path + kListFiles[i]));
+        benchmark::DoNotOptimize(lists);
+    }
+}
+BENCHMARK(BM_ReadListFiles)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSpellingLists(benchmark::State& state) {
+    checkShipped(state);
+    QTemporaryDir dir;
+    const QString path = makeListDir(dir, state.range(0) != 0);
+    for (auto _ : state) {
+        SpellingLists lists;
+        lists.LoadSpellingLists(path);
+        benchmark::DoNotOptimize(lists.dictCodes().size());
+    }
+}
+// 0: the shipped dictionary, already in order; 1: the same words shuffled.
+BENCHMARK(BM_LoadSpellingLists)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ReadWordListWriteOutputs(benchmark::State& state) {
+    checkShipped(state);
+    QTemporaryDir dir;
+    QStringList codes;
+    QStringList table;
+    QString error;
+    ReadLineFile(shippedDir() + QStringLiteral("english.hash"), &codes, &error);
+    ReadLineFile(shippedDir() + QStringLiteral("english.table"), &table, &error);
+    for (auto _ : state) {
+        QStringList words;
+        ReadLineFile(shippedDir() + kListFiles[0], &words, &error);
+        WriteLineFile(dir.path() + QStringLiteral("/out.hash"), codes, &error);
+        WriteLineFile(dir.path() + QStringLiteral("/out.table"), table, &error);
+        benchmark::DoNotOptimize(words.size());
+    }
+}
+BENCHMARK(BM_ReadWordListWriteOutputs)->Unit(benchmark::kMillisecond);
+
+void BM_CompileDictionary(benchmark::State& state) {
+    checkShipped(state);
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        const DictCompileResult result =
+            CompileDictFiles(shippedDir() + kListFiles[0], dir.path() + QStringLiteral("/out.hash"),
+                             dir.path() + QStringLiteral("/out.table"));
+        if (result.outcome != DictCompileResult::Outcome::Done)
+            state.SkipWithError("the compile failed");
+    }
+}
+BENCHMARK(BM_CompileDictionary)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringView>
+
+// The order of the spell checker's dictionary, shared by varnel (which searches it) and the build
+// step that ships the dictionary already in it. Letter case is ignored: ASCII letters compare
+// lower-cased, other characters case-folded one UTF-16 unit at a time; a word sorts before the
+// longer words it begins.
+int CompareWordsIgnoringCase(QStringView a, QStringView b);
+
+inline bool WordLessIgnoringCase(QStringView a, QStringView b) {
+    return CompareWordsIgnoringCase(a, b) < 0;
+}
+
+inline bool WordEqualIgnoringCase(QStringView a, QStringView b) {
+    return a.size() == b.size() && CompareWordsIgnoringCase(a, b) == 0;
+}
