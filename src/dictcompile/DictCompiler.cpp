@@ -39,8 +39,13 @@ void DictCompiler::addWord(const QString& word) {
         longKey = SoundexKey(QString(m_code.constData(), m_code.size()));
         index = m_indexOfLongCode.value(longKey, -1);
     }
+    const qsizetype wordIndex = m_words.size();
+    m_words.append(word);
+    m_nextWordOfCode.append(-1);
+    m_tableLength += word.size() + 1;
     if (index >= 0) {
-        m_wordsOfCode[index].append(word);
+        m_nextWordOfCode[m_lastWordOfCode.at(index)] = wordIndex;
+        m_lastWordOfCode[index] = wordIndex;
         return;
     }
     index = m_codes.size();
@@ -49,26 +54,41 @@ void DictCompiler::addWord(const QString& word) {
     else
         m_indexOfLongCode.insert(longKey, index);
     m_codes.append(QString(m_code.constData(), m_code.size()));
-    m_wordsOfCode.append(QStringList{word});
+    m_firstWordOfCode.append(wordIndex);
+    m_lastWordOfCode.append(wordIndex);
+    m_tableLength += 2;
 }
 
-QStringList DictCompiler::tableLines() const {
-    QStringList lines;
-    lines.reserve(m_wordsOfCode.size());
-    for (const QStringList& words : m_wordsOfCode) {
-        qsizetype length = words.size();
-        for (const QString& word : words)
-            length += word.size();
-        QString line;
-        line.reserve(length);
-        for (const QString& word : words) {
-            line.append(word);
-            line.append(u',');
+QString DictCompiler::tableText() const {
+    QString text;
+    text.reserve(m_tableLength);
+    for (qsizetype first : m_firstWordOfCode) {
+        for (qsizetype w = first; w >= 0; w = m_nextWordOfCode.at(w)) {
+            text.append(m_words.at(w));
+            text.append(u',');
         }
-        lines.append(line);
+        text.append(QLatin1StringView("\r\n"));
     }
-    return lines;
+    return text;
 }
+
+namespace {
+
+bool writeTextFile(const QString& path, const QString& text, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
+        return false;
+    }
+    file.write(TextEncoding::encode(text));
+    if (!file.commit()) {
+        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool ReadLineFile(const QString& path, QStringList* lines, QString* error) {
     QFile file(path);
@@ -95,17 +115,7 @@ bool WriteLineFile(const QString& path, const QStringList& lines, QString* error
         text.append(line);
         text.append(QLatin1StringView("\r\n"));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
-        return false;
-    }
-    file.write(TextEncoding::encode(text));
-    if (!file.commit()) {
-        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return writeTextFile(path, text, error);
 }
 
 DictCompileResult CompileDictFiles(const QString& dictPath, const QString& hashPath,
@@ -126,7 +136,7 @@ DictCompileResult CompileDictFiles(const QString& dictPath, const QString& hashP
         compiler.addWord(words.at(i));
     }
     if (!WriteLineFile(hashPath, compiler.codes(), &result.error) ||
-        !WriteLineFile(tablePath, compiler.tableLines(), &result.error))
+        !writeTextFile(tablePath, compiler.tableText(), &result.error))
         return result;
     result.outcome = DictCompileResult::Outcome::Done;
     return result;

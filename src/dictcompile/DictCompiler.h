@@ -20,13 +20,18 @@ public:
 
     // The hash file's lines: the codes in first-met order.
     const QStringList& codes() const { return m_codes; }
-    // The table file's lines, index for index with codes().
-    QStringList tableLines() const;
+    // The whole table file: line n lists the words of codes()[n]; each line ends in CR LF.
+    QString tableText() const;
 
 private:
     QStringList m_codes;
-    // The words of each code in word-list order; the table lines are joined once at the end.
-    QList<QStringList> m_wordsOfCode;
+    // Every word added, in order, and the words of each code chained in word-list order: the
+    // table is written in one pass at the end.
+    QStringList m_words;
+    QList<qsizetype> m_nextWordOfCode; // per word: the next word of its code, or -1
+    QList<qsizetype> m_firstWordOfCode;
+    QList<qsizetype> m_lastWordOfCode;
+    qsizetype m_tableLength = 0;
     // Case-insensitive key of a code -> its index in m_codes. Nearly every code is one character
     // and a few digits, which pack into a number, so the look-up of a word allocates nothing;
     // the rest go by their folded text.

@@ -3,6 +3,7 @@
 #include "platform/ProgramDir.h"
 #include "spelling/soundex/Soundex.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -268,9 +269,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The shipped dictionary -------------------------------------------------------------------
 
+// The build's program directory; the test programs lie in a sibling folder of it.
+QString shippedDir() {
+    const QString fromEnvironment = TestEnvironment::buildBinDir();
+    return fromEnvironment.isEmpty() ? QCoreApplication::applicationDirPath() + "/../bin/"
+                                     : fromEnvironment;
+}
+
 TEST(ShippedDictionary, DictHashAndTableBelongTogether) {
     SpellingLists lists;
-    lists.LoadSpellingLists(TestEnvironment::buildBinDir());
+    lists.LoadSpellingLists(shippedDir());
     ASSERT_GT(lists.dictWords().size(), 50000);
     ASSERT_EQ(lists.hashCodes().size(), lists.tableLines().size());
     // Every word of the table stands in the line of its own code, and is in the dictionary.
