@@ -1,5 +1,6 @@
 #include "BrandPicture.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -55,6 +56,17 @@ void drawQuill(QPainter& p, const QRectF& r) {
     p.drawLine(tip, end);
 }
 
+// The largest pixel size (down to 6) at which `text` fits into `box`.
+void fitFont(QFont& font, const QString& text, const QSizeF& box) {
+    for (int pixels = static_cast<int>(box.height()); pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        const QSizeF needed = QFontMetricsF(font).size(Qt::TextSingleLine, text);
+        if (needed.width() <= box.width() && needed.height() <= box.height())
+            return;
+    }
+    font.setPixelSize(6);
+}
+
 } // namespace
 
 QPixmap brandPicture(const QSize& size) {
@@ -64,26 +76,30 @@ QPixmap brandPicture(const QSize& size) {
     const QRectF area(QPointF(0, 0), QSizeF(size));
     drawBackground(p, area);
 
-    const QRectF bookArea(area.width() * 0.08, area.height() * 0.18, area.width() * 0.42,
-                          area.height() * 0.55);
+    const QRectF bookArea(area.width() * 0.06, area.height() * 0.2, area.width() * 0.36,
+                          area.height() * 0.52);
     drawBook(p, bookArea);
-    drawQuill(p, QRectF(area.width() * 0.25, area.height() * 0.08, area.width() * 0.3,
-                        area.height() * 0.5));
+    drawQuill(p, QRectF(area.width() * 0.2, area.height() * 0.1, area.width() * 0.26,
+                        area.height() * 0.48));
 
+    // The name and the tagline share the right half and shrink to fit it.
+    const QRectF textArea(area.width() * 0.47, area.height() * 0.22, area.width() * 0.5,
+                          area.height() * 0.3);
     QFont title(QStringLiteral("Serif"));
-    title.setPixelSize(qMax(10, size.height() / 5));
     title.setBold(true);
+    fitFont(title, QStringLiteral("Varnel"), textArea.size());
     p.setFont(title);
     p.setPen(QColor(245, 225, 170));
-    const QRectF textArea(area.width() * 0.52, area.height() * 0.2, area.width() * 0.46,
-                          area.height() * 0.35);
     p.drawText(textArea, Qt::AlignCenter, QStringLiteral("Varnel"));
-    QFont tagline(QStringLiteral("Serif"));
-    tagline.setPixelSize(qMax(6, size.height() / 18));
-    tagline.setItalic(true);
-    p.setFont(tagline);
+
+    const QRectF taglineArea(textArea.left(), textArea.bottom(), textArea.width(),
+                             area.height() * 0.2);
+    const QString tagline = QStringLiteral("a notebook for fiction writers");
+    QFont taglineFont(QStringLiteral("Serif"));
+    taglineFont.setItalic(true);
+    fitFont(taglineFont, tagline, QSizeF(taglineArea.width(), taglineArea.height() / 2));
+    p.setFont(taglineFont);
     p.setPen(QColor(210, 210, 230));
-    p.drawText(QRectF(textArea.left(), textArea.bottom(), textArea.width(), area.height() * 0.2),
-               Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("a notebook for fiction writers"));
+    p.drawText(taglineArea, Qt::AlignHCenter | Qt::AlignTop, tagline);
     return pixmap;
 }
