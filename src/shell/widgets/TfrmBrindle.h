@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <vector>
 
 class QSplitter;
 class QStatusBar;
@@ -36,6 +37,10 @@ public:
         std::function<void()> loadSpellingLists;
         // Runs the save command; the close path judges its success by FModified afterwards.
         std::function<void()> fileSave;
+        // Parts that keep values of their own in the main window's settings store (group
+        // "GeneralSettings" entered): read at start after the window's own, written at close.
+        std::vector<std::function<void(QSettings&)>> settingsReaders;
+        std::vector<std::function<void(QSettings&)>> settingsWriters;
     };
 
     // `prompter` replaces the window's dialogs (tests script the answers); null keeps them.

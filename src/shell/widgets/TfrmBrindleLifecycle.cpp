@@ -80,14 +80,19 @@ void TfrmBrindle::FormClose() {
 }
 
 void TfrmBrindle::readSettings() {
-    m_settings.load(*AppSettings::general());
+    auto store = AppSettings::general();
+    m_settings.load(*store);
     applySettings();
+    for (const auto& read : m_hooks.settingsReaders)
+        guarded([&] { read(*store); });
 }
 
 void TfrmBrindle::writeSettings() {
     collectSettings();
     auto store = AppSettings::general();
     m_settings.save(*store);
+    for (const auto& write : m_hooks.settingsWriters)
+        guarded([&] { write(*store); });
     store->sync();
 }
 

@@ -171,17 +171,26 @@ TEST_F(MainWindowTest, CloseIsRefusedWhileASaveRuns) {
 }
 
 TEST_F(MainWindowTest, SettingsWrittenAtCloseAreReadAtTheNextStart) {
-    auto addToolBars = [](TfrmBrindle& window) {
+    // A part keeping a value of its own in the store.
+    QString partValue;
+    auto addToolBars = [&](TfrmBrindle& window) {
         for (const char* name : {"tbTree", "tbFile"}) {
             QToolBar* bar = window.addToolBar(QString::fromLatin1(name));
             bar->setObjectName(QString::fromLatin1(name));
         }
+        window.hooks().settingsReaders.push_back([&](QSettings& store) {
+            partValue = store.value(QStringLiteral("Part.Value")).toString();
+        });
+        window.hooks().settingsWriters.push_back(
+            [&](QSettings& store) { store.setValue(QStringLiteral("Part.Value"), partValue); });
     };
     {
         TfrmBrindle window(&prompter);
         addToolBars(window);
         window.FormCreate({});
         window.show();
+        EXPECT_TRUE(partValue.isEmpty());
+        partValue = QStringLiteral("from the first run");
         MainWindowSettings& s = window.settings();
         EXPECT_EQ(s.recentDocuments.capacity(), 20);
         EXPECT_EQ(s.compressionLevel, QStringLiteral("fcDefault"));
@@ -206,10 +215,12 @@ TEST_F(MainWindowTest, SettingsWrittenAtCloseAreReadAtTheNextStart) {
     EXPECT_FALSE(stored.contains("zoe@example.org"));
     EXPECT_FALSE(stored.contains("Notebook 3"));
 
+    partValue.clear();
     TfrmBrindle window(&prompter);
     addToolBars(window);
     window.FormCreate({});
     window.show();
+    EXPECT_EQ(partValue, QStringLiteral("from the first run"));
     const MainWindowSettings& s = window.settings();
     EXPECT_EQ(s.calculatorValue, 12.5);
     EXPECT_EQ(s.compressionLevel, QStringLiteral("fcMaximum"));
