@@ -131,13 +131,27 @@ WordSplit SplitFirstWord(const QString& s) {
     return splitFirstOf(s, kWordDelimiters);
 }
 
-void SplitWords(const QString& s, QStringList& list) {
-    QString remainder = TrimDelimiters(s);
-    while (!remainder.isEmpty()) {
-        WordSplit split = SplitFirstWord(remainder);
-        list.append(Trim(split.word));
-        remainder = std::move(split.rest);
+namespace {
+
+// Walks the words of `s` (delimiters in `set`) after trimming both ends, calling
+// `visit(word, isLast)`. Same result as repeated SplitFirstWord on the remainder, without
+// copying the remainder for every word, so big texts stay linear.
+template <typename Visit> void forEachWordOf(const QString& s, QStringView set, Visit visit) {
+    const QString text = TrimRightOf(TrimLeftOf(s, set), set);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        start = firstOutside(text, start, set);
+        const qsizetype end = firstInside(text, start, set);
+        visit(QStringView(text).mid(start, end - start), end >= text.size());
+        start = end;
     }
+}
+
+} // namespace
+
+void SplitWords(const QString& s, QStringList& list) {
+    forEachWordOf(s, kWordDelimiters,
+                  [&list](QStringView word, bool) { list.append(Trim(word.toString())); });
 }
 
 // --- Case -----------------------------------------------------------------------------------
@@ -177,17 +191,15 @@ QString ToggleCase(const QString& s) {
 
 QString CapitaliseWords(const QString& s, bool lowerRest) {
     QString result;
-    QString remainder = TrimDelimiters(s);
-    while (!remainder.isEmpty()) {
-        WordSplit split = SplitFirstWord(remainder);
-        QString word = lowerRest ? LowerCase(split.word) : split.word;
+    result.reserve(s.size());
+    forEachWordOf(s, kWordDelimiters, [&](QStringView view, bool isLast) {
+        QString word = lowerRest ? LowerCase(view.toString()) : view.toString();
         if (!word.isEmpty())
             word[0] = UpperChar(word.at(0));
         result += word;
-        if (!split.rest.isEmpty())
+        if (!isLast)
             result += u' ';
-        remainder = std::move(split.rest);
-    }
+    });
     return result;
 }
 
@@ -465,10 +477,6 @@ WordSplit SplitFirstPhraseWord(const QString& s) {
 }
 
 void SplitPhraseWords(const QString& s, QStringList& list) {
-    QString remainder = TrimPhraseDelimiters(s);
-    while (!remainder.isEmpty()) {
-        WordSplit split = SplitFirstPhraseWord(remainder);
-        list.append(split.word);
-        remainder = std::move(split.rest);
-    }
+    forEachWordOf(s, kPhraseDelimiters,
+                  [&list](QStringView word, bool) { list.append(word.toString()); });
 }
