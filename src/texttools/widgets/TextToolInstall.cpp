@@ -1,5 +1,8 @@
 #include "texttools/widgets/TextToolInstall.h"
 
+#include "shell/widgets/CommandTable.h"
+#include "shell/widgets/MainWindowShell.h"
+
 #include "texttools/TextCommands.h"
 #include "texttools/widgets/TChangeCaseDlg.h"
 #include "texttools/widgets/TextToolCommands.h"
@@ -54,4 +57,15 @@ void installTextToolCommands(const TextToolSetHandler& setHandler, QWidget* wind
     installer.add("ToolsDecrypt", [](QTextEdit* e) { decrypt(e, ScrambleKeySetting()); });
     installer.add("ToolsSort", sort);
     installer.add("ToolsEval", evaluate);
+}
+
+void installTextToolCommands(MainWindowShell& shell, QWidget* window,
+                             std::function<QTextEdit*()> editor) {
+    CommandTable& table = shell.commands();
+    installTextToolCommands(
+        [&table](const QString& name, std::function<void()> handler) {
+            table.setHandler(name, std::move(handler));
+        },
+        window,
+        {std::move(editor), [&shell] { shell.markModified(); }, [&shell] { shell.FocusEditor(); }});
 }

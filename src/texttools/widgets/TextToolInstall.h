@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class MainWindowShell;
 class QTextEdit;
 class QWidget;
 
@@ -26,3 +27,8 @@ using TextToolSetHandler = std::function<void(const QString& name, std::function
 // and lives as long as the window.
 void installTextToolCommands(const TextToolSetHandler& setHandler, QWidget* window,
                              TextToolHooks hooks);
+
+// The same for the main window: the commands go into the shell's command table, the change step
+// and the focus through the shell, and they work on the editor that `editor` gives.
+void installTextToolCommands(MainWindowShell& shell, QWidget* window,
+                             std::function<QTextEdit*()> editor);
