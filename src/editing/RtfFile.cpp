@@ -1,0 +1,65 @@
+#include "editing/RtfFile.h"
+
+#include "editing/RtfReader.h"
+#include "editing/RtfWriter.h"
+#include "platform/TextEncoding.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace RtfFile {
+
+bool load(const QString& path, QTextDocument& document, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        document.clear();
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (RtfReader::looksLikeRtf(bytes))
+        return RtfReader::read(bytes, document, error);
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    document.setPlainText(TextEncoding::decode(bytes));
+    document.setUndoRedoEnabled(undo);
+    document.setModified(false);
+    return true;
+}
+
+bool save(const QString& path, const QTextDocument& document, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    file.write(RtfWriter::write(document));
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace RtfFile
+
+QString plainTextOf(const QTextDocument& document) {
+    QString text;
+    text.reserve(document.characterCount() + document.blockCount());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            text += QLatin1String("\r\n");
+        for (const QChar ch : block.text()) {
+            if (ch == QChar::LineSeparator)
+                text += QLatin1String("\r\n");
+            else if (ch != QChar::ObjectReplacementCharacter)
+                text += ch;
+        }
+    }
+    return text;
+}

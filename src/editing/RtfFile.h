@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+// Text pages on disk. A page file is RTF; a file that is not RTF loads as plain text, as the
+// rich-text control of Windows did.
+namespace RtfFile {
+
+// Replaces the content of `document` by the page in the file. False (with a reason) when the
+// file cannot be read; the document is then empty.
+bool load(const QString& path, QTextDocument& document, QString* error = nullptr);
+// Writes the page as RTF, replacing the file only once the whole page is written.
+bool save(const QString& path, const QTextDocument& document, QString* error = nullptr);
+
+} // namespace RtfFile
+
+inline bool loadRtfFile(const QString& path, QTextDocument& document, QString* error = nullptr) {
+    return RtfFile::load(path, document, error);
+}
+inline bool saveRtfFile(const QString& path, const QTextDocument& document,
+                        QString* error = nullptr) {
+    return RtfFile::save(path, document, error);
+}
+
+// The text of a page with its paragraphs (and table cells and line breaks) joined by CR LF;
+// pictures and other objects leave no character.
+QString plainTextOf(const QTextDocument& document);

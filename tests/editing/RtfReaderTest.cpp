@@ -1,0 +1,345 @@
+#include "RtfTestSupport.h"
+
+#include "editing/RtfFile.h"
+#include "editing/RtfReader.h"
+#include "editing/TextAttributes.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+namespace {
+
+QTextDocument* load(const QByteArray& rtf, QTextDocument& document) {
+    QString error;
+    EXPECT_TRUE(RtfReader::read(rtf, document, &error)) << error.toStdString();
+    return &document;
+}
+
+// The format of the first run whose text contains `needle`.
+QTextCharFormat formatOf(const QTextDocument& document, const QString& needle) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(needle))
+                return it.fragment().charFormat();
+    ADD_FAILURE() << "no run with " << needle.toStdString();
+    return {};
+}
+
+QTextBlock blockWith(const QTextDocument& document, const QString& needle) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.text().contains(needle))
+            return block;
+    ADD_FAILURE() << "no paragraph with " << needle.toStdString();
+    return {};
+}
+
+struct FixtureText {
+    const char* file;
+    std::vector<const char16_t*> expected; // pieces of the plain text, in order
+};
+
+class FixtureTextTest : public ::testing::TestWithParam<FixtureText> {};
+
+TEST_P(FixtureTextTest, LoadsTheTextOfEveryParagraph) {
+    QTextDocument document;
+    load(readFixture(QStringLiteral("rtf/") + QLatin1String(GetParam().file)), document);
+    const QString text = plainTextOf(document);
+    qsizetype from = 0;
+    for (const char16_t* piece : GetParam().expected) {
+        const QString wanted = QString::fromUtf16(piece);
+        const qsizetype at = text.indexOf(wanted, from);
+        ASSERT_GE(at, 0) << "missing or out of order: " << wanted.toStdString() << "\nin:\n"
+                         << text.toStdString();
+        from = at + wanted.size();
+    }
+    EXPECT_FALSE(text.contains(QLatin1String("panose"))) << "header text leaked into the page";
+    EXPECT_FALSE(text.contains(QLatin1String("Times New Roman;")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealFiles, FixtureTextTest,
+    ::testing::Values(
+        FixtureText{"wordpad-czech-cp1250.rtf",
+                    {u"\u010cl\u00e1nek t\u00fddne\r\n\u010c\u00e1st svitku",
+                     u"v Kumr\u00e1nu. P\u0159edpokl\u00e1d\u00e1 se"}},
+        FixtureText{"richedit-cyrillic-cp1251-handmade.rtf",
+                    {u"\u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440!",
+                     u"\u0413\u043b\u0430\u0432\u0430 1"}},
+        FixtureText{"libreoffice6-unicode-cjk.rtf", {u"\u67d4\u9053"}},
+        FixtureText{"cocoa-emoji-surrogates.rtf", {u"\U0001F603"}},
+        FixtureText{"handwritten-nbsp-minimal.rtf", {u"\u00a0"}},
+        FixtureText{"cocoa-textedit-hyperlinks.rtf", {u"\r\n"}},
+        FixtureText{"abiword-table.rtf", {u"foo\r\nbar\r\n1\r\n1"}},
+        FixtureText{"richedit-attributes-handmade.rtf",
+                    {u"Plain text, bold, italic, underlined, struck, red, highlighted.\r\n",
+                     u"This sentence is hidden.Visible after hidden text.\r\n",
+                     u"Centred heading\r\nRight aligned\r\n", u"First bullet\r\nSecond bullet\r\n",
+                     u"First numbered\r\nSecond numbered\r\n", u"H2O and E = mc2\r\n",
+                     u"with a tab\there."}},
+        FixtureText{"libreoffice34-lists.rtf", {}}, FixtureText{"word2010-lists-nested.rtf", {}},
+        FixtureText{"cocoa-credits-bullets-links.rtf", {}}, FixtureText{"minimal-pngblip.rtf", {}}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        name = name.substr(0, name.find('.'));
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST(RtfReader, RichEditCharacterAttributes) {
+    QTextDocument document;
+    load(readFixture(QStringLiteral("rtf/richedit-attributes-handmade.rtf")), document);
+    using namespace TextAttributes;
+    EXPECT_EQ(formatOf(document, QStringLiteral("Plain")).fontFamilies().toStringList(),
+              QStringList{QStringLiteral("Arial")});
+    EXPECT_EQ(formatOf(document, QStringLiteral("Plain")).fontPointSize(), 10.0);
+    EXPECT_EQ(formatOf(document, QStringLiteral("bold")).fontWeight(), QFont::Bold);
+    EXPECT_NE(formatOf(document, QStringLiteral("Plain")).fontWeight(), QFont::Bold);
+    EXPECT_TRUE(formatOf(document, QStringLiteral("italic")).fontItalic());
+    EXPECT_EQ(underlineKind(formatOf(document, QStringLiteral("underlined"))),
+              UnderlineKind::Solid);
+    EXPECT_TRUE(formatOf(document, QStringLiteral("struck")).fontStrikeOut());
+    EXPECT_EQ(formatOf(document, QStringLiteral("red")).foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatOf(document, QStringLiteral("highlighted")).background().color(),
+              QColor(255, 255, 0));
+    EXPECT_EQ(formatOf(document, QStringLiteral("Plain")).foreground().style(), Qt::NoBrush)
+        << "automatic colour";
+    EXPECT_TRUE(isHidden(formatOf(document, QStringLiteral("This sentence is hidden."))));
+    EXPECT_FALSE(isHidden(formatOf(document, QStringLiteral("Visible"))));
+    EXPECT_TRUE(isProtected(formatOf(document, QStringLiteral("This line is protected."))));
+    EXPECT_FALSE(isProtected(formatOf(document, QStringLiteral("This part is free."))));
+    EXPECT_EQ(formatOf(document, QStringLiteral("Centred")).fontPointSize(), 14.0);
+    EXPECT_EQ(
+        formatOf(document, QStringLiteral("Times New Roman at")).fontFamilies().toStringList(),
+        QStringList{QStringLiteral("Times New Roman")});
+}
+
+TEST(RtfReader, RichEditParagraphAttributesAndLists) {
+    QTextDocument document;
+    load(readFixture(QStringLiteral("rtf/richedit-attributes-handmade.rtf")), document);
+    EXPECT_EQ(blockWith(document, QStringLiteral("Centred")).blockFormat().alignment() &
+                  Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_EQ(blockWith(document, QStringLiteral("Right aligned")).blockFormat().alignment() &
+                  Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+    EXPECT_EQ(blockWith(document, QStringLiteral("Justified")).blockFormat().alignment() &
+                  Qt::AlignHorizontal_Mask,
+              Qt::AlignJustify);
+
+    const QTextBlock bullet1 = blockWith(document, QStringLiteral("First bullet"));
+    const QTextBlock bullet2 = blockWith(document, QStringLiteral("Second bullet"));
+    ASSERT_NE(bullet1.textList(), nullptr);
+    EXPECT_EQ(bullet1.textList(), bullet2.textList());
+    EXPECT_EQ(bullet1.textList()->format().style(), QTextListFormat::ListDisc);
+
+    const QTextBlock number1 = blockWith(document, QStringLiteral("First numbered"));
+    const QTextBlock number2 = blockWith(document, QStringLiteral("Second numbered"));
+    ASSERT_NE(number1.textList(), nullptr);
+    EXPECT_NE(number1.textList(), bullet1.textList());
+    EXPECT_EQ(number1.textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(number2.textList()->itemText(number2), QStringLiteral("2."));
+
+    const QTextBlockFormat spaced = blockWith(document, QStringLiteral("Spaced")).blockFormat();
+    EXPECT_EQ(spaced.topMargin(), TextAttributes::twipsToUnits(240));
+    EXPECT_EQ(spaced.bottomMargin(), TextAttributes::twipsToUnits(120));
+    EXPECT_EQ(spaced.textIndent(), TextAttributes::twipsToUnits(360));
+    EXPECT_EQ(spaced.lineHeightType(), QTextBlockFormat::ProportionalHeight);
+    EXPECT_EQ(spaced.lineHeight(), 150.0);
+    EXPECT_EQ(blockWith(document, QStringLiteral("Plain")).textList(), nullptr);
+
+    const QTextCharFormat down = formatOf(document, QStringLiteral("2"));
+    EXPECT_EQ(down.intProperty(TextAttributes::BaselineShift), -4);
+    EXPECT_LT(down.baselineOffset(), 0);
+}
+
+TEST(RtfReader, WordListsKeepTheirKindsAndLevels) {
+    QTextDocument document;
+    load(readFixture(QStringLiteral("rtf/word2010-lists-nested.rtf")), document);
+    int numbered = 0, bullets = 0, nested = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextList* list = block.textList();
+        if (!list)
+            continue;
+        if (list->format().style() == QTextListFormat::ListDecimal)
+            ++numbered;
+        else
+            ++bullets;
+        if (list->format().indent() > 1)
+            ++nested;
+    }
+    EXPECT_GT(numbered, 0);
+    EXPECT_GT(bullets, 0);
+    EXPECT_GT(nested, 0);
+}
+
+TEST(RtfReader, HyperlinkFieldsBecomeLinksThatKeepTheirFormatting) {
+    QTextDocument document;
+    load(readFixture(QStringLiteral("rtf/cocoa-textedit-hyperlinks.rtf")), document);
+    EXPECT_EQ(formatOf(document, QStringLiteral("striprtf.dev")).anchorHref(),
+              QStringLiteral("striprtf.dev"));
+    EXPECT_EQ(formatOf(document, QStringLiteral("github")).anchorHref(),
+              QStringLiteral("http://github.com/joshy/striprtf"));
+    EXPECT_FALSE(formatOf(document, QStringLiteral("(real)")).isAnchor());
+
+    QTextDocument own;
+    load(
+        R"({\rtf1{\colortbl ;\red0\green0\blue255;}A {\field{\*\fldinst{HYPERLINK "https://example.org/a b"}}{\fldrslt{\ul\cf1 link \b text}}} after})",
+        own);
+    const QTextCharFormat linkText = formatOf(own, QStringLiteral("link"));
+    EXPECT_TRUE(linkText.isAnchor());
+    EXPECT_EQ(linkText.anchorHref(), QStringLiteral("https://example.org/a b"));
+    EXPECT_EQ(linkText.foreground().color(), QColor(0, 0, 255));
+    EXPECT_TRUE(formatOf(own, QStringLiteral("text")).isAnchor());
+    EXPECT_EQ(formatOf(own, QStringLiteral("text")).fontWeight(), QFont::Bold);
+    EXPECT_FALSE(formatOf(own, QStringLiteral("after")).isAnchor());
+    EXPECT_EQ(own.toPlainText(), QStringLiteral("A link text after"));
+}
+
+TEST(RtfReader, TablesBecomeTables) {
+    QTextDocument document;
+    load(readFixture(QStringLiteral("rtf/abiword-table.rtf")), document);
+    const QTextBlock foo = blockWith(document, QStringLiteral("foo"));
+    auto* table = qobject_cast<QTextTable*>(document.frameAt(foo.position()));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("bar"));
+    EXPECT_EQ(table->cellAt(1, 0).firstCursorPosition().block().text(), QStringLiteral("1"));
+}
+
+TEST(RtfReader, PicturesLoadAndKeepTheirBytes) {
+    QTextDocument document;
+    load(readFixture(QStringLiteral("rtf/minimal-pngblip.rtf")), document);
+    const QTextCharFormat format = formatOf(document, QString(QChar::ObjectReplacementCharacter));
+    ASSERT_TRUE(format.isImageFormat());
+    const QImage image =
+        document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()))
+            .value<QImage>();
+    EXPECT_EQ(image.size(), QSize(32, 23));
+    EXPECT_EQ(format.intProperty(TextAttributes::PictureKindProperty),
+              int(TextAttributes::PictureKind::Png));
+    EXPECT_TRUE(format.property(TextAttributes::PictureBytes).toByteArray().startsWith("\x89PNG"));
+}
+
+TEST(RtfReader, MetafilesShowAPlaceholderAndKeepTheirBytes) {
+    QTextDocument document;
+    load("{\\rtf1 a{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720 "
+         "0102030405}b}",
+         document);
+    const QTextImageFormat format =
+        formatOf(document, QString(QChar::ObjectReplacementCharacter)).toImageFormat();
+    EXPECT_EQ(format.property(TextAttributes::PictureBytes).toByteArray(),
+              QByteArray("\x01\x02\x03\x04\x05"));
+    EXPECT_EQ(format.width(), 96.0);
+    EXPECT_EQ(format.height(), 48.0);
+    EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl(format.name()))
+                     .value<QImage>()
+                     .isNull());
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("a\uFFFCb"));
+}
+
+struct Snippet {
+    const char* name;
+    const char* rtf;
+    const char16_t* text;
+};
+
+class SnippetTextTest : public ::testing::TestWithParam<Snippet> {};
+
+TEST_P(SnippetTextTest, ReadsTheText) {
+    QTextDocument document;
+    load(GetParam().rtf, document);
+    EXPECT_EQ(plainTextOf(document), QString::fromUtf16(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntax, SnippetTextTest,
+    ::testing::Values(
+        Snippet{"escapes", R"({\rtf1 a\\b\{c\}d\~e\-f\_g})", u"a\\b{c}d\u00a0e\u00adf\u2011g"},
+        Snippet{"named_characters",
+                R"({\rtf1 \emdash\endash\lquote\rquote\ldblquote\rdblquote\bullet})",
+                u"\u2014\u2013\u2018\u2019\u201c\u201d\u2022"},
+        Snippet{"paragraphs_and_breaks", "{\\rtf1 one\\par two\\line three\\tab four\\page five}",
+                u"one\r\ntwo\r\nthree\tfour\r\nfive"},
+        Snippet{"unicode_skips_fallback", R"({\rtf1\uc1 \u8364?x\uc2\u8364\'80\'80y\uc0\u20013 z})",
+                u"\u20acx\u20acy\u4e2dz"},
+        Snippet{"negative_unicode", R"({\rtf1 {\uc1\u-3913 ?}})", u"\uf0b7"},
+        Snippet{"ansicpg_bytes", R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", u"\u041f\u0440\u0438"},
+        Snippet{
+            "font_charset_wins",
+            R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0 Arial;}{\f1\fcharset238 Arial CE;}}\f1 \'9a\f0 \'9a})",
+            u"\u0161\u0161"},
+        Snippet{"shift_jis_pairs",
+                R"({\rtf1\ansi{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0 \'93\'fa\'96\'7b})",
+                u"\u65e5\u672c"},
+        Snippet{"ignorable_and_info_skipped",
+                R"({\rtf1{\info{\title T}{\author A}}{\*\unknown x}{\header H}{\footer F}body})",
+                u"body"},
+        Snippet{"binary_data_skipped", "{\\rtf1 a{\\*\\blob\\bin4 }}{x}b}", u"ab"},
+        Snippet{"field_without_link_shows_result",
+                R"({\rtf1 p{\field{\*\fldinst PAGE}{\fldrslt 7}}q})", u"p7q"},
+        Snippet{"pntext_is_not_text", R"({\rtf1\pard{\pntext 1.\tab}{\*\pn\pnlvlbody\pndec}item})",
+                u"item"},
+        Snippet{"cocoa_backslash_newline", "{\\rtf1 one\\\ntwo}", u"one\r\ntwo"},
+        Snippet{"text_after_the_end_is_ignored", "{\\rtf1 in}out", u"in"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RtfReader, UnderlineKindsAndVerticalPositions) {
+    QTextDocument document;
+    load(
+        R"({\rtf1 \ul a\ulnone \ulw b\ulnone \uldb c\ulnone \uld d\ulnone \ulwave e\ulnone \uldash f\ulnone \super g\nosupersub \sub h\nosupersub \caps i\caps0 \scaps j})",
+        document);
+    using TextAttributes::UnderlineKind;
+    const std::pair<const char*, UnderlineKind> kinds[] = {
+        {"a", UnderlineKind::Solid},  {"b", UnderlineKind::Word}, {"c", UnderlineKind::Double},
+        {"d", UnderlineKind::Dotted}, {"e", UnderlineKind::Wave}, {"f", UnderlineKind::Dash}};
+    for (const auto& [text, kind] : kinds)
+        EXPECT_EQ(TextAttributes::underlineKind(formatOf(document, QLatin1String(text))), kind)
+            << text;
+    EXPECT_EQ(formatOf(document, QStringLiteral("g")).verticalAlignment(),
+              QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(formatOf(document, QStringLiteral("h")).verticalAlignment(),
+              QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(formatOf(document, QStringLiteral("i")).fontCapitalization(), QFont::AllUppercase);
+    EXPECT_EQ(formatOf(document, QStringLiteral("j")).fontCapitalization(), QFont::SmallCaps);
+}
+
+TEST(RtfReader, StyleSheetAppliesWhereUsed) {
+    QTextDocument document;
+    load(
+        R"({\rtf1{\fonttbl{\f0 Arial;}{\f1 Courier New;}}{\stylesheet{\s0 Normal;}{\s1\qc\sb120\f1\fs40\b heading 1;}}\pard\s1 Title\par\pard\plain body})",
+        document);
+    const QTextBlock title = blockWith(document, QStringLiteral("Title"));
+    EXPECT_EQ(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(title.blockFormat().headingLevel(), 1);
+    EXPECT_EQ(formatOf(document, QStringLiteral("Title")).fontPointSize(), 20.0);
+    EXPECT_EQ(formatOf(document, QStringLiteral("Title")).fontFamilies().toStringList(),
+              QStringList{QStringLiteral("Courier New")});
+    EXPECT_EQ(formatOf(document, QStringLiteral("body")).fontFamilies().toStringList(),
+              QStringList{QStringLiteral("Arial")});
+    EXPECT_EQ(blockWith(document, QStringLiteral("body")).blockFormat().headingLevel(), 0);
+}
+
+TEST(RtfReader, TheLastParagraphKeepsItsFormatting) {
+    QTextDocument document;
+    load(R"({\rtf1 first\par\pard\qc\b last})", document);
+    EXPECT_EQ(document.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_EQ(formatOf(document, QStringLiteral("last")).fontWeight(), QFont::Bold);
+}
+
+TEST(RtfReader, NotRtfIsRefused) {
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("old"));
+    QString error;
+    EXPECT_FALSE(RtfReader::read("plain text", document, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(document.isEmpty());
+}
+
+} // namespace
