@@ -1553,6 +1553,10 @@ void RtfParser::appendChar(QChar ch) {
     GroupState& s = state();
     switch (s.dest) {
     case Dest::Text:
+        // Control characters and object marks have no place in the text of a page.
+        if ((ch.unicode() < 0x20 && ch != QLatin1Char('\t')) ||
+            ch == QChar::ObjectReplacementCharacter || ch == QChar::ParagraphSeparator)
+            return;
         if (!m_run.isEmpty() && !(m_runProps == s.chr))
             flushRun();
         if (m_run.isEmpty()) {

@@ -1,0 +1,490 @@
+#include "editing/widgets/RichEditor.h"
+
+#include "editing/RtfFile.h"
+#include "editing/TextAttributes.h"
+#include "editing/widgets/DisplayFormats.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+RichEditor::RichEditor(QWidget* parent) : QTextEdit(parent) {
+    setObjectName(QStringLiteral("editor"));
+    setAcceptRichText(true);
+    setTabChangesFocus(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    attachDocument();
+}
+
+RichEditor::~RichEditor() = default;
+
+void RichEditor::attachDocument() {
+    m_display = new DisplayFormats(document());
+    m_display->setDisabledColor(palette().color(QPalette::Disabled, QPalette::Text));
+    m_display->setLinkColor(palette().color(QPalette::Link));
+    m_display->setZoomPercent(m_zoomPercent);
+    m_display->setDetectAddresses(m_detectAddresses);
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+        if (!m_countingUndo)
+            return;
+        m_undoSteps = std::min(kUndoLimit, m_undoSteps + 1);
+        m_redoSteps = 0;
+    });
+    resetUndoCounts();
+}
+
+void RichEditor::resetUndoCounts() {
+    m_undoSteps = 0;
+    m_redoSteps = 0;
+}
+
+// --- content -------------------------------------------------------------------------------
+
+bool RichEditor::loadFile(const QString& path, QString* error) {
+    const bool ok = loadRtfFile(path, *document(), error);
+    document()->clearUndoRedoStacks();
+    resetUndoCounts();
+    moveCursor(QTextCursor::Start);
+    return ok;
+}
+
+bool RichEditor::saveFile(const QString& path, QString* error) const {
+    return saveRtfFile(path, *document(), error);
+}
+
+QString RichEditor::text() const {
+    return plainTextOf(*document());
+}
+
+int RichEditor::textLength() const {
+    return document()->characterCount() - 1;
+}
+
+void RichEditor::appendLines(const QStringList& lines) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    for (const QString& line : lines) {
+        if (!document()->isEmpty())
+            cursor.insertBlock();
+        cursor.insertText(line);
+    }
+    cursor.endEditBlock();
+}
+
+// --- selection -----------------------------------------------------------------------------
+
+int RichEditor::selectionStart() const {
+    return textCursor().selectionStart();
+}
+
+int RichEditor::selectionLength() const {
+    return textCursor().selectionEnd() - textCursor().selectionStart();
+}
+
+void RichEditor::setSelection(int start, int length) {
+    const int last = textLength();
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(start, 0, last));
+    cursor.setPosition(std::clamp(start + length, 0, last), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString RichEditor::selectedPlainText() const {
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    return text;
+}
+
+bool RichEditor::replaceSelection(const QString& text) {
+    if (!selectionEditAllowed())
+        return false;
+    dropProtectedFromTypingFormat();
+    textCursor().insertText(text);
+    return true;
+}
+
+bool RichEditor::deleteSelection() {
+    if (!textCursor().hasSelection() || !selectionEditAllowed())
+        return false;
+    textCursor().removeSelectedText();
+    return true;
+}
+
+// --- lines ---------------------------------------------------------------------------------
+
+namespace {
+
+// Lays the document out up to its end, so every block knows its lines.
+void ensureLayout(const QTextDocument& document) {
+    document.documentLayout()->blockBoundingRect(document.lastBlock());
+}
+
+int linesOf(const QTextBlock& block) {
+    if (!block.isVisible() || !block.layout())
+        return 0;
+    return std::max(1, block.layout()->lineCount());
+}
+
+} // namespace
+
+int RichEditor::lineCount() const {
+    ensureLayout(*document());
+    int count = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        count += linesOf(block);
+    return count;
+}
+
+int RichEditor::lineStart(int line) const {
+    if (line < 0)
+        return -1;
+    ensureLayout(*document());
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const int lines = linesOf(block);
+        if (line < lines) {
+            const QTextLayout* layout = block.layout();
+            const int offset = layout->lineCount() > 0 ? layout->lineAt(line).textStart() : 0;
+            return block.position() + offset;
+        }
+        line -= lines;
+    }
+    return -1;
+}
+
+QString RichEditor::lineText(int line) const {
+    const int start = lineStart(line);
+    if (start < 0)
+        return {};
+    const QTextBlock block = document()->findBlock(start);
+    const QTextLayout* layout = block.layout();
+    const int offset = start - block.position();
+    if (!layout || layout->lineCount() == 0)
+        return block.text();
+    const QTextLine textLine = layout->lineForTextPosition(offset);
+    return block.text().mid(textLine.textStart(), textLine.textLength());
+}
+
+int RichEditor::lineOfChar(int position) const {
+    ensureLayout(*document());
+    const QTextBlock target = document()->findBlock(std::clamp(position, 0, textLength()));
+    int line = 0;
+    for (QTextBlock block = document()->begin(); block.isValid() && block != target;
+         block = block.next())
+        line += linesOf(block);
+    const QTextLayout* layout = target.layout();
+    if (layout && layout->lineCount() > 0) {
+        const QTextLine textLine = layout->lineForTextPosition(position - target.position());
+        if (textLine.isValid())
+            line += textLine.lineNumber();
+    }
+    return line;
+}
+
+int RichEditor::charAt(const QPoint& viewportPoint) const {
+    return cursorForPosition(viewportPoint).position();
+}
+
+int RichEditor::caretLine() const {
+    return lineOfChar(textCursor().position());
+}
+
+int RichEditor::caretColumn() const {
+    return textCursor().position() - lineStart(caretLine());
+}
+
+// --- undo ----------------------------------------------------------------------------------
+
+bool RichEditor::canUndo() const {
+    return m_undoSteps > 0 && document()->isUndoAvailable();
+}
+bool RichEditor::canRedo() const {
+    return m_redoSteps > 0 && document()->isRedoAvailable();
+}
+
+void RichEditor::undo() {
+    if (!canUndo())
+        return;
+    m_countingUndo = false;
+    QTextEdit::undo();
+    m_countingUndo = true;
+    --m_undoSteps;
+    ++m_redoSteps;
+}
+
+void RichEditor::redo() {
+    if (!canRedo())
+        return;
+    m_countingUndo = false;
+    QTextEdit::redo();
+    m_countingUndo = true;
+    --m_redoSteps;
+    ++m_undoSteps;
+}
+
+// --- options -------------------------------------------------------------------------------
+
+bool RichEditor::wordWrap() const {
+    return lineWrapMode() != QTextEdit::NoWrap;
+}
+
+void RichEditor::setWordWrap(bool on) {
+    setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void RichEditor::setZoomPercent(int percent) {
+    m_zoomPercent = std::clamp(percent, 10, 500);
+    if (m_display)
+        m_display->setZoomPercent(m_zoomPercent);
+}
+
+QColor RichEditor::backgroundColor() const {
+    return palette().color(QPalette::Base);
+}
+
+void RichEditor::setBackgroundColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color);
+    setPalette(p);
+}
+
+void RichEditor::setDetectAddresses(bool on) {
+    m_detectAddresses = on;
+    if (m_display)
+        m_display->setDetectAddresses(on);
+}
+
+QString RichEditor::addressAt(int position) const {
+    if (position < 0 || position >= textLength())
+        return {};
+    const QTextBlock block = document()->findBlock(position);
+    const int offset = position - block.position();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (position >= fragment.position() && position < fragment.position() + fragment.length()) {
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isAnchor())
+                return format.anchorHref().isEmpty() ? fragment.text() : format.anchorHref();
+            break;
+        }
+    }
+    if (!m_detectAddresses)
+        return {};
+    for (const auto& [start, length] : DisplayFormats::findAddresses(block.text()))
+        if (offset >= start && offset < start + length)
+            return block.text().mid(start, length);
+    return {};
+}
+
+// --- protected text ------------------------------------------------------------------------
+
+bool RichEditor::editAllowed(int position, int length) const {
+    return !TextAttributes::editTouchesProtected(*document(), position, length);
+}
+
+bool RichEditor::selectionEditAllowed() const {
+    const QTextCursor cursor = textCursor();
+    return editAllowed(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+}
+
+// New text takes the format at the caret; it must not become protected by standing next to
+// protected text.
+void RichEditor::dropProtectedFromTypingFormat() {
+    QTextCharFormat format = currentCharFormat();
+    if (TextAttributes::isProtected(format)) {
+        TextAttributes::setProtected(format, false);
+        QTextCursor cursor = textCursor();
+        cursor.setCharFormat(format);
+        if (!cursor.hasSelection())
+            setCurrentCharFormat(format);
+    }
+}
+
+namespace {
+
+// The characters a deleting key removes when nothing is selected.
+bool deletionRange(QKeyEvent* event, QTextCursor cursor, int* from, int* to) {
+    const int position = cursor.position();
+    QTextCursor::MoveOperation move = QTextCursor::NoMove;
+    if (event == QKeySequence::Delete || event->key() == Qt::Key_Delete)
+        move = QTextCursor::NextCharacter;
+    else if (event->key() == Qt::Key_Backspace)
+        move = QTextCursor::PreviousCharacter;
+    else if (event == QKeySequence::DeleteEndOfWord)
+        move = QTextCursor::NextWord;
+    else if (event == QKeySequence::DeleteStartOfWord)
+        move = QTextCursor::StartOfWord;
+    else if (event == QKeySequence::DeleteEndOfLine)
+        move = QTextCursor::EndOfBlock;
+    else if (event == QKeySequence::DeleteCompleteLine) {
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        *from = cursor.selectionStart();
+        *to = cursor.selectionEnd();
+        return true;
+    }
+    if (move == QTextCursor::NoMove)
+        return false;
+    if (event->key() == Qt::Key_Backspace && event->modifiers() & Qt::ControlModifier)
+        move = QTextCursor::PreviousWord;
+    cursor.movePosition(move, QTextCursor::KeepAnchor);
+    *from = std::min(position, cursor.position());
+    *to = std::max(position, cursor.position());
+    return true;
+}
+
+bool insertsText(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Tab)
+        return true;
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+bool RichEditor::keyEditAllowed(QKeyEvent* event) const {
+    const QTextCursor cursor = textCursor();
+    if (event == QKeySequence::Cut)
+        return !cursor.hasSelection() || selectionEditAllowed();
+    if (event == QKeySequence::Paste || insertsText(event))
+        return selectionEditAllowed();
+    int from = 0, to = 0;
+    if (deletionRange(event, cursor, &from, &to))
+        return cursor.hasSelection() ? selectionEditAllowed() : editAllowed(from, to - from);
+    return true;
+}
+
+void RichEditor::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Undo) {
+        undo();
+        event->accept();
+        return;
+    }
+    if (event == QKeySequence::Redo) {
+        redo();
+        event->accept();
+        return;
+    }
+    if (isReadOnly()) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (!keyEditAllowed(event)) {
+        event->accept(); // refused without a word
+        return;
+    }
+    if (insertsText(event) || event == QKeySequence::Paste)
+        dropProtectedFromTypingFormat();
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichEditor::inputMethodEvent(QInputMethodEvent* event) {
+    if ((!event->commitString().isEmpty() || event->replacementLength() != 0) &&
+        !selectionEditAllowed()) {
+        event->accept();
+        return;
+    }
+    dropProtectedFromTypingFormat();
+    QTextEdit::inputMethodEvent(event);
+}
+
+void RichEditor::cut() {
+    if (selectionEditAllowed())
+        QTextEdit::cut();
+}
+
+void RichEditor::paste() {
+    if (selectionEditAllowed()) {
+        dropProtectedFromTypingFormat();
+        QTextEdit::paste();
+    }
+}
+
+bool RichEditor::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
+}
+
+void RichEditor::insertFromMimeData(const QMimeData* source) {
+    if (!selectionEditAllowed())
+        return;
+    dropProtectedFromTypingFormat();
+    if (source->hasImage() && !source->hasHtml()) {
+        const QImage image = qvariant_cast<QImage>(source->imageData());
+        if (!image.isNull()) {
+            static int counter = 0;
+            const QString name = QStringLiteral("varnel-pasted:%1").arg(++counter);
+            document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
+            QTextImageFormat format;
+            format.setName(name);
+            format.setWidth(image.width());
+            format.setHeight(image.height());
+            textCursor().insertImage(format);
+            return;
+        }
+    }
+    QTextEdit::insertFromMimeData(source);
+}
+
+void RichEditor::dragMoveEvent(QDragMoveEvent* event) {
+    QTextEdit::dragMoveEvent(event);
+    const int position = cursorForPosition(event->position().toPoint()).position();
+    if (!editAllowed(position, 0))
+        event->ignore();
+}
+
+void RichEditor::dropEvent(QDropEvent* event) {
+    const int position = cursorForPosition(event->position().toPoint()).position();
+    const bool movesOwnText = event->source() == this && event->dropAction() == Qt::MoveAction;
+    if (!editAllowed(position, 0) || (movesOwnText && !selectionEditAllowed())) {
+        event->ignore();
+        return;
+    }
+    QTextEdit::dropEvent(event);
+}
+
+// --- mouse ---------------------------------------------------------------------------------
+
+void RichEditor::mousePressEvent(QMouseEvent* event) {
+    m_pressedAddress = addressAt(charAt(event->position().toPoint()));
+    m_pressedButton = event->button();
+    QTextEdit::mousePressEvent(event);
+}
+
+void RichEditor::mouseMoveEvent(QMouseEvent* event) {
+    QTextEdit::mouseMoveEvent(event);
+    if (!m_autoWordSelection || !(event->buttons() & Qt::LeftButton))
+        return;
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return;
+    // Widen the selection to whole words, keeping its direction.
+    const bool forward = cursor.position() > cursor.anchor();
+    QTextCursor start(document());
+    start.setPosition(cursor.selectionStart());
+    start.movePosition(QTextCursor::StartOfWord);
+    QTextCursor end(document());
+    end.setPosition(cursor.selectionEnd());
+    end.movePosition(QTextCursor::EndOfWord);
+    cursor.setPosition(forward ? start.position() : end.position());
+    cursor.setPosition(forward ? end.position() : start.position(), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void RichEditor::mouseReleaseEvent(QMouseEvent* event) {
+    const QString address = addressAt(charAt(event->position().toPoint()));
+    const bool click = !address.isEmpty() && address == m_pressedAddress &&
+                       event->button() == m_pressedButton && !textCursor().hasSelection();
+    QTextEdit::mouseReleaseEvent(event);
+    m_pressedAddress.clear();
+    if (click)
+        Q_EMIT linkClicked(address, event->button());
+}

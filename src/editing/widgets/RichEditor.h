@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QTextEdit>
+
+class DisplayFormats;
+
+// The editor of text pages: a QTextEdit over the page document with what the rich-text control
+// of the notebook offers. Hidden text is not shown and takes no room, disabled text is drawn
+// greyed, protected text refuses every edit that would change it (silently), undo keeps at most
+// 100 steps, addresses in the text are detected and a click on them (or on text with the link
+// attribute) is reported by linkClicked. Lines are counted as laid out on screen.
+class RichEditor : public QTextEdit {
+    Q_OBJECT
+public:
+    static constexpr int kUndoLimit = 100;
+
+    explicit RichEditor(QWidget* parent = nullptr);
+    ~RichEditor() override;
+
+    // --- content ---
+    // Loads a page file (RTF; other files as plain text). False with a reason when it cannot be
+    // read; the editor is then empty. Either way the undo history is empty afterwards.
+    bool loadFile(const QString& path, QString* error = nullptr);
+    bool saveFile(const QString& path, QString* error = nullptr) const;
+    // The whole text with paragraphs joined by CR LF.
+    QString text() const;
+    int textLength() const;
+    // Adds lines of plain text as new paragraphs at the end.
+    void appendLines(const QStringList& lines);
+
+    // --- selection ---
+    int selectionStart() const;
+    int selectionLength() const;
+    void setSelection(int start, int length);
+    // The selected text, paragraphs joined by CR LF.
+    QString selectedPlainText() const;
+    // Replaces the selection by `text` unless that would change protected text. True when done.
+    bool replaceSelection(const QString& text);
+    bool deleteSelection();
+
+    // --- lines as laid out on screen ---
+    int lineCount() const;
+    QString lineText(int line) const;
+    int lineStart(int line) const; // first character of a line, -1 when there is no such line
+    int lineOfChar(int position) const;
+    int charAt(const QPoint& viewportPoint) const; // the character nearest to a point
+    int caretLine() const;
+    int caretColumn() const;
+
+    // --- undo with a limit ---
+    bool canUndo() const;
+    bool canRedo() const;
+
+    // --- options ---
+    bool wordWrap() const;
+    void setWordWrap(bool on);
+    bool autoWordSelection() const { return m_autoWordSelection; }
+    void setAutoWordSelection(bool on) { m_autoWordSelection = on; }
+    int zoomPercent() const { return m_zoomPercent; }
+    void setZoomPercent(int percent);
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor& color);
+    bool detectAddresses() const { return m_detectAddresses; }
+    void setDetectAddresses(bool on);
+
+    // The address at a character: text with the link attribute, or a detected address.
+    QString addressAt(int position) const;
+
+public Q_SLOTS:
+    void undo();
+    void redo();
+    void cut();
+    void paste();
+
+Q_SIGNALS:
+    // A click on an address or on text with the link attribute.
+    void linkClicked(const QString& address, Qt::MouseButton button);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool editAllowed(int position, int length) const;
+    bool selectionEditAllowed() const;
+    bool keyEditAllowed(QKeyEvent* event) const;
+    void dropProtectedFromTypingFormat();
+    void resetUndoCounts();
+    void attachDocument();
+
+    QPointer<DisplayFormats> m_display;
+    int m_undoSteps = 0;
+    int m_redoSteps = 0;
+    bool m_countingUndo = true;
+    bool m_autoWordSelection = false;
+    bool m_detectAddresses = true;
+    int m_zoomPercent = 100;
+    QString m_pressedAddress;
+    Qt::MouseButton m_pressedButton = Qt::NoButton;
+};

@@ -1,0 +1,59 @@
+#include "ToolCommand.h"
+
+#include "editing/RtfFile.h"
+
+#include <QTextDocument>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "varnel-tool: %s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+bool loadPage(const QString& path, QTextDocument& document) {
+    QString error;
+    if (loadRtfFile(path, document, &error))
+        return true;
+    fail(QStringLiteral("cannot read %1: %2").arg(path, error));
+    return false;
+}
+
+int rtfToText(const QStringList& args);
+int rtfResave(const QStringList& args);
+
+const ToolCommand kRtfToText{"rtf2txt", "IN.rtf",
+                             "print the plain text of a text page (paragraphs end with CR LF)",
+                             rtfToText};
+const ToolCommand kRtfResave{"rtf-resave", "IN.rtf OUT.rtf",
+                             "read a text page and write it back as Varnel stores it", rtfResave};
+
+int rtfToText(const QStringList& args) {
+    if (args.size() != 1)
+        return ToolCommands::usageError(kRtfToText);
+    QTextDocument document;
+    if (!loadPage(args.at(0), document))
+        return 1;
+    const QByteArray text = plainTextOf(document).toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int rtfResave(const QStringList& args) {
+    if (args.size() != 2)
+        return ToolCommands::usageError(kRtfResave);
+    QTextDocument document;
+    if (!loadPage(args.at(0), document))
+        return 1;
+    QString error;
+    if (!saveRtfFile(args.at(1), document, &error))
+        return fail(QStringLiteral("cannot write %1: %2").arg(args.at(1), error));
+    return 0;
+}
+
+} // namespace
+
+VARNEL_TOOL_COMMAND(kRtfToText);
+VARNEL_TOOL_COMMAND(kRtfResave);

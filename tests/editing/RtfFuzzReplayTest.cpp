@@ -1,0 +1,31 @@
+#include "editing/RtfFile.h"
+#include "editing/RtfReader.h"
+#include "editing/RtfWriter.h"
+
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Inputs the fuzzer found or kept: each loads, writes and loads again to the same text.
+TEST(RtfFuzzReplay, EveryKeptInputLoadsAndSurvivesAResave) {
+    const QDir dir(TestEnvironment::fixture(QStringLiteral("fuzz/fuzz_rtf_reader")));
+    const QStringList files = dir.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << dir.path().toStdString();
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QTextDocument document;
+        RtfReader::read(file.readAll(), document);
+        QTextDocument again;
+        ASSERT_TRUE(RtfReader::read(RtfWriter::write(document), again));
+        EXPECT_EQ(plainTextOf(again).toStdString(), plainTextOf(document).toStdString());
+    }
+}
+
+} // namespace
