@@ -62,15 +62,19 @@ QString freshDir(const QString& prefix) {
 }
 
 QString fixture(const QString& relativePath) {
-    return qEnvironmentVariable("VARNEL_FIXTURES_DIR") + u'/' + relativePath;
+    return qEnvironmentVariable("VARNEL_FIXTURES_DIR",
+                                QStringLiteral(VARNEL_DEFAULT_FIXTURES_DIR)) +
+           u'/' + relativePath;
 }
 
 QString sharedFixture(const QString& relativePath) {
-    return qEnvironmentVariable("VARNEL_SHARED_FIXTURES_DIR") + u'/' + relativePath;
+    return qEnvironmentVariable("VARNEL_SHARED_FIXTURES_DIR",
+                                QStringLiteral(VARNEL_DEFAULT_SHARED_FIXTURES_DIR)) +
+           u'/' + relativePath;
 }
 
 QString buildBinDir() {
-    return qEnvironmentVariable("VARNEL_BIN_DIR");
+    return qEnvironmentVariable("VARNEL_BIN_DIR", QStringLiteral(VARNEL_DEFAULT_BIN_DIR));
 }
 
 } // namespace TestEnvironment

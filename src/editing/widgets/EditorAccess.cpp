@@ -1,5 +1,7 @@
 #include "EditorAccess.h"
 
+#include "editing/widgets/RichEditor.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -50,6 +52,8 @@ int caretColumn(const QTextEdit& editor) {
 }
 
 int zoomPercent(const QTextEdit& editor) {
+    if (const auto* rich = qobject_cast<const RichEditor*>(&editor))
+        return rich->zoomPercent();
     const QVariant zoom = editor.property(kZoomProperty);
     return zoom.isValid() ? zoom.toInt() : 100;
 }
@@ -57,6 +61,10 @@ int zoomPercent(const QTextEdit& editor) {
 void setZoomPercent(QTextEdit& editor, int percent) {
     if (percent < 1 || percent == zoomPercent(editor))
         return;
+    if (auto* rich = qobject_cast<RichEditor*>(&editor)) {
+        rich->setZoomPercent(percent); // scales every size, also text with a size of its own
+        return;
+    }
     // A plain text edit scales the document's default font; text with a size of its own keeps it.
     QVariant base = editor.property(kBaseSizeProperty);
     if (!base.isValid()) {

@@ -24,13 +24,26 @@ RichEditor::RichEditor(QWidget* parent) : QTextEdit(parent) {
 
 RichEditor::~RichEditor() = default;
 
+void RichEditor::setDocument(QTextDocument* document) {
+    QTextEdit::setDocument(document);
+    attachDocument();
+}
+
+void RichEditor::paintEvent(QPaintEvent* event) {
+    if (!m_display || m_display->document() != document())
+        attachDocument();
+    QTextEdit::paintEvent(event);
+}
+
 void RichEditor::attachDocument() {
+    delete m_display;
+    disconnect(m_undoConnection);
     m_display = new DisplayFormats(document());
     m_display->setDisabledColor(palette().color(QPalette::Disabled, QPalette::Text));
     m_display->setLinkColor(palette().color(QPalette::Link));
     m_display->setZoomPercent(m_zoomPercent);
     m_display->setDetectAddresses(m_detectAddresses);
-    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+    m_undoConnection = connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
         if (!m_countingUndo)
             return;
         m_undoSteps = std::min(kUndoLimit, m_undoSteps + 1);
@@ -240,7 +253,7 @@ void RichEditor::setWordWrap(bool on) {
 }
 
 void RichEditor::setZoomPercent(int percent) {
-    m_zoomPercent = std::clamp(percent, 10, 500);
+    m_zoomPercent = std::clamp(percent, 1, 1000);
     if (m_display)
         m_display->setZoomPercent(m_zoomPercent);
 }

@@ -19,6 +19,10 @@ public:
     explicit RichEditor(QWidget* parent = nullptr);
     ~RichEditor() override;
 
+    // Shows another page document (the session's text page, say). The editor's display and
+    // undo limit follow the document even when it is set through QTextEdit::setDocument.
+    void setDocument(QTextDocument* document);
+
     // --- content ---
     // Loads a page file (RTF; other files as plain text). False with a reason when it cannot be
     // read; the editor is then empty. Either way the undo history is empty afterwards.
@@ -88,6 +92,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool editAllowed(int position, int length) const;
@@ -98,6 +103,7 @@ private:
     void attachDocument();
 
     QPointer<DisplayFormats> m_display;
+    QMetaObject::Connection m_undoConnection;
     int m_undoSteps = 0;
     int m_redoSteps = 0;
     bool m_countingUndo = true;

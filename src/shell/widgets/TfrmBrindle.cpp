@@ -1,6 +1,7 @@
 #include "TfrmBrindle.h"
 
 #include "document/Workspace.h"
+#include "editing/widgets/RichEditor.h"
 
 #include <QSplitter>
 #include <QStatusBar>
@@ -61,9 +62,9 @@ void TfrmBrindle::buildRegions() {
     m_pcMain->addTab(m_tsMatrix, QStringLiteral("&Matrix"));
     m_pcMain->addTab(m_tsImage, QStringLiteral("&Image"));
 
-    m_editor = new QTextEdit(m_tsEditor);
-    m_editor->setObjectName(QStringLiteral("editor"));
-    m_editor->setDocument(&m_session.textPage());
+    auto* editor = new RichEditor(m_tsEditor);
+    editor->setDocument(&m_session.textPage());
+    m_editor = editor;
     m_tsEditor->layout()->addWidget(m_editor);
     // The second editor serves the exports and is never shown.
     m_reExport = new QTextEdit(m_tsEditor);

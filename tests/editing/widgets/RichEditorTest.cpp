@@ -280,4 +280,23 @@ TEST_F(RichEditorTest, LoadsAndSavesPagesAndTheirBackground) {
     EXPECT_EQ(editor.selectedPlainText(), QStringLiteral("a\r\nb"));
 }
 
+TEST_F(RichEditorTest, AnotherPageDocumentKeepsTheDisplayAndTheUndoLimit) {
+    QTextDocument page;
+    QTextCursor cursor(&page);
+    QTextCharFormat hidden;
+    setHidden(hidden, true);
+    cursor.insertText(QStringLiteral("shown"));
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("gone"), hidden);
+    editor.setDocument(&page);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor.lineCount(), 1);
+    caretAt(5);
+    QTest::keyClicks(&editor, "!");
+    EXPECT_TRUE(editor.canUndo());
+    editor.undo();
+    EXPECT_EQ(plainTextOf(page), QStringLiteral("shown\r\ngone"));
+    editor.setDocument(nullptr); // the page goes before the editor
+}
+
 } // namespace
