@@ -137,13 +137,20 @@ void HtmlLineWriter::putLinkedLine(const QString& line) {
 QString HtmlLineWriter::takeBuffer() {
     QString rest = std::move(FBuffer);
     FBuffer.clear();
-    FBufferPlain = true;
+    FBufferPlain = FBufferClean = true;
     return rest;
 }
 
 void HtmlLineWriter::WriteHtml(const QString& text) {
     if (text.isEmpty())
         return;
+    if (FBufferClean && !text.contains(u'<') && !text.contains(u'>')) {
+        // A clean buffer followed by text without tags is clean and holds no cut; it does not
+        // end with a tag either, so nothing is put into the output.
+        FBufferPlain = FBufferPlain && !text.contains(kTagJoint);
+        FBuffer += text;
+        return;
+    }
     const qsizetype oldLength = FBuffer.size();
     const bool joinsTags = oldLength > 0 && FBuffer.back() == u'>' && text.front() == u'<';
     FBuffer += text;
@@ -162,6 +169,7 @@ void HtmlLineWriter::WriteHtml(const QString& text) {
     qsizetype cut = findCut(cleaned, searchFrom);
     if (cut < 0 && cleaned.size() <= 100) {
         FBufferPlain = plain || !FBuffer.contains(kTagJoint);
+        FBufferClean = FBufferPlain || cleaned.size() == FBuffer.size();
         return; // the buffer keeps the text as written; the next call cleans it again
     }
     qsizetype lineStart = 0;
@@ -172,11 +180,12 @@ void HtmlLineWriter::WriteHtml(const QString& text) {
     }
     FBuffer = cleaned.mid(lineStart);
     FBufferPlain = plain || !FBuffer.contains(kTagJoint);
+    FBufferClean = true;
 
     const qsizetype n = FBuffer.size();
     if (n > 100 && FBuffer.back() == u'>' && FBuffer[n - 2] != u'L' && FBuffer[n - 2] != u'A') {
         putLinkedLine(FBuffer);
         FBuffer.clear();
-        FBufferPlain = true;
+        FBufferPlain = FBufferClean = true;
     }
 }

@@ -58,6 +58,8 @@ private:
     // The buffer holds no "><": it is then its own cleaned form (every clean-up pattern is two
     // adjacent tags) and has no cut, so appending needs to look only at the new text.
     bool FBufferPlain = true;
+    // The buffer is its own cleaned form (it was cleaned, or cleaning changed nothing).
+    bool FBufferClean = true;
     QString FOutput;
 };
 

@@ -1,0 +1,317 @@
+#include "HtmlToRtf.h"
+
+#include "ConversionError.h"
+#include "HtmlParser.h"
+#include "platform/TextEncoding.h"
+#include "texttools/StringUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QPainter>
+#include <QTemporaryFile>
+#include <QtEndian>
+
+namespace {
+
+const QString kHeader = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab709{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times "
+    "New Roman;}{\\f1\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\froman\\fprq1\\fcharset0 Courier "
+    "New;}{\\f3\\fnil\\fcharset0 Arial;}{\\f4\\fnil\\fcharset0 Times New "
+    "Roman;}}\\viewkind4\\uc1\\lang2057\\f0\\fs24 ");
+
+// Backslashes and braces of the page's text are escaped, so text never changes the RTF.
+QString escapedText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\\' || c == u'{' || c == u'}')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+QString alignWord(const QString& value, bool paragraph) {
+    const QString v = value.toUpper();
+    if (v == u"LEFT")
+        return QStringLiteral("\\ql ");
+    if (v == u"CENTER")
+        return QStringLiteral("\\qc ");
+    if (v == u"RIGHT")
+        return QStringLiteral("\\qr ");
+    if (!paragraph)
+        return {};
+    return v == u"FULL" ? QStringLiteral("\\qj ") : QStringLiteral("\\ql ");
+}
+
+QString alignment(const THTMLTag& tag, bool paragraph) {
+    QString out;
+    for (const THTMLParam& p : tag.Params)
+        if (p.Key == u"ALIGN")
+            out += alignWord(p.Value, paragraph);
+    return out;
+}
+
+QString linkTargets(const THTMLTag& tag, const QString& base) {
+    QString out;
+    for (const THTMLParam& p : tag.Params) {
+        if (p.Key != u"HREF")
+            continue;
+        const QString target =
+            URLSchemePart(p.Value).isEmpty()
+                ? ResolveReference(base, p.Value).replace(QStringLiteral("//"), QStringLiteral("/"))
+                : p.Value;
+        out += escapedText(target) + u' '; // shown as text
+    }
+    return out;
+}
+
+QString image(const THTMLTag& tag, const QString& base) {
+    QString align;
+    QString out;
+    for (const THTMLParam& p : tag.Params) {
+        if (p.Key == u"ALIGN") {
+            const QString v = p.Value.toUpper();
+            align = v == u"LEFT"     ? QStringLiteral("\\ql ")
+                    : v == u"CENTER" ? QStringLiteral("\\qc ")
+                    : v == u"RIGHT"  ? QStringLiteral("\\qr ")
+                                     : align;
+        } else if (p.Key == u"SRC") {
+            const QString picture = PictureRtf(ResolveReference(base, p.Value));
+            if (!picture.isEmpty())
+                out = align + picture;
+        }
+    }
+    return out;
+}
+
+QString tagRtf(const THTMLTag& tag, const QString& base, bool images) {
+    static const QHash<QString, QString> fixed = {
+        {QStringLiteral("/H1"), QStringLiteral("\\f0\\fs24\\par \n")},
+        {QStringLiteral("/H2"), QStringLiteral("\\f0\\b0\\i0\\fs24\\par \n")},
+        {QStringLiteral("/H3"), QStringLiteral("\\b0\\i0\\f0\\fs24\\par \n")},
+        {QStringLiteral("BR"), QStringLiteral("\\par \n")},
+        {QStringLiteral("B"), QStringLiteral("\\b ")},
+        {QStringLiteral("STRONG"), QStringLiteral("\\b ")},
+        {QStringLiteral("/B"), QStringLiteral("\\b0 ")},
+        {QStringLiteral("/STRONG"), QStringLiteral("\\b0 ")},
+        {QStringLiteral("I"), QStringLiteral("\\i ")},
+        {QStringLiteral("EM"), QStringLiteral("\\i ")},
+        {QStringLiteral("/I"), QStringLiteral("\\i0 ")},
+        {QStringLiteral("/EM"), QStringLiteral("\\i0 ")},
+        {QStringLiteral("U"), QStringLiteral("\\ul ")},
+        {QStringLiteral("/U"), QStringLiteral("\\ul0 ")},
+        {QStringLiteral("TITLE"), QStringLiteral("\\pard ")},
+        {QStringLiteral("/TITLE"), QStringLiteral("\\par \n")},
+        {QStringLiteral("/TABLE"), QStringLiteral("\\par ")},
+        {QStringLiteral("TR"), QStringLiteral("\\pard ")},
+        {QStringLiteral("/TR"), QStringLiteral("\\par \n")},
+        {QStringLiteral("TD"), QStringLiteral("\t")},
+        {QStringLiteral("/TD"), QStringLiteral("\t")},
+        {QStringLiteral("PRE"), QStringLiteral("\\pard\\f2\\fs20 ")},
+        {QStringLiteral("/PRE"), QStringLiteral("\\f0\\fs24\\par ")},
+        {QStringLiteral("/P"), QStringLiteral("\\par \n")},
+        {QStringLiteral("LI"),
+         QStringLiteral("\\pard{\\pntext\\f5\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf5"
+                        "\\pnindent0{\\pntxtb\\'B7}}\\fi-200\\li200 ")},
+        {QStringLiteral("/LI"), QStringLiteral("\\par ")},
+        {QStringLiteral("/UL"), QStringLiteral("\\par  \n")},
+    };
+    const QString& name = tag.Name;
+    if (const auto it = fixed.constFind(name); it != fixed.cend())
+        return *it;
+    if (name == u"H1")
+        return QStringLiteral("\\pard\\fs48 ") + alignment(tag, false);
+    if (name == u"H2")
+        return QStringLiteral("\\pard\\b\\i\\fs32 ") + alignment(tag, false);
+    if (name == u"H3")
+        return QStringLiteral("\\pard\\b\\i\\fs28 ") + alignment(tag, false);
+    if (name == u"P")
+        return QStringLiteral("\\pard ") + alignment(tag, true);
+    if (name == u"A")
+        return linkTargets(tag, base);
+    if (name == u"IMG" && images)
+        return image(tag, base);
+    return {};
+}
+
+// The RTF file is ASCII: other characters as \'hh in Windows-1252, or as \uN with '?' for
+// readers without Unicode.
+void appendEncoded(QByteArray& out, const QString& line) {
+    for (QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            out += char(u);
+            continue;
+        }
+        const int byte = TextEncoding::charToCp1252(c);
+        if (byte >= 0)
+            out += "\\'" + QByteArray::number(byte, 16).rightJustified(2, '0');
+        else
+            out += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
+    }
+}
+
+} // namespace
+
+QString ResolveReference(const QString& base, const QString& reference) {
+    QString b = base;
+    qsizetype root;
+    const qsizetype scheme = b.indexOf(QStringLiteral("://"));
+    root = scheme >= 0 ? b.indexOf(u'/', scheme + 3) : b.indexOf(u'/');
+    if (root < 0) {
+        b += u'/';
+        root = b.size() - 1;
+    }
+    if (!b.endsWith(u'/'))
+        b += u'/';
+    const QString r = reference.trimmed();
+    QString result;
+    if (r.startsWith(QStringLiteral("//")))
+        result = b.left(root) + r;
+    else if (r.startsWith(u'/'))
+        result = b.left(root + 1) + r.mid(1);
+    else
+        result = b + r;
+    // Each "/../" after the root takes the segment before it along; at the root it loses "../".
+    qsizetype at;
+    while ((at = result.indexOf(QStringLiteral("/../"))) >= 0) {
+        if (at <= root) {
+            result.remove(at + 1, 3);
+            continue;
+        }
+        const qsizetype segment = result.lastIndexOf(u'/', at - 1);
+        result.remove(segment, at + 3 - segment);
+    }
+    while (result.contains(QStringLiteral("/./")))
+        result.replace(QStringLiteral("/./"), QStringLiteral("/"));
+    return result;
+}
+
+QImage MissingPicture() {
+    QImage image(150, 150, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawRect(0, 0, 149, 149);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(29); // 22 points on a 96 dpi screen
+    painter.setFont(font);
+    painter.setPen(Qt::red);
+    painter.drawText(QRect(0, 75, 150, 75), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("MISSING"));
+    painter.end();
+    return image;
+}
+
+QByteArray DeviceIndependentBitmap(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    const int width = image.width();
+    const int height = image.height();
+    const int stride = (width * 3 + 3) & ~3;
+    QByteArray dib(40 + qsizetype(stride) * height, '\0');
+    uchar* d = reinterpret_cast<uchar*>(dib.data());
+    qToLittleEndian<quint32>(40, d);
+    qToLittleEndian<qint32>(width, d + 4);
+    qToLittleEndian<qint32>(height, d + 8);
+    qToLittleEndian<quint16>(1, d + 12);
+    qToLittleEndian<quint16>(24, d + 14);
+    qToLittleEndian<quint32>(0, d + 16); // uncompressed
+    qToLittleEndian<quint32>(quint32(stride * height), d + 20);
+    qToLittleEndian<qint32>(3780, d + 24); // 96 dpi
+    qToLittleEndian<qint32>(3780, d + 28);
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = image.constScanLine(height - 1 - y);
+        uchar* row = d + 40 + qsizetype(stride) * y;
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = in[3 * x + 2]; // blue, green, red
+            row[3 * x + 1] = in[3 * x + 1];
+            row[3 * x + 2] = in[3 * x];
+        }
+    }
+    return dib;
+}
+
+QString PictureRtf(const QString& path) {
+    QImage image;
+    if (!QFile::exists(path))
+        image = MissingPicture();
+    else if (!image.load(path) || image.isNull())
+        return {};
+    return QStringLiteral("{\\rtf1 {\\pict\\dibitmap0 ") +
+           QString::fromLatin1(DeviceIndependentBitmap(image).toHex().toUpper()) +
+           QStringLiteral(" }}");
+}
+
+QString HtmlLinesToRtf(const QStringList& lines, const QString& baseFolder, bool images) {
+    TvelmHTMLParser parser;
+    parser.Lines = lines;
+    parser.Execute();
+
+    QString body;
+    for (const auto& item : parser.Items) {
+        if (item->isTag()) {
+            body += tagRtf(static_cast<const THTMLTag&>(*item), baseFolder, images);
+            continue;
+        }
+        const QString& text = static_cast<const THTMLText&>(*item).Text;
+        if (!QString(text).remove(u' ').isEmpty())
+            body += escapedText(text);
+    }
+    const std::pair<const char*, const char*> entities[] = {
+        {"&nbsp;", " "}, {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
+        {"&nbsp", " "},  {"&amp", "&"},  {"&lt", "<"},  {"&gt", ">"},  {"&quot", "\""}};
+    for (const auto& [find, repl] : entities)
+        body = ReplaceText(body, QString::fromLatin1(find), QString::fromLatin1(repl), true);
+
+    const QString document = kHeader + u'\n' + u'\n' + body + u'\n' + u'}';
+    QStringList out = document.split(u'\n');
+    for (qsizetype k = 1; k + 1 < out.size(); ++k) {
+        QString& line = out[k];
+        if (!line.contains(QStringLiteral("\\par")))
+            line += QStringLiteral("\\par ");
+        if (!line.contains(QStringLiteral("\\pard")))
+            line.prepend(QStringLiteral("\\pard "));
+    }
+    QByteArray encoded;
+    for (const QString& line : out) {
+        appendEncoded(encoded, line);
+        encoded += "\r\n";
+    }
+    return QString::fromLatin1(encoded);
+}
+
+QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, bool images) {
+    QFile in(htmlPath);
+    if (!in.open(QIODevice::ReadOnly))
+        throw ConversionError(
+            QStringLiteral("Cannot open \"%1\": %2").arg(htmlPath, in.errorString()));
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        throw ConversionError(
+            QStringLiteral("Cannot read \"%1\": %2").arg(htmlPath, in.errorString()));
+    in.close();
+
+    const QString rtf =
+        HtmlLinesToRtf(TextEncoding::splitLines(TextEncoding::decode(bytes)), baseFolder, images);
+    const QByteArray encoded = rtf.toLatin1(); // ASCII already
+
+    // Always a new file: nothing that exists is replaced.
+    QTemporaryFile out(QDir::tempPath() + QStringLiteral("/varnel-html2rtf-XXXXXX.rtf"));
+    out.setAutoRemove(false);
+    if (!out.open())
+        throw ConversionError(QStringLiteral("Cannot create an RTF file in \"%1\": %2")
+                                  .arg(QDir::tempPath(), out.errorString()));
+    const QString path = out.fileName();
+    if (out.write(encoded) != encoded.size() || !out.flush()) {
+        const QString error = out.errorString();
+        out.close();
+        QFile::remove(path);
+        throw ConversionError(QStringLiteral("Cannot write \"%1\": %2").arg(path, error));
+    }
+    out.close();
+    return path;
+}
