@@ -8,6 +8,7 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kTagJoint = QStringLiteral("><");
+const QString kListJoint = QStringLiteral("UL><");
 
 // Character pairs removed only with the optimize option, in this order.
 const std::array<const char*, 16> kOptimizePairs = {"<B></B>",
@@ -80,6 +81,8 @@ QString HtmlLineWriter::OptimizeHtml(const QString& text) const {
     while (true) {
         if (!current.contains(kTagJoint))
             return current; // every pattern is two adjacent tags
+        if (!FOptimize && !current.contains(kListJoint))
+            return current; // both list patterns hold "UL><"
         const QString before = current;
         if (FOptimize)
             for (const char* pair : kOptimizePairs)

@@ -154,53 +154,104 @@ void THTMLTag::SetTag(const QString& text) {
 
 void THTMLText::SetText(const QString& text) {
     Raw = text;
-    QString s = text;
-    s.replace(u'\n', u' ');
+    // Line feeds become spaces and runs of spaces one space.
     QString joined;
-    joined.reserve(s.size());
-    for (QChar c : s)
-        if (c != u' ' || !joined.endsWith(u' '))
-            joined += c;
-    Text = HtmlEntities::decode(joined);
+    joined.reserve(text.size());
+    bool space = false;
+    for (QChar c : text) {
+        if (c == u'\n')
+            c = u' ';
+        if (c == u' ' && space)
+            continue;
+        space = c == u' ';
+        joined += c;
+    }
+    Text = joined.contains(u'&') ? HtmlEntities::decode(joined) : joined;
 }
+
+namespace {
+
+// The tokenizer's state between lines.
+class Tokenizer {
+public:
+    explicit Tokenizer(const TvelmHTMLParser::Sink& sink) : FSink(sink) {}
+
+    void feedLine(QStringView line) {
+        for (QChar c : line) {
+            if (c == u'<') {
+                if (!FText.isEmpty() && !FInTag)
+                    emitText();
+                FInTag = true;
+            } else if (c == u'>') {
+                FInTag = false;
+                emitTag();
+            } else if (FInTag) {
+                FTagText += c;
+            } else {
+                FText += c;
+            }
+        }
+        if (!FInTag && !FText.isEmpty())
+            FText += u'\n';
+    }
+
+    void finish() {
+        if (FInTag && !FTagText.isEmpty())
+            emitTag();
+        if (!FText.isEmpty())
+            emitText();
+    }
+
+private:
+    void emitText() {
+        FTextItem.SetText(FText);
+        FText.clear();
+        FSink(FTextItem);
+    }
+    void emitTag() {
+        FTagItem.SetTag(FTagText);
+        FTagText.clear();
+        FSink(FTagItem);
+    }
+
+    const TvelmHTMLParser::Sink& FSink;
+    QString FText;
+    QString FTagText;
+    bool FInTag = false;
+    THTMLText FTextItem;
+    THTMLTag FTagItem;
+};
+
+} // namespace
 
 void TvelmHTMLParser::Execute() {
     Items.clear();
-    QString text;
-    QString tag;
-    bool inTag = false;
-    const auto addText = [&] {
-        auto item = std::make_unique<THTMLText>();
-        item->SetText(text);
-        Items.push_back(std::move(item));
-        text.clear();
+    const Sink collect = [this](const THTMLItem& item) {
+        if (item.isTag())
+            Items.push_back(std::make_unique<THTMLTag>(static_cast<const THTMLTag&>(item)));
+        else
+            Items.push_back(std::make_unique<THTMLText>(static_cast<const THTMLText&>(item)));
     };
-    const auto addTag = [&] {
-        auto item = std::make_unique<THTMLTag>();
-        item->SetTag(tag);
-        Items.push_back(std::move(item));
-        tag.clear();
-    };
-    for (const QString& line : Lines) {
-        for (QChar c : line) {
-            if (c == u'<') {
-                if (!text.isEmpty() && !inTag)
-                    addText();
-                inTag = true;
-            } else if (c == u'>') {
-                inTag = false;
-                addTag();
-            } else if (inTag) {
-                tag += c;
-            } else {
-                text += c;
-            }
+    Tokenizer tokenizer(collect);
+    for (const QString& line : Lines)
+        tokenizer.feedLine(line);
+    tokenizer.finish();
+}
+
+void TvelmHTMLParser::Tokenize(QStringView text, const Sink& sink) {
+    Tokenizer tokenizer(sink);
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            tokenizer.feedLine(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
         }
-        if (!inTag && !text.isEmpty())
-            text += u'\n';
     }
-    if (inTag && !tag.isEmpty())
-        addTag();
-    if (!text.isEmpty())
-        addText();
+    if (start < n)
+        tokenizer.feedLine(text.mid(start));
+    tokenizer.finish();
 }

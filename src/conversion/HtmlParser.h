@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     std::vector<std::unique_ptr<THTMLItem>> Items;
     // Fills Items from Lines.
     void Execute();
+
+    // The streaming form over a whole text (line ends CR LF, LF or CR): each item goes to `sink`
+    // as soon as it is complete. The item objects are reused, so the sink must not keep them.
+    using Sink = std::function<void(const THTMLItem&)>;
+    static void Tokenize(QStringView text, const Sink& sink);
 };
 
 namespace HtmlEntities {

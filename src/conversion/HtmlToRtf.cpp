@@ -12,6 +12,8 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 const QString kHeader = QStringLiteral(
@@ -21,14 +23,18 @@ const QString kHeader = QStringLiteral(
     "Roman;}}\\viewkind4\\uc1\\lang2057\\f0\\fs24 ");
 
 // Backslashes and braces of the page's text are escaped, so text never changes the RTF.
-QString escapedText(const QString& text) {
-    QString out;
-    out.reserve(text.size());
+void appendEscaped(QString& out, const QString& text) {
     for (QChar c : text) {
         if (c == u'\\' || c == u'{' || c == u'}')
             out += u'\\';
         out += c;
     }
+}
+
+QString escapedText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    appendEscaped(out, text);
     return out;
 }
 
@@ -138,7 +144,7 @@ QString tagRtf(const THTMLTag& tag, const QString& base, bool images) {
 
 // The RTF file is ASCII: other characters as \'hh in Windows-1252, or as \uN with '?' for
 // readers without Unicode.
-void appendEncoded(QByteArray& out, const QString& line) {
+void appendEncoded(QByteArray& out, QStringView line) {
     for (QChar c : line) {
         const char16_t u = c.unicode();
         if (u < 0x80) {
@@ -246,42 +252,67 @@ QString PictureRtf(const QString& path) {
            QStringLiteral(" }}");
 }
 
-QString HtmlLinesToRtf(const QStringList& lines, const QString& baseFolder, bool images) {
-    TvelmHTMLParser parser;
-    parser.Lines = lines;
-    parser.Execute();
+namespace {
 
+bool hasNonSpace(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c != u' '; });
+}
+
+// One line of the document between the header and the closing brace: every one is a paragraph.
+void appendParagraphLine(QByteArray& out, QStringView line) {
+    const bool hasPar = line.contains(u"\\par");
+    if (!line.contains(u"\\pard"))
+        out += "\\pard ";
+    appendEncoded(out, line);
+    if (!hasPar)
+        out += "\\par ";
+    out += "\r\n";
+}
+
+QByteArray htmlToRtfBytes(const QString& html, const QString& baseFolder, bool images) {
     QString body;
-    for (const auto& item : parser.Items) {
-        if (item->isTag()) {
-            body += tagRtf(static_cast<const THTMLTag&>(*item), baseFolder, images);
-            continue;
+    TvelmHTMLParser::Tokenize(html, [&](const THTMLItem& item) {
+        if (item.isTag()) {
+            body += tagRtf(static_cast<const THTMLTag&>(item), baseFolder, images);
+            return;
         }
-        const QString& text = static_cast<const THTMLText&>(*item).Text;
-        if (!QString(text).remove(u' ').isEmpty())
-            body += escapedText(text);
-    }
+        const QString& text = static_cast<const THTMLText&>(item).Text;
+        if (hasNonSpace(text))
+            appendEscaped(body, text);
+    });
     const std::pair<const char*, const char*> entities[] = {
         {"&nbsp;", " "}, {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
         {"&nbsp", " "},  {"&amp", "&"},  {"&lt", "<"},  {"&gt", ">"},  {"&quot", "\""}};
-    for (const auto& [find, repl] : entities)
+    for (const auto& [find, repl] : entities) {
+        if (!body.contains(u'&'))
+            break; // every name starts with '&'
         body = ReplaceText(body, QString::fromLatin1(find), QString::fromLatin1(repl), true);
+    }
 
-    const QString document = kHeader + u'\n' + u'\n' + body + u'\n' + u'}';
-    QStringList out = document.split(u'\n');
-    for (qsizetype k = 1; k + 1 < out.size(); ++k) {
-        QString& line = out[k];
-        if (!line.contains(QStringLiteral("\\par")))
-            line += QStringLiteral("\\par ");
-        if (!line.contains(QStringLiteral("\\pard")))
-            line.prepend(QStringLiteral("\\pard "));
+    // The document is the header line, an empty line, the body and "}"; every line between the
+    // header and "}" becomes a paragraph.
+    QByteArray out;
+    out.reserve(body.size() + body.size() / 4 + 512);
+    appendEncoded(out, kHeader);
+    out += "\r\n";
+    appendParagraphLine(out, QStringView());
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = body.indexOf(u'\n', start);
+        appendParagraphLine(out,
+                            QStringView(body).mid(start, (end < 0 ? body.size() : end) - start));
+        if (end < 0)
+            break;
+        start = end + 1;
     }
-    QByteArray encoded;
-    for (const QString& line : out) {
-        appendEncoded(encoded, line);
-        encoded += "\r\n";
-    }
-    return QString::fromLatin1(encoded);
+    out += "}\r\n";
+    return out;
+}
+
+} // namespace
+
+QString HtmlTextToRtf(const QString& html, const QString& baseFolder, bool images) {
+    return QString::fromLatin1(htmlToRtfBytes(html, baseFolder, images));
 }
 
 QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, bool images) {
@@ -295,9 +326,7 @@ QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, boo
             QStringLiteral("Cannot read \"%1\": %2").arg(htmlPath, in.errorString()));
     in.close();
 
-    const QString rtf =
-        HtmlLinesToRtf(TextEncoding::splitLines(TextEncoding::decode(bytes)), baseFolder, images);
-    const QByteArray encoded = rtf.toLatin1(); // ASCII already
+    const QByteArray encoded = htmlToRtfBytes(TextEncoding::decode(bytes), baseFolder, images);
 
     // Always a new file: nothing that exists is replaced.
     QTemporaryFile out(QDir::tempPath() + QStringLiteral("/varnel-html2rtf-XXXXXX.rtf"));

@@ -13,9 +13,9 @@
 // `baseFolder`. Throws ConversionError when the HTML cannot be read or the RTF cannot be written.
 QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, bool images);
 
-// The same conversion on the lines of a page: the whole RTF file's text, lines ended by CR LF,
+// The same conversion on the text of a page: the whole RTF file's text, lines ended by CR LF,
 // ASCII only (other characters as \'hh in Windows-1252, or as \uN).
-QString HtmlLinesToRtf(const QStringList& lines, const QString& baseFolder, bool images);
+QString HtmlTextToRtf(const QString& html, const QString& baseFolder, bool images);
 
 // A reference resolved against a base folder or address.
 QString ResolveReference(const QString& base, const QString& reference);

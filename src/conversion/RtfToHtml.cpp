@@ -344,7 +344,7 @@ private:
         }
         if (!FFormatChanged && !FParagraphStart && !(FTocParagraph && FTocLinkPending) &&
             !FHeadingAnchor) {
-            FRun += tokenText(token, FFormat); // nothing else would be written with it
+            appendTokenText(FRun, token, FFormat); // nothing else would be written with it
             if (FRun.size() > 4096)
                 flushRun();
         } else {
@@ -619,26 +619,29 @@ private:
 
     // ---- characters and tags ------------------------------------------------------------------
 
-    QString tokenText(const Token& t, const format& f) const {
+    static void appendTokenText(QString& out, const Token& t, const format& f) {
         if (f.Hidden)
-            return {};
+            return;
         switch (t.kind) {
         case Token::Char:
             if (t.ch == u'<')
-                return QStringLiteral("&lt;");
-            if (t.ch == u'>')
-                return QStringLiteral("&gt;");
-            if (t.ch == u'&')
-                return QStringLiteral("&amp;");
-            if (f.Caps && isLower(t.ch))
-                return QString(t.ch.toUpper());
-            return QString(t.ch);
+                out += QLatin1String("&lt;");
+            else if (t.ch == u'>')
+                out += QLatin1String("&gt;");
+            else if (t.ch == u'&')
+                out += QLatin1String("&amp;");
+            else if (f.Caps && isLower(t.ch))
+                out += t.ch.toUpper();
+            else
+                out += t.ch;
+            return;
         case Token::Hex:
-            return hexText(t.text, f.Caps);
+            out += hexText(t.text, f.Caps);
+            return;
         case Token::Named:
-            return namedText(t.text);
+            out += namedText(t.text);
+            return;
         }
-        return {};
     }
 
     static QString hexText(const QString& code, bool caps) {
@@ -706,7 +709,7 @@ private:
             const int n = ++FHeadingCounter[size_t(FHeadingLevel)];
             out += QStringLiteral("<A NAME=\"%1-%2\">").arg(FHeadingLevel).arg(n);
         }
-        out += tokenText(token, f);
+        appendTokenText(out, token, f);
         if (FHeadingAnchor) {
             out += QStringLiteral("</A>");
             FHeadingAnchor = false;

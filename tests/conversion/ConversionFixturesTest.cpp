@@ -113,8 +113,7 @@ TEST(ConversionFixtures, FuzzFindingsReplay) {
                 EXPECT_TRUE(r.html.endsWith(QStringLiteral("</BODY>\r\n</HTML>\r\n")))
                     << name.toStdString();
             } else {
-                const QString rtf =
-                    HtmlLinesToRtf(TextEncoding::splitLines(text), QStringLiteral("/b"), false);
+                const QString rtf = HtmlTextToRtf(text, QStringLiteral("/b"), false);
                 EXPECT_TRUE(rtf.endsWith(QStringLiteral("}\r\n"))) << name.toStdString();
             }
         }

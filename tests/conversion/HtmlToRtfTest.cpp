@@ -21,7 +21,7 @@ const QString kHeader = QStringLiteral(
 
 QString rtfOf(const QString& html, const QString& base = QStringLiteral("/in"),
               bool images = false) {
-    return HtmlLinesToRtf(TextEncoding::splitLines(html), base, images);
+    return HtmlTextToRtf(html, base, images);
 }
 
 // The whole document for the given body lines: header, the empty paragraph, the lines, "}".
