@@ -43,6 +43,8 @@ public:
     QString takeBuffer();
 
     bool optimize() const { return FOptimize; }
+    // Room for about this many characters of output.
+    void reserveOutput(qsizetype size) { FOutput.reserve(size); }
     // Everything put so far, lines ended by CR LF.
     const QString& output() const { return FOutput; }
 

@@ -133,14 +133,24 @@ int styleLevel(const QString& name, qsizetype from) {
     return level;
 }
 
+// Removes every word that begins with `prefix`, with the characters after it up to the next
+// backslash or space; one pass, so long codes cost linear time.
 void removeWordsStartingWith(QString& codes, const QString& prefix) {
-    qsizetype at = 0;
-    while ((at = codes.indexOf(prefix, at)) >= 0) {
-        qsizetype end = at + prefix.size();
-        while (end < codes.size() && codes[end] != u'\\' && codes[end] != u' ')
-            ++end;
-        codes.remove(at, end - at);
+    if (!codes.contains(prefix))
+        return;
+    QString kept;
+    kept.reserve(codes.size());
+    qsizetype i = 0;
+    while (i < codes.size()) {
+        if (QStringView(codes).mid(i).startsWith(prefix)) {
+            i += prefix.size();
+            while (i < codes.size() && codes[i] != u'\\' && codes[i] != u' ')
+                ++i;
+        } else {
+            kept += codes[i++];
+        }
     }
+    codes = kept;
 }
 
 void removeAll(QString& text, const char* what) {

@@ -223,6 +223,7 @@ public:
         : FOptions(readOptions(options)), FWriter(FOptions.optimize), FInput(normalized(rtf)) {
         for (int k = 0; k <= 20; ++k)
             FThresholds[size_t(k)] = 285 * k;
+        FWriter.reserveOutput(rtf.size() + rtf.size() / 2);
     }
 
     RtfToHtmlResult run(const QString& title) {
