@@ -11,6 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 // An RTF page as a word processor writes it: header tables, styled headings, paragraphs with
