@@ -255,10 +255,26 @@ private:
         return o;
     }
 
-    static QString normalized(QString rtf) {
-        rtf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        rtf.replace(u'\r', u'\n');
-        return rtf;
+    // Line ends CR LF, LF and CR all become '\n', in one pass.
+    static QString normalized(const QString& rtf) {
+        if (!rtf.contains(u'\r'))
+            return rtf;
+        QString out(rtf.size(), Qt::Uninitialized);
+        QChar* d = out.data();
+        const QChar* s = rtf.constData();
+        const qsizetype n = rtf.size();
+        qsizetype k = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (s[i] == u'\r') {
+                d[k++] = u'\n';
+                if (i + 1 < n && s[i + 1] == u'\n')
+                    ++i;
+            } else {
+                d[k++] = s[i];
+            }
+        }
+        out.truncate(k);
+        return out;
     }
 
     // ---- output -------------------------------------------------------------------------------
