@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ZipDocument {
@@ -177,6 +178,10 @@ WriteResult writeArchive(const QString& archivePath, const QStringList& files, i
 
 WriteResult replaceTarget(const QString& writtenArchive, const QString& target) {
     WriteResult result;
+    // The document keeps the permissions it had (a private document stays private).
+    struct stat existing;
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0)
+        ::chmod(QFile::encodeName(writtenArchive).constData(), existing.st_mode & 07777);
     if (!syncPath(writtenArchive, O_RDONLY)) {
         result.error = QString::fromLocal8Bit(std::strerror(errno));
         return result;
