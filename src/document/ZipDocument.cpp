@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ZipDocument {
@@ -38,7 +39,8 @@ QString archiveErrorText(zip_t* archive) {
 }
 
 // Copies one member into `target`; false (and `error`) on a read or write failure.
-bool extractMember(zip_t* archive, zip_uint64_t index, const QString& target, QString& error) {
+bool extractMember(zip_t* archive, zip_uint64_t index, const QString& target, QByteArray& buffer,
+                   QString& error) {
     zip_file_t* member = zip_fopen_index(archive, index, 0);
     if (!member) {
         error = archiveErrorText(archive);
@@ -49,7 +51,6 @@ bool extractMember(zip_t* archive, zip_uint64_t index, const QString& target, QS
     bool ok = out.open(QIODevice::WriteOnly);
     if (!ok)
         error = out.errorString();
-    QByteArray buffer(kChunkSize, Qt::Uninitialized);
     while (ok) {
         const zip_int64_t n = zip_fread(member, buffer.data(), buffer.size());
         if (n < 0) {
@@ -95,7 +96,8 @@ QString safeMemberName(const QString& storedName) {
     return name;
 }
 
-ExtractResult extractAll(const QString& archivePath, const QString& directory) {
+ExtractResult extractAll(const QString& archivePath, const QString& directory,
+                         const QStringList& only) {
     ExtractResult result;
     int code = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
@@ -104,6 +106,7 @@ ExtractResult extractAll(const QString& archivePath, const QString& directory) {
         return result;
     }
     const QDir target(directory);
+    QByteArray buffer(kChunkSize, Qt::Uninitialized);
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw =
@@ -114,9 +117,11 @@ ExtractResult extractAll(const QString& archivePath, const QString& directory) {
             result.skipped.append(stored);
             continue;
         }
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
         QString error;
         if (extractMember(archive.get(), static_cast<zip_uint64_t>(i), target.filePath(name),
-                          error)) {
+                          buffer, error)) {
             result.extracted.append(name);
         } else {
             result.skipped.append(stored);
@@ -173,6 +178,10 @@ WriteResult writeArchive(const QString& archivePath, const QStringList& files, i
 
 WriteResult replaceTarget(const QString& writtenArchive, const QString& target) {
     WriteResult result;
+    // The document keeps the permissions it had (a private document stays private).
+    struct stat existing;
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0)
+        ::chmod(QFile::encodeName(writtenArchive).constData(), existing.st_mode & 07777);
     if (!syncPath(writtenArchive, O_RDONLY)) {
         result.error = QString::fromLocal8Bit(std::strerror(errno));
         return result;

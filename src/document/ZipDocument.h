@@ -21,7 +21,9 @@ struct ExtractResult {
 
 // Extracts every member into `directory` (which must exist), replacing existing files without
 // asking. A damaged member is skipped (its partial file removed) and the others still extracted.
-ExtractResult extractAll(const QString& archivePath, const QString& directory);
+// With `only`, just the members whose file names are listed there.
+ExtractResult extractAll(const QString& archivePath, const QString& directory,
+                         const QStringList& only = {});
 
 struct WriteResult {
     bool ok = false;

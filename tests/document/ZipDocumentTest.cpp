@@ -242,10 +242,13 @@ TEST(ZipDocument, ReplacingTheTargetIsOneRename) {
     const QString temp = dir + QStringLiteral("/story.~bnl");
     writeFile(target, "old document");
     writeFile(temp, "new document");
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
     const ZipDocument::WriteResult result = ZipDocument::replaceTarget(temp, target);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(readFile(target), QByteArray("new document"));
     EXPECT_FALSE(QFileInfo::exists(temp));
+    EXPECT_EQ(QFile::permissions(target) & (QFile::ReadOther | QFile::ReadGroup), 0);
 
     // A failed replacement leaves the target as it was.
     const ZipDocument::WriteResult missing =

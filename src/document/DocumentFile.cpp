@@ -1,0 +1,223 @@
+#include "DocumentFile.h"
+
+#include "document/DocumentSession.h"
+#include "document/NodePages.h"
+#include "document/Workspace.h"
+#include "document/ZipDocument.h"
+#include "editing/RtfFile.h"
+#include "platform/Host.h"
+#include "platform/Prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString kTreeFileName = QStringLiteral("Nodes.tree");
+const QString kFileProperties = QStringLiteral("File.ini");
+const QString kBookmarks = QStringLiteral("Bookmarks.ini");
+const QString kFilter = QStringLiteral("Varnel Files (*.bnl)");
+const QString kSaveQuestion = QStringLiteral("Do you wish to save the current file?");
+const QString kTreeWriteError = QStringLiteral("There has been an error saving the file.");
+
+QString documentCaption(const QString& path) {
+    return QFileInfo(path).fileName() + QStringLiteral(" - Varnel");
+}
+
+// Busy for as long as it lives.
+class BusyScope {
+public:
+    explicit BusyScope(Host& host) : m_host(host) { m_host.setBusy(true); }
+    ~BusyScope() { m_host.setBusy(false); }
+
+private:
+    Host& m_host;
+};
+
+} // namespace
+
+DocumentFile::DocumentFile(DocumentSession& session, NodePages& pages, QObject* parent)
+    : QObject(parent), m_session(session), m_pages(pages) {}
+
+QString DocumentFile::temporaryPathFor(const QString& target) {
+    const QFileInfo info(target);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot >= 0 ? name.left(dot) : name;
+    return info.dir().filePath(base + QStringLiteral(".~bnl"));
+}
+
+QStringList DocumentFile::memberList() const {
+    // One listing of the workspace instead of a look-up per node file.
+    const QDir workDir(m_session.FWorkDir);
+    const QStringList present = workDir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QSet<QString> existing(present.begin(), present.end());
+    static const QString extensions[] = {QStringLiteral(".rtf"), QStringLiteral(".matrix"),
+                                         QStringLiteral(".jpg"), QStringLiteral(".ini")};
+    QSet<QString> names;
+    m_session.tree().forEachNode([&](QStandardItem* item) {
+        const QString id = QString::number(NodeTreeModel::nodeId(item));
+        for (const QString& extension : extensions)
+            if (existing.contains(id + extension))
+                names.insert(id + extension);
+    });
+    for (const QString& name : {kTreeFileName, kFileProperties, kBookmarks})
+        if (existing.contains(name))
+            names.insert(name);
+    QStringList members;
+    members.reserve(names.size());
+    for (const QString& name : names)
+        members.append(workDir.filePath(name));
+    std::sort(members.begin(), members.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return members;
+}
+
+bool DocumentFile::SaveDocument(const QString& path) {
+    FSaving = true;
+    Q_EMIT saveStarted();
+    m_session.FDocumentPath = path;
+    bool saved = false;
+    {
+        BusyScope busy(m_session.host());
+        m_pages.StoreCurrentPages();
+        saved = writeDocumentFile(path);
+    }
+    FSaving = false;
+    if (saved)
+        finishSave(path, m_session.FCurrentNodeId);
+    else
+        m_session.setModified(true);
+    m_session.host().editorChanged();
+    m_session.host().updateCommandStates();
+    Q_EMIT saveFinished(saved);
+    return saved;
+}
+
+bool DocumentFile::writeDocumentFile(const QString& path) {
+    const QString treePath = m_session.FWorkDir + kTreeFileName;
+    const TreeFile::PaneGeometry pane =
+        treePaneGeometry ? treePaneGeometry() : TreeFile::PaneGeometry();
+    if (!TreeFile::saveTreeFile(m_session.tree(), treePath, pane) || !QFileInfo::exists(treePath)) {
+        m_session.prompter().error(kTreeWriteError);
+        return false;
+    }
+    const QStringList members = memberList();
+    const QString temporary = temporaryPathFor(path);
+    if (QFileInfo::exists(temporary) &&
+        m_session.prompter().confirm(QStringLiteral("Overwrite Old Temporary File ?")))
+        QFile::remove(temporary);
+    ZipDocument::WriteResult result = ZipDocument::writeArchive(temporary, members);
+    if (result.ok)
+        result = ZipDocument::replaceTarget(temporary, path);
+    if (!result.ok) {
+        m_session.prompter().error(QStringLiteral("The document could not be saved to %1:\n%2")
+                                       .arg(QDir::toNativeSeparators(path), result.error));
+        return false;
+    }
+    return true;
+}
+
+void DocumentFile::finishSave(const QString& path, int rememberedNode) {
+    // The text page is read back from the file just written, as the next switch would.
+    const QString rtf = m_session.nodeFilePath(rememberedNode, QStringLiteral(".rtf"));
+    if (rememberedNode != DocumentSession::kNoCurrentNode && QFileInfo::exists(rtf)) {
+        if (!RtfFile::load(rtf, m_session.textPage()))
+            m_session.textPage().clear();
+        m_pages.SelectNodeById(rememberedNode);
+        m_session.FCurrentNodeId = rememberedNode;
+    }
+    m_session.host().setCaption(documentCaption(path));
+    m_session.host().repaint();
+    m_session.textPage().setModified(false);
+    m_session.setModified(false);
+    m_session.host().focusEditor();
+}
+
+bool DocumentFile::OpenDocument(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    Workspace::ResetWorkspace(m_session);
+    Q_EMIT openStarted();
+    QString unpackError;
+    {
+        BusyScope busy(m_session.host());
+        m_session.FDocumentPath = path;
+        if (addRecentDocument)
+            addRecentDocument(path);
+        if (Workspace::CreateDocumentWorkspace(m_session, path)) {
+            const ZipDocument::ExtractResult unpacked =
+                ZipDocument::extractAll(path, m_session.FWorkDir);
+            unpackError = unpacked.error;
+            TreeFile::loadTreeFile(m_session.FWorkDir + kTreeFileName, m_session.tree());
+        } else {
+            unpackError = QStringLiteral("no workspace folder could be created");
+        }
+        m_session.FCurrentNodeId = DocumentSession::kNoCurrentNode;
+        m_session.setModified(false);
+        m_session.host().setCaption(documentCaption(path));
+    }
+    m_session.host().repaint();
+    m_session.host().updateCommandStates();
+    Q_EMIT documentOpened();
+    if (!unpackError.isEmpty())
+        m_session.prompter().error(QStringLiteral("%1 could not be read completely:\n%2")
+                                       .arg(QDir::toNativeSeparators(path), unpackError));
+    return true;
+}
+
+bool DocumentFile::offerToSave() {
+    if (!m_session.prompter().confirm(kSaveQuestion))
+        return true;
+    return FileSave() || m_session.FDocumentPath.isEmpty();
+}
+
+void DocumentFile::FileNew() {
+    if (!offerToSave())
+        return;
+    Workspace::ResetWorkspace(m_session);
+    Workspace::RemoveWorkspaceRoot(m_session);
+    Workspace::CreateWorkspaceRoot(m_session);
+    m_session.setModified(true);
+    m_session.FDocumentPath.clear();
+    m_session.host().editorChanged();
+}
+
+void DocumentFile::FileOpen() {
+    if (m_session.isModified() && !offerToSave())
+        return;
+    const QString path =
+        m_session.prompter().openFileName(QStringLiteral("Open File"), QString(), kFilter);
+    if (!path.isEmpty())
+        OpenDocument(path);
+}
+
+bool DocumentFile::FileSave() {
+    if (!m_session.FDocumentPath.isEmpty())
+        return SaveDocument(m_session.FDocumentPath);
+    return FileSaveAs();
+}
+
+bool DocumentFile::FileSaveAs() {
+    const QString path = m_session.prompter().saveFileName(QStringLiteral("Save File"), QString(),
+                                                           kFilter, QStringLiteral("bnl"));
+    bool saved = false;
+    if (!path.isEmpty()) {
+        m_session.FDocumentPath = path;
+        saved = SaveDocument(path);
+        if (saved) {
+            if (addRecentDocument)
+                addRecentDocument(path);
+            // The workspace is rebuilt from the file just written. After a failed save it
+            // stays: it holds the only copy of the changes.
+            OpenDocument(path);
+        }
+    }
+    m_session.host().focusEditor();
+    return saved;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "document/TreeFile.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class DocumentSession;
+class NodePages;
+
+// The document file (".bnl"): a ZIP archive of the workspace files of every node in the tree,
+// "Nodes.tree", "File.ini" and "Bookmarks.ini". Opening unpacks it into a fresh private
+// workspace; saving packs the files into the temporary file ".~bnl" beside the target, flushes
+// it and puts it in the target's place in one atomic rename.
+class DocumentFile : public QObject {
+    Q_OBJECT
+public:
+    DocumentFile(DocumentSession& session, NodePages& pages, QObject* parent = nullptr);
+
+    // OpenDocument: false when no file exists at `path` (nothing changes then).
+    bool OpenDocument(const QString& path);
+    // SaveDocument: true when the document file was written. A failure is reported to the
+    // person and leaves the document modified and the old file untouched.
+    bool SaveDocument(const QString& path);
+
+    // The file commands with their questions and dialogs. FileSave and FileSaveAs return
+    // whether the document was saved.
+    void FileNew();
+    void FileOpen();
+    bool FileSave();
+    bool FileSaveAs();
+    // Asks "Do you wish to save the current file?" and saves on Yes; false when the save that
+    // was asked for failed (the caller then stops, so nothing is lost).
+    bool offerToSave();
+
+    // The full paths of the files a save packs, sorted without regard to case: the node files
+    // of every node in the tree, then "Nodes.tree", "File.ini" and "Bookmarks.ini" as present.
+    QStringList memberList() const;
+    // The temporary save file of `target`: its extension changed to ".~bnl".
+    static QString temporaryPathFor(const QString& target);
+
+    // True while a save runs: the window refuses to close meanwhile.
+    bool isSaving() const { return FSaving; }
+
+    // Where the tree pane sits (written into the tree file); the window sets it.
+    std::function<TreeFile::PaneGeometry()> treePaneGeometry;
+    // Adds a path to the recent-documents list; the window sets it.
+    std::function<void(const QString&)> addRecentDocument;
+
+Q_SIGNALS:
+    // Opening starts (the window hides the splitter) and has finished (the window restores the
+    // tree pane's layout: no pop-up menu, aligned left, 220 pixels wide, splitter shown).
+    void openStarted();
+    void documentOpened();
+    // A save starts (the window remembers the caret) and has finished (it shows the "Editor"
+    // tab and puts the caret back).
+    void saveStarted();
+    void saveFinished(bool saved);
+
+private:
+    bool writeDocumentFile(const QString& path);
+    void finishSave(const QString& path, int rememberedNode);
+
+    DocumentSession& m_session;
+    NodePages& m_pages;
+    bool FSaving = false;
+};

@@ -1,0 +1,223 @@
+#include "NodePages.h"
+
+#include "document/DocumentSession.h"
+#include "document/MatrixFile.h"
+#include "editing/ColorParts.h"
+#include "editing/IniFile.h"
+#include "editing/RtfFile.h"
+#include "platform/Host.h"
+#include "platform/Prompter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace {
+
+constexpr qint32 kNoColourPart = -1;
+constexpr qint32 kWindowBackground = static_cast<qint32>(0x80000005u);
+
+QByteArray jpegOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setQuality(90);
+    writer.write(image);
+    return bytes;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+QByteArray readBytes(const QString& path, bool* ok) {
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    return *ok ? file.readAll() : QByteArray();
+}
+
+// A colour value of the property file as a colour; invalid for "none" and the system colours.
+QColor colourOf(qint32 value) {
+    if (value < 0 || value == kWindowBackground)
+        return {};
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace
+
+NodePages::NodePages(DocumentSession& session, QObject* parent)
+    : QObject(parent), m_session(session) {
+    if (m_session.matrixPage().rowCount() == 0 && m_session.matrixPage().columnCount() == 0)
+        MatrixFile::resetToDefault(m_session.matrixPage());
+    if (m_session.imageBytes.isEmpty())
+        setImageFromBytes(blankJpeg());
+}
+
+const QByteArray& NodePages::blankJpeg() {
+    static const QByteArray bytes = [] {
+        QImage blank(5, 5, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        return jpegOf(blank);
+    }();
+    return bytes;
+}
+
+QString NodePages::nodeCaption(const QString& documentPath, const QString& nodeTitle) {
+    const QString file = documentPath.isEmpty() ? QString() : QFileInfo(documentPath).fileName();
+    return file + QStringLiteral(" - (") + nodeTitle + QStringLiteral(") - Varnel");
+}
+
+void NodePages::SwitchNode(QStandardItem* selected) {
+    if (!selected)
+        return;
+    const int newId = NodeTreeModel::nodeId(selected);
+    if (newId != m_session.FCurrentNodeId) {
+        m_background = QColor();
+        StoreCurrentPages();
+        m_session.FCurrentNodeId = newId;
+        readPropertyFile(newId);
+        loadPages(newId);
+        m_session.host().setCaption(
+            nodeCaption(m_session.FDocumentPath, NodeTreeModel::caption(selected)));
+    }
+    m_session.host().updateCommandStates();
+    Q_EMIT nodeSwitched();
+}
+
+bool NodePages::SelectNodeById(int id) {
+    QStandardItem* node = m_session.tree().findById(id);
+    if (!node)
+        return false;
+    Q_EMIT selectNodeRequested(node);
+    SwitchNode(node);
+    return true;
+}
+
+void NodePages::StoreCurrentPages() {
+    const int id = m_session.FCurrentNodeId;
+    if (id == DocumentSession::kNoCurrentNode)
+        return;
+    if (!QDir().mkpath(m_session.FWorkDir))
+        return;
+    if (!RtfFile::save(m_session.nodeFilePath(id, QStringLiteral(".rtf")), m_session.textPage()))
+        return;
+    if (!writeBytes(m_session.nodeFilePath(id, QStringLiteral(".jpg")), m_session.imageBytes))
+        return;
+    if (!MatrixFile::writeMatrixFile(m_session.matrixPage(),
+                                     m_session.nodeFilePath(id, QStringLiteral(".matrix"))))
+        return;
+    m_session.setModified(true);
+}
+
+void NodePages::readPropertyFile(int nodeId) {
+    const QString path = m_session.nodeFilePath(nodeId, QStringLiteral(".ini"));
+    m_hasPropertyFile = QFileInfo::exists(path);
+    if (m_hasPropertyFile) {
+        IniFile ini(path);
+        const QString options = QStringLiteral("Options");
+        const TColorParts parts{ini.readInteger(options, QStringLiteral("bgR"), kNoColourPart),
+                                ini.readInteger(options, QStringLiteral("bgG"), kNoColourPart),
+                                ini.readInteger(options, QStringLiteral("bgB"), kNoColourPart)};
+        const bool unset =
+            parts.R == kNoColourPart && parts.G == kNoColourPart && parts.B == kNoColourPart;
+        m_background = unset ? QColor() : colourOf(PackColor(parts));
+    }
+    Q_EMIT propertyFileChanged(m_hasPropertyFile);
+    Q_EMIT pageBackgroundChanged(m_background);
+}
+
+void NodePages::loadPages(int nodeId) {
+    loadTextPage(nodeId);
+    loadMatrixPage(nodeId);
+    loadImagePage(nodeId);
+}
+
+void NodePages::loadTextPage(int nodeId) {
+    QTextDocument& page = m_session.textPage();
+    page.clear();
+    const QString path = m_session.nodeFilePath(nodeId, QStringLiteral(".rtf"));
+    if (QFileInfo::exists(path)) {
+        if (!RtfFile::load(path, page))
+            page.clear(); // an unreadable page shows empty
+    } else if (applyNormalStyle) {
+        applyNormalStyle(page);
+    }
+    page.setModified(false);
+    m_session.host().editorChanged();
+}
+
+void NodePages::loadMatrixPage(int nodeId) {
+    const QString path = m_session.nodeFilePath(nodeId, QStringLiteral(".matrix"));
+    if (!QFileInfo::exists(path) || !MatrixFile::readMatrixFile(path, m_session.matrixPage()))
+        MatrixFile::clearMatrix(m_session.matrixPage());
+}
+
+void NodePages::loadImagePage(int nodeId) {
+    bool ok = false;
+    const QByteArray bytes = readBytes(m_session.nodeFilePath(nodeId, QStringLiteral(".jpg")), &ok);
+    if (!ok || !setImageFromBytes(bytes))
+        setImageFromBytes(blankJpeg());
+}
+
+bool NodePages::setImageFromBytes(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    m_session.imagePage = image;
+    m_session.imageBytes = format == "jpeg" || format == "jpg" ? bytes : jpegOf(image);
+    Q_EMIT imageChanged();
+    return true;
+}
+
+void NodePages::ClearMatrix() {
+    MatrixFile::clearMatrix(m_session.matrixPage());
+}
+
+void NodePages::AddRow() {
+    MatrixFile::addRow(m_session.matrixPage());
+}
+
+void NodePages::AddColumn() {
+    MatrixFile::addColumn(m_session.matrixPage());
+}
+
+bool NodePages::ImportJpegImage() {
+    const QString path = m_session.prompter().openFileName(
+        QStringLiteral("Import A JPEG Image"), QString(), QStringLiteral("JPEG Images (*.jpg)"));
+    if (path.isEmpty())
+        return false;
+    bool ok = false;
+    const QByteArray bytes = readBytes(path, &ok);
+    if (!ok || !setImageFromBytes(bytes)) {
+        m_session.prompter().error(QStringLiteral("%1 is not a picture that can be shown.")
+                                       .arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    return true;
+}
+
+bool NodePages::ExportJpegImage() {
+    const QString path = m_session.prompter().saveFileName(
+        QStringLiteral("Export To JPEG Image"), QString(), QStringLiteral("JPEG Images (*.jpg)"),
+        QStringLiteral("jpg"));
+    if (path.isEmpty())
+        return false;
+    if (!writeBytes(path, m_session.imageBytes)) {
+        m_session.prompter().error(
+            QStringLiteral("The picture could not be written to %1.").arg(path));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class DocumentSession;
+class QStandardItem;
+class QTextDocument;
+
+// The pages of the node whose id is FCurrentNodeId: the text page, the matrix grid and the
+// image. Choosing another node stores the pages of the node left into its files in the document
+// workspace and loads those of the chosen node; nothing is loaded before a node is chosen.
+class NodePages : public QObject {
+    Q_OBJECT
+public:
+    explicit NodePages(DocumentSession& session, QObject* parent = nullptr);
+
+    // SwitchNode: the tree pane's click; `selected` is the chosen node (null when none).
+    void SwitchNode(QStandardItem* selected);
+    // SelectNodeById: selects the first node with `id` in depth-first order and switches to it;
+    // false (and nothing happens) when no node has the id.
+    bool SelectNodeById(int id);
+    // Stores the current node's three pages into its files and marks the document modified;
+    // does nothing while no node is loaded. Errors end the step silently.
+    void StoreCurrentPages();
+
+    // Matrix commands.
+    void ClearMatrix();
+    void AddRow();
+    void AddColumn();
+
+    // Image commands with their file dialogs; false when cancelled or failed.
+    bool ImportJpegImage();
+    bool ExportJpegImage();
+    // Replaces the image page with the picture in `bytes`; false when it is no picture. A
+    // picture of another format is converted to JPEG, so the node's ".jpg" file is one.
+    bool setImageFromBytes(const QByteArray& bytes);
+
+    // The built-in 5 x 5 blank picture shown for a node without an image file.
+    static const QByteArray& blankJpeg();
+
+    // The editor's background from the node's property file; invalid for the window colour.
+    QColor pageBackground() const { return m_background; }
+    // The loaded node has a property file (the related-articles indicator).
+    bool hasPropertyFile() const { return m_hasPropertyFile; }
+
+    // Applies the style "Normal" to the empty text page of a node without a text file; the
+    // style store sets it. Without it the empty page keeps the default format.
+    std::function<void(QTextDocument&)> applyNormalStyle;
+
+    // The window caption for the loaded node: "<file> - (<caption>) - Varnel".
+    static QString nodeCaption(const QString& documentPath, const QString& nodeTitle);
+
+Q_SIGNALS:
+    // The window selects this node in the tree pane (SelectNodeById).
+    void selectNodeRequested(QStandardItem* node);
+    void pageBackgroundChanged(const QColor& color);
+    void propertyFileChanged(bool present);
+    // A switch has finished: the window shows the "Editor" tab and runs its selection-change
+    // handler.
+    void nodeSwitched();
+    void imageChanged();
+
+private:
+    void loadPages(int nodeId);
+    void loadTextPage(int nodeId);
+    void loadMatrixPage(int nodeId);
+    void loadImagePage(int nodeId);
+    void readPropertyFile(int nodeId);
+
+    DocumentSession& m_session;
+    QColor m_background;
+    bool m_hasPropertyFile = false;
+};

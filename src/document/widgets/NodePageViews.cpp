@@ -1,0 +1,86 @@
+#include "NodePageViews.h"
+
+#include "document/DocumentSession.h"
+#include "document/NodePages.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolBar* pageToolBar(QWidget* page, const QString& name) {
+    auto* bar = new QToolBar(page);
+    bar->setObjectName(name);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return bar;
+}
+
+QVBoxLayout* pageLayout(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
+TMatrixPageView::TMatrixPageView(DocumentSession& session, NodePages& pages, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("matrixPage"));
+    QToolBar* bar = pageToolBar(this, QStringLiteral("tbMatrix"));
+    QAction* addRow = bar->addAction(QStringLiteral("Add Row"));
+    addRow->setObjectName(QStringLiteral("MatrixAddRow"));
+    QAction* addColumn = bar->addAction(QStringLiteral("Add Column"));
+    addColumn->setObjectName(QStringLiteral("MatrixAddColumn"));
+    connect(addRow, &QAction::triggered, &pages, &NodePages::AddRow);
+    connect(addColumn, &QAction::triggered, &pages, &NodePages::AddColumn);
+
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("sgMatrix"));
+    m_grid->setModel(&session.matrixPage());
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    // A grid without fixed rows or columns: no headers.
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+
+    QVBoxLayout* layout = pageLayout(this);
+    layout->addWidget(bar);
+    layout->addWidget(m_grid);
+}
+
+TImagePageView::TImagePageView(DocumentSession& session, NodePages& pages, QWidget* parent)
+    : QWidget(parent), m_session(session) {
+    setObjectName(QStringLiteral("imagePage"));
+    QToolBar* bar = pageToolBar(this, QStringLiteral("tbImage"));
+    QAction* importImage = bar->addAction(QStringLiteral("Import JPEG Image"));
+    importImage->setObjectName(QStringLiteral("ImageImport"));
+    QAction* exportImage = bar->addAction(QStringLiteral("Export JPEG Image"));
+    exportImage->setObjectName(QStringLiteral("ImageExport"));
+    connect(importImage, &QAction::triggered, &pages, [&pages] { pages.ImportJpegImage(); });
+    connect(exportImage, &QAction::triggered, &pages, [&pages] { pages.ExportJpegImage(); });
+
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("imgEditor"));
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(m_picture);
+    scroll->setWidgetResizable(true);
+
+    QVBoxLayout* layout = pageLayout(this);
+    layout->addWidget(bar);
+    layout->addWidget(scroll);
+    connect(&pages, &NodePages::imageChanged, this, &TImagePageView::showPicture);
+    showPicture();
+}
+
+void TImagePageView::showPicture() {
+    m_picture->setPixmap(QPixmap::fromImage(m_session.imagePage));
+}

@@ -1,0 +1,186 @@
+// varnel-tool commands over documents: print the tree, print a node's text, convert a legacy
+// archive into a current document.
+#include "ToolCommand.h"
+
+#include "document/DocumentFile.h"
+#include "document/DocumentSession.h"
+#include "document/LegacyImport.h"
+#include "document/NodePages.h"
+#include "document/TreeFile.h"
+#include "document/Workspace.h"
+#include "document/ZipDocument.h"
+#include "document/ZlbArchive.h"
+#include "editing/RtfFile.h"
+#include "platform/Host.h"
+#include "platform/PrivateTempDir.h"
+#include "platform/TerminalPrompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextDocument>
+
+#include <cstdio>
+
+namespace {
+
+void printLine(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+void printError(const QString& text) {
+    std::fprintf(stderr, "varnel-tool: %s\n", text.toUtf8().constData());
+}
+
+bool isLegacy(const QString& path) {
+    return QFileInfo(path).suffix().compare(QStringLiteral("vrl"), Qt::CaseInsensitive) == 0;
+}
+
+// A document unpacked into a private folder for as long as it lives.
+class UnpackedDocument {
+public:
+    ~UnpackedDocument() {
+        if (!m_dir.isEmpty())
+            QDir(m_dir).removeRecursively();
+    }
+
+    // Unpacks `names` of a ".bnl" document (every member of a ".vrl" archive).
+    bool unpack(const QString& path, const QStringList& names) {
+        if (!QFileInfo(path).isFile()) {
+            m_error = QStringLiteral("%1: no such file").arg(path);
+            return false;
+        }
+        m_dir = PrivateTempDir::create(QStringLiteral("varnel-tool-"));
+        if (m_dir.isEmpty()) {
+            m_error = QStringLiteral("no temporary folder could be created");
+            return false;
+        }
+        if (isLegacy(path)) {
+            TZLBArchive zlb;
+            if (!zlb.Open(path) || !zlb.ExtractAll(m_dir)) {
+                m_error = QStringLiteral("%1: %2").arg(path, zlb.errorString());
+                return false;
+            }
+            return true;
+        }
+        const ZipDocument::ExtractResult result = ZipDocument::extractAll(path, m_dir, names);
+        if (!result.ok) {
+            m_error = QStringLiteral("%1: %2").arg(path, result.error);
+            return false;
+        }
+        return true;
+    }
+
+    QString filePath(const QString& name) const { return m_dir + name; }
+    const QString& error() const { return m_error; }
+
+private:
+    QString m_dir;
+    QString m_error;
+};
+
+const QString kTreeFileName = QStringLiteral("Nodes.tree");
+
+int runTree(const QStringList& args);
+int runText(const QStringList& args);
+int runConvertLegacy(const QStringList& args);
+
+const ToolCommand kTreeCommand{"tree", "DOC [--ids]",
+                               "print the node tree of a .bnl or .vrl document, two spaces per "
+                               "level; --ids adds each node's id and icon index",
+                               runTree};
+const ToolCommand kTextCommand{"text", "DOC ID", "print the plain text of a node's text page",
+                               runText};
+const ToolCommand kConvertCommand{"convert-legacy", "OLD.vrl",
+                                  "convert a legacy archive into a .bnl document beside it",
+                                  runConvertLegacy};
+
+int runTree(const QStringList& args) {
+    const bool withIds = args.contains(QStringLiteral("--ids"));
+    QStringList rest = args;
+    rest.removeAll(QStringLiteral("--ids"));
+    if (rest.size() != 1)
+        return ToolCommands::usageError(kTreeCommand);
+    UnpackedDocument document;
+    if (!document.unpack(rest.first(), {kTreeFileName})) {
+        printError(document.error());
+        return 1;
+    }
+    NodeTreeModel tree;
+    tree.addNode(nullptr, QStringLiteral("Root"), 0, 0); // what a document without a tree shows
+    const TreeFile::LoadResult loaded =
+        TreeFile::loadTreeFile(document.filePath(kTreeFileName), tree);
+    tree.forEachNode([&](QStandardItem* item) {
+        int depth = 0;
+        for (QStandardItem* p = item->parent(); p; p = p->parent())
+            ++depth;
+        QString line = QString(depth * 2, u' ') + NodeTreeModel::caption(item);
+        if (withIds)
+            line += QStringLiteral("  [id %1, icon %2]")
+                        .arg(NodeTreeModel::nodeId(item))
+                        .arg(NodeTreeModel::iconIndex(item));
+        printLine(line);
+    });
+    if (!loaded.ok) {
+        printError(
+            QStringLiteral("%1: the tree file is damaged (%2)").arg(rest.first(), loaded.error));
+        return 1;
+    }
+    return 0;
+}
+
+int runText(const QStringList& args) {
+    bool isNumber = false;
+    const int id = args.size() == 2 ? args.at(1).toInt(&isNumber) : 0;
+    if (!isNumber)
+        return ToolCommands::usageError(kTextCommand);
+    const QString member = QString::number(id) + QStringLiteral(".rtf");
+    UnpackedDocument document;
+    if (!document.unpack(args.first(), {member})) {
+        printError(document.error());
+        return 1;
+    }
+    if (!QFileInfo::exists(document.filePath(member)))
+        return 0; // a node without a text file has an empty page
+    QTextDocument page;
+    QString error;
+    if (!RtfFile::load(document.filePath(member), page, &error)) {
+        printError(QStringLiteral("%1: %2").arg(member, error));
+        return 1;
+    }
+    std::fputs(plainTextOf(page).toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    return 0;
+}
+
+int runConvertLegacy(const QStringList& args) {
+    if (args.size() != 1 || !isLegacy(args.first()))
+        return ToolCommands::usageError(kConvertCommand);
+    const QString legacy = QFileInfo(args.first()).absoluteFilePath();
+    if (!QFileInfo(legacy).isFile()) {
+        printError(QStringLiteral("%1: no such file").arg(legacy));
+        return 1;
+    }
+    TerminalPrompter prompter;
+    NullHost host;
+    DocumentSession session(prompter, host);
+    if (!Workspace::CreateWorkspaceRoot(session)) {
+        printError(QStringLiteral("no temporary folder could be created"));
+        return 1;
+    }
+    NodePages pages(session);
+    DocumentFile documentFile(session, pages);
+    LegacyImport import(session, documentFile);
+    import.ImportLegacyDocument(legacy);
+    const bool saved = documentFile.SaveDocument(session.FDocumentPath);
+    if (saved)
+        printLine(session.FDocumentPath);
+    Workspace::RemoveWorkspaceRoot(session);
+    return saved ? 0 : 1;
+}
+
+} // namespace
+
+VARNEL_TOOL_COMMAND(kTreeCommand);
+VARNEL_TOOL_COMMAND(kTextCommand);
+VARNEL_TOOL_COMMAND(kConvertCommand);

@@ -1,0 +1,246 @@
+#include "document/TreeFile.h"
+#include "document/ZipDocument.h"
+#include "editing/RtfFile.h"
+
+#include "DocumentTestSupport.h"
+#include "QtPrinters.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStandardItem* node(DocumentSession& s, int id) {
+    return s.tree().findById(id);
+}
+
+// A document file holding only the given tree, written without the program.
+QString documentWithTreeOnly(const QString& dir) {
+    NodeTreeModel tree;
+    tree.addNode(nullptr, QStringLiteral("Root"), 0, 0);
+    const QString work = TestEnvironment::freshDir();
+    TreeFile::saveTreeFile(tree, work + QStringLiteral("Nodes.tree"), {});
+    const QString path = dir + QStringLiteral("tree-only.bnl");
+    ZipDocument::writeArchive(path, {work + QStringLiteral("Nodes.tree")});
+    return path;
+}
+
+} // namespace
+
+TEST(DocumentFile, ANewDocumentSavesItsTreeAndTheRootPages) {
+    OpenDocumentFixture d;
+    d.session.textPage().setPlainText(QStringLiteral("first words"));
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("new.bnl");
+    ASSERT_TRUE(d.file.SaveDocument(path));
+    EXPECT_EQ(unzipList(path), (QStringList{"0.jpg", "0.matrix", "0.rtf", "Nodes.tree"}));
+    EXPECT_TRUE(unzipTestPasses(path));
+    EXPECT_FALSE(QFileInfo::exists(DocumentFile::temporaryPathFor(path)));
+    EXPECT_FALSE(d.session.isModified());
+    EXPECT_EQ(d.host.caption, QStringLiteral("new.bnl - Varnel"));
+
+    // The tree member carries the 37-byte node data of a single "Root".
+    const QString out = TestEnvironment::freshDir();
+    ASSERT_TRUE(ZipDocument::extractAll(path, out).ok);
+    const QByteArray tree = fileBytes(out + QStringLiteral("Nodes.tree"));
+    const QByteArray nodeData = QByteArray::fromHex("01000000"
+                                                    "1D000000"
+                                                    "00000000"
+                                                    "00000000"
+                                                    "00000000"
+                                                    "FFFFFFFF"
+                                                    "00000000"
+                                                    "00000000"
+                                                    "04526F6F74");
+    const QByteArray expected = QByteArray("\x0AItems.Data\x0A\x25\x00\x00\x00", 16) + nodeData;
+    EXPECT_TRUE(tree.contains(expected));
+}
+
+TEST(DocumentFile, AnOpenedTreeWithoutPagesSavesAsTheTreeAlone) {
+    OpenDocumentFixture d;
+    const QString dir = TestEnvironment::freshDir();
+    ASSERT_TRUE(d.file.OpenDocument(documentWithTreeOnly(dir)));
+    EXPECT_EQ(d.session.FCurrentNodeId, DocumentSession::kNoCurrentNode);
+    const QString saved = dir + QStringLiteral("saved.bnl");
+    ASSERT_TRUE(d.file.SaveDocument(saved));
+    EXPECT_EQ(unzipList(saved), QStringList{QStringLiteral("Nodes.tree")});
+}
+
+TEST(DocumentFile, MembersAreTheFilesOfNodesInTheTreeOnce) {
+    OpenDocumentFixture d;
+    DocumentSession& s = d.session;
+    s.tree().addNode(node(s, 0), QStringLiteral("one"), 1);
+    s.tree().addNode(nullptr, QStringLiteral("same id"), 1);
+    for (const char* name : {"0.rtf", "1.RTF", "1.rtf", "1.ini", "1.jpg", "2.rtf", "5.matrix",
+                             "File.ini", "Bookmarks.ini", "other.txt"})
+        putFile(s.FWorkDir + QString::fromLatin1(name), "x");
+    QStringList expected;
+    for (const char* name : {"0.rtf", "1.ini", "1.jpg", "1.rtf", "Bookmarks.ini", "File.ini"})
+        expected.append(s.FWorkDir + QString::fromLatin1(name));
+    EXPECT_EQ(d.file.memberList(), expected); // "Nodes.tree" is not written yet
+}
+
+TEST(DocumentFile, OpeningUnpacksIntoAFreshWorkspaceAndLoadsNoPage) {
+    OpenDocumentFixture d;
+    DocumentSession& s = d.session;
+    s.tree().addNode(node(s, 0), QStringLiteral("Kapitel Über 竜"), 1, 7);
+    putFile(s.nodeFilePath(1, QStringLiteral(".rtf")), "{\\rtf1 chapter text}");
+    putFile(s.FWorkDir + QStringLiteral("Bookmarks.ini"), "[B]\r\nx=1\r\n");
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("Geschichte – 竜.bnl");
+    ASSERT_TRUE(d.file.SaveDocument(path));
+    const QString oldWorkDir = s.FWorkDir;
+
+    OpenDocumentFixture e;
+    e.session.textPage().setPlainText(QStringLiteral("left from before"));
+    ASSERT_TRUE(e.file.OpenDocument(path));
+    EXPECT_NE(e.session.FWorkDir, oldWorkDir);
+    EXPECT_TRUE(e.session.FWorkDir.startsWith(e.session.FWorkspaceRoot));
+    EXPECT_EQ(e.session.FDocumentPath, path);
+    EXPECT_EQ(e.recent, QStringList{path});
+    EXPECT_EQ(e.session.FCurrentNodeId, DocumentSession::kNoCurrentNode);
+    EXPECT_FALSE(e.session.isModified());
+    EXPECT_TRUE(e.session.textPage().isEmpty());
+    EXPECT_EQ(e.host.caption, QStringLiteral("Geschichte – 竜.bnl - Varnel"));
+    ASSERT_NE(node(e.session, 1), nullptr);
+    EXPECT_EQ(NodeTreeModel::caption(node(e.session, 1)), QStringLiteral("Kapitel Über 竜"));
+    EXPECT_EQ(NodeTreeModel::iconIndex(node(e.session, 1)), 7);
+    EXPECT_TRUE(QFileInfo::exists(e.session.FWorkDir + QStringLiteral("Bookmarks.ini")));
+}
+
+TEST(DocumentFile, OpeningNothingOrADamagedFile) {
+    OpenDocumentFixture d;
+    DocumentSession& s = d.session;
+    s.tree().addNode(node(s, 0), QStringLiteral("kept"), 1);
+    const QString workDir = s.FWorkDir;
+    EXPECT_FALSE(d.file.OpenDocument(TestEnvironment::freshDir() + QStringLiteral("none.bnl")));
+    EXPECT_EQ(s.tree().nodeCount(), 2);
+    EXPECT_EQ(s.FWorkDir, workDir);
+
+    const QString damaged = TestEnvironment::freshDir() + QStringLiteral("damaged.bnl");
+    putFile(damaged, "PK\x03\x04 this is not really an archive");
+    d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("could not be read"));
+    EXPECT_TRUE(d.file.OpenDocument(damaged));
+    EXPECT_EQ(s.tree().nodeCount(), 1);
+    EXPECT_EQ(NodeTreeModel::caption(s.tree().item(0)), QStringLiteral("Root"));
+    EXPECT_EQ(s.FDocumentPath, damaged);
+}
+
+TEST(DocumentFile, AFailedArchiveWriteIsReportedAndKeepsTheDocumentModified) {
+    OpenDocumentFixture d;
+    const QString dir = TestEnvironment::freshDir();
+    const QString path = dir + QStringLiteral("story.bnl");
+    putFile(path, "the old document");
+    // Something that is no archive sits where the temporary file goes.
+    QDir().mkpath(DocumentFile::temporaryPathFor(path));
+    d.session.setModified(true);
+    d.prompter.expectConfirm(QStringLiteral("Overwrite Old Temporary File ?"), true);
+    d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("could not be saved"));
+    EXPECT_FALSE(d.file.SaveDocument(path));
+    EXPECT_TRUE(d.session.isModified());
+    EXPECT_FALSE(d.file.isSaving());
+    EXPECT_EQ(fileBytes(path), QByteArray("the old document"));
+}
+
+TEST(DocumentFile, AnUnwritableTreeFileStopsTheSave) {
+    OpenDocumentFixture d;
+    const QString dir = TestEnvironment::freshDir();
+    const QString path = dir + QStringLiteral("story.bnl");
+    putFile(path, "the old document");
+    putFile(dir + QStringLiteral("plainfile"), "x");
+    d.session.FWorkDir = dir + QStringLiteral("plainfile/work/");
+    d.prompter.expectMessage(ScriptedPrompter::Kind::Error,
+                             QStringLiteral("There has been an error saving the file."));
+    EXPECT_FALSE(d.file.SaveDocument(path));
+    EXPECT_EQ(fileBytes(path), QByteArray("the old document"));
+    EXPECT_FALSE(QFileInfo::exists(DocumentFile::temporaryPathFor(path)));
+}
+
+TEST(DocumentFile, AnOldTemporaryFileIsReplacedOrUpdated) {
+    for (bool overwrite : {true, false}) {
+        SCOPED_TRACE(overwrite ? "Yes" : "No");
+        OpenDocumentFixture d;
+        const QString dir = TestEnvironment::freshDir();
+        const QString path = dir + QStringLiteral("story.bnl");
+        const QString stale = TestEnvironment::freshDir() + QStringLiteral("77.rtf");
+        putFile(stale, "{\\rtf1 left by an interrupted save}");
+        ASSERT_TRUE(ZipDocument::writeArchive(DocumentFile::temporaryPathFor(path), {stale}).ok);
+        d.prompter.expectConfirm(QStringLiteral("Overwrite Old Temporary File ?"), overwrite);
+        ASSERT_TRUE(d.file.SaveDocument(path));
+        EXPECT_EQ(unzipList(path).contains(QStringLiteral("77.rtf")), !overwrite);
+        EXPECT_TRUE(unzipList(path).contains(QStringLiteral("Nodes.tree")));
+        EXPECT_FALSE(QFileInfo::exists(DocumentFile::temporaryPathFor(path)));
+    }
+}
+
+TEST(DocumentFile, SaveAsLeavesTheOldFileAndReopensTheNewOne) {
+    OpenDocumentFixture d;
+    const QString dir = TestEnvironment::freshDir();
+    const QString first = dir + QStringLiteral("first.bnl");
+    d.prompter.expectSaveFile(first);
+    ASSERT_TRUE(d.file.FileSave()); // no file yet: Save As
+    const QByteArray firstBytes = fileBytes(first);
+    d.session.tree().addNode(node(d.session, 0), QStringLiteral("added"), 1);
+    const QString oldWorkDir = d.session.FWorkDir;
+    const QString second = dir + QStringLiteral("second.bnl");
+    d.prompter.expectSaveFile(second);
+    ASSERT_TRUE(d.file.FileSaveAs());
+    EXPECT_EQ(fileBytes(first), firstBytes);
+    EXPECT_EQ(d.session.FDocumentPath, second);
+    EXPECT_NE(d.session.FWorkDir, oldWorkDir);
+    EXPECT_EQ(d.session.FCurrentNodeId, DocumentSession::kNoCurrentNode);
+    EXPECT_EQ(d.session.tree().nodeCount(), 2);
+    EXPECT_TRUE(d.recent.contains(second));
+    EXPECT_GE(d.host.focusRequests, 1);
+    // Save now writes without a dialog.
+    EXPECT_TRUE(d.file.FileSave());
+}
+
+TEST(DocumentFile, NewAsksFirstThenStartsAFreshWorkspace) {
+    OpenDocumentFixture d;
+    d.session.tree().addNode(node(d.session, 0), QStringLiteral("discarded"), 1);
+    const QString oldRoot = d.session.FWorkspaceRoot;
+    d.prompter.expectConfirm(QStringLiteral("Do you wish to save the current file?"), true);
+    d.prompter.expectSaveFile(QString()); // the person cancels the save dialog
+    d.file.FileNew();
+    EXPECT_EQ(d.session.tree().nodeCount(), 1);
+    EXPECT_NE(d.session.FWorkspaceRoot, oldRoot);
+    EXPECT_FALSE(QFileInfo::exists(oldRoot));
+    EXPECT_EQ(d.session.FWorkDir, d.session.FWorkspaceRoot);
+    EXPECT_TRUE(d.session.isModified());
+    EXPECT_TRUE(d.session.FDocumentPath.isEmpty());
+}
+
+TEST(DocumentFile, NewStopsWhenTheSaveItAskedForFails) {
+    OpenDocumentFixture d;
+    const QString dir = TestEnvironment::freshDir();
+    d.session.tree().addNode(node(d.session, 0), QStringLiteral("precious"), 1);
+    d.prompter.expectConfirm(QStringLiteral("Do you wish to save the current file?"), true);
+    d.prompter.expectSaveFile(dir + QStringLiteral("missing/folder/x.bnl"));
+    d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("could not be saved"));
+    d.file.FileNew();
+    EXPECT_EQ(d.session.tree().nodeCount(), 2);
+}
+
+TEST(DocumentFile, OpenAsksOnlyWhenModified) {
+    OpenDocumentFixture d;
+    const QString path = documentWithTreeOnly(TestEnvironment::freshDir());
+    d.prompter.expectOpenFile(path);
+    d.file.FileOpen();
+    EXPECT_EQ(d.session.FDocumentPath, path);
+    d.session.setModified(true);
+    d.prompter.expectConfirm(QStringLiteral("Do you wish to save the current file?"), false);
+    d.prompter.expectOpenFile(QString());
+    d.file.FileOpen();
+    EXPECT_EQ(d.session.FDocumentPath, path);
+}
+
+TEST(DocumentFile, TemporaryPathChangesTheExtension) {
+    EXPECT_EQ(DocumentFile::temporaryPathFor(QStringLiteral("/a/b/story.bnl")),
+              QStringLiteral("/a/b/story.~bnl"));
+    EXPECT_EQ(DocumentFile::temporaryPathFor(QStringLiteral("/a/my.story.bnl")),
+              QStringLiteral("/a/my.story.~bnl"));
+    EXPECT_EQ(DocumentFile::temporaryPathFor(QStringLiteral("/a/plain")),
+              QStringLiteral("/a/plain.~bnl"));
+}

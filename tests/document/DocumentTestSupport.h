@@ -1,0 +1,104 @@
+#pragma once
+
+#include "document/DocumentFile.h"
+#include "document/DocumentSession.h"
+#include "document/LegacyImport.h"
+#include "document/NodePages.h"
+#include "document/Workspace.h"
+
+#include "RecordingHost.h"
+#include "ScriptedPrompter.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <zlib.h>
+
+// One open document as the window holds it, with scripted answers and a recording host.
+struct OpenDocumentFixture {
+    ScriptedPrompter prompter;
+    RecordingHost host;
+    DocumentSession session{prompter, host};
+    NodePages pages{session};
+    DocumentFile file{session, pages};
+    LegacyImport legacy{session, file};
+    QStringList recent;
+
+    OpenDocumentFixture() {
+        Workspace::CreateWorkspaceRoot(session);
+        Workspace::ResetWorkspace(session);
+        file.addRecentDocument = [this](const QString& path) { recent.append(path); };
+    }
+    ~OpenDocumentFixture() { Workspace::RemoveWorkspaceRoot(session); }
+};
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool putFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Member names of a ZIP archive as `unzip -Z1` lists them, sorted.
+inline QStringList unzipList(const QString& archive) {
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive});
+    p.waitForFinished(60000);
+    QStringList names =
+        QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    names.sort();
+    return names;
+}
+
+// True when `unzip -t` finds no error.
+inline bool unzipTestPasses(const QString& archive) {
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-t"), archive});
+    p.waitForFinished(60000);
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+inline void putLe32(QByteArray& out, qsizetype at, quint32 v) {
+    for (int i = 0; i < 4; ++i)
+        out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+inline QByteArray deflated(const QByteArray& data) {
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+              reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), 9);
+    out.resize(qsizetype(size));
+    return out;
+}
+
+inline quint32 crcOf(const QByteArray& data) {
+    return quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+}
+
+// A legacy archive with compressed entries and a compressed directory.
+inline QByteArray legacyArchive(const QList<QPair<QByteArray, QByteArray>>& members) {
+    QByteArray file;
+    QByteArray directory;
+    for (const auto& [name, data] : members) {
+        QByteArray record(532, '\0');
+        record[0] = char(name.size());
+        record.replace(1, name.size(), name);
+        putLe32(record, 512, quint32(data.size()));
+        putLe32(record, 520, quint32(file.size()));
+        putLe32(record, 524, crcOf(data));
+        file += deflated(data);
+        directory += record;
+    }
+    const quint32 directoryOffset = quint32(file.size());
+    file += deflated(directory);
+    QByteArray trailer(36, '\0');
+    putLe32(trailer, 0, crcOf(file));
+    putLe32(trailer, 4, quint32(members.size()));
+    putLe32(trailer, 16, directoryOffset);
+    trailer[20] = 1;
+    return file + trailer;
+}

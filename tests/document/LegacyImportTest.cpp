@@ -1,0 +1,78 @@
+#include "document/TreeFile.h"
+
+#include "DocumentTestSupport.h"
+#include "QtPrinters.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray storyTree() {
+    NodeTreeModel tree;
+    QStandardItem* root = tree.addNode(nullptr, QStringLiteral("Saga"), 0, 3);
+    tree.addNode(root, QStringLiteral("Kapitel Eins"), 1, 5);
+    return TreeFile::encodeTreeStream(tree, {});
+}
+
+} // namespace
+
+TEST(LegacyImport, ImportsAnArchiveAsADocumentBesideIt) {
+    OpenDocumentFixture d;
+    const QString dir = TestEnvironment::freshDir();
+    const QString legacy = dir + QStringLiteral("a.vrl");
+    putFile(legacy, legacyArchive({{"Nodes.tree", storyTree()},
+                                   {"1.rtf", "{\\rtf1 the first chapter}"},
+                                   {"File.ini", "[Properties]\r\nTitle=Saga\r\n"},
+                                   {"..\\outside.rtf", "{\\rtf1 hostile}"}}));
+    ASSERT_TRUE(d.legacy.ImportLegacyDocument(legacy));
+    const QString document = dir + QStringLiteral("a.bnl");
+    EXPECT_EQ(d.session.FDocumentPath, document);
+    EXPECT_EQ(d.recent, QStringList{document});
+    EXPECT_EQ(d.host.caption, QStringLiteral("a.vrl - Varnel"));
+    EXPECT_EQ(d.session.FCurrentNodeId, DocumentSession::kNoCurrentNode);
+    EXPECT_FALSE(d.session.isModified());
+    EXPECT_EQ(d.session.tree().nodeCount(), 2);
+    EXPECT_EQ(NodeTreeModel::caption(d.session.tree().findById(1)), QStringLiteral("Kapitel Eins"));
+    EXPECT_TRUE(QFileInfo::exists(d.session.FWorkDir + QStringLiteral("outside.rtf")));
+    EXPECT_FALSE(QFileInfo::exists(d.session.FWorkDir + QStringLiteral("../outside.rtf")));
+    EXPECT_FALSE(d.host.progress.isEmpty());
+    EXPECT_TRUE(d.host.progress.contains(100));
+
+    // Save writes a.bnl beside the archive without asking for a name.
+    ASSERT_TRUE(d.file.FileSave());
+    EXPECT_EQ(unzipList(document), (QStringList{"1.rtf", "File.ini", "Nodes.tree"}));
+    EXPECT_EQ(d.host.caption, QStringLiteral("a.bnl - Varnel"));
+}
+
+TEST(LegacyImport, ABrokenArchiveLeavesOnlyRoot) {
+    QByteArray wrongCrc = legacyArchive({{"Nodes.tree", storyTree()}, {"1.rtf", "x"}});
+    wrongCrc[3] = char(wrongCrc[3] ^ 0x40);
+    const QByteArray cases[] = {wrongCrc, QByteArray(35, 'v'), QByteArray()};
+    for (const QByteArray& bytes : cases) {
+        OpenDocumentFixture d;
+        const QString legacy = TestEnvironment::freshDir() + QStringLiteral("b.vrl");
+        putFile(legacy, bytes);
+        ASSERT_TRUE(d.legacy.ImportLegacyDocument(legacy));
+        EXPECT_EQ(d.session.tree().nodeCount(), 1);
+        EXPECT_EQ(NodeTreeModel::caption(d.session.tree().item(0)), QStringLiteral("Root"));
+        EXPECT_TRUE(QDir(d.session.FWorkDir).entryList(QDir::Files).isEmpty());
+    }
+    OpenDocumentFixture d;
+    EXPECT_FALSE(
+        d.legacy.ImportLegacyDocument(TestEnvironment::freshDir() + QStringLiteral("none.vrl")));
+}
+
+TEST(LegacyImport, TheCommandAsksToSaveAndOffersTheOldFiles) {
+    OpenDocumentFixture d;
+    const QString legacy = TestEnvironment::freshDir() + QStringLiteral("c.vrl");
+    putFile(legacy, legacyArchive({{"Nodes.tree", storyTree()}}));
+    d.session.setModified(true);
+    d.prompter.expectConfirm(QStringLiteral("Do you wish to save the current file?"), false);
+    d.prompter.expectOpenFile(legacy);
+    d.legacy.fileImportCog();
+    EXPECT_EQ(d.session.tree().nodeCount(), 2);
+    EXPECT_TRUE(d.session.FDocumentPath.endsWith(QStringLiteral("c.bnl")));
+}

@@ -1,0 +1,110 @@
+#include "document/TreeFile.h"
+#include "document/ZipDocument.h"
+
+#include "DocumentTestSupport.h"
+#include "QtPrinters.h"
+#include "TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList& args) {
+    // Under CTest the build tells where the programs are; run by hand, they lie beside tests/.
+    QString bin = TestEnvironment::buildBinDir();
+    if (bin.isEmpty())
+        bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    QProcess p;
+    p.start(bin + QStringLiteral("/varnel-tool"), args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray sampleTree() {
+    NodeTreeModel tree;
+    QStandardItem* root = tree.addNode(nullptr, QStringLiteral("Root"), 0, 0);
+    QStandardItem* chapter = tree.addNode(root, QStringLiteral("Kapitel – Über 竜"), 1, 5);
+    tree.addNode(chapter, QStringLiteral("Scene"), 2, 9);
+    tree.addNode(nullptr, QStringLiteral("Notes"), 3, 1);
+    return TreeFile::encodeTreeStream(tree, {});
+}
+
+const QByteArray kChapterRtf = "{\\rtf1\\ansi The first line.\\par Zweite Zeile \\'fc.}";
+
+QString sampleDocument(const QString& dir) {
+    const QString work = TestEnvironment::freshDir();
+    putFile(work + QStringLiteral("Nodes.tree"), sampleTree());
+    putFile(work + QStringLiteral("1.rtf"), kChapterRtf);
+    const QString path = dir + QStringLiteral("sample.bnl");
+    ZipDocument::writeArchive(
+        path, {work + QStringLiteral("Nodes.tree"), work + QStringLiteral("1.rtf")});
+    return path;
+}
+
+const QString kTreePrintout = QStringLiteral("Root\n  Kapitel – Über 竜\n    Scene\nNotes\n");
+
+} // namespace
+
+TEST(ToolDocumentCommands, PrintsTheTreeOfEitherFormat) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString document = sampleDocument(dir);
+    ToolRun run = runTool({QStringLiteral("tree"), document});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kTreePrintout);
+    run = runTool({QStringLiteral("tree"), document, QStringLiteral("--ids")});
+    EXPECT_TRUE(run.out.contains(QStringLiteral("  Kapitel – Über 竜  [id 1, icon 5]\n")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("    Scene  [id 2, icon 9]\n")));
+
+    const QString legacy = dir + QStringLiteral("old.vrl");
+    putFile(legacy, legacyArchive({{"Nodes.tree", sampleTree()}, {"1.rtf", kChapterRtf}}));
+    run = runTool({QStringLiteral("tree"), legacy});
+    EXPECT_EQ(run.out, kTreePrintout);
+}
+
+TEST(ToolDocumentCommands, PrintsTheTextOfANode) {
+    const QString document = sampleDocument(TestEnvironment::freshDir());
+    ToolRun run = runTool({QStringLiteral("text"), document, QStringLiteral("1")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("The first line.")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Zweite Zeile ü.")));
+    run = runTool({QStringLiteral("text"), document, QStringLiteral("3")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.trimmed(), QString());
+}
+
+TEST(ToolDocumentCommands, ConvertsALegacyArchiveBesideIt) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString legacy = dir + QStringLiteral("Saga.vrl");
+    putFile(legacy, legacyArchive({{"Nodes.tree", sampleTree()}, {"1.rtf", kChapterRtf}}));
+    const ToolRun run = runTool({QStringLiteral("convert-legacy"), legacy});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString converted = dir + QStringLiteral("Saga.bnl");
+    EXPECT_EQ(unzipList(converted), (QStringList{"1.rtf", "Nodes.tree"}));
+    EXPECT_TRUE(unzipTestPasses(converted));
+    EXPECT_EQ(runTool({QStringLiteral("tree"), converted}).out, kTreePrintout);
+}
+
+TEST(ToolDocumentCommands, BadArgumentsAndFilesFail) {
+    const QString dir = TestEnvironment::freshDir();
+    EXPECT_EQ(runTool({QStringLiteral("tree")}).exitCode, 2);
+    EXPECT_EQ(
+        runTool({QStringLiteral("text"), dir + QStringLiteral("x.bnl"), QStringLiteral("one")})
+            .exitCode,
+        2);
+    EXPECT_EQ(runTool({QStringLiteral("convert-legacy"), dir + QStringLiteral("x.bnl")}).exitCode,
+              2);
+    const ToolRun missing = runTool({QStringLiteral("tree"), dir + QStringLiteral("missing.bnl")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("missing.bnl")));
+    putFile(dir + QStringLiteral("junk.bnl"), "not an archive");
+    EXPECT_EQ(runTool({QStringLiteral("tree"), dir + QStringLiteral("junk.bnl")}).exitCode, 1);
+}
