@@ -12,9 +12,12 @@ QString S(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
+// The shell's test window; the text commands are installed here unless the window already
+// installs every part itself.
 struct TextToolWindow : ShellTestWindow {
     TextToolWindow() {
-        installTextToolCommands(*shell, window.get(), [this] { return editor; });
+        if (!table().hasHandler(QStringLiteral("ToolsSort")))
+            installTextToolCommands(*shell, window.get(), [this] { return editor; });
     }
 };
 
