@@ -1,28 +1,38 @@
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
 #include "document/widgets/THETreeView.h"
-#include "shell/widgets/MainWindowParts.h"
+#include "document/widgets/TreePaneInstall.h"
+#include "shell/widgets/CommandTable.h"
 #include "shell/widgets/TfrmBrindle.h"
 
 #include "ScriptedPrompter.h"
+#include "TestEnvironment.h"
 
 #include <QAction>
-#include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// The main window with its command table and the tree pane installed.
 struct WindowFixture {
     ScriptedPrompter prompter;
-    std::unique_ptr<TfrmBrindle> window = createMainWindow({}, &prompter);
+    TfrmBrindle window{&prompter};
+    CommandTable* table = new CommandTable(&window);
 
-    DocumentSession& session() { return window->session(); }
-    THETreeView* tree() { return qobject_cast<THETreeView*>(window->tvBrowser()); }
-    QAction* action(const char* name) {
-        return window->findChild<QAction*>(QString::fromLatin1(name));
+    WindowFixture() {
+        session().FWorkDir = TestEnvironment::freshDir(QStringLiteral("window"));
+        // A new document holds the one node "Root".
+        session().tree().addNode(nullptr, QStringLiteral("Root"), 0);
+        installTreePane(window);
+        window.show();
     }
+
+    DocumentSession& session() { return window.session(); }
+    THETreeView* tree() { return qobject_cast<THETreeView*>(window.tvBrowser()); }
+    QAction* action(const char* name) { return table->action(QString::fromLatin1(name)); }
     QStandardItem* root() { return session().tree().item(0); }
 };
 
@@ -31,43 +41,49 @@ struct WindowFixture {
 TEST(TreePaneWindow, TheTreePaneIsATreeViewWithTheTreeCommandsConnected) {
     WindowFixture f;
     ASSERT_NE(f.tree(), nullptr);
+    EXPECT_EQ(f.tree()->objectName(), QStringLiteral("tvBrowser"));
     EXPECT_EQ(f.tree()->indentation(), 35);
     EXPECT_EQ(f.tree()->printOutTitle(), QStringLiteral("Browser"));
     for (const char* name : {"TreeAddNode", "TreeDeleteNode", "treeRenameNode", "TreeSortNode",
                              "TreeChangeIcon", "TreeMoveUp", "TreeMoveDown", "TreeFindNode"}) {
-        QAction* command = f.action(name);
-        ASSERT_NE(command, nullptr) << name;
-        EXPECT_FALSE(command->property("varnelPending").toBool()) << name;
+        ASSERT_NE(f.action(name), nullptr) << name;
+        EXPECT_TRUE(f.table->hasHandler(QString::fromLatin1(name))) << name;
     }
 }
 
-TEST(TreePaneWindow, AddingUnderTheRootWritesItsPageAndArrowsLoadTheNodes) {
+TEST(TreePaneWindow, CommandsAndKeysWorkOnTheWindowsTree) {
     WindowFixture f;
-    f.window->show();
+    ASSERT_NE(f.root(), nullptr);
+    QSignalSpy clicks(f.tree(), &QAbstractItemView::clicked);
     f.tree()->selectNode(f.root());
-    f.session().textPage().setPlainText(QStringLiteral("root text"));
     f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Chapter"));
-    f.action("TreeAddNode")->trigger();
+    f.table->run(QStringLiteral("TreeAddNode"));
     ASSERT_EQ(f.root()->rowCount(), 1);
     QStandardItem* chapter = f.root()->child(0);
     EXPECT_EQ(NodeTreeModel::nodeId(chapter), 1);
-    EXPECT_TRUE(QFile::exists(f.session().nodeFilePath(0, QStringLiteral(".rtf"))));
     EXPECT_TRUE(f.session().FModified);
 
-    // Down loads the child's pages; Down again on the last node clears the selection only.
+    // Down selects the child and runs the pane's click handler, which loads its pages.
+    f.tree()->setFocus();
     QTest::keyClick(f.tree(), Qt::Key_Down);
     EXPECT_EQ(f.tree()->selectedNode(), chapter);
-    EXPECT_EQ(f.session().FCurrentNodeId, 1);
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toModelIndex(), f.session().tree().indexFromItem(chapter));
     QTest::keyClick(f.tree(), Qt::Key_Down);
     EXPECT_EQ(f.tree()->selectedNode(), nullptr);
-    EXPECT_EQ(f.session().FCurrentNodeId, 1);
+    EXPECT_EQ(clicks.size(), 1) << "clearing the selection loads nothing";
 
-    // Deleting the chapter selects the root and loads its page again.
+    // Ctrl+Up runs the move command of the table: the chapter goes in front of the root.
     f.tree()->selectNode(chapter);
+    QTest::keyClick(f.tree(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(f.session().tree().item(0), chapter);
+    EXPECT_EQ(f.tree()->selectedNode(), chapter);
+
+    // Deleting the first node selects the one that becomes first and loads it.
     f.prompter.expectConfirm(QStringLiteral("Are you sure you wish to delete this node?"), true);
     f.action("TreeDeleteNode")->trigger();
-    EXPECT_EQ(f.root()->rowCount(), 0);
+    EXPECT_EQ(f.session().tree().rowCount(), 1);
     EXPECT_EQ(f.tree()->selectedNode(), f.root());
-    EXPECT_EQ(f.session().FCurrentNodeId, 0);
-    EXPECT_EQ(f.session().textPage().toPlainText(), QStringLiteral("root text"));
+    ASSERT_EQ(clicks.size(), 2);
+    EXPECT_EQ(clicks[1][0].toModelIndex(), f.session().tree().indexFromItem(f.root()));
 }
