@@ -3,13 +3,9 @@
 #include "document/DocumentSession.h"
 #include "document/widgets/THETreeView.h"
 #include "document/widgets/TreePane.h"
+#include "editing/RtfFile.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/TfrmBrindle.h"
-
-#if __has_include("editing/RtfFile.h")
-#include "editing/RtfFile.h"
-#define VARNEL_HAS_RTF_FILE 1
-#endif
 
 #include <QDir>
 #include <QTextEdit>
@@ -22,12 +18,10 @@ void installTreePane(TfrmBrindle& window) {
     auto* table = window.findChild<CommandTable*>();
 
     TreePane::WindowHooks hooks;
-#ifdef VARNEL_HAS_RTF_FILE
     hooks.writeTextPage = [&session](int nodeId) {
         if (QDir().mkpath(session.FWorkDir))
             RtfFile::save(session.nodeFilePath(nodeId, QStringLiteral(".rtf")), session.textPage());
     };
-#endif
     hooks.clearEditor = [&window] { window.editor()->clear(); };
     // Loading a node's pages is what the pane's click handler does.
     hooks.switchNode = [view](QStandardItem* node) { view->runClick(node); };

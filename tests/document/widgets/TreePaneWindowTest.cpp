@@ -2,6 +2,7 @@
 #include "document/NodeTreeModel.h"
 #include "document/widgets/THETreeView.h"
 #include "document/widgets/TreePaneInstall.h"
+#include "editing/RtfFile.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/TfrmBrindle.h"
 
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -56,12 +58,17 @@ TEST(TreePaneWindow, CommandsAndKeysWorkOnTheWindowsTree) {
     ASSERT_NE(f.root(), nullptr);
     QSignalSpy clicks(f.tree(), &QAbstractItemView::clicked);
     f.tree()->selectNode(f.root());
+    f.session().textPage().setPlainText(QStringLiteral("root text"));
     f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Chapter"));
     f.table->run(QStringLiteral("TreeAddNode"));
     ASSERT_EQ(f.root()->rowCount(), 1);
     QStandardItem* chapter = f.root()->child(0);
     EXPECT_EQ(NodeTreeModel::nodeId(chapter), 1);
     EXPECT_TRUE(f.session().FModified);
+    // The root's page was written first, as the editor showed it.
+    QTextDocument written;
+    ASSERT_TRUE(RtfFile::load(f.session().nodeFilePath(0, QStringLiteral(".rtf")), written));
+    EXPECT_EQ(written.toPlainText(), QStringLiteral("root text"));
 
     // Down selects the child and runs the pane's click handler, which loads its pages.
     f.tree()->setFocus();
