@@ -148,6 +148,10 @@ void THETreeView::setExpandedRecursively(QStandardItem* node, bool expanded) {
     }
 }
 
+void THETreeView::runClick(QStandardItem* node) {
+    Q_EMIT clicked(node && m_model ? m_model->indexFromItem(node) : QModelIndex());
+}
+
 TreeOps::DropTarget THETreeView::dropTargetAt(const QPoint& pos) const {
     using Kind = TreeOps::DropTarget::Kind;
     const QModelIndex index = indexAt(pos);

@@ -50,6 +50,9 @@ public:
     // Expands or collapses `node` and every node below it.
     void setExpandedRecursively(QStandardItem* node, bool expanded);
 
+    // Runs the pane's click handler for `node` as a click on it would (null: no node).
+    void runClick(QStandardItem* node);
+
     // Where a drop at `pos` (viewport coordinates) puts the dragged node.
     TreeOps::DropTarget dropTargetAt(const QPoint& pos) const;
 

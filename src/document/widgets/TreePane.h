@@ -2,13 +2,13 @@
 
 #include "document/TreeCommands.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
 class DocumentSession;
-class QDialog;
 class QKeyEvent;
 class QStandardItem;
 class QWidget;

@@ -4,8 +4,11 @@
 
 #include "TfrmBrindle.h"
 
+#include "document/widgets/TreePaneInstall.h"
+
 void installMainWindowParts(TfrmBrindle& window) {
-    (void)window;
+    // The tree pane connects its commands to the command table, so it comes after the table.
+    installTreePane(window);
 }
 
 std::unique_ptr<TfrmBrindle> createMainWindow(const QStringList& arguments, Prompter* prompter) {

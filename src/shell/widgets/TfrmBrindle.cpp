@@ -1,6 +1,7 @@
 #include "TfrmBrindle.h"
 
 #include "document/Workspace.h"
+#include "document/widgets/THETreeView.h"
 #include "editing/widgets/RichEditor.h"
 
 #include <QSplitter>
@@ -47,7 +48,7 @@ void TfrmBrindle::buildRegions() {
     m_splitter->setObjectName(QStringLiteral("Splitter1"));
     m_splitter->setChildrenCollapsible(false);
 
-    m_tvBrowser = new QTreeView(m_splitter);
+    m_tvBrowser = new THETreeView(m_splitter);
     m_tvBrowser->setObjectName(QStringLiteral("tvBrowser"));
     m_tvBrowser->setHeaderHidden(true);
     m_tvBrowser->setModel(&m_session.tree());

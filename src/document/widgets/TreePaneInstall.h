@@ -1,0 +1,7 @@
+#pragma once
+
+class TfrmBrindle;
+
+// Makes the main window's tree pane the tree pane of the document: connects the tree commands
+// of the command table, the pane's keyboard and node drops.
+void installTreePane(TfrmBrindle& window);
