@@ -1704,7 +1704,7 @@ void RtfParser::prepareParagraph() {
             m_overflowPending = false;
         } else if (m_cellPending) {
             if (m_col >= m_table->columns())
-                m_table->appendColumns(1);
+                m_table->appendColumns(m_col + 1 - m_table->columns());
             m_cursor = m_table->cellAt(m_row, m_col).firstCursorPosition();
             m_cellPending = false;
         }
@@ -1753,7 +1753,8 @@ void RtfParser::closeTable() {
 
 void RtfParser::endCell() {
     flushBytes();
-    if (!m_table || m_rowPending) {
+    if (!m_table || m_rowPending || m_cellPending) {
+        // An empty cell: open it first, so every cell mark moves one cell on.
         state().para.intbl = true;
         prepareParagraph();
     }

@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\\wbmwidthbytes6000000000 00}b}",
                  u"ab"},
         BadInput{"cells_without_table", "{\\rtf1 a\\cell b\\row c\\cell\\cell\\row}", u"a"},
+        BadInput{"empty_cells_in_a_row",
+                 "{\\rtf1\\trowd\\cellx100\\intbl a\\cell\\cell\\cell b\\cell\\row}", u"a"},
         BadInput{"many_cells", "{\\rtf1 \\intbl" + repeated("x\\cell ", 500) + "\\row}", u"x"},
         BadInput{"field_without_result", "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}} after}",
                  u"after"},
