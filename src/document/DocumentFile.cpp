@@ -78,8 +78,12 @@ QStringList DocumentFile::memberList() const {
     return members;
 }
 
+bool DocumentFile::isSaving() const {
+    return m_session.FSaving;
+}
+
 bool DocumentFile::SaveDocument(const QString& path) {
-    FSaving = true;
+    m_session.FSaving = true;
     Q_EMIT saveStarted();
     m_session.FDocumentPath = path;
     bool saved = false;
@@ -88,7 +92,7 @@ bool DocumentFile::SaveDocument(const QString& path) {
         m_pages.StoreCurrentPages();
         saved = writeDocumentFile(path);
     }
-    FSaving = false;
+    m_session.FSaving = false;
     if (saved)
         finishSave(path, m_session.FCurrentNodeId);
     else

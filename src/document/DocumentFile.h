@@ -42,8 +42,8 @@ public:
     // The temporary save file of `target`: its extension changed to ".~bnl".
     static QString temporaryPathFor(const QString& target);
 
-    // True while a save runs: the window refuses to close meanwhile.
-    bool isSaving() const { return FSaving; }
+    // True while a save runs (the session's FSaving): the window refuses to close meanwhile.
+    bool isSaving() const;
 
     // Where the tree pane sits (written into the tree file); the window sets it.
     std::function<TreeFile::PaneGeometry()> treePaneGeometry;
@@ -66,5 +66,4 @@ private:
 
     DocumentSession& m_session;
     NodePages& m_pages;
-    bool FSaving = false;
 };

@@ -4,11 +4,14 @@
 
 #include "TfrmBrindle.h"
 
+#include "document/widgets/DocumentParts.h"
 #include "document/widgets/TreePaneInstall.h"
 
 void installMainWindowParts(TfrmBrindle& window) {
     // The tree pane connects its commands to the command table, so it comes after the table.
     installTreePane(window);
+    // The document parts answer the tree pane's clicks and the file commands.
+    installDocumentParts(window);
 }
 
 std::unique_ptr<TfrmBrindle> createMainWindow(const QStringList& arguments, Prompter* prompter) {
