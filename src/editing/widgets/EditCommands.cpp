@@ -8,6 +8,16 @@
 #include <QMimeData>
 #include <QTextEdit>
 
+namespace {
+
+// Calls the editor's own slot of that name: the page editor guards cut, paste, undo and redo
+// (protected text, its undo limit) in slots that hide the plain text edit's.
+void invokeEditorSlot(QTextEdit& editor, const char* slot) {
+    QMetaObject::invokeMethod(&editor, slot, Qt::DirectConnection);
+}
+
+} // namespace
+
 EditCommands::EditCommands(CommandTable& table, Hooks hooks, QObject* parent)
     : QObject(parent), m_hooks(std::move(hooks)) {
     const auto onEditor = [this](std::function<void(QTextEdit&)> operation) {
@@ -16,13 +26,14 @@ EditCommands::EditCommands(CommandTable& table, Hooks hooks, QObject* parent)
                 operation(*target);
         };
     };
-    table.setHandler(QStringLiteral("EditCut1"), onEditor([](QTextEdit& e) { e.cut(); }));
+    table.setHandler(QStringLiteral("EditCut1"),
+                     onEditor([](QTextEdit& e) { invokeEditorSlot(e, "cut"); }));
     table.setHandler(QStringLiteral("EditCopy1"), onEditor([this](QTextEdit& e) {
                          m_hooks.focusEditor();
                          e.copy();
                      }));
     table.setHandler(QStringLiteral("EditPaste1"), onEditor([this](QTextEdit& e) {
-                         e.paste();
+                         invokeEditorSlot(e, "paste");
                          // Marked also when nothing could be pasted.
                          m_hooks.markModified();
                      }));
@@ -30,8 +41,10 @@ EditCommands::EditCommands(CommandTable& table, Hooks hooks, QObject* parent)
                      onEditor([](QTextEdit& e) { e.textCursor().removeSelectedText(); }));
     table.setHandler(QStringLiteral("EditSelectAll1"),
                      onEditor([](QTextEdit& e) { e.selectAll(); }));
-    table.setHandler(QStringLiteral("EditUndo1"), onEditor([](QTextEdit& e) { e.undo(); }));
-    table.setHandler(QStringLiteral("EditRedo"), onEditor([](QTextEdit& e) { e.redo(); }));
+    table.setHandler(QStringLiteral("EditUndo1"),
+                     onEditor([](QTextEdit& e) { invokeEditorSlot(e, "undo"); }));
+    table.setHandler(QStringLiteral("EditRedo"),
+                     onEditor([](QTextEdit& e) { invokeEditorSlot(e, "redo"); }));
     table.setHandler(QStringLiteral("EditPasteSpecial"), [this] { pasteSpecial(); });
 }
 

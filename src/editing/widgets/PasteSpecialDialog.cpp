@@ -69,7 +69,7 @@ void PasteSpecialDialog::paste(QTextEdit& editor, const QMimeData& data, Format 
     switch (format) {
     case Format::RichText:
         // The editor reads the rich formats itself.
-        editor.paste();
+        QMetaObject::invokeMethod(&editor, "paste", Qt::DirectConnection);
         return;
     case Format::Html:
         cursor.insertHtml(data.html());

@@ -59,8 +59,9 @@ ToolBars::ToolBars(QMainWindow& window, CommandTable& table)
                {"EditCut1", "EditCopy1", "EditPaste1", "|", "EditUndo1", "EditRedo", "|",
                 "editChangeCase"});
     buildStyleToolBar();
-    buildVariousToolBar();
+    // Two rows: writing tools above, tree and text tools below.
     m_window.addToolBarBreak();
+    buildVariousToolBar();
     addToolBar(QStringLiteral("tbTree"), QStringLiteral("Tree Toolbar"),
                {"TreeAddNode", "TreeDeleteNode", "AA_Story_Add", "|", "treeRenameNode",
                 "TreeSortNode", "|", "TreeChangeIcon", "|", "TreeCopyLink", "|", "TreeFindNode",
@@ -186,7 +187,7 @@ void ToolBars::buildPopTools() {
 void ToolBars::toggleToolBar(QToolBar* toolBar) {
     toolBar->setVisible(toolBar->isHidden());
     // Kept at once, so a crash or a killed session does not bring a hidden tool bar back.
-    saveSettings(*AppSettings::general());
+    saveVisibility(*AppSettings::general());
 }
 
 void ToolBars::restoreSettings(QSettings& settings) {
@@ -197,9 +198,13 @@ void ToolBars::restoreSettings(QSettings& settings) {
         toolBar->setVisible(settings.value(visibleKey(toolBar->objectName()), true).toBool());
 }
 
-void ToolBars::saveSettings(QSettings& settings) const {
+void ToolBars::saveVisibility(QSettings& settings) const {
     for (QToolBar* toolBar : m_toolBars)
         settings.setValue(visibleKey(toolBar->objectName()), !toolBar->isHidden());
+}
+
+void ToolBars::saveSettings(QSettings& settings) const {
+    saveVisibility(settings);
     settings.setValue(QStringLiteral("ToolBarLayout"), m_window.saveState());
 }
 

@@ -43,6 +43,8 @@ public:
 
     void restoreSettings(QSettings& settings);
     void saveSettings(QSettings& settings) const;
+    // Only the "tbFile.Visible" ... values (a pop-up choice keeps them at once).
+    void saveVisibility(QSettings& settings) const;
 
     // The tool bars that sit on the matrix and image tabs, with the buttons the node pages
     // connect ("MatrixAddRow", "MatrixAddColumn", "ImageImport", "ImageExport"; disabled until
