@@ -2,13 +2,15 @@
 // install function in its own widgets folder and adds one call below.
 #include "MainWindowParts.h"
 
+#include "ShellInstall.h"
 #include "TfrmBrindle.h"
 
 #include "document/widgets/DocumentParts.h"
 #include "document/widgets/TreePaneInstall.h"
 
 void installMainWindowParts(TfrmBrindle& window) {
-    // The tree pane connects its commands to the command table, so it comes after the table.
+    // The shell first: the other parts connect their commands to its table.
+    installShell(window);
     installTreePane(window);
     // The document parts answer the tree pane's clicks and the file commands.
     installDocumentParts(window);

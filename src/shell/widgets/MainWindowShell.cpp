@@ -120,11 +120,6 @@ void MainWindowShell::attachTree(QAbstractItemView& tree) {
     };
     if (tree.selectionModel() != nullptr)
         connect(tree.selectionModel(), &QItemSelectionModel::selectionChanged, this, refresh);
-    if (tree.model() != nullptr) {
-        connect(tree.model(), &QAbstractItemModel::rowsInserted, this, refresh);
-        connect(tree.model(), &QAbstractItemModel::rowsRemoved, this, refresh);
-        connect(tree.model(), &QAbstractItemModel::modelReset, this, refresh);
-    }
 }
 
 void MainWindowShell::restoreSettings(QSettings& settings) {

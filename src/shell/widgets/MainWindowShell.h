@@ -69,6 +69,7 @@ public:
     // the editor's keys, and its start-up options (word wrap on, tabs typed into the text).
     void attachEditor(QTextEdit& editor);
     // Connects the tree pane: a new selection updates the position text and command states.
+    // (A replaced selection model needs the call again.)
     void attachTree(QAbstractItemView& tree);
 
     // Tool-bar visibility and places.

@@ -41,6 +41,12 @@ public:
         // "GeneralSettings" entered): read at start after the window's own, written at close.
         std::vector<std::function<void(QSettings&)>> settingsReaders;
         std::vector<std::function<void(QSettings&)>> settingsWriters;
+        // The window state of the shell (busy state, command states, editor focus, gauge);
+        // unset, the window keeps a plain busy state of its own.
+        std::function<void(bool on)> setBusy;
+        std::function<void()> updateCommandStates;
+        std::function<void()> focusEditor;
+        std::function<void(int percent)> setProgress;
     };
 
     // `prompter` replaces the window's dialogs (tests script the answers); null keeps them.
@@ -80,6 +86,7 @@ public:
     void setProgress(int percent) override;
     void processEvents() override;
     void focusEditor() override;
+    void updateCommandStates() override;
     void repaint() override;
 
 public Q_SLOTS:

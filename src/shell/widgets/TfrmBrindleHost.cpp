@@ -8,6 +8,11 @@
 #include <QTreeView>
 
 void TfrmBrindle::setBusy(bool busy) {
+    if (m_hooks.setBusy) {
+        m_busy = busy;
+        m_hooks.setBusy(busy);
+        return;
+    }
     // Busy on and off do not nest: the first "off" ends the busy state.
     if (busy == m_busy)
         return;
@@ -37,14 +42,25 @@ void TfrmBrindle::setStatusText(const QString& text) {
     m_sbar->showMessage(text);
 }
 
-void TfrmBrindle::setProgress(int) {}
+void TfrmBrindle::setProgress(int percent) {
+    if (m_hooks.setProgress)
+        m_hooks.setProgress(percent);
+}
 
 void TfrmBrindle::processEvents() {
     QCoreApplication::processEvents();
 }
 
 void TfrmBrindle::focusEditor() {
-    m_editor->setFocus();
+    if (m_hooks.focusEditor)
+        m_hooks.focusEditor();
+    else
+        m_editor->setFocus();
+}
+
+void TfrmBrindle::updateCommandStates() {
+    if (m_hooks.updateCommandStates)
+        m_hooks.updateCommandStates();
 }
 
 void TfrmBrindle::repaint() {

@@ -53,14 +53,14 @@ QToolBar* pageToolBar(QWidget* parent, const char* name, const char* title) {
 
 ToolBars::ToolBars(QMainWindow& window, CommandTable& table)
     : QObject(&window), m_window(window), m_table(table) {
+    // Three rows, so that the window's design width shows every button: file, edit and
+    // reference tools with the zoom box; the style tool bar; the tree and text tools.
     addToolBar(QStringLiteral("tbFile"), QStringLiteral("File Toolbar"),
                {"FileNew", "|", "FileOpen", "FileSave", "|", "FilePrint", "FilePrintSetup"});
     addToolBar(QStringLiteral("tbEdit"), QStringLiteral("Edit Toolbar"),
                {"EditCut1", "EditCopy1", "EditPaste1", "|", "EditUndo1", "EditRedo", "|",
                 "editChangeCase"});
     buildStyleToolBar();
-    // Two rows: writing tools above, tree and text tools below.
-    m_window.addToolBarBreak();
     buildVariousToolBar();
     addToolBar(QStringLiteral("tbTree"), QStringLiteral("Tree Toolbar"),
                {"TreeAddNode", "TreeDeleteNode", "AA_Story_Add", "|", "treeRenameNode",
@@ -74,7 +74,7 @@ ToolBars::ToolBars(QMainWindow& window, CommandTable& table)
     m_tbZoom->setObjectName(QStringLiteral("tbZoom"));
     m_cboZoom = new ZoomBox(m_tbZoom);
     m_tbZoom->addWidget(m_cboZoom);
-    m_window.addToolBar(Qt::TopToolBarArea, m_tbZoom);
+    arrangeRows();
 
     buildPopTools();
 }
@@ -97,11 +97,25 @@ QToolBar* ToolBars::addToolBar(const QString& name, const QString& title,
     toolBar->setObjectName(name);
     toolBar->setMovable(true);
     toolBar->setFloatable(true);
-    toolBar->setIconSize(QSize(20, 20));
+    toolBar->setIconSize(QSize(16, 16));
     addCommands(*toolBar, m_table, commands);
-    m_window.addToolBar(Qt::TopToolBarArea, toolBar);
     m_toolBars.append(toolBar);
     return toolBar;
+}
+
+void ToolBars::arrangeRows() {
+    const QList<QList<QToolBar*>> rows = {
+        {toolBar(QStringLiteral("tbFile")), toolBar(QStringLiteral("tbEdit")),
+         toolBar(QStringLiteral("tbVarious")), m_tbZoom},
+        {toolBar(QStringLiteral("tbStyle"))},
+        {toolBar(QStringLiteral("tbTree")), toolBar(QStringLiteral("tbTextTools"))},
+    };
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (row > 0)
+            m_window.addToolBarBreak(Qt::TopToolBarArea);
+        for (QToolBar* toolBar : rows[row])
+            m_window.addToolBar(Qt::TopToolBarArea, toolBar);
+    }
 }
 
 void ToolBars::buildStyleToolBar() {
@@ -127,7 +141,7 @@ void ToolBars::buildStyleToolBar() {
     m_seFontSize->setToolTip(QStringLiteral("Font size (click to apply)"));
     m_seFontSize->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     m_seFontSize->setValue(10);
-    m_seFontSize->setMinimumWidth(56);
+    m_seFontSize->setFixedWidth(64);
     toolBar->addWidget(m_seFontSize);
 
     addCommands(*toolBar, m_table,

@@ -58,6 +58,7 @@ private:
     void buildStyleToolBar();
     void buildVariousToolBar();
     void buildPopTools();
+    void arrangeRows();
     void toggleToolBar(QToolBar* toolBar);
 
     QMainWindow& m_window;

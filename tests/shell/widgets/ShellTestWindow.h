@@ -1,19 +1,17 @@
 #pragma once
 
-// A main window with a tree pane, an editor and a status bar around the shell's command table,
-// menus, tool bars and window state, shown on the offscreen platform.
+// The real main window, with every part installed, shown on the offscreen platform.
 
 #include "ScriptedPrompter.h"
 #include "document/DocumentSession.h"
-#include "platform/Host.h"
 #include "shell/widgets/CommandTable.h"
+#include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/MainWindowShell.h"
+#include "shell/widgets/ShellInstall.h"
+#include "shell/widgets/TfrmBrindle.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMainWindow>
-#include <QSplitter>
-#include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeView>
@@ -32,40 +30,18 @@ public:
 
 struct ShellTestWindow {
     RecordingPrompter prompter;
-    NullHost host;
-    DocumentSession session{prompter, host};
-    std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
-    QTreeView* tree = nullptr;
-    QTextEdit* editor = nullptr;
-    std::unique_ptr<MainWindowShell> shell;
+    std::unique_ptr<TfrmBrindle> window = createMainWindow({}, &prompter);
+    DocumentSession& session = window->session();
+    QTreeView* tree = window->tvBrowser();
+    QTextEdit* editor = window->editor();
+    MainWindowShell* shell = shellOf(*window);
 
     ShellTestWindow() {
-        session.tree().addNode(nullptr, QStringLiteral("Root"), 0);
-        auto* splitter = new QSplitter(window.get());
-        tree = new QTreeView(splitter);
-        tree->setObjectName(QStringLiteral("tvBrowser"));
-        tree->setModel(&session.tree());
-        editor = new QTextEdit(splitter);
-        editor->setObjectName(QStringLiteral("editor"));
-        window->setCentralWidget(splitter);
-        auto* sbar = new QStatusBar(window.get());
-        sbar->setObjectName(QStringLiteral("sbar"));
-        window->setStatusBar(sbar);
-        shell = std::make_unique<MainWindowShell>(
-            MainWindowShell::Setup{*window, *sbar, session, prompter, [this] { return editor; },
-                                   [this] { return static_cast<QAbstractItemView*>(tree); }});
-        shell->attachEditor(*editor);
-        shell->attachTree(*tree);
         window->resize(1000, 700);
         window->show();
         QApplication::setActiveWindow(window.get());
         (void)QTest::qWaitForWindowActive(window.get());
         editor->setFocus();
-    }
-
-    ~ShellTestWindow() {
-        shell.reset();
-        window.reset();
     }
 
     CommandTable& table() { return shell->commands(); }

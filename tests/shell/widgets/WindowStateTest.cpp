@@ -189,7 +189,7 @@ TEST(StatusBar, PanelClicksRunTheirCommandsOnlyWhenEnabled) {
     w.countRuns("TreeMoveUp", up);
     w.countRuns("TreeMoveDown", down);
     w.countRuns("FileSave", saves);
-    QObject::connect(w.shell.get(), &MainWindowShell::relatedArticlesRequested,
+    QObject::connect(w.shell, &MainWindowShell::relatedArticlesRequested,
                      [&related] { ++related; });
     StatusBar& bar = w.shell->statusBar();
     QTest::mouseClick(bar.panel(0), Qt::LeftButton);
@@ -285,17 +285,17 @@ TEST(ToolBars, AHiddenToolBarStaysHiddenAfterARestart) {
         ASSERT_NE(treeItem, nullptr);
         treeItem->trigger();
         EXPECT_TRUE(w.shell->toolBars().toolBar(QStringLiteral("tbTree"))->isHidden());
-        auto settings = AppSettings::general();
-        w.shell->saveSettings(*settings);
+        EXPECT_TRUE(w.window->close());
     }
     {
         ShellTestWindow w;
-        auto settings = AppSettings::general();
-        w.shell->restoreSettings(*settings);
-        EXPECT_TRUE(w.shell->toolBars().toolBar(QStringLiteral("tbTree"))->isHidden());
+        QToolBar* tbTree = w.shell->toolBars().toolBar(QStringLiteral("tbTree"));
+        EXPECT_TRUE(tbTree->isHidden());
         EXPECT_FALSE(w.shell->toolBars().toolBar(QStringLiteral("tbFile"))->isHidden());
-        // Shown again for the tests that follow.
-        w.shell->toolBars().toolBar(QStringLiteral("tbTree"))->show();
-        w.shell->saveSettings(*settings);
+        // Shown again, and kept so, for the tests that follow.
+        QMenu* popTools = w.window->findChild<QMenu*>(QStringLiteral("popTools"));
+        popTools->findChild<QAction*>(QStringLiteral("popTools_Tree"))->trigger();
+        EXPECT_FALSE(tbTree->isHidden());
+        EXPECT_TRUE(w.window->close());
     }
 }
