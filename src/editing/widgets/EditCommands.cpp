@@ -1,5 +1,6 @@
 #include "EditCommands.h"
 
+#include "editing/widgets/EditorAccess.h"
 #include "editing/widgets/PasteSpecialDialog.h"
 #include "shell/widgets/CommandTable.h"
 
@@ -38,7 +39,7 @@ EditCommands::EditCommands(CommandTable& table, Hooks hooks, QObject* parent)
                          m_hooks.markModified();
                      }));
     table.setHandler(QStringLiteral("EditDelete1"),
-                     onEditor([](QTextEdit& e) { e.textCursor().removeSelectedText(); }));
+                     onEditor([](QTextEdit& e) { EditorAccess::deleteSelection(e); }));
     table.setHandler(QStringLiteral("EditSelectAll1"),
                      onEditor([](QTextEdit& e) { e.selectAll(); }));
     table.setHandler(QStringLiteral("EditUndo1"),

@@ -7,14 +7,21 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
-#include <cmath>
-
 namespace EditorAccess {
 
 namespace {
 
 constexpr char kZoomProperty[] = "zoomPercent";
 constexpr char kBaseSizeProperty[] = "zoomBasePointSize";
+constexpr char kWordSelectionProperty[] = "autoWordSelection";
+
+const RichEditor* pageEditor(const QTextEdit& editor) {
+    return qobject_cast<const RichEditor*>(&editor);
+}
+
+RichEditor* pageEditor(QTextEdit& editor) {
+    return qobject_cast<RichEditor*>(&editor);
+}
 
 // The number of lines `block` takes on screen (one before it is laid out).
 int linesOf(const QTextBlock& block) {
@@ -25,6 +32,8 @@ int linesOf(const QTextBlock& block) {
 } // namespace
 
 int caretLine(const QTextEdit& editor) {
+    if (const auto* page = pageEditor(editor))
+        return page->caretLine();
     const QTextCursor cursor = editor.textCursor();
     const QTextBlock current = cursor.block();
     int line = 0;
@@ -41,6 +50,8 @@ int caretLine(const QTextEdit& editor) {
 }
 
 int caretColumn(const QTextEdit& editor) {
+    if (const auto* page = pageEditor(editor))
+        return page->caretColumn();
     const QTextCursor cursor = editor.textCursor();
     const QTextLayout* layout = cursor.block().layout();
     if (layout != nullptr && layout->lineCount() > 0) {
@@ -52,8 +63,8 @@ int caretColumn(const QTextEdit& editor) {
 }
 
 int zoomPercent(const QTextEdit& editor) {
-    if (const auto* rich = qobject_cast<const RichEditor*>(&editor))
-        return rich->zoomPercent();
+    if (const auto* page = pageEditor(editor))
+        return page->zoomPercent();
     const QVariant zoom = editor.property(kZoomProperty);
     return zoom.isValid() ? zoom.toInt() : 100;
 }
@@ -61,8 +72,8 @@ int zoomPercent(const QTextEdit& editor) {
 void setZoomPercent(QTextEdit& editor, int percent) {
     if (percent < 1 || percent == zoomPercent(editor))
         return;
-    if (auto* rich = qobject_cast<RichEditor*>(&editor)) {
-        rich->setZoomPercent(percent); // scales every size, also text with a size of its own
+    if (auto* page = pageEditor(editor)) {
+        page->setZoomPercent(percent);
         return;
     }
     // A plain text edit scales the document's default font; text with a size of its own keeps it.
@@ -75,6 +86,48 @@ void setZoomPercent(QTextEdit& editor, int percent) {
     font.setPointSizeF(qMax(1.0, base.toReal() * percent / 100.0));
     editor.document()->setDefaultFont(font);
     editor.setProperty(kZoomProperty, percent);
+}
+
+bool canUndo(const QTextEdit& editor) {
+    if (const auto* page = pageEditor(editor))
+        return page->canUndo();
+    return editor.document()->isUndoAvailable();
+}
+
+bool canRedo(const QTextEdit& editor) {
+    if (const auto* page = pageEditor(editor))
+        return page->canRedo();
+    return editor.document()->isRedoAvailable();
+}
+
+bool autoWordSelection(const QTextEdit& editor) {
+    if (const auto* page = pageEditor(editor))
+        return page->autoWordSelection();
+    return editor.property(kWordSelectionProperty).toBool();
+}
+
+void setAutoWordSelection(QTextEdit& editor, bool on) {
+    if (auto* page = pageEditor(editor))
+        page->setAutoWordSelection(on);
+    else
+        editor.setProperty(kWordSelectionProperty, on);
+}
+
+bool deleteSelection(QTextEdit& editor) {
+    if (auto* page = pageEditor(editor))
+        return page->deleteSelection();
+    QTextCursor cursor = editor.textCursor();
+    if (!cursor.hasSelection())
+        return false;
+    cursor.removeSelectedText();
+    return true;
+}
+
+bool replaceSelection(QTextEdit& editor, const QString& text) {
+    if (auto* page = pageEditor(editor))
+        return page->replaceSelection(text);
+    editor.textCursor().insertText(text);
+    return true;
 }
 
 } // namespace EditorAccess

@@ -1,6 +1,7 @@
 #include "FormatCommands.h"
 
 #include "editing/CharacterTable.h"
+#include "editing/widgets/EditorAccess.h"
 #include "platform/Prompter.h"
 #include "shell/widgets/CommandTable.h"
 
@@ -307,7 +308,7 @@ void FormatCommands::setBullets(QTextEdit& editor) {
 }
 
 void FormatCommands::insertCharacterTable(QTextEdit& editor) {
-    editor.textCursor().insertText(CharacterTable::text());
+    EditorAccess::replaceSelection(editor, CharacterTable::text());
 }
 
 void FormatCommands::insertImages(QTextEdit& editor, const QList<QImage>& images) {
@@ -364,7 +365,7 @@ void FormatCommands::connectCommands() {
     });
     m_table.setHandler(QStringLiteral("ToolsWordSelection"), [this] {
         if (QTextEdit* target = editor())
-            target->setProperty("wordSelection", !target->property("wordSelection").toBool());
+            EditorAccess::setAutoWordSelection(*target, !EditorAccess::autoWordSelection(*target));
         m_hooks.focusEditor();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "document/DocumentSession.h"
 #include "editing/widgets/EditCommands.h"
+#include "editing/widgets/EditorAccess.h"
 #include "editing/widgets/FormatCommands.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/StatusBar.h"
@@ -92,12 +93,12 @@ void CommandStates::applyEditorStates(QTextEdit& editor) {
     if (QAction* thesaurus = m_parts.toolBars.btnWW())
         thesaurus->setEnabled(hasText && !thesaurus->property("varnelPending").toBool());
 
-    table.setCommandEnabled(QStringLiteral("EditUndo1"), editor.document()->isUndoAvailable());
-    table.setCommandEnabled(QStringLiteral("EditRedo"), editor.document()->isRedoAvailable());
+    table.setCommandEnabled(QStringLiteral("EditUndo1"), EditorAccess::canUndo(editor));
+    table.setCommandEnabled(QStringLiteral("EditRedo"), EditorAccess::canRedo(editor));
     table.setCommandChecked(QStringLiteral("ToolsWordWrap"),
                             editor.lineWrapMode() != QTextEdit::NoWrap);
     table.setCommandChecked(QStringLiteral("ToolsWordSelection"),
-                            editor.property("wordSelection").toBool());
+                            EditorAccess::autoWordSelection(editor));
 }
 
 void CommandStates::setControlsEnabled(bool enabled) {

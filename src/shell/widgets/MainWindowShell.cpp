@@ -102,7 +102,7 @@ void MainWindowShell::markModified() {
 void MainWindowShell::attachEditor(QTextEdit& editor) {
     editor.setLineWrapMode(QTextEdit::WidgetWidth);
     editor.setTabChangesFocus(false);
-    editor.setProperty("wordSelection", false);
+    EditorAccess::setAutoWordSelection(editor, false);
     connect(&editor, &QTextEdit::textChanged, this, &MainWindowShell::editorChange,
             Qt::UniqueConnection);
     connect(&editor, &QTextEdit::cursorPositionChanged, this,
