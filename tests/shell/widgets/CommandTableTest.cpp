@@ -6,6 +6,7 @@
 
 #include "shell/widgets/ToolBars.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QMenu>
@@ -337,5 +338,49 @@ TEST(ToolBars, PopToolsTogglesEachToolBarAndHidesMacro) {
         EXPECT_TRUE(toolBar->isHidden()) << names[i].toStdString();
         item->trigger();
         EXPECT_FALSE(toolBar->isHidden()) << names[i].toStdString();
+    }
+}
+
+TEST(CommandTable, EveryShortcutRunsItsCommandFromTheEditorAndTheTree) {
+    ShellTestWindow w;
+    QHash<QString, int> runs;
+    QList<QAction*> withKeys;
+    for (QAction* action : w.table().actions()) {
+        const QString name = action->objectName();
+        w.table().setHandler(name, [&runs, name] { ++runs[name]; });
+        if (!action->shortcut().isEmpty())
+            withKeys.append(action);
+    }
+    ASSERT_EQ(withKeys.size(), 49);
+    w.shell->UpdateCommandStates();
+    w.session.FDocumentPath = QStringLiteral("/tmp/story.bnl");
+    w.session.FModified = true;
+    w.tree->selectionModel()->setCurrentIndex(w.tree->model()->index(0, 0),
+                                              QItemSelectionModel::ClearAndSelect);
+    w.setText(QStringLiteral("some text"));
+    w.session.FModified = true;
+    w.select(0, 4);
+    QTextCursor(w.editor->document()).insertText(QStringLiteral("x"));
+    QTextCursor end(w.editor->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("y"));
+    w.editor->undo(); // both undo and redo possible
+    QApplication::clipboard()->setText(QStringLiteral("clip"));
+    for (QWidget* focus : {static_cast<QWidget*>(w.editor), static_cast<QWidget*>(w.tree)}) {
+        for (QAction* action : withKeys) {
+            const QKeyCombination keys = action->shortcut()[0];
+            focus->setFocus();
+            w.select(0, 4);
+            w.shell->UpdateCommandStates();
+            const QString name = action->objectName();
+            if (!action->isEnabled()) {
+                ADD_FAILURE() << name.toStdString() << " is disabled";
+                continue;
+            }
+            const int before = runs.value(name);
+            QTest::keyClick(focus, keys.key(), keys.keyboardModifiers());
+            EXPECT_EQ(runs.value(name), before + 1)
+                << name.toStdString() << " from " << focus->objectName().toStdString();
+        }
     }
 }
