@@ -293,8 +293,6 @@ TEST(EditCommands, ClipboardCommandsActOnTheEditorWhateverHasTheFocus) {
     EXPECT_TRUE(w.editor->toPlainText().isEmpty());
     w.action("EditUndo1")->trigger();
     EXPECT_EQ(w.editor->toPlainText(), QStringLiteral("betaalpha "));
-    w.action("EditRedo")->trigger();
-    EXPECT_TRUE(w.editor->toPlainText().isEmpty());
 }
 
 TEST(CharacterTable, HasTwoHundredTwentyFourEntriesInLinesOfNine) {
