@@ -14,16 +14,6 @@ namespace {
 
 constexpr char kShellName[] = "shell";
 
-// The matrix and image tool bars sit at the top of their tabs.
-void addPageToolBar(QWidget* tab, QToolBar* toolBar) {
-    if (tab == nullptr || tab->layout() == nullptr)
-        return;
-    if (auto* box = qobject_cast<QBoxLayout*>(tab->layout()))
-        box->insertWidget(0, toolBar);
-    else
-        tab->layout()->addWidget(toolBar);
-}
-
 } // namespace
 
 MainWindowShell& installShell(TfrmBrindle& window) {
@@ -34,8 +24,6 @@ MainWindowShell& installShell(TfrmBrindle& window) {
     shell->setObjectName(QString::fromLatin1(kShellName));
     shell->attachEditor(*window.editor());
     shell->attachTree(*window.tvBrowser());
-    addPageToolBar(window.tsMatrix(), ToolBars::createMatrixToolBar(window.tsMatrix()));
-    addPageToolBar(window.tsImage(), ToolBars::createImageToolBar(window.tsImage()));
 
     CommandTable& table = shell->commands();
     table.setHandler(QStringLiteral("FileExit"), [&window] { window.FileExit(); });

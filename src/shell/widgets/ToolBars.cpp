@@ -32,23 +32,6 @@ void addCommands(QToolBar& toolBar, CommandTable& table,
     }
 }
 
-QAction* pageButton(QToolBar& toolBar, const char* name, const char* caption) {
-    QAction* action = toolBar.addAction(CommandIcons::forCommand(QString::fromLatin1(name)),
-                                        QString::fromLatin1(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setEnabled(false);
-    action->setProperty("varnelPending", true);
-    return action;
-}
-
-QToolBar* pageToolBar(QWidget* parent, const char* name, const char* title) {
-    auto* toolBar = new QToolBar(QString::fromLatin1(title), parent);
-    toolBar->setObjectName(QString::fromLatin1(name));
-    toolBar->setIconSize(QSize(16, 16));
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return toolBar;
-}
-
 } // namespace
 
 ToolBars::ToolBars(QMainWindow& window, CommandTable& table)
@@ -220,18 +203,4 @@ void ToolBars::saveVisibility(QSettings& settings) const {
 void ToolBars::saveSettings(QSettings& settings) const {
     saveVisibility(settings);
     settings.setValue(QStringLiteral("ToolBarLayout"), m_window.saveState());
-}
-
-QToolBar* ToolBars::createMatrixToolBar(QWidget* parent) {
-    QToolBar* toolBar = pageToolBar(parent, "tbMatrix", "Matrix Toolbar");
-    pageButton(*toolBar, "MatrixAddRow", "Add Row");
-    pageButton(*toolBar, "MatrixAddColumn", "Add Column");
-    return toolBar;
-}
-
-QToolBar* ToolBars::createImageToolBar(QWidget* parent) {
-    QToolBar* toolBar = pageToolBar(parent, "tbImage", "Image Toolbar");
-    pageButton(*toolBar, "ImageImport", "Import JPEG Image");
-    pageButton(*toolBar, "ImageExport", "Export JPEG Image");
-    return toolBar;
 }

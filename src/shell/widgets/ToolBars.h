@@ -46,12 +46,6 @@ public:
     // Only the "tbFile.Visible" ... values (a pop-up choice keeps them at once).
     void saveVisibility(QSettings& settings) const;
 
-    // The tool bars that sit on the matrix and image tabs, with the buttons the node pages
-    // connect ("MatrixAddRow", "MatrixAddColumn", "ImageImport", "ImageExport"; disabled until
-    // then).
-    static QToolBar* createMatrixToolBar(QWidget* parent);
-    static QToolBar* createImageToolBar(QWidget* parent);
-
 private:
     QToolBar* addToolBar(const QString& name, const QString& title,
                          std::initializer_list<const char*> commands);

@@ -91,22 +91,23 @@ TEST(CommandTable, KeysThatDifferFromCommonHabitAreBoundAsListed) {
 
 TEST(CommandTable, CommandsWithoutHandlerStayDisabledUntilConnected) {
     ShellTestWindow w;
-    QAction* save = w.action("FileSave");
-    EXPECT_FALSE(save->isEnabled());
-    EXPECT_TRUE(save->property("varnelPending").toBool());
-    EXPECT_TRUE(w.table().pendingCommands().contains(QStringLiteral("FileSave")));
+    QAction* print = w.action("FilePrint");
+    ASSERT_FALSE(w.table().hasHandler(QStringLiteral("FilePrint")));
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_TRUE(print->property("varnelPending").toBool());
+    EXPECT_TRUE(w.table().pendingCommands().contains(QStringLiteral("FilePrint")));
     // The refresh cannot enable it either.
-    w.session.setModified(true);
+    w.session.FDocumentPath = QStringLiteral("/tmp/story.bnl");
     w.shell->UpdateCommandStates();
-    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
 
     int runs = 0;
-    w.countRuns("FileSave", runs);
+    w.countRuns("FilePrint", runs);
     w.shell->UpdateCommandStates();
-    EXPECT_TRUE(save->isEnabled());
-    EXPECT_FALSE(save->property("varnelPending").toBool());
-    EXPECT_FALSE(w.table().pendingCommands().contains(QStringLiteral("FileSave")));
-    save->trigger();
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_FALSE(print->property("varnelPending").toBool());
+    EXPECT_FALSE(w.table().pendingCommands().contains(QStringLiteral("FilePrint")));
+    print->trigger();
     EXPECT_EQ(runs, 1);
     // The editing and formatting commands are connected by the shell itself.
     for (const char* own : {"EditCut1", "EditPaste1", "FormatBold", "FormatBullets",
