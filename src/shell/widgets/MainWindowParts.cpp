@@ -7,11 +7,13 @@
 
 #include "document/widgets/DocumentParts.h"
 #include "document/widgets/TreePaneInstall.h"
+#include "texttools/widgets/TextToolInstall.h"
 
 void installMainWindowParts(TfrmBrindle& window) {
     // The shell first: the other parts connect their commands to its table.
-    installShell(window);
+    MainWindowShell& shell = installShell(window);
     installTreePane(window);
+    installTextToolCommands(shell, &window, [&window] { return window.editor(); });
     // The document parts answer the tree pane's clicks and the file commands.
     installDocumentParts(window);
 }
