@@ -1,5 +1,6 @@
 #include "spelling/SpellingLists.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "platform/ProgramDir.h"
 #include "spelling/soundex/Soundex.h"
 
@@ -10,16 +11,8 @@
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using TestFiles::readBytes;
+using TestFiles::writeBytes;
 
 QStringList list(std::initializer_list<const char*> items) {
     QStringList result;
