@@ -95,8 +95,13 @@ TEST(CommandStates, SelectionUndoAndModifiedDriveTheEditCommands) {
     EXPECT_TRUE(w.session.FModified) << "the change step marks the document";
     EXPECT_TRUE(w.action("FileSave")->isEnabled());
     EXPECT_TRUE(w.shell->statusBar().saveIndicatorEnabled());
+    const QString typed = w.editor->toPlainText();
     w.action("EditUndo1")->trigger();
-    EXPECT_NE(w.editor->toPlainText(), QStringLiteral("Howdy world"));
+    EXPECT_NE(w.editor->toPlainText(), typed);
+    w.shell->UpdateCommandStates();
+    ASSERT_TRUE(w.action("EditRedo")->isEnabled()) << "an undo makes redo possible";
+    w.action("EditRedo")->trigger();
+    EXPECT_EQ(w.editor->toPlainText(), typed);
 }
 
 TEST(CommandStates, TogglesShowTheSelectionsAttributes) {
