@@ -64,6 +64,8 @@ public:
     void setAutoWordSelection(bool on) { m_autoWordSelection = on; }
     int zoomPercent() const { return m_zoomPercent; }
     void setZoomPercent(int percent);
+    // Keeps the text `left` and `right` pixels away from the sides of the text area.
+    void setSideMargins(int left, int right) { setViewportMargins(left, 0, right, 0); }
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor& color);
     bool detectAddresses() const { return m_detectAddresses; }

@@ -67,6 +67,7 @@ void TfrmBrindle::buildRegions() {
     editor->setDocument(&m_session.textPage());
     m_editor = editor;
     m_tsEditor->layout()->addWidget(m_editor);
+    SetEditorMargins();
     // The second editor serves the exports and is never shown.
     m_reExport = new QTextEdit(m_tsEditor);
     m_reExport->setObjectName(QStringLiteral("reExport"));
@@ -82,4 +83,15 @@ void TfrmBrindle::buildRegions() {
     m_sbar = new QStatusBar(this);
     m_sbar->setObjectName(QStringLiteral("sbar"));
     setStatusBar(m_sbar);
+}
+
+void TfrmBrindle::SetEditorMargins() {
+    constexpr int kSideMargin = 6;
+    if (auto* page = qobject_cast<RichEditor*>(m_editor))
+        page->setSideMargins(kSideMargin, kSideMargin);
+}
+
+void TfrmBrindle::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    SetEditorMargins();
 }

@@ -89,6 +89,9 @@ public:
     void updateCommandStates() override;
     void repaint() override;
 
+    // The editor's text keeps 6 pixels from the left and right of its area, the full height.
+    void SetEditorMargins();
+
 public Q_SLOTS:
     // Closes the window; the close path runs.
     void FileExit();
@@ -97,6 +100,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildRegions();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -52,6 +53,21 @@ QFileDevice::Permissions ownerOnly() {
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, EditorTextKeepsSixPixelsFromTheSidesAfterAResize) {
+    auto window = start();
+    for (const QSize size : {QSize(829, 565), QSize(1100, 700)}) {
+        window->resize(size);
+        QTextEdit* editor = window->editor();
+        const QRect area = editor->contentsRect();
+        const QRect text = editor->viewport()->geometry();
+        EXPECT_EQ(text.left() - area.left(), 6);
+        EXPECT_EQ(area.right() - text.right(), 6 + (editor->verticalScrollBar()->isVisible()
+                                                        ? editor->verticalScrollBar()->width()
+                                                        : 0));
+        EXPECT_EQ(text.top(), area.top()) << "the full height stays";
+    }
+}
 
 TEST_F(MainWindowTest, ShowsItsRegionsWithTheSingleNodeRoot) {
     auto window = start();
