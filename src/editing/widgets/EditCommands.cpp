@@ -1,7 +1,7 @@
 #include "EditCommands.h"
 
 #include "editing/widgets/EditorAccess.h"
-#include "editing/widgets/PasteSpecialDialog.h"
+#include "editing/widgets/PasteFormatDialog.h"
 #include "shell/widgets/CommandTable.h"
 
 #include <QApplication>
@@ -57,18 +57,18 @@ bool EditCommands::canPaste(const QTextEdit& editor) {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     // A clipboard format the editor reads is enough, even when it holds no text.
     return data != nullptr && !editor.isReadOnly() &&
-           !PasteSpecialDialog::formatsOf(*data).isEmpty();
+           !PasteFormatDialog::formatsOf(*data).isEmpty();
 }
 
 void EditCommands::pasteSpecial() {
     QTextEdit* target = editor();
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (target == nullptr || data == nullptr || PasteSpecialDialog::formatsOf(*data).isEmpty())
+    if (target == nullptr || data == nullptr || PasteFormatDialog::formatsOf(*data).isEmpty())
         return;
-    PasteSpecialDialog dialog(*data, m_hooks.dialogParent);
+    PasteFormatDialog dialog(*data, m_hooks.dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PasteSpecialDialog::paste(*target, *data, dialog.chosenFormat());
+    PasteFormatDialog::paste(*target, *data, dialog.chosenFormat());
     m_hooks.markModified();
     m_hooks.focusEditor();
 }

@@ -16,9 +16,9 @@ namespace {
 // that ends at "<", or "=Name:Caption" for an item of its own that is not a command.
 using Items = std::initializer_list<const char*>;
 
-QAction* ownItem(QWidget& owner, const QString& spec) {
-    const QString name = spec.section(u':', 0, 0);
-    const QString caption = spec.section(u':', 1);
+QAction* ownItem(QWidget& owner, const QString& entry) {
+    const QString name = entry.section(u':', 0, 0);
+    const QString caption = entry.section(u':', 1);
     auto* item = owner.findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
     if (item == nullptr) {
         item = new QAction(caption, &owner);

@@ -9,12 +9,12 @@ class QTextEdit;
 
 // "Paste Special": lists the forms in which the clipboard can be pasted and lets the writer pick
 // one.
-class PasteSpecialDialog : public QDialog {
+class PasteFormatDialog : public QDialog {
     Q_OBJECT
 public:
     enum class Format { RichText, Html, PlainText, Picture };
 
-    PasteSpecialDialog(const QMimeData& data, QWidget* parent = nullptr);
+    PasteFormatDialog(const QMimeData& data, QWidget* parent = nullptr);
 
     // The forms `data` offers, best first.
     static QList<Format> formatsOf(const QMimeData& data);

@@ -1,4 +1,4 @@
-#include "PasteSpecialDialog.h"
+#include "PasteFormatDialog.h"
 
 #include <QDialogButtonBox>
 #include <QImage>
@@ -20,9 +20,9 @@ bool hasRichText(const QMimeData& data) {
 
 } // namespace
 
-PasteSpecialDialog::PasteSpecialDialog(const QMimeData& data, QWidget* parent)
+PasteFormatDialog::PasteFormatDialog(const QMimeData& data, QWidget* parent)
     : QDialog(parent), m_list(new QListWidget(this)), m_formats(formatsOf(data)) {
-    setObjectName(QStringLiteral("PasteSpecialDialog"));
+    setObjectName(QStringLiteral("PasteFormatDialog"));
     setWindowTitle(QStringLiteral("Paste Special"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("&As:"), this));
@@ -37,7 +37,7 @@ PasteSpecialDialog::PasteSpecialDialog(const QMimeData& data, QWidget* parent)
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 }
 
-QList<PasteSpecialDialog::Format> PasteSpecialDialog::formatsOf(const QMimeData& data) {
+QList<PasteFormatDialog::Format> PasteFormatDialog::formatsOf(const QMimeData& data) {
     QList<Format> formats;
     if (hasRichText(data))
         formats.append(Format::RichText);
@@ -50,7 +50,7 @@ QList<PasteSpecialDialog::Format> PasteSpecialDialog::formatsOf(const QMimeData&
     return formats;
 }
 
-QString PasteSpecialDialog::captionOf(Format format) {
+QString PasteFormatDialog::captionOf(Format format) {
     switch (format) {
     case Format::RichText:
         return QStringLiteral("Formatted Text (RTF)");
@@ -64,7 +64,7 @@ QString PasteSpecialDialog::captionOf(Format format) {
     return {};
 }
 
-void PasteSpecialDialog::paste(QTextEdit& editor, const QMimeData& data, Format format) {
+void PasteFormatDialog::paste(QTextEdit& editor, const QMimeData& data, Format format) {
     QTextCursor cursor = editor.textCursor();
     switch (format) {
     case Format::RichText:
@@ -84,12 +84,12 @@ void PasteSpecialDialog::paste(QTextEdit& editor, const QMimeData& data, Format 
     editor.setTextCursor(cursor);
 }
 
-PasteSpecialDialog::Format PasteSpecialDialog::chosenFormat() const {
+PasteFormatDialog::Format PasteFormatDialog::chosenFormat() const {
     const int row = m_list->currentRow();
     return row >= 0 && row < m_formats.size() ? m_formats[row] : Format::PlainText;
 }
 
-bool PasteSpecialDialog::choose(Format format) {
+bool PasteFormatDialog::choose(Format format) {
     const int row = static_cast<int>(m_formats.indexOf(format));
     if (row < 0)
         return false;
