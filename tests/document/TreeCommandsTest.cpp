@@ -5,6 +5,7 @@
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
 #include "TestEnvironment.h"
+#include "TreeShape.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,23 +36,8 @@ private:
     QStringList& m_calls;
 };
 
-// Writes the tree as "caption(child,child),caption"; ids follow a colon when asked for.
-QString describe(const QStandardItem* holder, bool withIds = false) {
-    QStringList parts;
-    for (int row = 0; row < holder->rowCount(); ++row) {
-        const QStandardItem* item = holder->child(row);
-        QString part = item->text();
-        if (withIds)
-            part += u':' + QString::number(NodeTreeModel::nodeId(item));
-        if (item->rowCount() > 0)
-            part += u'(' + describe(item, withIds) + u')';
-        parts.append(part);
-    }
-    return parts.join(u',');
-}
-
 QString describe(NodeTreeModel& tree, bool withIds = false) {
-    return describe(tree.invisibleRootItem(), withIds);
+    return TreeShape::describe(tree.invisibleRootItem(), withIds);
 }
 
 QStandardItem* byCaption(NodeTreeModel& tree, const QString& caption) {
@@ -86,31 +72,7 @@ struct TreeFixture {
         hooks.switchNode = [this] { calls.append(QStringLiteral("switch")); };
     }
 
-    void build(const QString& shape) {
-        std::vector<QStandardItem*> parents{nullptr};
-        QString caption;
-        int nextId = 0;
-        QStandardItem* last = nullptr;
-        auto flush = [&] {
-            if (!caption.isEmpty())
-                last = tree().addNode(parents.back(), caption, nextId++);
-            caption.clear();
-        };
-        for (QChar c : shape) {
-            if (c == u'(') {
-                flush();
-                parents.push_back(last);
-            } else if (c == u')') {
-                flush();
-                parents.pop_back();
-            } else if (c == u',') {
-                flush();
-            } else {
-                caption += c;
-            }
-        }
-        flush();
-    }
+    void build(const QString& shape) { TreeShape::build(tree(), shape); }
 
     NodeTreeModel& tree() { return session.tree(); }
     QStandardItem* node(const char* caption) {

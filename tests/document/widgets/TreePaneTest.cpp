@@ -6,6 +6,7 @@
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
 #include "TestEnvironment.h"
+#include "TreeShape.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,18 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString describe(const QStandardItem* holder) {
-    QStringList parts;
-    for (int row = 0; row < holder->rowCount(); ++row) {
-        const QStandardItem* item = holder->child(row);
-        QString part = item->text();
-        if (item->rowCount() > 0)
-            part += u'(' + describe(item) + u')';
-        parts.append(part);
-    }
-    return parts.join(u',');
-}
 
 // A tree pane over a session whose pages count as loaded; the window's steps are recorded.
 struct PaneFixture {
@@ -64,31 +53,7 @@ struct PaneFixture {
         view.show();
     }
 
-    void build(const QString& shape) {
-        std::vector<QStandardItem*> parents{nullptr};
-        QString caption;
-        int nextId = 0;
-        QStandardItem* last = nullptr;
-        auto flush = [&] {
-            if (!caption.isEmpty())
-                last = session.tree().addNode(parents.back(), caption, nextId++);
-            caption.clear();
-        };
-        for (QChar c : shape) {
-            if (c == u'(') {
-                flush();
-                parents.push_back(last);
-            } else if (c == u')') {
-                flush();
-                parents.pop_back();
-            } else if (c == u',') {
-                flush();
-            } else {
-                caption += c;
-            }
-        }
-        flush();
-    }
+    void build(const QString& shape) { TreeShape::build(session.tree(), shape); }
 
     QStandardItem* node(const char* caption) {
         QStandardItem* found = nullptr;
@@ -98,7 +63,7 @@ struct PaneFixture {
         });
         return found;
     }
-    QString shape() { return describe(session.tree().invisibleRootItem()); }
+    QString shape() { return TreeShape::describe(session.tree().invisibleRootItem()); }
     QString selected() {
         QStandardItem* item = view.selectedNode();
         return item ? item->text() : QStringLiteral("none");

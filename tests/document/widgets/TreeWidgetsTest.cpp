@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "TreeShape.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,18 +37,6 @@ int opaquePixels(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             count += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
     return count;
-}
-
-QString describe(const QStandardItem* holder) {
-    QStringList parts;
-    for (int row = 0; row < holder->rowCount(); ++row) {
-        const QStandardItem* item = holder->child(row);
-        QString part = item->text();
-        if (item->rowCount() > 0)
-            part += u'(' + describe(item) + u')';
-        parts.append(part);
-    }
-    return parts.join(u',');
 }
 
 } // namespace
@@ -152,7 +142,7 @@ TEST(TfrmSelect, CopiesTheTreeWhenMadeAndRecordsTheChoice) {
     plot->setText(QStringLiteral("Renamed"));
     QStandardItemModel* copy = picker.tree()->nodeModel();
     ASSERT_NE(copy, &tree);
-    EXPECT_EQ(describe(copy->invisibleRootItem()), QStringLiteral("Plot(Scène 1),Cast"));
+    EXPECT_EQ(TreeShape::describe(copy->invisibleRootItem()), QStringLiteral("Plot(Scène 1),Cast"));
     QStandardItem* scene = copy->item(0)->child(0);
     EXPECT_EQ(NodeTreeModel::nodeId(scene), 4);
     EXPECT_EQ(NodeTreeModel::iconIndex(scene), 66);
@@ -196,19 +186,23 @@ TEST(THETreeView, SortTypeSortsTheWholeTreeOnceWhenAsked) {
 
     // Data sorting without a compare handler does nothing.
     view.setSortType(THETreeView::TSortType::stData);
-    EXPECT_EQ(describe(tree.invisibleRootItem()), QStringLiteral("beta(Zed,apple),Alpha"));
+    EXPECT_EQ(TreeShape::describe(tree.invisibleRootItem()),
+              QStringLiteral("beta(Zed,apple),Alpha"));
     view.setSortType(THETreeView::TSortType::stText);
-    EXPECT_EQ(describe(tree.invisibleRootItem()), QStringLiteral("Alpha,beta(apple,Zed)"));
+    EXPECT_EQ(TreeShape::describe(tree.invisibleRootItem()),
+              QStringLiteral("Alpha,beta(apple,Zed)"));
 
     // With a handler, data sorting uses it (here: by node id, highest first).
     view.setCompareHandler([](const QStandardItem* x, const QStandardItem* y) {
         return NodeTreeModel::nodeId(y) - NodeTreeModel::nodeId(x);
     });
     view.setSortType(THETreeView::TSortType::stData);
-    EXPECT_EQ(describe(tree.invisibleRootItem()), QStringLiteral("Alpha,beta(apple,Zed)"));
+    EXPECT_EQ(TreeShape::describe(tree.invisibleRootItem()),
+              QStringLiteral("Alpha,beta(apple,Zed)"));
     view.setProperty("SortType", QVariant::fromValue(THETreeView::TSortType::stNone));
     view.setProperty("SortType", QVariant::fromValue(THETreeView::TSortType::stData));
-    EXPECT_EQ(describe(tree.invisibleRootItem()), QStringLiteral("Alpha,beta(apple,Zed)"));
+    EXPECT_EQ(TreeShape::describe(tree.invisibleRootItem()),
+              QStringLiteral("Alpha,beta(apple,Zed)"));
     view.setPrintOutTitle(QStringLiteral("Browser"));
     EXPECT_EQ(view.property("PrintOutTitle").toString(), QStringLiteral("Browser"));
 }
