@@ -375,20 +375,30 @@ private:
         const QChar c = FInput.get();
         if (c == u'*') {
             destination(at);
-        } else if (c == u'\\' || c == u'{' || c == u'}') {
-            if (!FFormat.Hidden)
-                write(CharToHtml(Token::character(c), FFormat));
-        } else if (c == u'~') {
-            if (!FFormat.Hidden)
-                write(CharToHtml(Token::named(QStringLiteral("&nbsp;")), FFormat));
-        } else if (c == u'\'') {
-            write(CharToHtml(readHex(), FFormat));
-        } else if (c == u'_') {
-            if (!FFormat.Hidden)
-                write(CharToHtml(Token::character(u'-'), FFormat));
-        } else if (isLower(c)) {
+        } else if (!escapedSymbol(c, FFormat, [this](const QString& html) { write(html); }) &&
+                   isLower(c)) {
             groupWord(readWord(c, true), at);
         }
+    }
+
+    // Writes the HTML of an escaped symbol (\\ \{ \} \~ \' \_) through `out`, unless the text is
+    // hidden; false when `c` is no such symbol.
+    template <typename Out> bool escapedSymbol(QChar c, format& f, Out out) {
+        if (c == u'\\' || c == u'{' || c == u'}') {
+            if (!f.Hidden)
+                out(CharToHtml(Token::character(c), f));
+        } else if (c == u'~') {
+            if (!f.Hidden)
+                out(CharToHtml(Token::named(QStringLiteral("&nbsp;")), f));
+        } else if (c == u'\'') {
+            out(CharToHtml(readHex(), f));
+        } else if (c == u'_') {
+            if (!f.Hidden)
+                out(CharToHtml(Token::character(u'-'), f));
+        } else {
+            return false;
+        }
+        return true;
     }
 
     void destination(qsizetype at) {
@@ -984,18 +994,8 @@ private:
         const QChar c = FInput.get();
         if (c == u'*') {
             skipGroup(at);
-        } else if (c == u'\\' || c == u'{' || c == u'}') {
-            if (!FTable.Hidden)
-                tableOut(CharToHtml(Token::character(c), FTable));
-        } else if (c == u'~') {
-            if (!FTable.Hidden)
-                tableOut(CharToHtml(Token::named(QStringLiteral("&nbsp;")), FTable));
-        } else if (c == u'\'') {
-            tableOut(CharToHtml(readHex(), FTable));
-        } else if (c == u'_') {
-            if (!FTable.Hidden)
-                tableOut(CharToHtml(Token::character(u'-'), FTable));
-        } else if (isLower(c)) {
+        } else if (!escapedSymbol(c, FTable, [this](const QString& html) { tableOut(html); }) &&
+                   isLower(c)) {
             return tableWord(readWord(c, true), at);
         }
         return false;
