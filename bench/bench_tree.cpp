@@ -28,7 +28,7 @@ void AddNodesOneAfterAnother(benchmark::State& state) {
         TerminalPrompter prompter;
         NullHost host;
         DocumentSession session(prompter, host);
-        session.FWorkDir = workspace.dir;
+        session.setWorkDir(workspace.dir);
         QStandardItem* chapter = nullptr;
         for (int i = 0; i < n; ++i) {
             QStandardItem* parent = (i % 10 == 0) ? nullptr : chapter;

@@ -53,7 +53,7 @@ QString DocumentFile::temporaryPathFor(const QString& target) {
 
 QStringList DocumentFile::memberList() const {
     // One listing of the workspace instead of a look-up per node file.
-    const QDir workDir(m_session.FWorkDir);
+    const QDir workDir(m_session.workDir());
     const QStringList present = workDir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     const QSet<QString> existing(present.begin(), present.end());
     static const QString extensions[] = {QStringLiteral(".rtf"), QStringLiteral(".matrix"),
@@ -79,22 +79,22 @@ QStringList DocumentFile::memberList() const {
 }
 
 bool DocumentFile::isSaving() const {
-    return m_session.FSaving;
+    return m_session.isSaving();
 }
 
 bool DocumentFile::SaveDocument(const QString& path) {
-    m_session.FSaving = true;
+    m_session.setSaving(true);
     Q_EMIT saveStarted();
-    m_session.FDocumentPath = path;
+    m_session.setDocumentPath(path);
     bool saved = false;
     {
         BusyScope busy(m_session.host());
         m_pages.StoreCurrentPages();
         saved = writeDocumentFile(path);
     }
-    m_session.FSaving = false;
+    m_session.setSaving(false);
     if (saved)
-        finishSave(path, m_session.FCurrentNodeId);
+        finishSave(path, m_session.currentNodeId());
     else
         m_session.setModified(true);
     m_session.host().editorChanged();
@@ -104,7 +104,7 @@ bool DocumentFile::SaveDocument(const QString& path) {
 }
 
 bool DocumentFile::writeDocumentFile(const QString& path) {
-    const QString treePath = m_session.FWorkDir + kTreeFileName;
+    const QString treePath = m_session.workDir() + kTreeFileName;
     const TreeFile::PaneGeometry pane =
         treePaneGeometry ? treePaneGeometry() : TreeFile::PaneGeometry();
     if (!TreeFile::saveTreeFile(m_session.tree(), treePath, pane) || !QFileInfo::exists(treePath)) {
@@ -134,7 +134,7 @@ void DocumentFile::finishSave(const QString& path, int rememberedNode) {
         if (!RtfFile::load(rtf, m_session.textPage()))
             m_session.textPage().clear();
         m_pages.SelectNodeById(rememberedNode);
-        m_session.FCurrentNodeId = rememberedNode;
+        m_session.setCurrentNodeId(rememberedNode);
     }
     m_session.host().setCaption(documentCaption(path));
     m_session.host().repaint();
@@ -151,18 +151,18 @@ bool DocumentFile::OpenDocument(const QString& path) {
     QString unpackError;
     {
         BusyScope busy(m_session.host());
-        m_session.FDocumentPath = path;
+        m_session.setDocumentPath(path);
         if (addRecentDocument)
             addRecentDocument(path);
         if (Workspace::CreateDocumentWorkspace(m_session, path)) {
             const ZipDocument::ExtractResult unpacked =
-                ZipDocument::extractAll(path, m_session.FWorkDir);
+                ZipDocument::extractAll(path, m_session.workDir());
             unpackError = unpacked.error;
-            TreeFile::loadTreeFile(m_session.FWorkDir + kTreeFileName, m_session.tree());
+            TreeFile::loadTreeFile(m_session.workDir() + kTreeFileName, m_session.tree());
         } else {
             unpackError = QStringLiteral("no workspace folder could be created");
         }
-        m_session.FCurrentNodeId = DocumentSession::kNoCurrentNode;
+        m_session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
         m_session.setModified(false);
         m_session.host().setCaption(documentCaption(path));
     }
@@ -178,7 +178,7 @@ bool DocumentFile::OpenDocument(const QString& path) {
 bool DocumentFile::offerToSave() {
     if (!m_session.prompter().confirm(kSaveQuestion))
         return true;
-    return FileSave() || m_session.FDocumentPath.isEmpty();
+    return FileSave() || m_session.documentPath().isEmpty();
 }
 
 void DocumentFile::FileNew() {
@@ -188,7 +188,7 @@ void DocumentFile::FileNew() {
     Workspace::RemoveWorkspaceRoot(m_session);
     Workspace::CreateWorkspaceRoot(m_session);
     m_session.setModified(true);
-    m_session.FDocumentPath.clear();
+    m_session.setDocumentPath({});
     m_session.host().editorChanged();
 }
 
@@ -202,8 +202,8 @@ void DocumentFile::FileOpen() {
 }
 
 bool DocumentFile::FileSave() {
-    if (!m_session.FDocumentPath.isEmpty())
-        return SaveDocument(m_session.FDocumentPath);
+    if (!m_session.documentPath().isEmpty())
+        return SaveDocument(m_session.documentPath());
     return FileSaveAs();
 }
 
@@ -212,7 +212,7 @@ bool DocumentFile::FileSaveAs() {
                                                            kFilter, QStringLiteral("bnl"));
     bool saved = false;
     if (!path.isEmpty()) {
-        m_session.FDocumentPath = path;
+        m_session.setDocumentPath(path);
         saved = SaveDocument(path);
         if (saved) {
             if (addRecentDocument)

@@ -42,7 +42,7 @@ public:
     // The temporary save file of `target`: its extension changed to ".~bnl".
     static QString temporaryPathFor(const QString& target);
 
-    // True while a save runs (the session's FSaving): the window refuses to close meanwhile.
+    // True while a save runs (the session's isSaving()): the window refuses to close meanwhile.
     bool isSaving() const;
 
     // Where the tree pane sits (written into the tree file); the window sets it.

@@ -6,12 +6,12 @@ DocumentSession::DocumentSession(Prompter& prompter, Host& host, QObject* parent
 DocumentSession::~DocumentSession() = default;
 
 QString DocumentSession::nodeFilePath(int nodeId, const QString& extension) const {
-    return FWorkDir + QString::number(nodeId) + extension;
+    return m_workDir + QString::number(nodeId) + extension;
 }
 
 void DocumentSession::setModified(bool modified) {
-    const bool changed = FModified != modified;
-    FModified = modified;
+    const bool changed = m_modified != modified;
+    m_modified = modified;
     if (changed)
         Q_EMIT modifiedChanged(modified);
 }

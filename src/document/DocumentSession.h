@@ -30,7 +30,7 @@ public:
     NodeTreeModel& tree() { return m_tree; }
     const NodeTreeModel& tree() const { return m_tree; }
 
-    // The pages of the node `FCurrentNodeId`: the editor, grid and image views show these.
+    // The pages of the node `currentNodeId()`: the editor, grid and image views show these.
     QTextDocument& textPage() { return m_textPage; }
     QStandardItemModel& matrixPage() { return m_matrixPage; }
     // The image page as shown and the JPEG bytes it was loaded from (written back unchanged
@@ -38,20 +38,28 @@ public:
     QImage imagePage;
     QByteArray imageBytes;
 
-    // Full path of a node file in the document workspace: FWorkDir + id + extension (".rtf").
+    // Full path of a node file in the document workspace: workDir() + id + extension (".rtf").
     QString nodeFilePath(int nodeId, const QString& extension) const;
 
-    bool isModified() const { return FModified; }
-    // Sets FModified and tells the window (save indicator, command states).
-    void setModified(bool modified);
-
     // The document fields. Directory paths end with '/'.
-    QString FDocumentPath;  // empty while the document has never been saved
-    QString FWorkspaceRoot; // this run's private workspace root
-    QString FWorkDir;       // the document workspace holding the node files
-    int FCurrentNodeId = 0; // node whose pages are loaded, kNoCurrentNode for none
-    bool FModified = false;
-    bool FSaving = false; // a save is running: the window must not close
+    // The document file; empty while the document has never been saved.
+    const QString& documentPath() const { return m_documentPath; }
+    void setDocumentPath(const QString& path) { m_documentPath = path; }
+    // This run's private workspace root.
+    const QString& workspaceRoot() const { return m_workspaceRoot; }
+    void setWorkspaceRoot(const QString& path) { m_workspaceRoot = path; }
+    // The document workspace holding the node files.
+    const QString& workDir() const { return m_workDir; }
+    void setWorkDir(const QString& path) { m_workDir = path; }
+    // The node whose pages are loaded; kNoCurrentNode for none.
+    int currentNodeId() const { return m_currentNodeId; }
+    void setCurrentNodeId(int id) { m_currentNodeId = id; }
+    bool isModified() const { return m_modified; }
+    // Sets the modified flag and tells the window (save indicator, command states).
+    void setModified(bool modified);
+    // A save is running: the window must not close.
+    bool isSaving() const { return m_saving; }
+    void setSaving(bool saving) { m_saving = saving; }
 
 Q_SIGNALS:
     void modifiedChanged(bool modified);
@@ -62,4 +70,10 @@ private:
     NodeTreeModel m_tree;
     QTextDocument m_textPage;
     QStandardItemModel m_matrixPage;
+    QString m_documentPath;
+    QString m_workspaceRoot;
+    QString m_workDir;
+    int m_currentNodeId = 0;
+    bool m_modified = false;
+    bool m_saving = false;
 };

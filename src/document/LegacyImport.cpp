@@ -27,23 +27,24 @@ bool LegacyImport::ImportLegacyDocument(const QString& path) {
     Workspace::ResetWorkspace(m_session);
     Host& host = m_session.host();
     host.setBusy(true);
-    m_session.FDocumentPath = documentPathFor(path);
+    m_session.setDocumentPath(documentPathFor(path));
     if (m_documentFile.addRecentDocument)
-        m_documentFile.addRecentDocument(m_session.FDocumentPath);
+        m_documentFile.addRecentDocument(m_session.documentPath());
     if (Workspace::CreateDocumentWorkspace(m_session, path)) {
         TZLBArchive zlb;
         zlb.OnProgress = [&host](const QString&, int percentage) {
             host.processEvents();
             host.setProgress(percentage);
         };
-        QString workDir = m_session.FWorkDir;
+        QString workDir = m_session.workDir();
         workDir.chop(1); // the archive extracts into the folder without its trailing separator
         if (zlb.Open(path))
             zlb.ExtractAll(workDir);
         zlb.Close();
-        TreeFile::loadTreeFile(m_session.FWorkDir + QStringLiteral("Nodes.tree"), m_session.tree());
+        TreeFile::loadTreeFile(m_session.workDir() + QStringLiteral("Nodes.tree"),
+                               m_session.tree());
     }
-    m_session.FCurrentNodeId = DocumentSession::kNoCurrentNode;
+    m_session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
     m_session.setModified(false);
     host.setCaption(QFileInfo(path).fileName() + QStringLiteral(" - Varnel"));
     host.setBusy(false);

@@ -79,14 +79,14 @@ void NodePages::SwitchNode(QStandardItem* selected) {
     if (!selected)
         return;
     const int newId = NodeTreeModel::nodeId(selected);
-    if (newId != m_session.FCurrentNodeId) {
+    if (newId != m_session.currentNodeId()) {
         m_background = QColor();
         StoreCurrentPages();
-        m_session.FCurrentNodeId = newId;
+        m_session.setCurrentNodeId(newId);
         readPropertyFile(newId);
         loadPages(newId);
         m_session.host().setCaption(
-            nodeCaption(m_session.FDocumentPath, NodeTreeModel::caption(selected)));
+            nodeCaption(m_session.documentPath(), NodeTreeModel::caption(selected)));
     }
     m_session.host().updateCommandStates();
     Q_EMIT nodeSwitched();
@@ -102,10 +102,10 @@ bool NodePages::SelectNodeById(int id) {
 }
 
 void NodePages::StoreCurrentPages() {
-    const int id = m_session.FCurrentNodeId;
+    const int id = m_session.currentNodeId();
     if (id == DocumentSession::kNoCurrentNode)
         return;
-    if (!QDir().mkpath(m_session.FWorkDir))
+    if (!QDir().mkpath(m_session.workDir()))
         return;
     if (!RtfFile::save(m_session.nodeFilePath(id, QStringLiteral(".rtf")), m_session.textPage()))
         return;

@@ -11,7 +11,7 @@ class DocumentSession;
 class QStandardItem;
 class QTextDocument;
 
-// The pages of the node whose id is FCurrentNodeId: the text page, the matrix grid and the
+// The pages of the node whose id is currentNodeId(): the text page, the matrix grid and the
 // image. Choosing another node stores the pages of the node left into its files in the document
 // workspace and loads those of the chosen node; nothing is loaded before a node is chosen.
 class NodePages : public QObject {

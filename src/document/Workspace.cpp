@@ -34,9 +34,9 @@ void resetDocumentContent(DocumentSession& session) {
     session.setModified(false);
     session.host().editorChanged();
     session.tree().addNode(nullptr, QStringLiteral("Root"), 0, 0);
-    session.FWorkDir = session.FWorkspaceRoot;
+    session.setWorkDir(session.workspaceRoot());
     session.host().setCaption(QStringLiteral("Varnel"));
-    session.FCurrentNodeId = 0;
+    session.setCurrentNodeId(0);
 }
 
 } // namespace
@@ -53,7 +53,7 @@ int AssignNewNodeId(DocumentSession& session, QStandardItem* node) {
 }
 
 void RemoveLeftoverTextPage(const DocumentSession& session, int nodeId) {
-    if (session.FWorkDir.isEmpty())
+    if (session.workDir().isEmpty())
         return;
     const QString path = session.nodeFilePath(nodeId, QStringLiteral(".rtf"));
     if (QFileInfo(path).isFile())
@@ -82,10 +82,10 @@ void DeleteFilesIn(const QString& directory, bool recursive) {
 void ResetWorkspace(DocumentSession& session) {
     Host& host = session.host();
     host.setBusy(true);
-    DeleteFilesIn(session.FWorkDir);
+    DeleteFilesIn(session.workDir());
     // The root stays: it is this run's home for the next document and is removed at close.
-    if (!session.FWorkDir.isEmpty() && session.FWorkDir != session.FWorkspaceRoot)
-        QDir().rmdir(withoutTrailingSlash(session.FWorkDir));
+    if (!session.workDir().isEmpty() && session.workDir() != session.workspaceRoot())
+        QDir().rmdir(withoutTrailingSlash(session.workDir()));
     try {
         resetDocumentContent(session);
     } catch (...) {
@@ -97,28 +97,28 @@ void ResetWorkspace(DocumentSession& session) {
 }
 
 bool CreateWorkspaceRoot(DocumentSession& session) {
-    session.FWorkspaceRoot = PrivateTempDir::create(QStringLiteral("varnel-"));
-    session.FWorkDir = session.FWorkspaceRoot;
-    return !session.FWorkspaceRoot.isEmpty();
+    session.setWorkspaceRoot(PrivateTempDir::create(QStringLiteral("varnel-")));
+    session.setWorkDir(session.workspaceRoot());
+    return !session.workspaceRoot().isEmpty();
 }
 
 bool CreateDocumentWorkspace(DocumentSession& session, const QString& documentPath) {
-    if (session.FWorkspaceRoot.isEmpty() || !QFileInfo(session.FWorkspaceRoot).isDir()) {
+    if (session.workspaceRoot().isEmpty() || !QFileInfo(session.workspaceRoot()).isDir()) {
         if (!CreateWorkspaceRoot(session))
             return false;
     }
     const QString workDir =
-        PrivateTempDir::create(QFileInfo(documentPath).fileName(), session.FWorkspaceRoot);
+        PrivateTempDir::create(QFileInfo(documentPath).fileName(), session.workspaceRoot());
     if (workDir.isEmpty())
         return false;
-    session.FWorkDir = workDir;
+    session.setWorkDir(workDir);
     return true;
 }
 
 void RemoveWorkspaceRoot(DocumentSession& session) {
-    const QString root = session.FWorkspaceRoot;
-    session.FWorkspaceRoot.clear();
-    session.FWorkDir.clear();
+    const QString root = session.workspaceRoot();
+    session.setWorkspaceRoot({});
+    session.setWorkDir({});
     if (root.isEmpty())
         return;
     try {

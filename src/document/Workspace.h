@@ -27,7 +27,7 @@ QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const
 
 // Makes the open document an empty new one holding the single node "Root" (id 0): deletes the
 // files of the document workspace, removes it unless it is the workspace root, and points
-// FWorkDir back at the root.
+// workDir() back at the root.
 void ResetWorkspace(DocumentSession& session);
 
 // Creates this run's workspace root (a private directory with an unpredictable name under the
@@ -35,11 +35,11 @@ void ResetWorkspace(DocumentSession& session);
 // created; the fields are then empty.
 bool CreateWorkspaceRoot(DocumentSession& session);
 // Creates a fresh private document workspace for the file `documentPath` below the workspace
-// root (named by the file's name and a random part) and makes it FWorkDir. Returns false on
-// failure, leaving FWorkDir unchanged.
+// root (named by the file's name and a random part) and makes it workDir(). Returns false on
+// failure, leaving workDir() unchanged.
 bool CreateDocumentWorkspace(DocumentSession& session, const QString& documentPath);
 // Deletes every file under the workspace root, then the root with everything still below it.
-// Failures are ignored. FWorkspaceRoot and FWorkDir are cleared.
+// Failures are ignored. workspaceRoot() and workDir() are cleared.
 void RemoveWorkspaceRoot(DocumentSession& session);
 
 // Deletes every file directly in `directory` (with `recursive`, also every file below it);

@@ -18,7 +18,7 @@ public:
     virtual void processEvents() = 0;
     virtual void focusEditor() = 0;
     virtual void repaint() = 0;
-    // The editor change step: the window shows the save indicator as FModified says.
+    // The editor change step: the window shows the save indicator as the modified flag says.
     virtual void editorChanged() {}
     // The command-state refresh: enables and checks the commands as the document says.
     virtual void updateCommandStates() {}

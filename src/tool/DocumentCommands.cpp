@@ -172,9 +172,9 @@ int runConvertLegacy(const QStringList& args) {
     DocumentFile documentFile(session, pages);
     LegacyImport import(session, documentFile);
     import.ImportLegacyDocument(legacy);
-    const bool saved = documentFile.SaveDocument(session.FDocumentPath);
+    const bool saved = documentFile.SaveDocument(session.documentPath());
     if (saved)
-        printLine(session.FDocumentPath);
+        printLine(session.documentPath());
     Workspace::RemoveWorkspaceRoot(session);
     return saved ? 0 : 1;
 }

@@ -62,7 +62,7 @@ TEST(DocumentFile, AnOpenedTreeWithoutPagesSavesAsTheTreeAlone) {
     OpenDocumentFixture d;
     const QString dir = TestEnvironment::freshDir();
     ASSERT_TRUE(d.file.OpenDocument(documentWithTreeOnly(dir)));
-    EXPECT_EQ(d.session.FCurrentNodeId, DocumentSession::kNoCurrentNode);
+    EXPECT_EQ(d.session.currentNodeId(), DocumentSession::kNoCurrentNode);
     const QString saved = dir + QStringLiteral("saved.bnl");
     ASSERT_TRUE(d.file.SaveDocument(saved));
     EXPECT_EQ(unzipList(saved), QStringList{QStringLiteral("Nodes.tree")});
@@ -75,10 +75,10 @@ TEST(DocumentFile, MembersAreTheFilesOfNodesInTheTreeOnce) {
     s.tree().addNode(nullptr, QStringLiteral("same id"), 1);
     for (const char* name : {"0.rtf", "1.RTF", "1.rtf", "1.ini", "1.jpg", "2.rtf", "5.matrix",
                              "File.ini", "Bookmarks.ini", "other.txt"})
-        putFile(s.FWorkDir + QString::fromLatin1(name), "x");
+        putFile(s.workDir() + QString::fromLatin1(name), "x");
     QStringList expected;
     for (const char* name : {"0.rtf", "1.ini", "1.jpg", "1.rtf", "Bookmarks.ini", "File.ini"})
-        expected.append(s.FWorkDir + QString::fromLatin1(name));
+        expected.append(s.workDir() + QString::fromLatin1(name));
     EXPECT_EQ(d.file.memberList(), expected); // "Nodes.tree" is not written yet
 }
 
@@ -87,36 +87,36 @@ TEST(DocumentFile, OpeningUnpacksIntoAFreshWorkspaceAndLoadsNoPage) {
     DocumentSession& s = d.session;
     s.tree().addNode(node(s, 0), QStringLiteral("Kapitel Über 竜"), 1, 7);
     putFile(s.nodeFilePath(1, QStringLiteral(".rtf")), "{\\rtf1 chapter text}");
-    putFile(s.FWorkDir + QStringLiteral("Bookmarks.ini"), "[B]\r\nx=1\r\n");
+    putFile(s.workDir() + QStringLiteral("Bookmarks.ini"), "[B]\r\nx=1\r\n");
     const QString path = TestEnvironment::freshDir() + QStringLiteral("Geschichte – 竜.bnl");
     ASSERT_TRUE(d.file.SaveDocument(path));
-    const QString oldWorkDir = s.FWorkDir;
+    const QString oldWorkDir = s.workDir();
 
     OpenDocumentFixture e;
     e.session.textPage().setPlainText(QStringLiteral("left from before"));
     ASSERT_TRUE(e.file.OpenDocument(path));
-    EXPECT_NE(e.session.FWorkDir, oldWorkDir);
-    EXPECT_TRUE(e.session.FWorkDir.startsWith(e.session.FWorkspaceRoot));
-    EXPECT_EQ(e.session.FDocumentPath, path);
+    EXPECT_NE(e.session.workDir(), oldWorkDir);
+    EXPECT_TRUE(e.session.workDir().startsWith(e.session.workspaceRoot()));
+    EXPECT_EQ(e.session.documentPath(), path);
     EXPECT_EQ(e.recent, QStringList{path});
-    EXPECT_EQ(e.session.FCurrentNodeId, DocumentSession::kNoCurrentNode);
+    EXPECT_EQ(e.session.currentNodeId(), DocumentSession::kNoCurrentNode);
     EXPECT_FALSE(e.session.isModified());
     EXPECT_TRUE(e.session.textPage().isEmpty());
     EXPECT_EQ(e.host.caption, QStringLiteral("Geschichte – 竜.bnl - Varnel"));
     ASSERT_NE(node(e.session, 1), nullptr);
     EXPECT_EQ(NodeTreeModel::caption(node(e.session, 1)), QStringLiteral("Kapitel Über 竜"));
     EXPECT_EQ(NodeTreeModel::iconIndex(node(e.session, 1)), 7);
-    EXPECT_TRUE(QFileInfo::exists(e.session.FWorkDir + QStringLiteral("Bookmarks.ini")));
+    EXPECT_TRUE(QFileInfo::exists(e.session.workDir() + QStringLiteral("Bookmarks.ini")));
 }
 
 TEST(DocumentFile, OpeningNothingOrADamagedFile) {
     OpenDocumentFixture d;
     DocumentSession& s = d.session;
     s.tree().addNode(node(s, 0), QStringLiteral("kept"), 1);
-    const QString workDir = s.FWorkDir;
+    const QString workDir = s.workDir();
     EXPECT_FALSE(d.file.OpenDocument(TestEnvironment::freshDir() + QStringLiteral("none.bnl")));
     EXPECT_EQ(s.tree().nodeCount(), 2);
-    EXPECT_EQ(s.FWorkDir, workDir);
+    EXPECT_EQ(s.workDir(), workDir);
 
     const QString damaged = TestEnvironment::freshDir() + QStringLiteral("damaged.bnl");
     putFile(damaged, "PK\x03\x04 this is not really an archive");
@@ -124,7 +124,7 @@ TEST(DocumentFile, OpeningNothingOrADamagedFile) {
     EXPECT_TRUE(d.file.OpenDocument(damaged));
     EXPECT_EQ(s.tree().nodeCount(), 1);
     EXPECT_EQ(NodeTreeModel::caption(s.tree().item(0)), QStringLiteral("Root"));
-    EXPECT_EQ(s.FDocumentPath, damaged);
+    EXPECT_EQ(s.documentPath(), damaged);
 }
 
 TEST(DocumentFile, AFailedArchiveWriteIsReportedAndKeepsTheDocumentModified) {
@@ -149,7 +149,7 @@ TEST(DocumentFile, AnUnwritableTreeFileStopsTheSave) {
     const QString path = dir + QStringLiteral("story.bnl");
     putFile(path, "the old document");
     putFile(dir + QStringLiteral("plainfile"), "x");
-    d.session.FWorkDir = dir + QStringLiteral("plainfile/work/");
+    d.session.setWorkDir(dir + QStringLiteral("plainfile/work/"));
     d.prompter.expectMessage(ScriptedPrompter::Kind::Error,
                              QStringLiteral("There has been an error saving the file."));
     EXPECT_FALSE(d.file.SaveDocument(path));
@@ -182,14 +182,14 @@ TEST(DocumentFile, SaveAsLeavesTheOldFileAndReopensTheNewOne) {
     ASSERT_TRUE(d.file.FileSave()); // no file yet: Save As
     const QByteArray firstBytes = fileBytes(first);
     d.session.tree().addNode(node(d.session, 0), QStringLiteral("added"), 1);
-    const QString oldWorkDir = d.session.FWorkDir;
+    const QString oldWorkDir = d.session.workDir();
     const QString second = dir + QStringLiteral("second.bnl");
     d.prompter.expectSaveFile(second);
     ASSERT_TRUE(d.file.FileSaveAs());
     EXPECT_EQ(fileBytes(first), firstBytes);
-    EXPECT_EQ(d.session.FDocumentPath, second);
-    EXPECT_NE(d.session.FWorkDir, oldWorkDir);
-    EXPECT_EQ(d.session.FCurrentNodeId, DocumentSession::kNoCurrentNode);
+    EXPECT_EQ(d.session.documentPath(), second);
+    EXPECT_NE(d.session.workDir(), oldWorkDir);
+    EXPECT_EQ(d.session.currentNodeId(), DocumentSession::kNoCurrentNode);
     EXPECT_EQ(d.session.tree().nodeCount(), 2);
     EXPECT_TRUE(d.recent.contains(second));
     EXPECT_GE(d.host.focusRequests, 1);
@@ -200,16 +200,16 @@ TEST(DocumentFile, SaveAsLeavesTheOldFileAndReopensTheNewOne) {
 TEST(DocumentFile, NewAsksFirstThenStartsAFreshWorkspace) {
     OpenDocumentFixture d;
     d.session.tree().addNode(node(d.session, 0), QStringLiteral("discarded"), 1);
-    const QString oldRoot = d.session.FWorkspaceRoot;
+    const QString oldRoot = d.session.workspaceRoot();
     d.prompter.expectConfirm(QStringLiteral("Do you wish to save the current file?"), true);
     d.prompter.expectSaveFile(QString()); // the person cancels the save dialog
     d.file.FileNew();
     EXPECT_EQ(d.session.tree().nodeCount(), 1);
-    EXPECT_NE(d.session.FWorkspaceRoot, oldRoot);
+    EXPECT_NE(d.session.workspaceRoot(), oldRoot);
     EXPECT_FALSE(QFileInfo::exists(oldRoot));
-    EXPECT_EQ(d.session.FWorkDir, d.session.FWorkspaceRoot);
+    EXPECT_EQ(d.session.workDir(), d.session.workspaceRoot());
     EXPECT_TRUE(d.session.isModified());
-    EXPECT_TRUE(d.session.FDocumentPath.isEmpty());
+    EXPECT_TRUE(d.session.documentPath().isEmpty());
 }
 
 TEST(DocumentFile, NewStopsWhenTheSaveItAskedForFails) {
@@ -228,12 +228,12 @@ TEST(DocumentFile, OpenAsksOnlyWhenModified) {
     const QString path = documentWithTreeOnly(TestEnvironment::freshDir());
     d.prompter.expectOpenFile(path);
     d.file.FileOpen();
-    EXPECT_EQ(d.session.FDocumentPath, path);
+    EXPECT_EQ(d.session.documentPath(), path);
     d.session.setModified(true);
     d.prompter.expectConfirm(QStringLiteral("Do you wish to save the current file?"), false);
     d.prompter.expectOpenFile(QString());
     d.file.FileOpen();
-    EXPECT_EQ(d.session.FDocumentPath, path);
+    EXPECT_EQ(d.session.documentPath(), path);
 }
 
 TEST(DocumentFile, TemporaryPathChangesTheExtension) {

@@ -29,15 +29,15 @@ TEST(LegacyImport, ImportsAnArchiveAsADocumentBesideIt) {
                                    {"..\\outside.rtf", "{\\rtf1 hostile}"}}));
     ASSERT_TRUE(d.legacy.ImportLegacyDocument(legacy));
     const QString document = dir + QStringLiteral("a.bnl");
-    EXPECT_EQ(d.session.FDocumentPath, document);
+    EXPECT_EQ(d.session.documentPath(), document);
     EXPECT_EQ(d.recent, QStringList{document});
     EXPECT_EQ(d.host.caption, QStringLiteral("a.vrl - Varnel"));
-    EXPECT_EQ(d.session.FCurrentNodeId, DocumentSession::kNoCurrentNode);
+    EXPECT_EQ(d.session.currentNodeId(), DocumentSession::kNoCurrentNode);
     EXPECT_FALSE(d.session.isModified());
     EXPECT_EQ(d.session.tree().nodeCount(), 2);
     EXPECT_EQ(NodeTreeModel::caption(d.session.tree().findById(1)), QStringLiteral("Kapitel Eins"));
-    EXPECT_TRUE(QFileInfo::exists(d.session.FWorkDir + QStringLiteral("outside.rtf")));
-    EXPECT_FALSE(QFileInfo::exists(d.session.FWorkDir + QStringLiteral("../outside.rtf")));
+    EXPECT_TRUE(QFileInfo::exists(d.session.workDir() + QStringLiteral("outside.rtf")));
+    EXPECT_FALSE(QFileInfo::exists(d.session.workDir() + QStringLiteral("../outside.rtf")));
     EXPECT_FALSE(d.host.progress.isEmpty());
     EXPECT_TRUE(d.host.progress.contains(100));
 
@@ -58,7 +58,7 @@ TEST(LegacyImport, ABrokenArchiveLeavesOnlyRoot) {
         ASSERT_TRUE(d.legacy.ImportLegacyDocument(legacy));
         EXPECT_EQ(d.session.tree().nodeCount(), 1);
         EXPECT_EQ(NodeTreeModel::caption(d.session.tree().item(0)), QStringLiteral("Root"));
-        EXPECT_TRUE(QDir(d.session.FWorkDir).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(d.session.workDir()).entryList(QDir::Files).isEmpty());
     }
     OpenDocumentFixture d;
     EXPECT_FALSE(
@@ -74,5 +74,5 @@ TEST(LegacyImport, TheCommandAsksToSaveAndOffersTheOldFiles) {
     d.prompter.expectOpenFile(legacy);
     d.legacy.fileImportCog();
     EXPECT_EQ(d.session.tree().nodeCount(), 2);
-    EXPECT_TRUE(d.session.FDocumentPath.endsWith(QStringLiteral("c.bnl")));
+    EXPECT_TRUE(d.session.documentPath().endsWith(QStringLiteral("c.bnl")));
 }

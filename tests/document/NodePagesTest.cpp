@@ -33,7 +33,7 @@ TEST(NodePages, SwitchingStoresTheNodeLeftAndLoadsTheChosenOne) {
     QStandardItem* b = addChild(s, QStringLiteral("Beta"), 2);
 
     d.pages.SwitchNode(a);
-    EXPECT_EQ(s.FCurrentNodeId, 1);
+    EXPECT_EQ(s.currentNodeId(), 1);
     EXPECT_TRUE(s.isModified()); // the pages of "Root" were stored
     EXPECT_TRUE(QFileInfo::exists(s.nodeFilePath(0, QStringLiteral(".rtf"))));
     EXPECT_EQ(d.host.caption, QStringLiteral(" - (Alpha) - Varnel"));
@@ -67,12 +67,12 @@ TEST(NodePages, NothingIsStoredWhileNoNodeIsLoaded) {
     OpenDocumentFixture d;
     DocumentSession& s = d.session;
     QStandardItem* a = addChild(s, QStringLiteral("A"), 1);
-    s.FCurrentNodeId = DocumentSession::kNoCurrentNode; // as right after opening
+    s.setCurrentNodeId(DocumentSession::kNoCurrentNode); // as right after opening
     d.pages.SwitchNode(a);
     EXPECT_FALSE(s.isModified());
     EXPECT_FALSE(
         QFileInfo::exists(s.nodeFilePath(DocumentSession::kNoCurrentNode, QStringLiteral(".rtf"))));
-    EXPECT_EQ(s.FCurrentNodeId, 1);
+    EXPECT_EQ(s.currentNodeId(), 1);
 }
 
 TEST(NodePages, AGridKeepsItsSizeForANodeWithoutAMatrixFile) {

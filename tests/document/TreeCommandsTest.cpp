@@ -59,8 +59,8 @@ struct TreeFixture {
     TreeCommands commands{session};
 
     explicit TreeFixture(const QString& shape = {}) {
-        session.FWorkDir = TestEnvironment::freshDir(QStringLiteral("tree"));
-        session.FWorkspaceRoot = session.FWorkDir;
+        session.setWorkDir(TestEnvironment::freshDir(QStringLiteral("tree")));
+        session.setWorkspaceRoot(session.workDir());
         build(shape);
         TreeCommands::Hooks& hooks = commands.hooks();
         hooks.writeTextPage = [this](int id) { calls.append(u"write " + QString::number(id)); };
@@ -141,7 +141,7 @@ TEST(TreeCommands, AddAsksForANameAndAddsUnderTheSelectionAfterWritingItsPage) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(f.shape(true), QStringLiteral("A:0(A1:1,child:3),B:2"));
     EXPECT_EQ(f.calls, QStringList({"write 0", "changed"}));
-    EXPECT_TRUE(f.session.FModified);
+    EXPECT_TRUE(f.session.isModified());
     EXPECT_EQ(f.host.focusRequests, 1);
     EXPECT_EQ(f.prompter.initials, QStringList({QString()}));
 
@@ -161,7 +161,7 @@ TEST(TreeCommands, AddWithAnEmptyNameOrCancelAddsNothingButStillEndsTheCommand) 
         EXPECT_EQ(f.commands.addNode(f.node("A")), nullptr);
         EXPECT_EQ(f.shape(), QStringLiteral("A"));
         EXPECT_EQ(f.calls, QStringList({"changed"}));
-        EXPECT_TRUE(f.session.FModified);
+        EXPECT_TRUE(f.session.isModified());
     }
 }
 
@@ -192,7 +192,7 @@ TEST(TreeCommands, DeleteSelectsTheNodeAboveOrTheNewFirstNode) {
                                         "changed", "switch"}))
             << c.shape << " - " << c.victim;
         EXPECT_EQ(f.host.busyChanges, QList<bool>({true, false}));
-        EXPECT_TRUE(f.session.FModified);
+        EXPECT_TRUE(f.session.isModified());
     }
 }
 
@@ -203,7 +203,7 @@ TEST(TreeCommands, DeleteAnsweredNoOrWithoutSelectionChangesNothing) {
     EXPECT_FALSE(f.commands.deleteNode(nullptr));
     EXPECT_EQ(f.shape(), QStringLiteral("A,B"));
     EXPECT_TRUE(f.calls.isEmpty());
-    EXPECT_FALSE(f.session.FModified);
+    EXPECT_FALSE(f.session.isModified());
 }
 
 TEST(TreeCommands, RenameChangesOnlyWhenTheTextDiffersCaseSensitively) {
@@ -224,7 +224,7 @@ TEST(TreeCommands, RenameChangesOnlyWhenTheTextDiffersCaseSensitively) {
         EXPECT_EQ(f.commands.renameNode(f.tree().item(0)), c.changed);
         EXPECT_EQ(f.tree().item(0)->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(f.prompter.initials, QStringList({QStringLiteral("Chapter")}));
-        EXPECT_EQ(f.session.FModified, c.changed);
+        EXPECT_EQ(f.session.isModified(), c.changed);
         EXPECT_EQ(f.host.focusRequests, c.changed ? 1 : 0);
     }
 }
@@ -233,7 +233,7 @@ TEST(TreeCommands, SortOrdersOneLevelWithoutCaseFirstThenLowerCaseFirst) {
     TreeFixture f(QStringLiteral("P(beta,Alpha(z,a),alpha,Beta,gamma,Alpha2),Q"));
     f.commands.sortNode(f.node("P"));
     EXPECT_EQ(f.shape(), QStringLiteral("P(alpha,Alpha(z,a),Alpha2,beta,Beta,gamma),Q"));
-    EXPECT_TRUE(f.session.FModified);
+    EXPECT_TRUE(f.session.isModified());
     // Ids travel with their nodes and the sort keeps no trace in the items.
     EXPECT_EQ(NodeTreeModel::nodeId(f.node("Alpha")), 2);
     EXPECT_FALSE(f.node("Alpha")->data(Qt::UserRole + 40).isValid());
@@ -254,12 +254,12 @@ TEST(TreeCommands, ChangeIconTakesTheChoiceAndCancelKeepsTheIcon) {
     EXPECT_TRUE(f.commands.changeIcon(f.node("A")));
     EXPECT_EQ(offered, 12);
     EXPECT_EQ(NodeTreeModel::iconIndex(f.node("A")), 57);
-    EXPECT_TRUE(f.session.FModified);
+    EXPECT_TRUE(f.session.isModified());
     f.session.setModified(false);
     answer.reset();
     EXPECT_FALSE(f.commands.changeIcon(f.node("A")));
     EXPECT_EQ(NodeTreeModel::iconIndex(f.node("A")), 57);
-    EXPECT_FALSE(f.session.FModified);
+    EXPECT_FALSE(f.session.isModified());
 }
 
 TEST(TreeCommands, MovesFollowTheVisibleOrderAcrossLevels) {
@@ -308,7 +308,7 @@ TEST(TreeCommands, MovesFollowTheVisibleOrderAcrossLevels) {
         else
             f.commands.moveDown(mover, isExpanded);
         EXPECT_EQ(f.shape(), QString::fromUtf8(c.after)) << c.shape << " moving " << c.mover;
-        EXPECT_TRUE(f.session.FModified);
+        EXPECT_TRUE(f.session.isModified());
         if (f.shape() != QString::fromUtf8(c.shape)) {
             EXPECT_EQ(f.selected, mover) << "the moved node stays selected";
             EXPECT_EQ(shownExpanded, QList<QStandardItem*>({mover->parent()}));
@@ -342,7 +342,7 @@ TEST(TreeCommands, DropsFollowTheDropRulesAndNeverEnterTheOwnSubtree) {
         EXPECT_EQ(moved, c.moved) << c.mover << " onto " << c.target;
         EXPECT_EQ(f.shape(), QString::fromUtf8(c.after)) << c.mover << " onto " << c.target;
         EXPECT_EQ(f.calls.value(0), u"write " + QString::number(moverId));
-        EXPECT_EQ(f.session.FModified, c.moved);
+        EXPECT_EQ(f.session.isModified(), c.moved);
         EXPECT_EQ(f.calls.contains(QStringLiteral("changed")), c.moved);
     }
 }

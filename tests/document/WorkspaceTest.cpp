@@ -77,60 +77,60 @@ TEST_F(WorkspaceTest, WorkspaceRootsArePrivateFreshAndUnderTheTemporaryFolder) {
     DocumentSession other(otherPrompter, otherHost);
     ASSERT_TRUE(Workspace::CreateWorkspaceRoot(session));
     ASSERT_TRUE(Workspace::CreateWorkspaceRoot(other));
-    EXPECT_NE(session.FWorkspaceRoot, other.FWorkspaceRoot);
+    EXPECT_NE(session.workspaceRoot(), other.workspaceRoot());
     for (const DocumentSession* s : {&session, &other}) {
-        EXPECT_TRUE(s->FWorkspaceRoot.startsWith(Workspace::GetTempDirectory()));
-        EXPECT_TRUE(s->FWorkspaceRoot.endsWith(u'/'));
-        EXPECT_EQ(s->FWorkDir, s->FWorkspaceRoot);
-        EXPECT_EQ(QFile::permissions(s->FWorkspaceRoot) & 0x7777, ownerOnly());
+        EXPECT_TRUE(s->workspaceRoot().startsWith(Workspace::GetTempDirectory()));
+        EXPECT_TRUE(s->workspaceRoot().endsWith(u'/'));
+        EXPECT_EQ(s->workDir(), s->workspaceRoot());
+        EXPECT_EQ(QFile::permissions(s->workspaceRoot()) & 0x7777, ownerOnly());
     }
-    const QString otherRoot = other.FWorkspaceRoot;
+    const QString otherRoot = other.workspaceRoot();
     Workspace::RemoveWorkspaceRoot(other);
     EXPECT_FALSE(QFileInfo::exists(otherRoot));
 }
 
 TEST_F(WorkspaceTest, EachOpenedDocumentGetsAFreshPrivateWorkspaceBelowTheRoot) {
     ASSERT_TRUE(Workspace::CreateWorkspaceRoot(session));
-    const QString root = session.FWorkspaceRoot;
+    const QString root = session.workspaceRoot();
     ASSERT_TRUE(Workspace::CreateDocumentWorkspace(session, QStringLiteral("/home/w/story.bnl")));
-    const QString first = session.FWorkDir;
+    const QString first = session.workDir();
     Workspace::ResetWorkspace(session);
     ASSERT_TRUE(Workspace::CreateDocumentWorkspace(session, QStringLiteral("/home/w/story.bnl")));
-    const QString second = session.FWorkDir;
+    const QString second = session.workDir();
     EXPECT_NE(first, second);
     for (const QString& dir : {first, second}) {
         EXPECT_TRUE(dir.startsWith(root + QStringLiteral("story.bnl"))) << qPrintable(dir);
         EXPECT_TRUE(dir.endsWith(u'/'));
     }
     EXPECT_EQ(QFile::permissions(second) & 0x7777, ownerOnly());
-    EXPECT_EQ(session.FWorkspaceRoot, root);
+    EXPECT_EQ(session.workspaceRoot(), root);
 }
 
 TEST_F(WorkspaceTest, ResetEmptiesAndRemovesTheDocumentWorkspaceAndLeavesOneRootNode) {
     ASSERT_TRUE(Workspace::CreateWorkspaceRoot(session));
     ASSERT_TRUE(Workspace::CreateDocumentWorkspace(session, QStringLiteral("a.bnl")));
-    const QString workDir = session.FWorkDir;
+    const QString workDir = session.workDir();
     writeFile(workDir + QStringLiteral("0.rtf"));
     writeFile(workDir + QStringLiteral("Nodes.tree"));
     session.tree().addNode(nullptr, QStringLiteral("Chapter"), 3);
     session.textPage().setPlainText(QStringLiteral("text"));
-    session.FCurrentNodeId = DocumentSession::kNoCurrentNode;
+    session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
     session.setModified(true);
     host.caption = QStringLiteral("Varnel - a.bnl");
 
     Workspace::ResetWorkspace(session);
 
     EXPECT_FALSE(QFileInfo::exists(workDir));
-    EXPECT_EQ(session.FWorkDir, session.FWorkspaceRoot);
-    EXPECT_TRUE(QFileInfo(session.FWorkspaceRoot).isDir());
+    EXPECT_EQ(session.workDir(), session.workspaceRoot());
+    EXPECT_TRUE(QFileInfo(session.workspaceRoot()).isDir());
     ASSERT_EQ(session.tree().nodeCount(), 1);
     QStandardItem* root = session.tree().invisibleRootItem()->child(0);
     EXPECT_EQ(root->text(), QStringLiteral("Root"));
     EXPECT_EQ(NodeTreeModel::nodeId(root), 0);
     EXPECT_EQ(NodeTreeModel::iconIndex(root), 0);
     EXPECT_TRUE(session.textPage().isEmpty());
-    EXPECT_FALSE(session.FModified);
-    EXPECT_EQ(session.FCurrentNodeId, 0);
+    EXPECT_FALSE(session.isModified());
+    EXPECT_EQ(session.currentNodeId(), 0);
     EXPECT_EQ(host.caption, QStringLiteral("Varnel"));
     EXPECT_EQ(host.busyChanges, (QList<bool>{true, false}));
 }
@@ -138,21 +138,21 @@ TEST_F(WorkspaceTest, ResetEmptiesAndRemovesTheDocumentWorkspaceAndLeavesOneRoot
 TEST_F(WorkspaceTest, ResetKeepsADocumentWorkspaceThatStillHoldsSubDirectories) {
     ASSERT_TRUE(Workspace::CreateWorkspaceRoot(session));
     ASSERT_TRUE(Workspace::CreateDocumentWorkspace(session, QStringLiteral("b.bnl")));
-    const QString workDir = session.FWorkDir;
+    const QString workDir = session.workDir();
     writeFile(workDir + QStringLiteral("1.rtf"));
     writeFile(workDir + QStringLiteral("sub/keep.txt"));
     Workspace::ResetWorkspace(session);
     EXPECT_FALSE(QFile::exists(workDir + QStringLiteral("1.rtf")));
     EXPECT_TRUE(QFile::exists(workDir + QStringLiteral("sub/keep.txt")));
-    EXPECT_EQ(session.FWorkDir, session.FWorkspaceRoot);
+    EXPECT_EQ(session.workDir(), session.workspaceRoot());
 }
 
 TEST_F(WorkspaceTest, ResetOfTheRootWorkspaceEmptiesItButKeepsIt) {
     ASSERT_TRUE(Workspace::CreateWorkspaceRoot(session));
-    writeFile(session.FWorkDir + QStringLiteral("0.rtf"));
+    writeFile(session.workDir() + QStringLiteral("0.rtf"));
     Workspace::ResetWorkspace(session);
-    EXPECT_TRUE(QFileInfo(session.FWorkspaceRoot).isDir());
-    EXPECT_TRUE(QDir(session.FWorkspaceRoot).isEmpty());
+    EXPECT_TRUE(QFileInfo(session.workspaceRoot()).isDir());
+    EXPECT_TRUE(QDir(session.workspaceRoot()).isEmpty());
 }
 
 TEST_F(WorkspaceTest, ResetWithoutAWorkspaceDeletesNothingInTheCurrentDirectory) {
@@ -169,16 +169,16 @@ TEST_F(WorkspaceTest, ResetWithoutAWorkspaceDeletesNothingInTheCurrentDirectory)
 
 TEST_F(WorkspaceTest, RemovingTheRootDeletesEverythingBelowIt) {
     ASSERT_TRUE(Workspace::CreateWorkspaceRoot(session));
-    const QString root = session.FWorkspaceRoot;
+    const QString root = session.workspaceRoot();
     ASSERT_TRUE(Workspace::CreateDocumentWorkspace(session, QStringLiteral("c.bnl")));
-    writeFile(session.FWorkDir + QStringLiteral("2.jpg"));
+    writeFile(session.workDir() + QStringLiteral("2.jpg"));
     writeFile(root + QStringLiteral(".hidden/deep/x"));
     writeFile(root + QStringLiteral("readonly.txt"));
     QFile::setPermissions(root + QStringLiteral("readonly.txt"), QFileDevice::ReadOwner);
     Workspace::RemoveWorkspaceRoot(session);
     EXPECT_FALSE(QFileInfo::exists(root));
-    EXPECT_TRUE(session.FWorkspaceRoot.isEmpty());
-    EXPECT_TRUE(session.FWorkDir.isEmpty());
+    EXPECT_TRUE(session.workspaceRoot().isEmpty());
+    EXPECT_TRUE(session.workDir().isEmpty());
 }
 
 TEST(WorkspaceHelpers, SafeFileNameReplacesListedCharactersInTheNameOnly) {

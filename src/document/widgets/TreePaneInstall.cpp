@@ -19,7 +19,7 @@ void installTreePane(TfrmBrindle& window) {
 
     TreePane::WindowHooks hooks;
     hooks.writeTextPage = [&session](int nodeId) {
-        if (QDir().mkpath(session.FWorkDir))
+        if (QDir().mkpath(session.workDir()))
             RtfFile::save(session.nodeFilePath(nodeId, QStringLiteral(".rtf")), session.textPage());
     };
     hooks.clearEditor = [&window] { window.editor()->clear(); };

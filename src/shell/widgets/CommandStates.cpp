@@ -39,19 +39,19 @@ void CommandStates::UpdateCommandStates() {
         editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         applyEditorStates(*editor);
     }
-    m_parts.status.setSaveIndicatorEnabled(m_parts.session.FModified);
+    m_parts.status.setSaveIndicatorEnabled(m_parts.session.isModified());
     m_parts.window.update();
 }
 
 void CommandStates::applyDocumentStates() {
     CommandTable& table = m_parts.table;
-    const bool hasFile = !m_parts.session.FDocumentPath.isEmpty();
+    const bool hasFile = !m_parts.session.documentPath().isEmpty();
     const bool hasNode = nodeSelected(m_parts.tree ? m_parts.tree() : nullptr);
     for (const char* name : {"ExportNode2", "FilePrint", "FileProperties", "TreePrint",
                              "ImportDocument", "ImportDirTree", "ToolsSpellSelection"})
         table.setCommandEnabled(QString::fromLatin1(name), hasFile);
     table.setCommandEnabled(QStringLiteral("ExportDocument"), hasFile && hasNode);
-    table.setCommandEnabled(QStringLiteral("FileSave"), m_parts.session.FModified);
+    table.setCommandEnabled(QStringLiteral("FileSave"), m_parts.session.isModified());
     for (const char* name :
          {"TreeDeleteNode", "TreeChangeIcon", "treeRenameNode", "TreeSortNode", "TreeCopyLink"})
         table.setCommandEnabled(QString::fromLatin1(name), hasNode);

@@ -36,9 +36,9 @@ EditorStatus::EditorStatus(ShellParts parts, CommandStates& states, QObject* par
 void EditorStatus::editorChange() {
     m_parts.window.update();
     QTextEdit* editor = m_parts.editor ? m_parts.editor() : nullptr;
-    if (!m_parts.session.FModified && editor != nullptr && editor->document()->isModified())
+    if (!m_parts.session.isModified() && editor != nullptr && editor->document()->isModified())
         m_parts.session.setModified(true);
-    m_parts.status.setSaveIndicatorEnabled(m_parts.session.FModified);
+    m_parts.status.setSaveIndicatorEnabled(m_parts.session.isModified());
 }
 
 void EditorStatus::editorSelectionChange() {

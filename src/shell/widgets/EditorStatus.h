@@ -21,8 +21,8 @@ public:
     // Shows the current paragraph style (set by the style store).
     void setShowCurrentStyle(std::function<void()> show) { m_showCurrentStyle = std::move(show); }
 
-    // editorChange: repaint; set FModified when the editor reports its content modified; the save
-    // indicator follows FModified.
+    // editorChange: repaint; set the modified flag when the editor reports its content modified;
+    // the save indicator follows the modified flag.
     void editorChange();
     // editorSelectionChange: current style, position text, command states.
     void editorSelectionChange();

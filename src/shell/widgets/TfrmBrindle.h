@@ -35,7 +35,7 @@ public:
         std::function<void()> fillStyleBox;
         // Loads the spelling lists from the program directory.
         std::function<void()> loadSpellingLists;
-        // Runs the save command; the close path judges its success by FModified afterwards.
+        // Runs the save command; the close path judges its success by isModified() afterwards.
         std::function<void()> fileSave;
         // Parts that keep values of their own in the main window's settings store (group
         // "GeneralSettings" entered): read at start after the window's own, written at close.
@@ -71,7 +71,7 @@ public:
     QStatusBar* sbar() const { return m_sbar; }
 
     // The templates folder of the story commands: the program directory + "Templates/".
-    QString FTemplatesDir;
+    const QString& templatesDir() const { return m_templatesDir; }
 
     // The start sequence: workspace root, command-line document, style box, spelling lists,
     // then the stored settings. `arguments` are the program's arguments without options.
@@ -118,6 +118,7 @@ private:
     DocumentSession m_session;
     MainWindowSettings m_settings;
     Hooks m_hooks;
+    QString m_templatesDir;
     bool m_busy = false;
     bool m_closed = false;
 

@@ -26,7 +26,7 @@ template <typename Steps> void guarded(Steps&& steps) {
 void TfrmBrindle::FormCreate(const QStringList& arguments) {
     QCoreApplication::processEvents();
     guarded([&] {
-        FTemplatesDir = ProgramDir::path() + QStringLiteral("Templates/");
+        m_templatesDir = ProgramDir::path() + QStringLiteral("Templates/");
         if (Workspace::CreateWorkspaceRoot(m_session))
             Workspace::ResetWorkspace(m_session);
         if (!arguments.isEmpty() && m_hooks.openDocument)
@@ -59,9 +59,9 @@ void TfrmBrindle::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmBrindle::FormCloseQuery() {
-    if (m_session.FSaving)
+    if (m_session.isSaving())
         return false;
-    if (!m_session.FModified)
+    if (!m_session.isModified())
         return true;
     // Asked also for a document never saved: closing must not silently lose a writer's work.
     if (!prompter().confirm(QStringLiteral("Do you wish to save the current file before exiting?")))
@@ -69,7 +69,7 @@ bool TfrmBrindle::FormCloseQuery() {
     if (m_hooks.fileSave)
         m_hooks.fileSave();
     // A cancelled or failed save keeps the window open.
-    return !m_session.FModified && !m_session.FSaving;
+    return !m_session.isModified() && !m_session.isSaving();
 }
 
 void TfrmBrindle::FormClose() {

@@ -57,7 +57,7 @@ void clickNode(TfrmBrindle& window, int nodeId) {
     tree->scrollTo(index);
     tree->expand(index.parent());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
-    ASSERT_EQ(window.session().FCurrentNodeId, nodeId);
+    ASSERT_EQ(window.session().currentNodeId(), nodeId);
 }
 
 // Starts editing the cell with the first key, as a person does, and types the rest into the
@@ -144,8 +144,8 @@ TEST(DocumentWindow, EditsThreePagesOfSeveralNodesAndGetsThemBackAfterReopening)
     ScriptedPrompter prompter;
     auto window = openWindow(prompter, {path});
     DocumentSession& session = window->session();
-    EXPECT_EQ(session.FDocumentPath, path);
-    EXPECT_EQ(session.FCurrentNodeId, DocumentSession::kNoCurrentNode);
+    EXPECT_EQ(session.documentPath(), path);
+    EXPECT_EQ(session.currentNodeId(), DocumentSession::kNoCurrentNode);
     EXPECT_TRUE(session.textPage().isEmpty()); // nothing is loaded before a node is chosen
     for (int id = 3; id >= 1; --id) {
         SCOPED_TRACE(id);

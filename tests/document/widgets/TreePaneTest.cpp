@@ -31,7 +31,7 @@ struct PaneFixture {
     std::unique_ptr<TreePane> pane;
 
     explicit PaneFixture(const QString& shape) {
-        session.FWorkDir = TestEnvironment::freshDir(QStringLiteral("pane"));
+        session.setWorkDir(TestEnvironment::freshDir(QStringLiteral("pane")));
         build(shape);
         TreePane::WindowHooks hooks;
         hooks.writeTextPage = [this](int id) {
@@ -46,7 +46,7 @@ struct PaneFixture {
         };
         hooks.switchNode = [this](QStandardItem* node) {
             calls.append(u"switch " + (node ? node->text() : QStringLiteral("none")));
-            session.FCurrentNodeId = node ? NodeTreeModel::nodeId(node) : session.FCurrentNodeId;
+            session.setCurrentNodeId(node ? NodeTreeModel::nodeId(node) : session.currentNodeId());
         };
         pane = std::make_unique<TreePane>(session, &view, hooks);
         view.resize(300, 400);
@@ -150,7 +150,7 @@ TEST(TreePane, DeletingTheFirstOrOnlyNode) {
         EXPECT_EQ(f.selected(), QString::fromUtf8(c.selectedAfter)) << c.shape;
         EXPECT_EQ(f.calls, QStringList({"clear", u"switch " + QString::fromUtf8(c.selectedAfter)}))
             << c.shape;
-        EXPECT_TRUE(f.session.FModified);
+        EXPECT_TRUE(f.session.isModified());
     }
 }
 
@@ -163,7 +163,7 @@ TEST(TreePane, RenameAndSortThroughThePane) {
     f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("notes"));
     f.session.setModified(false);
     f.pane->renameNode();
-    EXPECT_FALSE(f.session.FModified) << "the same text changes nothing";
+    EXPECT_FALSE(f.session.isModified()) << "the same text changes nothing";
     f.view.expandAll();
     f.view.selectNode(f.node("Beta"));
     f.view.selectNode(f.node("notes"));
@@ -206,13 +206,13 @@ TEST(TreePane, MovesAcrossLevelsKeepTheNodeSelectedAndOpenTheNewParent) {
     EXPECT_EQ(f.shape(), QStringLiteral("A(A2),B(A1,B1)"));
     EXPECT_TRUE(f.view.isNodeExpanded(f.node("B")));
     EXPECT_EQ(f.selected(), QStringLiteral("A1"));
-    EXPECT_TRUE(f.session.FModified);
+    EXPECT_TRUE(f.session.isModified());
     EXPECT_TRUE(f.calls.isEmpty()) << "moves switch no pages";
 }
 
 TEST(TreePane, UpAndDownWalkTheTreeOrderAndClearTheSelectionAtTheEnds) {
     PaneFixture f(QStringLiteral("A(A1(A1a)),B"));
-    f.session.FCurrentNodeId = 0;
+    f.session.setCurrentNodeId(0);
     f.view.selectNode(f.node("A"));
     // Down goes into collapsed branches too.
     f.key(Qt::Key_Down);
@@ -224,7 +224,7 @@ TEST(TreePane, UpAndDownWalkTheTreeOrderAndClearTheSelectionAtTheEnds) {
     // Down on the last node clears the selection; the pages of B stay loaded.
     f.key(Qt::Key_Down);
     EXPECT_EQ(f.selected(), QStringLiteral("none"));
-    EXPECT_EQ(f.session.FCurrentNodeId, NodeTreeModel::nodeId(f.node("B")));
+    EXPECT_EQ(f.session.currentNodeId(), NodeTreeModel::nodeId(f.node("B")));
     EXPECT_EQ(f.calls.size(), 3);
     // Without a selection, Up does nothing.
     f.key(Qt::Key_Up);
@@ -297,7 +297,7 @@ TEST(TreePane, DragAndDropMovesTheSelectedNodeAfterWritingItsPage) {
     EXPECT_EQ(f.shape(), QStringLiteral("A(A1(B),A2)"));
     EXPECT_EQ(f.calls, QStringList({"write 3"}));
     EXPECT_EQ(f.selected(), QStringLiteral("B"));
-    EXPECT_TRUE(f.session.FModified);
+    EXPECT_TRUE(f.session.isModified());
     // Onto the indent area left of A2: in front of A2.
     dropAt(QPoint(rect("A2").left() - 8, rect("A2").center().y()));
     EXPECT_EQ(f.shape(), QStringLiteral("A(A1,B,A2)"));

@@ -25,7 +25,7 @@ struct WindowFixture {
     CommandTable* table = new CommandTable(&window);
 
     WindowFixture() {
-        session().FWorkDir = TestEnvironment::freshDir(QStringLiteral("window"));
+        session().setWorkDir(TestEnvironment::freshDir(QStringLiteral("window")));
         // A new document holds the one node "Root".
         session().tree().addNode(nullptr, QStringLiteral("Root"), 0);
         installTreePane(window);
@@ -64,7 +64,7 @@ TEST(TreePaneWindow, CommandsAndKeysWorkOnTheWindowsTree) {
     ASSERT_EQ(f.root()->rowCount(), 1);
     QStandardItem* chapter = f.root()->child(0);
     EXPECT_EQ(NodeTreeModel::nodeId(chapter), 1);
-    EXPECT_TRUE(f.session().FModified);
+    EXPECT_TRUE(f.session().isModified());
     // The root's page was written first, as the editor showed it.
     QTextDocument written;
     ASSERT_TRUE(RtfFile::load(f.session().nodeFilePath(0, QStringLiteral(".rtf")), written));

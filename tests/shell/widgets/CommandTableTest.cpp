@@ -11,6 +11,7 @@
 #include <QFontComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
@@ -97,7 +98,7 @@ TEST(CommandTable, CommandsWithoutHandlerStayDisabledUntilConnected) {
     EXPECT_TRUE(print->property("varnelPending").toBool());
     EXPECT_TRUE(w.table().pendingCommands().contains(QStringLiteral("FilePrint")));
     // The refresh cannot enable it either.
-    w.session.FDocumentPath = QStringLiteral("/tmp/story.bnl");
+    w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
     w.shell->UpdateCommandStates();
     EXPECT_FALSE(print->isEnabled());
 
@@ -176,7 +177,11 @@ TEST(CommandTable, TheRefreshRunsBeforeEveryCommand) {
                          [&] { enabledWhenRun = w.action("FileSave")->isEnabled(); });
     w.shell->UpdateCommandStates();
     ASSERT_FALSE(w.action("FileSave")->isEnabled());
-    w.session.FModified = true; // changed behind the window's back
+    {
+        // Changed behind the window's back: no signal tells it.
+        const QSignalBlocker quiet(w.session);
+        w.session.setModified(true);
+    }
     w.action("TreeAddNode")->trigger();
     EXPECT_TRUE(enabledWhenRun);
 }
@@ -352,12 +357,12 @@ TEST(CommandTable, EveryShortcutRunsItsCommandFromTheEditorAndTheTree) {
     }
     ASSERT_EQ(withKeys.size(), 49);
     w.shell->UpdateCommandStates();
-    w.session.FDocumentPath = QStringLiteral("/tmp/story.bnl");
-    w.session.FModified = true;
+    w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
+    w.session.setModified(true);
     w.tree->selectionModel()->setCurrentIndex(w.tree->model()->index(0, 0),
                                               QItemSelectionModel::ClearAndSelect);
     w.setText(QStringLiteral("some text"));
-    w.session.FModified = true;
+    w.session.setModified(true);
     w.select(0, 4);
     QTextCursor(w.editor->document()).insertText(QStringLiteral("x"));
     QTextCursor end(w.editor->document());

@@ -77,7 +77,7 @@ TEST(FormatCommands, StyleTogglesWriteTheWholeSet) {
         for (int position = 5; position < 10; ++position)
             EXPECT_EQ(styleAt(*w.editor, position), c.after) << "at " << position;
         EXPECT_EQ(styleAt(*w.editor, 0), 0) << "outside the selection nothing changes";
-        EXPECT_TRUE(w.session.FModified);
+        EXPECT_TRUE(w.session.isModified());
     }
 }
 
@@ -267,9 +267,9 @@ TEST(EditCommands, PasteMarksTheDocumentEvenWhenNothingIsPasted) {
     QApplication::clipboard()->setMimeData(empty);
     w.shell->UpdateCommandStates();
     ASSERT_TRUE(w.action("EditPaste1")->isEnabled());
-    ASSERT_FALSE(w.session.FModified);
+    ASSERT_FALSE(w.session.isModified());
     w.action("EditPaste1")->trigger();
-    EXPECT_TRUE(w.session.FModified);
+    EXPECT_TRUE(w.session.isModified());
     EXPECT_EQ(w.editor->toPlainText(), QStringLiteral("text"));
 }
 
@@ -320,7 +320,7 @@ TEST(CharacterTable, AltScrollLockReplacesTheSelection) {
     EXPECT_TRUE(text.endsWith(QStringLiteral("255 = [\u00ff]\t after")));
     EXPECT_FALSE(text.contains(QStringLiteral("SELECTED")));
     EXPECT_EQ(w.editor->document()->blockCount(), 25);
-    EXPECT_TRUE(w.session.FModified);
+    EXPECT_TRUE(w.session.isModified());
     // Scroll Lock without Alt inserts nothing.
     const QString now = w.editor->toPlainText();
     QTest::keyClick(w.editor, Qt::Key_ScrollLock);
@@ -346,5 +346,5 @@ TEST(InsertAll, AltNumLockInsertsEveryNodeIconAndLeavesTheCaretAfterThem) {
     EXPECT_EQ(images, 5);
     EXPECT_EQ(w.editor->textCursor().position(), 6);
     EXPECT_FALSE(w.editor->textCursor().hasSelection());
-    EXPECT_TRUE(w.session.FModified);
+    EXPECT_TRUE(w.session.isModified());
 }

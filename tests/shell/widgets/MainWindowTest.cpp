@@ -113,10 +113,10 @@ TEST_F(MainWindowTest, ShowsItsRegionsWithTheSingleNodeRoot) {
 TEST_F(MainWindowTest, StartCreatesAPrivateWorkspaceRootAndClosingRemovesIt) {
     auto first = start();
     auto second = start();
-    const QString root = first->session().FWorkspaceRoot;
+    const QString root = first->session().workspaceRoot();
     ASSERT_FALSE(root.isEmpty());
-    EXPECT_NE(root, second->session().FWorkspaceRoot);
-    EXPECT_EQ(first->session().FWorkDir, root);
+    EXPECT_NE(root, second->session().workspaceRoot());
+    EXPECT_EQ(first->session().workDir(), root);
     EXPECT_TRUE(QFileInfo(root).isDir());
     EXPECT_EQ(QFile::permissions(root) & 0x7777, ownerOnly());
 
@@ -127,8 +127,8 @@ TEST_F(MainWindowTest, StartCreatesAPrivateWorkspaceRootAndClosingRemovesIt) {
 
     EXPECT_TRUE(first->close());
     EXPECT_FALSE(QFileInfo::exists(root));
-    EXPECT_TRUE(QFileInfo(second->session().FWorkspaceRoot).isDir());
-    const QString secondRoot = second->session().FWorkspaceRoot;
+    EXPECT_TRUE(QFileInfo(second->session().workspaceRoot()).isDir());
+    const QString secondRoot = second->session().workspaceRoot();
     second.reset();
     EXPECT_FALSE(QFileInfo::exists(secondRoot));
 }
@@ -160,11 +160,11 @@ TEST_F(MainWindowTest, CloseAsksToSaveAModifiedDocumentAndStaysOpenWhenTheSaveDo
             if (c.saveSucceeds)
                 window->session().setModified(false);
         };
-        window->session().FDocumentPath = c.documentPath;
+        window->session().setDocumentPath(c.documentPath);
         window->session().setModified(c.modified);
         if (c.expectQuestion)
             prompter.expectConfirm(kSaveQuestion, c.answer);
-        const QString root = window->session().FWorkspaceRoot;
+        const QString root = window->session().workspaceRoot();
 
         EXPECT_EQ(window->close(), c.closes);
         EXPECT_TRUE(prompter.done());
@@ -176,11 +176,11 @@ TEST_F(MainWindowTest, CloseAsksToSaveAModifiedDocumentAndStaysOpenWhenTheSaveDo
 
 TEST_F(MainWindowTest, CloseIsRefusedWhileASaveRuns) {
     auto window = start();
-    window->session().FSaving = true;
+    window->session().setSaving(true);
     window->session().setModified(true);
     EXPECT_FALSE(window->close());
-    EXPECT_TRUE(QFileInfo(window->session().FWorkspaceRoot).isDir());
-    window->session().FSaving = false;
+    EXPECT_TRUE(QFileInfo(window->session().workspaceRoot()).isDir());
+    window->session().setSaving(false);
     window->session().setModified(false);
     window->FileExit();
     EXPECT_FALSE(window->isVisible());
@@ -267,8 +267,8 @@ TEST_F(MainWindowTest, StartOpensTheFirstArgumentOnlyAndSurvivesFailingSteps) {
     window.FormCreate({QStringLiteral("/d/first.bnl"), QStringLiteral("/d/second.bnl")});
     EXPECT_EQ(opened, QStringList{QStringLiteral("/d/first.bnl")});
     EXPECT_TRUE(spellingLoaded);
-    EXPECT_TRUE(QFileInfo(window.session().FWorkspaceRoot).isDir());
-    EXPECT_TRUE(window.FTemplatesDir.endsWith(QStringLiteral("/Templates/")));
+    EXPECT_TRUE(QFileInfo(window.session().workspaceRoot()).isDir());
+    EXPECT_TRUE(window.templatesDir().endsWith(QStringLiteral("/Templates/")));
     EXPECT_EQ(window.session().tree().nodeCount(), 1);
 }
 

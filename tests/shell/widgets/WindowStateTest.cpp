@@ -44,7 +44,7 @@ TEST(CommandStates, DocumentCommandsNeedADocumentFile) {
         EXPECT_FALSE(w.table().action(name)->isEnabled()) << name.toStdString();
     EXPECT_FALSE(w.action("ExportDocument")->isEnabled());
 
-    w.session.FDocumentPath = QStringLiteral("/tmp/story.bnl");
+    w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
     w.shell->UpdateCommandStates();
     for (const QString& name : needFile)
         EXPECT_TRUE(w.table().action(name)->isEnabled()) << name.toStdString();
@@ -92,7 +92,7 @@ TEST(CommandStates, SelectionUndoAndModifiedDriveTheEditCommands) {
 
     QTest::keyClicks(w.editor, QStringLiteral("Howdy"));
     EXPECT_TRUE(w.action("EditUndo1")->isEnabled());
-    EXPECT_TRUE(w.session.FModified) << "the change step marks the document";
+    EXPECT_TRUE(w.session.isModified()) << "the change step marks the document";
     EXPECT_TRUE(w.action("FileSave")->isEnabled());
     EXPECT_TRUE(w.shell->statusBar().saveIndicatorEnabled());
     const QString typed = w.editor->toPlainText();
@@ -129,7 +129,7 @@ TEST(CommandStates, NothingChangesWhileTheWindowIsHidden) {
     w.shell->UpdateCommandStates();
     ASSERT_FALSE(w.action("FileSave")->isEnabled());
     w.window->hide();
-    w.session.FModified = true;
+    w.session.setModified(true);
     w.shell->UpdateCommandStates();
     EXPECT_FALSE(w.action("FileSave")->isEnabled());
 }
