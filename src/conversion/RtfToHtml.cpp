@@ -417,11 +417,11 @@ private:
 
     void groupWord(const QString& word, qsizetype at) {
         if (word == u"fonttbl") {
-            ParseFontTable(readToGroupEnd(), FTables, FOptions, &FWriter);
+            RtfHeader::ParseFontTable(readToGroupEnd(), FTables, FOptions, &FWriter);
         } else if (word == u"colortbl") {
-            ParseColorTable(readToGroupEnd(), FTables, FOptions, &FWriter);
+            RtfHeader::ParseColorTable(readToGroupEnd(), FTables, FOptions, &FWriter);
         } else if (word == u"stylesheet") {
-            ParseStyleSheet(readToGroupEnd(), FTables);
+            RtfHeader::ParseStyleSheet(readToGroupEnd(), FTables);
         } else if (word.size() > 1 && word[0] == u's' && word[1].isDigit()) {
             styleReference(word);
         } else if (word == u"trowd") {
@@ -622,7 +622,7 @@ private:
 
     void styleReference(const QString& word) {
         const int n = toInt(word.mid(1), 0);
-        for (int level = 1; level <= RtfHeaderTables::kLevels; ++level) {
+        for (int level = 1; level <= RtfHeader::RtfHeaderTables::kLevels; ++level) {
             if (FTables.tocStyle[size_t(level)] == n) {
                 if (FTables.headingStyle[size_t(level)] >= 0) {
                     FTocParagraph = FTocLinkPending = true;
@@ -637,7 +637,7 @@ private:
         }
         // Codes replayed from a style never expand another style, so a style that names itself
         // cannot loop. The line end after them ends their last word.
-        if (n >= 0 && n < RtfHeaderTables::kStyleSlots && !FInput.injecting()) {
+        if (n >= 0 && n < RtfHeader::RtfHeaderTables::kStyleSlots && !FInput.injecting()) {
             const QString& codes = FTables.styles[size_t(n)].Codes;
             if (!codes.isEmpty())
                 FInput.inject(codes + u'\n');
@@ -1068,7 +1068,7 @@ private:
     RtfHtmlOptions FOptions;
     HtmlLineWriter FWriter;
     RtfInput FInput;
-    RtfHeaderTables FTables;
+    RtfHeader::RtfHeaderTables FTables;
     format FFormat;
     format FTable;
     std::vector<GroupFrame> FGroups;
