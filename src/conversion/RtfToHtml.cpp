@@ -1114,28 +1114,30 @@ RtfToHtmlResult RtfTextToHtml(const QString& rtf, const QStringList& options,
     return converter.run(title);
 }
 
-void ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QStringList& options,
-                      const QString& title) {
+bool ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QStringList& options,
+                      const QString& title, QString* error) {
+    const auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
     QFile in(rtfPath);
     if (!in.open(QIODevice::ReadOnly))
-        throw ConversionError(
-            QStringLiteral("Cannot open \"%1\": %2").arg(rtfPath, in.errorString()));
+        return fail(QStringLiteral("Cannot open \"%1\": %2").arg(rtfPath, in.errorString()));
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
-        throw ConversionError(
-            QStringLiteral("Cannot read \"%1\": %2").arg(rtfPath, in.errorString()));
+        return fail(QStringLiteral("Cannot read \"%1\": %2").arg(rtfPath, in.errorString()));
     in.close();
 
     QFile out(htmlPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ConversionError(
-            QStringLiteral("Cannot create \"%1\": %2").arg(htmlPath, out.errorString()));
+        return fail(QStringLiteral("Cannot create \"%1\": %2").arg(htmlPath, out.errorString()));
     const RtfToHtmlResult result = RtfTextToHtml(TextEncoding::decode(bytes), options, title);
     const QByteArray encoded = TextEncoding::encode(result.html);
     if (out.write(encoded) != encoded.size() || !out.flush())
-        throw ConversionError(
-            QStringLiteral("Cannot write \"%1\": %2").arg(htmlPath, out.errorString()));
+        return fail(QStringLiteral("Cannot write \"%1\": %2").arg(htmlPath, out.errorString()));
     out.close();
     if (!result.error.isEmpty())
-        throw ConversionError(result.error);
+        return fail(result.error);
+    return true;
 }
