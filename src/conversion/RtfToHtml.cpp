@@ -475,53 +475,60 @@ private:
         return Token::hex(digits.toLower());
     }
 
-    // The text up to the brace that closes the current group, which stays unread.
-    QString readToGroupEnd() {
-        QString text;
+    // Walks the rest of the current group up to its closing brace, which stays unread, counting
+    // the braces of the groups inside it. A backslash goes to `onEscape`, which reads what the
+    // backslash escapes (so an escaped brace is not counted); every other character, line ends
+    // and braces included, goes to `onChar`.
+    template <typename OnChar, typename OnEscape>
+    void walkToGroupEnd(OnChar onChar, OnEscape onEscape) {
         int depth = 0;
         while (!FInput.atEnd()) {
             const QChar c = FInput.peek();
             if (c == u'}' && depth == 0)
                 break;
             FInput.get();
-            if (c == u'\n')
-                continue;
-            text += c;
-            if (c == u'\\') {
+            if (c == u'{')
+                ++depth;
+            else if (c == u'}')
+                --depth;
+            if (c == u'\\')
+                onEscape();
+            else
+                onChar(c);
+        }
+    }
+
+    // The text up to the brace that closes the current group, which stays unread.
+    QString readToGroupEnd() {
+        QString text;
+        walkToGroupEnd(
+            [&](QChar c) {
+                if (c != u'\n')
+                    text += c;
+            },
+            [&] {
+                text += u'\\';
                 const QChar escaped = nextContent();
                 if (!escaped.isNull())
                     text += escaped;
-            } else if (c == u'{') {
-                ++depth;
-            } else if (c == u'}') {
-                --depth;
-            }
-        }
+            });
         return text;
     }
 
     // Passes over the rest of the current group up to its closing brace, which stays unread.
     void skipGroup(qsizetype from) {
-        int depth = 0;
-        while (!FInput.atEnd()) {
-            const QChar c = FInput.peek();
-            if (c == u'}' && depth == 0)
-                break;
-            FInput.get();
-            if (c == u'{') {
-                ++depth;
-            } else if (c == u'}') {
-                --depth;
-            } else if (c == u'\\' && !FInput.atEnd()) {
-                const QChar d = FInput.get();
-                if (isLower(d)) {
-                    const QString word = readWord(d, true);
-                    if (word.startsWith(u"bin") && word.size() > 3 && word[3].isDigit())
-                        for (int n = toInt(word.mid(3)); n > 0 && !FInput.atEnd(); --n)
-                            FInput.get();
-                }
-            }
-        }
+        walkToGroupEnd([](QChar) {},
+                       [&] {
+                           if (FInput.atEnd())
+                               return;
+                           const QChar d = FInput.get();
+                           if (!isLower(d))
+                               return;
+                           const QString word = readWord(d, true);
+                           if (word.startsWith(u"bin") && word.size() > 3 && word[3].isDigit())
+                               for (int n = toInt(word.mid(3)); n > 0 && !FInput.atEnd(); --n)
+                                   FInput.get();
+                       });
         if (FLookAhead)
             FInput.addCut(from, FInput.position());
     }
@@ -555,22 +562,14 @@ private:
         FTextBefore.clear();
         FTextAfter.clear();
         QString startText;
-        int depth = 0;
-        while (!FInput.atEnd()) {
-            const QChar c = FInput.peek();
-            if (c == u'}' && depth == 0)
-                break;
-            FInput.get();
-            if (c == u'{') {
-                ++depth;
-            } else if (c == u'}') {
-                --depth;
-            } else if (c == u'\\' && !FInput.atEnd()) {
-                const QChar d = FInput.get();
-                if (isLower(d))
-                    numberingWord(readWord(d, false), startText);
-            }
-        }
+        walkToGroupEnd([](QChar) {},
+                       [&] {
+                           if (FInput.atEnd())
+                               return;
+                           const QChar d = FInput.get();
+                           if (isLower(d))
+                               numberingWord(readWord(d, false), startText);
+                       });
         if (FNumbered && !FBullet) {
             const QString prefix = FTextBefore + startText + FTextAfter;
             if (!prefix.isEmpty())
