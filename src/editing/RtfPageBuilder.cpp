@@ -120,7 +120,7 @@ void RtfPageBuilder::prepareParagraph(const ParaProps& p) {
         if (!m_table) {
             openTable();
         } else if (m_rowPending) {
-            m_table->appendRows(1);
+            reserveRow(m_row);
             m_cursor = m_table->cellAt(m_row, 0).firstCursorPosition();
             m_rowPending = false;
             m_cellPending = false;
@@ -169,8 +169,19 @@ void RtfPageBuilder::openTable() {
     m_cursor = m_table->cellAt(0, 0).firstCursorPosition();
 }
 
+// Every change to the rows of a QTextTable rebuilds its whole grid of cells, so adding the rows
+// one by one would cost time in the square of the rows. The table grows in steps that double its
+// rows instead, and gives back the spare ones when it closes: a few rebuilds for the whole table.
+void RtfPageBuilder::reserveRow(int row) {
+    if (row >= m_table->rows())
+        m_table->appendRows(m_table->rows());
+}
+
 void RtfPageBuilder::closeTable() {
     flushRun();
+    const int usedRows = m_rowPending ? m_row : m_row + 1;
+    if (usedRows < m_table->rows())
+        m_table->removeRows(usedRows, m_table->rows() - usedRows);
     m_cursor.setPosition(m_table->lastPosition() + 1);
     m_table = nullptr;
     m_rowPending = false;

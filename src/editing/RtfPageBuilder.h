@@ -47,6 +47,7 @@ private:
     QTextCharFormat charFormat(const CharProps& props);
     QTextBlockFormat blockFormat(const ParaProps& para, bool inList, int listLevel) const;
     void openTable();
+    void reserveRow(int row);
     void closeTable();
 
     QTextDocument& m_doc;
