@@ -41,10 +41,9 @@ void RtfPageBuilder::finish(const CharProps& chr, const ParaProps& para) {
     m_cursor.endEditBlock();
 }
 
-void RtfPageBuilder::appendChar(QChar ch, const CharProps& chr, const ParaProps& para) {
-    // Control characters and object marks have no place in the text of a page.
-    if ((ch.unicode() < 0x20 && ch != QLatin1Char('\t')) ||
-        ch == QChar::ObjectReplacementCharacter || ch == QChar::ParagraphSeparator)
+// A character that starts a run, or one that the run cannot take.
+void RtfPageBuilder::startOrAppend(QChar ch, const CharProps& chr, const ParaProps& para) {
+    if (!isPageChar(ch))
         return;
     if (!m_run.isEmpty() && !(m_runProps == chr))
         flushRun();

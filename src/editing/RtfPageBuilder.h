@@ -25,8 +25,14 @@ public:
     // Ends the page with the properties in force at its end.
     void finish(const CharProps& chr, const ParaProps& para);
 
-    // A character of the page's text.
-    void appendChar(QChar ch, const CharProps& chr, const ParaProps& para);
+    // A character of the page's text. Most characters continue the current run: that case stays
+    // inline, as it runs once for nearly every byte of a page.
+    void appendChar(QChar ch, const CharProps& chr, const ParaProps& para) {
+        if (!m_run.isEmpty() && isPageChar(ch) && m_runProps == chr)
+            m_run.append(ch);
+        else
+            startOrAppend(ch, chr, para);
+    }
     void endParagraph(const CharProps& chr, const ParaProps& para);
     // The next paragraph starts on a new page.
     void breakPage() { m_pageBreakPending = true; }
@@ -40,6 +46,12 @@ public:
     void endRow();
 
 private:
+    // Control characters and object marks have no place in the text of a page.
+    static bool isPageChar(QChar ch) {
+        return (ch.unicode() >= 0x20 || ch == QLatin1Char('\t')) &&
+               ch != QChar::ObjectReplacementCharacter && ch != QChar::ParagraphSeparator;
+    }
+    void startOrAppend(QChar ch, const CharProps& chr, const ParaProps& para);
     void flushRun();
     void prepareParagraph(const ParaProps& para);
     void applyBlockFormat();
