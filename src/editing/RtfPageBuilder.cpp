@@ -29,7 +29,7 @@ void RtfPageBuilder::begin() {
 
 void RtfPageBuilder::finish(const CharProps& chr, const ParaProps& para) {
     flushRun();
-    if (m_table)
+    if (m_inTable)
         closeTable();
     m_paraAtEnd = para;
     applyBlockFormat();
@@ -109,30 +109,27 @@ QTextCharFormat RtfPageBuilder::charFormat(const CharProps& props) {
 void RtfPageBuilder::flushRun() {
     if (m_run.isEmpty())
         return;
-    m_cursor.insertText(m_run, charFormat(m_runProps));
+    write(PageWrite(PageWrite::Text, m_run, charFormat(m_runProps)));
     m_run.clear();
 }
 
 // Before the first content of a paragraph: open, extend or close the table it belongs to.
 void RtfPageBuilder::prepareParagraph(const ParaProps& p) {
     if (p.intbl) {
-        if (!m_table) {
+        if (!m_inTable) {
             openTable();
         } else if (m_rowPending) {
-            reserveRow(m_row);
-            m_cursor = m_table->cellAt(m_row, 0).firstCursorPosition();
+            enterCell(m_row, 0);
             m_rowPending = false;
             m_cellPending = false;
         } else if (m_overflowPending) {
-            m_cursor.insertText(QStringLiteral("\t"));
+            write(PageWrite(PageWrite::PlainText, QStringLiteral("\t")));
             m_overflowPending = false;
         } else if (m_cellPending) {
-            if (m_col >= m_table->columns())
-                m_table->appendColumns(m_col + 1 - m_table->columns());
-            m_cursor = m_table->cellAt(m_row, m_col).firstCursorPosition();
+            enterCell(m_row, m_col);
             m_cellPending = false;
         }
-    } else if (m_table) {
+    } else if (m_inTable) {
         closeTable();
     }
 }
@@ -160,34 +157,91 @@ void RtfPageBuilder::openTable() {
         m_doc.frameAt(before.position()) == m_cursor.currentFrame()) {
         m_cursor.deletePreviousChar();
     }
-    m_table = m_cursor.insertTable(1, columns, format);
+    m_inTable = true;
+    m_tableFormat = format;
+    m_tableRows = 0;
+    m_tableColumns = columns;
+    m_tableWrites.clear();
     m_row = 0;
     m_col = 0;
     m_rowPending = false;
     m_cellPending = false;
-    m_cursor = m_table->cellAt(0, 0).firstCursorPosition();
+    enterCell(0, 0);
 }
 
-// Every change to the rows of a QTextTable rebuilds its whole grid of cells, so adding the rows
-// one by one would cost time in the square of the rows. The table grows in steps that double its
-// rows instead, and gives back the spare ones when it closes: a few rebuilds for the whole table.
-void RtfPageBuilder::reserveRow(int row) {
-    if (row >= m_table->rows())
-        m_table->appendRows(m_table->rows());
+// The writes that follow go to the cell at `row`, `column`.
+void RtfPageBuilder::enterCell(int row, int column) {
+    m_tableRows = std::max(m_tableRows, row + 1);
+    m_tableColumns = std::max(m_tableColumns, column + 1);
+    PageWrite move(PageWrite::Cell);
+    move.row = row;
+    move.column = column;
+    m_tableWrites.push_back(move);
 }
 
+// Every change to the rows or columns of a QTextTable rebuilds its whole grid of cells, so a
+// table that grew row by row would cost time in the square of its rows. The writes into its cells
+// are kept until it ends instead; then the table is made at its final size and they are done.
 void RtfPageBuilder::closeTable() {
     flushRun();
-    const int usedRows = m_rowPending ? m_row : m_row + 1;
-    if (usedRows < m_table->rows())
-        m_table->removeRows(usedRows, m_table->rows() - usedRows);
-    m_cursor.setPosition(m_table->lastPosition() + 1);
-    m_table = nullptr;
+    m_inTable = false;
+    // Columns beyond those the row definition gave take the width of the last one.
+    QList<QTextLength> widths = m_tableFormat.columnWidthConstraints();
+    if (!widths.isEmpty()) {
+        while (widths.size() < m_tableColumns)
+            widths.append(widths.last());
+        m_tableFormat.setColumnWidthConstraints(widths);
+    }
+    QTextTable* table = m_cursor.insertTable(m_tableRows, m_tableColumns, m_tableFormat);
+    for (const PageWrite& w : m_tableWrites) {
+        if (w.kind == PageWrite::Cell)
+            m_cursor = table->cellAt(w.row, w.column).firstCursorPosition();
+        else
+            perform(w);
+    }
+    m_tableWrites = {};
+    m_cursor.setPosition(table->lastPosition() + 1);
     m_rowPending = false;
 }
 
+void RtfPageBuilder::write(PageWrite w) {
+    if (m_inTable)
+        m_tableWrites.push_back(std::move(w));
+    else
+        perform(w);
+}
+
+void RtfPageBuilder::perform(const PageWrite& w) {
+    switch (w.kind) {
+    case PageWrite::Text:
+        m_cursor.insertText(w.text, w.format.toCharFormat());
+        break;
+    case PageWrite::PlainText:
+        m_cursor.insertText(w.text);
+        break;
+    case PageWrite::Image:
+        m_cursor.insertImage(w.format.toImageFormat());
+        break;
+    case PageWrite::BlockFormat:
+        m_cursor.setBlockFormat(w.format.toBlockFormat());
+        break;
+    case PageWrite::List:
+        attachListNow(w.para);
+        break;
+    case PageWrite::EmptyBlockMark:
+        if (m_cursor.block().length() == 1)
+            m_cursor.setBlockCharFormat(w.format.toCharFormat());
+        break;
+    case PageWrite::NewBlock:
+        m_cursor.insertBlock(QTextBlockFormat(), w.format.toCharFormat());
+        break;
+    case PageWrite::Cell:
+        break;
+    }
+}
+
 void RtfPageBuilder::endCell(ParaProps& para) {
-    if (!m_table || m_rowPending || m_cellPending) {
+    if (!m_inTable || m_rowPending || m_cellPending) {
         // An empty cell: open it first, so every cell mark moves one cell on.
         para.intbl = true;
         prepareParagraph(para);
@@ -207,7 +261,7 @@ void RtfPageBuilder::endCell(ParaProps& para) {
 
 void RtfPageBuilder::endRow() {
     flushRun();
-    if (!m_table)
+    if (!m_inTable)
         return;
     if (m_rowPending)
         return; // an empty row
@@ -226,9 +280,9 @@ void RtfPageBuilder::endParagraph(const CharProps& chr, const ParaProps& para) {
     applyBlockFormat();
     attachList();
     const QTextCharFormat mark = charFormat(chr);
-    if (m_cursor.block().length() == 1)
-        m_cursor.setBlockCharFormat(mark); // an empty paragraph: its mark sets its height
-    m_cursor.insertBlock(QTextBlockFormat(), mark);
+    write(PageWrite(PageWrite::EmptyBlockMark, {},
+                    mark)); // an empty paragraph: its mark sets its height
+    write(PageWrite(PageWrite::NewBlock, {}, mark));
 }
 
 QTextBlockFormat RtfPageBuilder::blockFormat(const ParaProps& p, bool inList, int listLevel) const {
@@ -315,12 +369,17 @@ void RtfPageBuilder::applyBlockFormat() {
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_pageBreakPending = false;
     }
-    m_cursor.setBlockFormat(f);
+    write(PageWrite(PageWrite::BlockFormat, {}, f));
 }
 
 // Puts the paragraph that just ended into the list its properties name.
 void RtfPageBuilder::attachList() {
-    const ParaProps& p = m_paraAtEnd;
+    PageWrite list(PageWrite::List);
+    list.para = m_paraAtEnd;
+    write(std::move(list));
+}
+
+void RtfPageBuilder::attachListNow(const ParaProps& p) {
     QString key;
     QTextListFormat format;
     if (p.ls > 0 && m_tables.overrides.contains(p.ls)) {
@@ -405,7 +464,7 @@ void RtfPageBuilder::insertPicture(const PictureState& pict, const ParaProps& pa
         format.setProperty(TextAttributes::PictureBytes, pict.data);
         format.setProperty(TextAttributes::PictureKindProperty, static_cast<int>(pict.kind));
     }
-    m_cursor.insertImage(format);
+    write(PageWrite(PageWrite::Image, {}, format));
 }
 
 } // namespace RtfReading

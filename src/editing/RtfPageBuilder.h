@@ -5,12 +5,12 @@
 #include <QHash>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextTableFormat>
 
 #include <vector>
 
 class QTextDocument;
 class QTextList;
-class QTextTable;
 
 namespace RtfReading {
 
@@ -46,6 +46,27 @@ public:
     void endRow();
 
 private:
+    // One write to the document. Writes into a table's cells wait until the table ends.
+    struct PageWrite {
+        enum Kind : quint8 {
+            Text,           // `text` in the character format `format`
+            PlainText,      // `text` in the format at the cursor
+            Image,          // the image format `format`
+            BlockFormat,    // the block format `format` for the current paragraph
+            List,           // the current paragraph joins the list `para` names
+            EmptyBlockMark, // an empty paragraph takes the character format `format`
+            NewBlock,       // a new paragraph, its mark in the character format `format`
+            Cell,           // the writes that follow go to the cell at `row`, `column`
+        };
+        explicit PageWrite(Kind k, QString t = {}, QTextFormat f = {})
+            : kind(k), text(std::move(t)), format(std::move(f)) {}
+        Kind kind;
+        QString text;
+        QTextFormat format;
+        ParaProps para;
+        int row = 0, column = 0;
+    };
+
     // Control characters and object marks have no place in the text of a page.
     static bool isPageChar(QChar ch) {
         return (ch.unicode() >= 0x20 || ch == QLatin1Char('\t')) &&
@@ -56,10 +77,13 @@ private:
     void prepareParagraph(const ParaProps& para);
     void applyBlockFormat();
     void attachList();
+    void attachListNow(const ParaProps& para);
     QTextCharFormat charFormat(const CharProps& props);
     QTextBlockFormat blockFormat(const ParaProps& para, bool inList, int listLevel) const;
+    void write(PageWrite w);
+    void perform(const PageWrite& w);
     void openTable();
-    void reserveRow(int row);
+    void enterCell(int row, int column);
     void closeTable();
 
     QTextDocument& m_doc;
@@ -78,7 +102,11 @@ private:
     QHash<QString, QTextList*> m_listsByKey;
     bool m_lastWasPnList = false;
 
-    QTextTable* m_table = nullptr;
+    // The table being read: its format, size so far and the writes into its cells.
+    bool m_inTable = false;
+    QTextTableFormat m_tableFormat;
+    int m_tableRows = 0, m_tableColumns = 0;
+    std::vector<PageWrite> m_tableWrites;
     int m_row = 0, m_col = 0;
     bool m_rowPending = false;
     bool m_cellPending = false;     // a cell ended; the next content opens the next one

@@ -212,8 +212,8 @@ TEST(RtfReader, TablesBecomeTables) {
     EXPECT_EQ(table->cellAt(1, 0).firstCursorPosition().block().text(), QStringLiteral("1"));
 }
 
-// Long tables grow in steps and give back the rows they did not use: every cell keeps its text
-// and formatting, and the table has exactly the rows of the file, also when it ends the page.
+// A long table is made once its last row is read: every cell keeps its text and formatting, and
+// the table has exactly the rows of the file, also when it ends the page.
 TEST(RtfReader, ManyRowTablesKeepEveryCellInPlace) {
     struct Case {
         int rows;
@@ -245,6 +245,29 @@ TEST(RtfReader, ManyRowTablesKeepEveryCellInPlace) {
         EXPECT_EQ(document.frameAt(after.position()), document.rootFrame());
         EXPECT_EQ(after.text(), c.textAfter ? QStringLiteral("After") : QString());
     }
+}
+
+// A row with more cells than the row definition gives widens the whole table; the new columns
+// take the width of the last defined one, and shorter rows keep empty cells.
+TEST(RtfReader, RowsWithMoreCellsWidenTheTable) {
+    QTextDocument document;
+    load("{\\rtf1 \\trowd\\cellx1440\\cellx2880\\intbl a\\cell b\\cell\\row"
+         "\\intbl c\\cell d\\cell e\\cell f\\cell\\row\\pard after\\par}",
+         document);
+    auto* table = qobject_cast<QTextTable*>(
+        document.frameAt(blockWith(document, QStringLiteral("a")).position()));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 2);
+    ASSERT_EQ(table->columns(), 4);
+    const QStringList texts = {QStringLiteral("a"), QStringLiteral("b"), QString(),
+                               QString(),           QStringLiteral("c"), QStringLiteral("d"),
+                               QStringLiteral("e"), QStringLiteral("f")};
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(table->cellAt(i / 4, i % 4).firstCursorPosition().block().text(), texts[i]) << i;
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 4);
+    for (const QTextLength& width : widths)
+        EXPECT_EQ(width, widths.first());
 }
 
 TEST(RtfReader, PicturesLoadAndKeepTheirBytes) {
