@@ -226,7 +226,7 @@ void RtfPageBuilder::perform(const PageWrite& w) {
         m_cursor.setBlockFormat(w.format.toBlockFormat());
         break;
     case PageWrite::List:
-        attachListNow(w.para);
+        joinList(w.listKind, w.text, w.format.toListFormat());
         break;
     case PageWrite::EmptyBlockMark:
         if (m_cursor.block().length() == 1)
@@ -373,65 +373,80 @@ void RtfPageBuilder::applyBlockFormat() {
 }
 
 // Puts the paragraph that just ended into the list its properties name.
+// The list a paragraph names is chosen when it ends, with the header tables as they are then;
+// joining it waits with the other writes when the paragraph is in a table.
 void RtfPageBuilder::attachList() {
+    const ParaProps& p = m_paraAtEnd;
     PageWrite list(PageWrite::List);
-    list.para = m_paraAtEnd;
+    if (p.ls > 0 && m_tables.overrides.contains(p.ls)) {
+        list.listKind = PageWrite::WordList;
+        list.text = QStringLiteral("ls%1.%2").arg(p.ls).arg(p.ilvl);
+        list.format = wordListFormat(p);
+    } else if (p.pn.kind > 0) {
+        list.listKind = PageWrite::RichEditList;
+        list.text = QStringLiteral("pn%1|%2|%3|%4|%5")
+                        .arg(p.pn.kind)
+                        .arg(p.pn.start)
+                        .arg(p.pn.before, p.pn.after)
+                        .arg(p.ilvl);
+        list.format = richEditListFormat(p);
+    }
     write(std::move(list));
 }
 
-void RtfPageBuilder::attachListNow(const ParaProps& p) {
-    QString key;
+QTextListFormat RtfPageBuilder::wordListFormat(const ParaProps& p) const {
     QTextListFormat format;
-    if (p.ls > 0 && m_tables.overrides.contains(p.ls)) {
-        key = QStringLiteral("ls%1.%2").arg(p.ls).arg(p.ilvl);
-        const ListDef def = m_tables.lists.value(m_tables.overrides.value(p.ls));
-        ListLevelDef level;
-        if (p.ilvl < int(def.levels.size()))
-            level = def.levels[p.ilvl];
-        else
-            level.nfc = 23;
-        format.setStyle(listStyleForNfc(level.nfc));
-        if (!isBulletStyle(format.style())) {
-            // The level text: a length, then text with placeholders for the numbers of levels.
-            const QString text =
-                level.text.mid(1, level.text.isEmpty() ? 0 : level.text[0].unicode());
-            qsizetype lastPlaceholder = -1;
-            for (qsizetype i = 0; i < text.size(); ++i)
-                if (text[i].unicode() < 10)
-                    lastPlaceholder = i;
-            if (lastPlaceholder >= 0) {
-                qsizetype firstPlaceholder = lastPlaceholder;
-                while (firstPlaceholder > 0 && text[firstPlaceholder - 1].unicode() >= 10)
-                    --firstPlaceholder;
-                QString prefix = text.left(lastPlaceholder);
-                prefix.remove(QRegularExpression(QStringLiteral("[\\x00-\\x09]")));
-                if (text.left(lastPlaceholder)
-                        .contains(QRegularExpression(QStringLiteral("[\\x00-\\x09]"))))
-                    prefix.clear(); // numbers of outer levels: not shown by the model
-                format.setNumberPrefix(prefix);
-                format.setNumberSuffix(text.mid(lastPlaceholder + 1));
-            }
-            if (level.start != 1)
-                format.setProperty(TextAttributes::ListStart, level.start);
+    const ListDef def = m_tables.lists.value(m_tables.overrides.value(p.ls));
+    ListLevelDef level;
+    if (p.ilvl < int(def.levels.size()))
+        level = def.levels[p.ilvl];
+    else
+        level.nfc = 23;
+    format.setStyle(listStyleForNfc(level.nfc));
+    if (!isBulletStyle(format.style())) {
+        // The level text: a length, then text with placeholders for the numbers of levels.
+        const QString text = level.text.mid(1, level.text.isEmpty() ? 0 : level.text[0].unicode());
+        qsizetype lastPlaceholder = -1;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i].unicode() < 10)
+                lastPlaceholder = i;
+        if (lastPlaceholder >= 0) {
+            qsizetype firstPlaceholder = lastPlaceholder;
+            while (firstPlaceholder > 0 && text[firstPlaceholder - 1].unicode() >= 10)
+                --firstPlaceholder;
+            QString prefix = text.left(lastPlaceholder);
+            prefix.remove(QRegularExpression(QStringLiteral("[\\x00-\\x09]")));
+            if (text.left(lastPlaceholder)
+                    .contains(QRegularExpression(QStringLiteral("[\\x00-\\x09]"))))
+                prefix.clear(); // numbers of outer levels: not shown by the model
+            format.setNumberPrefix(prefix);
+            format.setNumberSuffix(text.mid(lastPlaceholder + 1));
         }
-        format.setIndent(p.ilvl + 1);
-        m_lastWasPnList = false;
-    } else if (p.pn.kind > 0) {
-        key = QStringLiteral("pn%1|%2|%3|%4|%5")
-                  .arg(p.pn.kind)
-                  .arg(p.pn.start)
-                  .arg(p.pn.before, p.pn.after)
-                  .arg(p.ilvl);
-        format.setStyle(listStyleForPn(p.pn.kind));
-        if (p.pn.kind > 1) {
-            format.setNumberPrefix(p.pn.before);
-            format.setNumberSuffix(p.pn.after);
-            if (p.pn.start != 1)
-                format.setProperty(TextAttributes::ListStart, p.pn.start);
-        }
-        format.setIndent(p.ilvl + 1);
-        m_lastWasPnList = true;
-    } else {
+        if (level.start != 1)
+            format.setProperty(TextAttributes::ListStart, level.start);
+    }
+    format.setIndent(p.ilvl + 1);
+    return format;
+}
+
+QTextListFormat RtfPageBuilder::richEditListFormat(const ParaProps& p) {
+    QTextListFormat format;
+    format.setStyle(listStyleForPn(p.pn.kind));
+    if (p.pn.kind > 1) {
+        format.setNumberPrefix(p.pn.before);
+        format.setNumberSuffix(p.pn.after);
+        if (p.pn.start != 1)
+            format.setProperty(TextAttributes::ListStart, p.pn.start);
+    }
+    format.setIndent(p.ilvl + 1);
+    return format;
+}
+
+// The current paragraph joins the list `key` names (made with `format` the first time), or, for
+// no list, ends the RichEdit numbering.
+void RtfPageBuilder::joinList(PageWrite::ListKind kind, const QString& key,
+                              const QTextListFormat& format) {
+    if (kind == PageWrite::NoList) {
         if (m_lastWasPnList) {
             // RichEdit numbering restarts after a paragraph outside the list.
             for (auto it = m_listsByKey.begin(); it != m_listsByKey.end();)
@@ -440,6 +455,7 @@ void RtfPageBuilder::attachListNow(const ParaProps& p) {
         }
         return;
     }
+    m_lastWasPnList = kind == PageWrite::RichEditList;
     if (QTextList* list = m_listsByKey.value(key)) {
         list->add(m_cursor.block());
     } else {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextListFormat>
 #include <QTextTableFormat>
 
 #include <vector>
@@ -53,7 +54,7 @@ private:
             PlainText,      // `text` in the format at the cursor
             Image,          // the image format `format`
             BlockFormat,    // the block format `format` for the current paragraph
-            List,           // the current paragraph joins the list `para` names
+            List,           // the current paragraph joins the list `listKind`, `text` (its key)
             EmptyBlockMark, // an empty paragraph takes the character format `format`
             NewBlock,       // a new paragraph, its mark in the character format `format`
             Cell,           // the writes that follow go to the cell at `row`, `column`
@@ -61,9 +62,10 @@ private:
         explicit PageWrite(Kind k, QString t = {}, QTextFormat f = {})
             : kind(k), text(std::move(t)), format(std::move(f)) {}
         Kind kind;
+        enum ListKind : quint8 { NoList, WordList, RichEditList };
         QString text;
         QTextFormat format;
-        ParaProps para;
+        ListKind listKind = NoList;
         int row = 0, column = 0;
     };
 
@@ -77,7 +79,9 @@ private:
     void prepareParagraph(const ParaProps& para);
     void applyBlockFormat();
     void attachList();
-    void attachListNow(const ParaProps& para);
+    QTextListFormat wordListFormat(const ParaProps& para) const;
+    static QTextListFormat richEditListFormat(const ParaProps& para);
+    void joinList(PageWrite::ListKind kind, const QString& key, const QTextListFormat& format);
     QTextCharFormat charFormat(const CharProps& props);
     QTextBlockFormat blockFormat(const ParaProps& para, bool inList, int listLevel) const;
     void write(PageWrite w);
