@@ -85,22 +85,27 @@ int runTree(const QStringList& args);
 int runText(const QStringList& args);
 int runConvertLegacy(const QStringList& args);
 
-const ToolCommand kTreeCommand{"tree", "DOC [--ids]",
-                               "print the node tree of a .bnl or .vrl document, two spaces per "
-                               "level; --ids adds each node's id and icon index",
-                               runTree};
-const ToolCommand kTextCommand{"text", "DOC ID", "print the plain text of a node's text page",
-                               runText};
-const ToolCommand kConvertCommand{"convert-legacy", "OLD.vrl",
-                                  "convert a legacy archive into a .bnl document beside it",
-                                  runConvertLegacy};
+} // namespace
+
+const ToolCommand ToolCommands::kTree{
+    "tree", "DOC [--ids]",
+    "print the node tree of a .bnl or .vrl document, two spaces per "
+    "level; --ids adds each node's id and icon index",
+    runTree};
+const ToolCommand ToolCommands::kText{"text", "DOC ID",
+                                      "print the plain text of a node's text page", runText};
+const ToolCommand ToolCommands::kConvertLegacy{
+    "convert-legacy", "OLD.vrl", "convert a legacy archive into a .bnl document beside it",
+    runConvertLegacy};
+
+namespace {
 
 int runTree(const QStringList& args) {
     const bool withIds = args.contains(QStringLiteral("--ids"));
     QStringList rest = args;
     rest.removeAll(QStringLiteral("--ids"));
     if (rest.size() != 1)
-        return ToolCommands::usageError(kTreeCommand);
+        return ToolCommands::usageError(ToolCommands::kTree);
     UnpackedDocument document;
     if (!document.unpack(rest.first(), {kTreeFileName})) {
         printError(document.error());
@@ -133,7 +138,7 @@ int runText(const QStringList& args) {
     bool isNumber = false;
     const int id = args.size() == 2 ? args.at(1).toInt(&isNumber) : 0;
     if (!isNumber)
-        return ToolCommands::usageError(kTextCommand);
+        return ToolCommands::usageError(ToolCommands::kText);
     const QString member = QString::number(id) + QStringLiteral(".rtf");
     UnpackedDocument document;
     if (!document.unpack(args.first(), {member})) {
@@ -155,7 +160,7 @@ int runText(const QStringList& args) {
 
 int runConvertLegacy(const QStringList& args) {
     if (args.size() != 1 || !isLegacy(args.first()))
-        return ToolCommands::usageError(kConvertCommand);
+        return ToolCommands::usageError(ToolCommands::kConvertLegacy);
     const QString legacy = QFileInfo(args.first()).absoluteFilePath();
     if (!QFileInfo(legacy).isFile()) {
         printError(QStringLiteral("%1: no such file").arg(legacy));
@@ -180,7 +185,3 @@ int runConvertLegacy(const QStringList& args) {
 }
 
 } // namespace
-
-VARNEL_TOOL_COMMAND(kTreeCommand);
-VARNEL_TOOL_COMMAND(kTextCommand);
-VARNEL_TOOL_COMMAND(kConvertCommand);

@@ -24,15 +24,20 @@ bool loadPage(const QString& path, QTextDocument& document) {
 int rtfToText(const QStringList& args);
 int rtfResave(const QStringList& args);
 
-const ToolCommand kRtfToText{"rtf2txt", "IN.rtf",
-                             "print the plain text of a text page (paragraphs end with CR LF)",
-                             rtfToText};
-const ToolCommand kRtfResave{"rtf-resave", "IN.rtf OUT.rtf",
-                             "read a text page and write it back as Varnel stores it", rtfResave};
+} // namespace
+
+const ToolCommand ToolCommands::kRtfToText{
+    "rtf2txt", "IN.rtf", "print the plain text of a text page (paragraphs end with CR LF)",
+    rtfToText};
+const ToolCommand ToolCommands::kRtfResave{"rtf-resave", "IN.rtf OUT.rtf",
+                                           "read a text page and write it back as Varnel stores it",
+                                           rtfResave};
+
+namespace {
 
 int rtfToText(const QStringList& args) {
     if (args.size() != 1)
-        return ToolCommands::usageError(kRtfToText);
+        return ToolCommands::usageError(ToolCommands::kRtfToText);
     QTextDocument document;
     if (!loadPage(args.at(0), document))
         return 1;
@@ -43,7 +48,7 @@ int rtfToText(const QStringList& args) {
 
 int rtfResave(const QStringList& args) {
     if (args.size() != 2)
-        return ToolCommands::usageError(kRtfResave);
+        return ToolCommands::usageError(ToolCommands::kRtfResave);
     QTextDocument document;
     if (!loadPage(args.at(0), document))
         return 1;
@@ -54,6 +59,3 @@ int rtfResave(const QStringList& args) {
 }
 
 } // namespace
-
-VARNEL_TOOL_COMMAND(kRtfToText);
-VARNEL_TOOL_COMMAND(kRtfResave);
