@@ -86,7 +86,7 @@ void SpellingLists::BuildDictCodes() {
     for (const QString& entry : FDictWords) {
         // The code of the lower-cased entry equals that of the entry itself (the code upper-cases
         // a to z first), so no lower-cased copy is made.
-        const QString trimmed = Trim(entry);
+        const QString trimmed = StringUtils::Trim(entry);
         FDictCodes.append(trimmed.isEmpty() ? QString() : SoundexCode(trimmed));
     }
 }
@@ -111,13 +111,13 @@ qsizetype SpellingLists::hashLineOf(const QString& code) const {
 }
 
 bool SpellingLists::IsUnknownWord(const QString& word) const {
-    const QString trimmed = Trim(word);
+    const QString trimmed = StringUtils::Trim(word);
     return !trimmed.isEmpty() && !isInDictionary(trimmed);
 }
 
 SpellLookup SpellingLists::CheckWord(const QString& word) const {
     SpellLookup result;
-    const QString trimmed = Trim(word);
+    const QString trimmed = StringUtils::Trim(word);
     if (trimmed.isEmpty() || isInDictionary(trimmed) || isCustomWord(trimmed))
         return result;
     result.showsWord = true;
@@ -132,21 +132,21 @@ SpellLookup SpellingLists::CheckWord(const QString& word) const {
                            .arg(kHashFile, kTableFile);
         return result;
     }
-    SplitAt(result.suggestions, FTableLines.at(line), QStringLiteral(","));
+    StringUtils::SplitAt(result.suggestions, FTableLines.at(line), QStringLiteral(","));
     result.answer = true;
     return result;
 }
 
 SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
     SpellLookup result;
-    const QString trimmed = Trim(word);
+    const QString trimmed = StringUtils::Trim(word);
     if (trimmed.isEmpty())
         return result;
     result.showsWord = true;
     result.notFound = word;
     if (isInDictionary(trimmed))
         return result;
-    const QString code = SoundexCode(LowerCase(trimmed));
+    const QString code = SoundexCode(StringUtils::LowerCase(trimmed));
     const QChar first = trimmed.front();
     const bool capitalised = first >= u'A' && first <= u'Z';
     QSet<QString> offered; // case-folded suggestions already in the list
@@ -154,7 +154,8 @@ SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
         if (!equalIgnoringCase(FDictCodes.at(i), code))
             continue;
         const QString& entry = FDictWords.at(i);
-        const QString suggestion = capitalised ? InitialCaps(entry) : LowerCase(entry);
+        const QString suggestion =
+            capitalised ? StringUtils::InitialCaps(entry) : StringUtils::LowerCase(entry);
         const QString key = suggestion.toCaseFolded();
         if (offered.contains(key))
             continue;
@@ -169,7 +170,7 @@ SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
 }
 
 bool SpellingLists::AddCustomWord(const QString& word, QString* error) {
-    FCustomWords.append(LowerCase(Trim(word)));
+    FCustomWords.append(StringUtils::LowerCase(StringUtils::Trim(word)));
     QString text;
     for (const QString& custom : std::as_const(FCustomWords))
         text += custom + QStringLiteral("\r\n");
