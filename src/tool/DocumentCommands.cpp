@@ -63,9 +63,9 @@ public:
             }
             return true;
         }
-        const ZipDocument::ExtractResult result = ZipDocument::extractAll(path, m_dir, names);
-        if (!result.ok) {
-            m_error = QStringLiteral("%1: %2").arg(path, result.error);
+        QString error;
+        if (!ZipDocument::extractAll(path, m_dir, names, nullptr, &error)) {
+            m_error = QStringLiteral("%1: %2").arg(path, error);
             return false;
         }
         return true;
@@ -113,8 +113,9 @@ int runTree(const QStringList& args) {
     }
     NodeTreeModel tree;
     tree.addNode(nullptr, QStringLiteral("Root"), 0, 0); // what a document without a tree shows
-    const TreeFile::LoadResult loaded =
-        TreeFile::loadTreeFile(document.filePath(kTreeFileName), tree);
+    QString error;
+    const bool loaded =
+        TreeFile::loadTreeFile(document.filePath(kTreeFileName), tree, nullptr, &error);
     tree.forEachNode([&](QStandardItem* item) {
         int depth = 0;
         for (QStandardItem* p = item->parent(); p; p = p->parent())
@@ -126,9 +127,8 @@ int runTree(const QStringList& args) {
                         .arg(NodeTreeModel::iconIndex(item));
         printLine(line);
     });
-    if (!loaded.ok) {
-        printError(
-            QStringLiteral("%1: the tree file is damaged (%2)").arg(rest.first(), loaded.error));
+    if (!loaded) {
+        printError(QStringLiteral("%1: the tree file is damaged (%2)").arg(rest.first(), error));
         return 1;
     }
     return 0;

@@ -140,19 +140,20 @@ void TfrmDictCompile::showProgressLine(qsizetype index) {
 
 void TfrmDictCompile::btnGoClick() {
     // Go pressed again while the event loop runs inside a compile must not start a second run.
-    if (FRunning)
+    if (FRunning || !HasWordList(edtDictFile->text()))
         return;
     FRunning = true;
     btnGo->setEnabled(false);
     DictCompileProgress progress;
     progress.started = [this](qsizetype count) { showProgressStart(count); };
     progress.line = [this](qsizetype index) { showProgressLine(index); };
-    const DictCompileResult result =
-        CompileDictFiles(edtDictFile->text(), edtHashFile->text(), edtTableFile->text(), progress);
+    QString error;
+    const bool compiled = CompileDictFiles(edtDictFile->text(), edtHashFile->text(),
+                                           edtTableFile->text(), progress, &error);
     btnGo->setEnabled(true);
     FRunning = false;
-    if (result.outcome == DictCompileResult::Outcome::Failed)
-        FPrompter.error(result.error);
-    else if (result.outcome == DictCompileResult::Outcome::Done)
+    if (compiled)
         pbProgress->setValue(0);
+    else
+        FPrompter.error(error);
 }
