@@ -15,7 +15,7 @@ int fail(const QString& message) {
 
 bool loadPage(const QString& path, QTextDocument& document) {
     QString error;
-    if (loadRtfFile(path, document, &error))
+    if (RtfFile::load(path, document, &error))
         return true;
     fail(QStringLiteral("cannot read %1: %2").arg(path, error));
     return false;
@@ -53,7 +53,7 @@ int rtfResave(const QStringList& args) {
     if (!loadPage(args.at(0), document))
         return 1;
     QString error;
-    if (!saveRtfFile(args.at(1), document, &error))
+    if (!RtfFile::save(args.at(1), document, &error))
         return fail(QStringLiteral("cannot write %1: %2").arg(args.at(1), error));
     return 0;
 }
