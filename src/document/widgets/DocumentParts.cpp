@@ -93,6 +93,11 @@ void installDocumentParts(TfrmBrindle& window) {
                      });
     QObject::connect(pages, &NodePages::pageBackgroundChanged, &window,
                      [&window](const QColor& color) { showPageBackground(window, color); });
+    // While the pages belong to no node, nothing can be typed that would not be kept.
+    QObject::connect(&session, &DocumentSession::currentNodeChanged, window.editor(),
+                     [editor = window.editor()](int id) {
+                         editor->setReadOnly(id == DocumentSession::kNoCurrentNode);
+                     });
     QObject::connect(pages, &NodePages::nodeSwitched, &window,
                      [&window] { window.pcMain()->setCurrentWidget(window.tsEditor()); });
     QObject::connect(documentFile, &DocumentFile::documentOpened, &window,
