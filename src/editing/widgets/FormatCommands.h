@@ -93,12 +93,16 @@ private:
     void chooseBackground();
     void chooseFont();
     void applySizeBox();
+    // Notes whether the size box is being stepped by its arrows or typed into.
+    void followSizeBoxInput(const QEvent& event);
     QTextEdit* editor() const;
 
     CommandTable& m_table;
     Hooks m_hooks;
     QSpinBox* m_sizeBox = nullptr;
     QLineEdit* m_sizeEdit = nullptr;
+    // The size box was last used with its arrows (buttons, arrow keys, wheel), not by typing.
+    bool m_sizeStepping = false;
     QFontComboBox* m_fontBox = nullptr;
     std::function<QList<QImage>()> m_nodeIcons;
 };

@@ -4,6 +4,7 @@
 #include "editing/widgets/EditCommands.h"
 #include "editing/widgets/EditorAccess.h"
 #include "editing/widgets/FormatCommands.h"
+#include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandStates.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/EditorStatus.h"
@@ -109,6 +110,9 @@ void MainWindowShell::attachEditor(QTextEdit& editor) {
             &MainWindowShell::editorSelectionChange, Qt::UniqueConnection);
     connect(&editor, &QTextEdit::selectionChanged, this, &MainWindowShell::editorSelectionChange,
             Qt::UniqueConnection);
+    if (auto* page = qobject_cast<RichEditor*>(&editor))
+        connect(page, &RichEditor::undoStateChanged, this, &MainWindowShell::UpdateCommandStates,
+                Qt::UniqueConnection);
     MainMenu::attachEditorMenu(editor, *m_popEditor);
     m_format->attachEditor(editor);
 }
