@@ -5,6 +5,7 @@
 #include "document/Workspace.h"
 #include "document/ZipDocument.h"
 #include "editing/RtfFile.h"
+#include "platform/Errors.h"
 #include "platform/Host.h"
 #include "platform/Prompter.h"
 
@@ -85,6 +86,7 @@ bool DocumentFile::isSaving() const {
 bool DocumentFile::SaveDocument(const QString& path) {
     m_session.setSaving(true);
     Q_EMIT saveStarted();
+    const QString previousPath = m_session.documentPath();
     m_session.setDocumentPath(path);
     bool saved = false;
     {
@@ -93,10 +95,13 @@ bool DocumentFile::SaveDocument(const QString& path) {
         saved = writeDocumentFile(path);
     }
     m_session.setSaving(false);
-    if (saved)
+    if (saved) {
         finishSave(path, m_session.currentNodeId());
-    else
+    } else {
+        // The document stays what it was: a path that could not be written is no home for it.
+        m_session.setDocumentPath(previousPath);
         m_session.setModified(true);
+    }
     m_session.host().updateCommandStates();
     Q_EMIT saveFinished(saved);
     return saved;
@@ -145,36 +150,90 @@ void DocumentFile::finishSave(const QString& path, int rememberedNode) {
 bool DocumentFile::OpenDocument(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
-    Workspace::ResetWorkspace(m_session);
-    Q_EMIT openStarted();
+    QString error;
+    ZipDocument::ExtractedMembers unpacked;
     QString unpackError;
-    {
-        BusyScope busy(m_session.host());
-        m_session.setDocumentPath(path);
-        Q_EMIT documentFileUsed(path);
-        if (Workspace::CreateDocumentWorkspace(m_session, path)) {
-            ZipDocument::extractAll(path, m_session.workDir(), &unpackError);
-            TreeFile::loadTreeFile(m_session.workDir() + kTreeFileName, m_session.tree());
-        } else {
-            unpackError = QStringLiteral("no workspace folder could be created");
-        }
-        m_session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
-        m_session.setModified(false);
-        m_session.host().setCaption(documentCaption(path));
+    bool unpackedWhole = false;
+    const QString workDir = Workspace::NewDocumentWorkspace(m_session, path);
+    if (workDir.isEmpty()) {
+        error = QStringLiteral("no workspace folder could be created");
+    } else {
+        unpackedWhole = ZipDocument::extractAll(path, workDir, {}, &unpacked, &unpackError);
+        if (unpacked.written.isEmpty())
+            error =
+                unpackError.isEmpty() ? QStringLiteral("it is no Varnel document") : unpackError;
+        else
+            holdsTree(workDir, &error);
     }
-    m_session.host().repaint();
-    m_session.host().updateCommandStates();
-    Q_EMIT documentOpened();
-    if (!unpackError.isEmpty())
-        m_session.prompter().error(QStringLiteral("%1 could not be read completely:\n%2")
-                                       .arg(QDir::toNativeSeparators(path), unpackError));
+    if (!error.isEmpty()) {
+        // The open document stays as it was; nothing will ever be saved over this file.
+        Workspace::DeleteDirectoryTree(workDir);
+        reportOpenFailure(path, error);
+        return false;
+    }
+    if (!unpackedWhole) {
+        // What could be read opens as a new document, so Save never replaces the damaged file.
+        adoptWorkspace(workDir, QString(), QStringLiteral("Varnel"));
+        m_session.prompter().warning(
+            QStringLiteral("%1 could not be read completely:\n%2\nWhat could be read is open as "
+                           "a new document; save it under a new name.")
+                .arg(QDir::toNativeSeparators(path), unpackError));
+        return true;
+    }
+    Q_EMIT documentFileUsed(path);
+    adoptWorkspace(workDir, path, documentCaption(path));
     return true;
 }
 
-bool DocumentFile::offerToSave() {
-    if (!m_session.prompter().confirm(kSaveQuestion))
+bool DocumentFile::holdsTree(const QString& workDir, QString* error) {
+    NodeTreeModel probe;
+    TreeFile::StreamContents contents;
+    QString treeError;
+    const bool read = TreeFile::loadTreeFile(workDir + kTreeFileName, probe, &contents, &treeError);
+    if (read && contents.hadNodeData)
         return true;
-    return FileSave() || m_session.documentPath().isEmpty();
+    return Errors::fail(error, read ? QStringLiteral("it holds no tree of articles") : treeError);
+}
+
+void DocumentFile::reportOpenFailure(const QString& path, const QString& error) {
+    m_session.prompter().error(
+        QStringLiteral("%1 could not be opened:\n%2").arg(QDir::toNativeSeparators(path), error));
+}
+
+void DocumentFile::adoptWorkspace(const QString& workDir, const QString& documentPath,
+                                  const QString& caption) {
+    Workspace::ResetWorkspace(m_session);
+    Q_EMIT openStarted();
+    {
+        BusyScope busy(m_session.host());
+        m_session.setDocumentPath(documentPath);
+        m_session.setWorkDir(workDir);
+        TreeFile::loadTreeFile(workDir + kTreeFileName, m_session.tree());
+        m_session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
+        m_session.setModified(false);
+        m_session.host().setCaption(caption);
+    }
+    m_session.host().repaint();
+    // The editor always belongs to a node: the first one is shown.
+    if (QStandardItem* first = m_session.tree().item(0))
+        m_pages.SelectNodeById(NodeTreeModel::nodeId(first));
+    m_session.setModified(false);
+    m_session.host().setCaption(caption);
+    m_session.host().updateCommandStates();
+    Q_EMIT documentOpened();
+}
+
+bool DocumentFile::offerToSave() {
+    switch (m_session.prompter().confirmOrCancel(kSaveQuestion)) {
+    case Prompter::Answer::No:
+        return true;
+    case Prompter::Answer::Cancel:
+        return false;
+    case Prompter::Answer::Yes:
+        break;
+    }
+    // A cancelled save dialog or a failed save goes back to the document too.
+    return FileSave();
 }
 
 void DocumentFile::FileNew() {
@@ -205,17 +264,11 @@ bool DocumentFile::FileSave() {
 bool DocumentFile::FileSaveAs() {
     const QString path = m_session.prompter().saveFileName(QStringLiteral("Save File"), QString(),
                                                            kFilter, QStringLiteral("bnl"));
-    bool saved = false;
-    if (!path.isEmpty()) {
-        m_session.setDocumentPath(path);
-        saved = SaveDocument(path);
-        if (saved) {
-            Q_EMIT documentFileUsed(path);
-            // The workspace is rebuilt from the file just written. After a failed save it
-            // stays: it holds the only copy of the changes.
-            OpenDocument(path);
-        }
-    }
+    // The work goes on in the same workspace, which holds what was just written: the node
+    // shown, the open branches and the caret stay as they were.
+    const bool saved = !path.isEmpty() && SaveDocument(path);
+    if (saved)
+        Q_EMIT documentFileUsed(path);
     m_session.host().focusEditor();
     return saved;
 }

@@ -18,10 +18,20 @@ class DocumentFile : public QObject {
 public:
     DocumentFile(DocumentSession& session, NodePages& pages, QObject* parent = nullptr);
 
-    // OpenDocument: false when no file exists at `path` (nothing changes then).
+    // OpenDocument: the document is unpacked into a fresh workspace and checked there first;
+    // false when no file exists at `path` or it cannot be opened (the error is shown), and the
+    // open document then stays as it was. After opening, the first node's pages are shown.
     bool OpenDocument(const QString& path);
+    // Gives up the open document for the one unpacked in `workDir`, whose tree file was checked:
+    // `documentPath` becomes its file and `caption` the window caption; the first node is shown.
+    void adoptWorkspace(const QString& workDir, const QString& documentPath,
+                        const QString& caption);
+    // True when `workDir` holds a readable tree file with nodes; `error` says why not.
+    static bool holdsTree(const QString& workDir, QString* error);
+    // "<path> could not be opened: <error>".
+    void reportOpenFailure(const QString& path, const QString& error);
     // SaveDocument: true when the document file was written. A failure is reported to the
-    // person and leaves the document modified and the old file untouched.
+    // person and leaves the document modified, its path as before and the old file untouched.
     bool SaveDocument(const QString& path);
 
     // The file commands with their questions and dialogs. FileSave and FileSaveAs return
@@ -30,8 +40,9 @@ public:
     void FileOpen();
     bool FileSave();
     bool FileSaveAs();
-    // Asks "Do you wish to save the current file?" and saves on Yes; false when the save that
-    // was asked for failed (the caller then stops, so nothing is lost).
+    // Asks "Do you wish to save the current file?" with Yes, No and Cancel and saves on Yes;
+    // false on Cancel and when the save asked for did not happen (the caller then stops, so
+    // nothing is lost).
     bool offerToSave();
 
     // The full paths of the files a save packs, sorted without regard to case: the node files

@@ -15,3 +15,8 @@ void DocumentSession::setModified(bool modified) {
     if (changed)
         Q_EMIT modifiedChanged(modified);
 }
+
+void DocumentSession::setCurrentNodeId(int id) {
+    m_currentNodeId = id;
+    Q_EMIT currentNodeChanged(id);
+}

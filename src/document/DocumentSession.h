@@ -53,7 +53,8 @@ public:
     void setWorkDir(const QString& path) { m_workDir = path; }
     // The node whose pages are loaded; kNoCurrentNode for none.
     int currentNodeId() const { return m_currentNodeId; }
-    void setCurrentNodeId(int id) { m_currentNodeId = id; }
+    // Names the node whose pages are loaded and tells the window, which selects that node.
+    void setCurrentNodeId(int id);
     bool isModified() const { return m_modified; }
     // Sets the modified flag and tells the window (save indicator, command states).
     void setModified(bool modified);
@@ -63,6 +64,8 @@ public:
 
 Q_SIGNALS:
     void modifiedChanged(bool modified);
+    // The pages now belong to the node `id` (kNoCurrentNode: to none).
+    void currentNodeChanged(int id);
 
 private:
     Prompter& m_prompter;

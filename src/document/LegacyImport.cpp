@@ -2,7 +2,6 @@
 
 #include "document/DocumentFile.h"
 #include "document/DocumentSession.h"
-#include "document/TreeFile.h"
 #include "document/Workspace.h"
 #include "document/ZlbArchive.h"
 #include "platform/Host.h"
@@ -24,31 +23,36 @@ QString LegacyImport::documentPathFor(const QString& legacyPath) {
 bool LegacyImport::ImportLegacyDocument(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
-    Workspace::ResetWorkspace(m_session);
     Host& host = m_session.host();
-    host.setBusy(true);
-    m_session.setDocumentPath(documentPathFor(path));
-    m_documentFile.announceDocumentFile(m_session.documentPath());
-    if (Workspace::CreateDocumentWorkspace(m_session, path)) {
+    QString error;
+    const QString workDir = Workspace::NewDocumentWorkspace(m_session, path);
+    if (workDir.isEmpty()) {
+        error = QStringLiteral("no workspace folder could be created");
+    } else {
+        host.setBusy(true);
         TZLBArchive zlb;
         zlb.OnProgress = [&host](const QString&, int percentage) {
             host.processEvents();
             host.setProgress(percentage);
         };
-        QString workDir = m_session.workDir();
-        workDir.chop(1); // the archive extracts into the folder without its trailing separator
+        QString folder = workDir;
+        folder.chop(1); // the archive extracts into the folder without its trailing separator
         if (zlb.Open(path))
-            zlb.ExtractAll(workDir);
+            zlb.ExtractAll(folder);
         zlb.Close();
-        TreeFile::loadTreeFile(m_session.workDir() + QStringLiteral("Nodes.tree"),
-                               m_session.tree());
+        host.setBusy(false);
+        DocumentFile::holdsTree(workDir, &error);
     }
-    m_session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
-    m_session.setModified(false);
-    host.setCaption(QFileInfo(path).fileName() + QStringLiteral(" - Varnel"));
-    host.setBusy(false);
-    host.repaint();
-    host.updateCommandStates();
+    if (!error.isEmpty()) {
+        // The open document stays as it was.
+        Workspace::DeleteDirectoryTree(workDir);
+        m_documentFile.reportOpenFailure(path, error);
+        return false;
+    }
+    const QString documentPath = documentPathFor(path);
+    m_documentFile.announceDocumentFile(documentPath);
+    m_documentFile.adoptWorkspace(workDir, documentPath,
+                                  QFileInfo(path).fileName() + QStringLiteral(" - Varnel"));
     return true;
 }
 

@@ -14,8 +14,8 @@ class LegacyImport {
 public:
     LegacyImport(DocumentSession& session, DocumentFile& documentFile);
 
-    // ImportLegacyDocument: false when no file exists at `path`. Failures of the archive are
-    // ignored: the workspace keeps what was extracted before them.
+    // ImportLegacyDocument: false when no file exists at `path` or no tree could be read from
+    // the archive (the error is shown and the open document stays as it was).
     bool ImportLegacyDocument(const QString& path);
     // The command "Import Varnel File": the save question, the file dialog, the import.
     void fileImportCog();

@@ -59,6 +59,24 @@ NodePages::NodePages(DocumentSession& session, QObject* parent)
         MatrixFile::resetToDefault(m_session.matrixPage());
     if (m_session.imageBytes.isEmpty())
         setImageFromBytes(blankJpeg());
+    rememberLoadedPages();
+    QStandardItemModel* grid = &m_session.matrixPage();
+    for (auto signal : {&QStandardItemModel::rowsInserted, &QStandardItemModel::rowsRemoved,
+                        &QStandardItemModel::columnsInserted, &QStandardItemModel::columnsRemoved})
+        connect(grid, signal, this, &NodePages::pageEdited);
+    connect(grid, &QStandardItemModel::dataChanged, this, &NodePages::pageEdited);
+}
+
+void NodePages::pageEdited() {
+    // An edit of a page the person sees marks the document at once, as typing does.
+    if (!m_loading && m_session.currentNodeId() != DocumentSession::kNoCurrentNode)
+        m_session.setModified(true);
+}
+
+void NodePages::rememberLoadedPages() {
+    m_session.textPage().setModified(false);
+    m_loadedMatrix = MatrixFile::format(m_session.matrixPage());
+    m_loadedImage = m_session.imageBytes;
 }
 
 const QByteArray& NodePages::blankJpeg() {
@@ -105,16 +123,27 @@ void NodePages::StoreCurrentPages() {
     const int id = m_session.currentNodeId();
     if (id == DocumentSession::kNoCurrentNode)
         return;
-    if (!QDir().mkpath(m_session.workDir()))
-        return;
-    if (!RtfFile::save(m_session.nodeFilePath(id, QStringLiteral(".rtf")), m_session.textPage()))
-        return;
-    if (!writeBytes(m_session.nodeFilePath(id, QStringLiteral(".jpg")), m_session.imageBytes))
-        return;
-    if (!MatrixFile::writeMatrixFile(m_session.matrixPage(),
-                                     m_session.nodeFilePath(id, QStringLiteral(".matrix"))))
+    // Pages as they were loaded are in their files already (or are empty): only what changed is
+    // written, and only a change marks the document.
+    const bool textChanged = m_session.textPage().isModified();
+    const bool matrixChanged = MatrixFile::format(m_session.matrixPage()) != m_loadedMatrix;
+    const bool imageChanged = m_session.imageBytes != m_loadedImage;
+    if (!textChanged && !matrixChanged && !imageChanged)
         return;
     m_session.setModified(true);
+    if (!QDir().mkpath(m_session.workDir()))
+        return;
+    if (textChanged &&
+        !RtfFile::save(m_session.nodeFilePath(id, QStringLiteral(".rtf")), m_session.textPage()))
+        return;
+    if (imageChanged &&
+        !writeBytes(m_session.nodeFilePath(id, QStringLiteral(".jpg")), m_session.imageBytes))
+        return;
+    if (matrixChanged &&
+        !MatrixFile::writeMatrixFile(m_session.matrixPage(),
+                                     m_session.nodeFilePath(id, QStringLiteral(".matrix"))))
+        return;
+    rememberLoadedPages();
 }
 
 void NodePages::readPropertyFile(int nodeId) {
@@ -135,9 +164,15 @@ void NodePages::readPropertyFile(int nodeId) {
 }
 
 void NodePages::loadPages(int nodeId) {
+    // Loading changes no document, though the views see their pages change meanwhile.
+    const bool wasModified = m_session.isModified();
+    m_loading = true;
     loadTextPage(nodeId);
     loadMatrixPage(nodeId);
     loadImagePage(nodeId);
+    m_loading = false;
+    rememberLoadedPages();
+    m_session.setModified(wasModified);
 }
 
 void NodePages::loadTextPage(int nodeId) {
@@ -204,6 +239,7 @@ bool NodePages::ImportJpegImage() {
                                        .arg(QFileInfo(path).fileName()));
         return false;
     }
+    pageEdited();
     return true;
 }
 

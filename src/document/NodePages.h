@@ -22,8 +22,9 @@ public:
     // SelectNodeById: selects the first node with `id` in depth-first order and switches to it;
     // false (and nothing happens) when no node has the id.
     bool SelectNodeById(int id);
-    // Stores the current node's three pages into its files and marks the document modified;
-    // does nothing while no node is loaded. Errors end the step silently.
+    // Stores the pages of the current node that differ from what was loaded into its files and
+    // then marks the document modified; does nothing while no node is loaded. Errors end the
+    // step silently.
     void StoreCurrentPages();
 
     // Matrix commands.
@@ -68,8 +69,15 @@ private:
     void loadMatrixPage(int nodeId);
     void loadImagePage(int nodeId);
     void readPropertyFile(int nodeId);
+    // Marks the document modified when a shown page is edited (not while pages load).
+    void pageEdited();
+    // What the pages hold now counts as unchanged.
+    void rememberLoadedPages();
 
     DocumentSession& m_session;
     QColor m_background;
     bool m_hasPropertyFile = false;
+    bool m_loading = false;
+    QString m_loadedMatrix;
+    QByteArray m_loadedImage;
 };

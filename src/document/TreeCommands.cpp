@@ -1,6 +1,8 @@
 #include "TreeCommands.h"
 
 #include "document/DocumentSession.h"
+#include "document/NodePages.h"
+#include "document/TreeFile.h"
 #include "document/Workspace.h"
 #include "platform/Host.h"
 #include "platform/Prompter.h"
@@ -184,18 +186,37 @@ void copyNodes(const QStandardItemModel& from, QStandardItemModel& to) {
 }
 
 QStandardItem* findNodeByCaption(const NodeTreeModel& model, const QString& text,
-                                 Qt::CaseSensitivity sensitivity) {
+                                 Qt::CaseSensitivity sensitivity, const QStandardItem* after) {
     const QString wanted = sensitivity == Qt::CaseSensitive ? text : text.toLower();
-    QStandardItem* found = nullptr;
+    QStandardItem* first = nullptr;  // the first match in the whole tree
+    QStandardItem* behind = nullptr; // the first match behind `after`
+    bool passed = after == nullptr;
     model.forEachNode([&](QStandardItem* item) {
-        if (found)
+        if (behind)
             return;
+        if (item == after) {
+            passed = true;
+            return;
+        }
         const QString caption =
             sensitivity == Qt::CaseSensitive ? item->text() : item->text().toLower();
-        if (caption.contains(wanted))
-            found = item;
+        if (!caption.contains(wanted))
+            return;
+        if (!first)
+            first = item;
+        if (passed)
+            behind = item;
     });
-    return found;
+    if (behind)
+        return behind;
+    // Round to the start; `after` itself is the only match left when nothing else is found.
+    if (!first && after) {
+        const QString caption =
+            sensitivity == Qt::CaseSensitive ? after->text() : after->text().toLower();
+        if (caption.contains(wanted))
+            return const_cast<QStandardItem*>(after);
+    }
+    return first;
 }
 
 bool dropNode(NodeTreeModel& model, QStandardItem* item, const DropTarget& target) {
@@ -220,14 +241,29 @@ void TreeCommands::finishChange() {
     m_session.host().focusEditor();
 }
 
+std::optional<QString> TreeCommands::askName(const QString& initial) {
+    QString offered = initial;
+    for (;;) {
+        const std::optional<QString> name =
+            m_session.prompter().inputText(inputTitle(), namePrompt(), offered);
+        // The tree file keeps 255 bytes of a name: a longer one would be cut without a word.
+        if (!name || TreeFile::captionFits(*name))
+            return name;
+        m_session.prompter().warning(nameTooLongMessage());
+        offered = *name;
+    }
+}
+
 QStandardItem* TreeCommands::addNode(QStandardItem* selected) {
-    const std::optional<QString> name =
-        m_session.prompter().inputText(inputTitle(), namePrompt(), QString());
+    const std::optional<QString> name = askName(QString());
     QStandardItem* added = nullptr;
     if (name && !name->isEmpty()) {
         if (selected && m_hooks.writeTextPage)
             m_hooks.writeTextPage(NodeTreeModel::nodeId(selected));
         added = Workspace::AddNewNode(m_session, selected, *name);
+        // The new node is seen: its parent opens (the selection stays).
+        if (selected && m_hooks.expandNode)
+            m_hooks.expandNode(selected);
     }
     finishChange();
     return added;
@@ -252,9 +288,13 @@ bool TreeCommands::deleteNode(QStandardItem* selected) {
         m_hooks.clearEditor();
     m_session.host().setBusy(false);
     QStandardItem* remembered = selectionAfterDelete(selected);
+    releaseSelection();
     TreeOps::container(selected)->removeRow(selected->row());
     if (m_hooks.selectNode)
         m_hooks.selectNode(remembered);
+    // With the last node gone, the pages belong to no node.
+    if (!remembered)
+        m_session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
     m_session.setModified(true);
     if (m_hooks.switchNode)
         m_hooks.switchNode();
@@ -265,11 +305,13 @@ bool TreeCommands::deleteNode(QStandardItem* selected) {
 bool TreeCommands::renameNode(QStandardItem* selected) {
     if (!selected)
         return false;
-    const std::optional<QString> name =
-        m_session.prompter().inputText(inputTitle(), namePrompt(), selected->text());
+    const std::optional<QString> name = askName(selected->text());
     if (!name || *name == selected->text())
         return false;
     selected->setText(*name);
+    // The window caption names the node shown.
+    if (NodeTreeModel::nodeId(selected) == m_session.currentNodeId())
+        m_session.host().setCaption(NodePages::nodeCaption(m_session.documentPath(), *name));
     finishChange();
     return true;
 }
@@ -292,6 +334,12 @@ bool TreeCommands::changeIcon(QStandardItem* selected) {
     return true;
 }
 
+void TreeCommands::releaseSelection() {
+    // A view would otherwise select a neighbour of the row taken out, and show its pages.
+    if (m_hooks.selectNode)
+        m_hooks.selectNode(nullptr);
+}
+
 void TreeCommands::afterMove(QStandardItem* moved) {
     if (m_hooks.expandNode)
         m_hooks.expandNode(moved->parent());
@@ -303,6 +351,7 @@ void TreeCommands::moveUp(QStandardItem* selected, const TreeOps::IsExpanded& ex
     if (!selected)
         return;
     NodeTreeModel& tree = m_session.tree();
+    releaseSelection();
     bool moved = false;
     if (QStandardItem* above = TreeOps::previousVisible(selected, expanded))
         moved = TreeOps::moveInFrontOf(tree, selected, above);
@@ -310,6 +359,8 @@ void TreeCommands::moveUp(QStandardItem* selected, const TreeOps::IsExpanded& ex
         moved = TreeOps::moveNode(tree, selected, nullptr);
     if (moved)
         afterMove(selected);
+    else if (m_hooks.selectNode)
+        m_hooks.selectNode(selected);
     m_session.setModified(true);
 }
 
@@ -318,6 +369,7 @@ void TreeCommands::moveDown(QStandardItem* selected, const TreeOps::IsExpanded& 
         return;
     NodeTreeModel& tree = m_session.tree();
     QStandardItem* below = TreeOps::nextVisible(selected, expanded);
+    releaseSelection();
     bool moved = false;
     if (!below)
         moved = TreeOps::moveNode(tree, selected, nullptr);
@@ -325,6 +377,8 @@ void TreeCommands::moveDown(QStandardItem* selected, const TreeOps::IsExpanded& 
         moved = TreeOps::moveNode(tree, selected, below->parent());
     if (moved)
         afterMove(selected);
+    else if (m_hooks.selectNode)
+        m_hooks.selectNode(selected);
     m_session.setModified(true);
 }
 
@@ -333,15 +387,22 @@ bool TreeCommands::dropSelected(QStandardItem* selected, const TreeOps::DropTarg
         return false;
     if (m_hooks.writeTextPage)
         m_hooks.writeTextPage(NodeTreeModel::nodeId(selected));
-    if (!TreeOps::dropNode(m_session.tree(), selected, target))
+    releaseSelection();
+    if (!TreeOps::dropNode(m_session.tree(), selected, target)) {
+        if (m_hooks.selectNode)
+            m_hooks.selectNode(selected);
         return false;
+    }
     afterMove(selected);
     m_session.setModified(true);
     return true;
 }
 
-QStandardItem* TreeCommands::findNode(const QString& text, Qt::CaseSensitivity sensitivity) {
-    QStandardItem* found = TreeOps::findNodeByCaption(m_session.tree(), text, sensitivity);
+QStandardItem* TreeCommands::findNode(const QString& text, Qt::CaseSensitivity sensitivity,
+                                      const QStandardItem* after) {
+    QStandardItem* found = TreeOps::findNodeByCaption(m_session.tree(), text, sensitivity, after);
+    if (!found)
+        m_session.prompter().information(notFoundMessage(text));
     if (found) {
         if (m_hooks.selectNode)
             m_hooks.selectNode(found);

@@ -49,9 +49,11 @@ void copyNodes(const QStandardItemModel& from, QStandardItemModel& to);
 int compareCaptions(const QString& a, const QString& b);
 
 // The first node in depth-first order whose caption contains `text`; without case sensitivity
-// both are lower-cased first. Null when none matches.
+// both are lower-cased first. With `after`, the search starts behind that node and goes round
+// to the start of the tree. Null when none matches.
 QStandardItem* findNodeByCaption(const NodeTreeModel& model, const QString& text,
-                                 Qt::CaseSensitivity sensitivity);
+                                 Qt::CaseSensitivity sensitivity,
+                                 const QStandardItem* after = nullptr);
 
 // Where a dragged node lands.
 struct DropTarget {
@@ -89,6 +91,10 @@ public:
 
     static QString inputTitle() { return QStringLiteral("Varnel"); }
     static QString namePrompt() { return QStringLiteral("Name"); }
+    static QString nameTooLongMessage() {
+        return QStringLiteral("The name is too long: a name keeps at most 255 letters (fewer "
+                              "with accents and other signs). Please shorten it.");
+    }
     static QString deleteQuestion() {
         return QStringLiteral("Are you sure you wish to delete this node?");
     }
@@ -108,15 +114,25 @@ public:
     void moveDown(QStandardItem* selected, const TreeOps::IsExpanded& expanded);
     // Writes the editor's page and moves the selected node as the drop rules say.
     bool dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target);
-    // Selects and loads the first node whose caption contains `text`; null when none matched.
-    QStandardItem* findNode(const QString& text, Qt::CaseSensitivity sensitivity);
+    // Selects and loads the first node whose caption contains `text` (behind `after` when
+    // given, going round); null when none matched, which the person is told.
+    QStandardItem* findNode(const QString& text, Qt::CaseSensitivity sensitivity,
+                            const QStandardItem* after = nullptr);
+    static QString notFoundMessage(const QString& text) {
+        return QStringLiteral("No article's name contains \"%1\".").arg(text);
+    }
 
     // The node selected after deleting `item`: the one above it in depth-first order, else the
     // first top-level node that remains; null when none remains.
     static QStandardItem* selectionAfterDelete(const QStandardItem* item);
 
 private:
+    // The input box for a node name, asked again while the name is too long to be saved whole;
+    // nullopt when cancelled.
+    std::optional<QString> askName(const QString& initial);
     void finishChange();
+    // Clears the selection before a node is taken out of the tree.
+    void releaseSelection();
     void afterMove(QStandardItem* moved);
 
     DocumentSession& m_session;

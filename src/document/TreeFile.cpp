@@ -40,7 +40,6 @@ enum ValueType : quint8 {
 };
 
 constexpr int kRecordFixedSize = 25; // record bytes after the size field, without the caption
-constexpr int kMaxCaptionBytes = 255;
 const QByteArray kItemsData = QByteArrayLiteral("Items.Data");
 
 const QString kInvalidStream = QStringLiteral("Invalid stream format");
@@ -342,6 +341,10 @@ void replaceTree(NodeTreeModel& tree, const QList<QStandardItem*>& topLevel) {
 }
 
 } // namespace
+
+bool captionFits(const QString& caption) {
+    return TextEncoding::encode(caption).size() <= kMaxCaptionBytes;
+}
 
 QByteArray encodeNodeData(const NodeTreeModel& tree) {
     StreamWriter w;

@@ -18,6 +18,11 @@ struct PaneGeometry {
     int height = 457;
 };
 
+// The longest caption the tree file stores, in encoded bytes.
+constexpr int kMaxCaptionBytes = 255;
+// True when `caption` is stored whole (captions are cut to kMaxCaptionBytes).
+bool captionFits(const QString& caption);
+
 // The payload of "Items.Data": the top-level count, then every node record in pre-order.
 // Captions longer than 255 bytes are cut without splitting a character.
 QByteArray encodeNodeData(const NodeTreeModel& tree);

@@ -97,13 +97,20 @@ bool CreateWorkspaceRoot(DocumentSession& session) {
     return !session.workspaceRoot().isEmpty();
 }
 
-bool CreateDocumentWorkspace(DocumentSession& session, const QString& documentPath) {
+QString NewDocumentWorkspace(DocumentSession& session, const QString& documentPath) {
     if (session.workspaceRoot().isEmpty() || !QFileInfo(session.workspaceRoot()).isDir()) {
+        // A new root takes over as workDir() only when the old one was gone with it.
+        const QString workDir = session.workDir();
         if (!CreateWorkspaceRoot(session))
-            return false;
+            return {};
+        if (QFileInfo(workDir).isDir())
+            session.setWorkDir(workDir);
     }
-    const QString workDir =
-        PrivateTempDir::create(QFileInfo(documentPath).fileName(), session.workspaceRoot());
+    return PrivateTempDir::create(QFileInfo(documentPath).fileName(), session.workspaceRoot());
+}
+
+bool CreateDocumentWorkspace(DocumentSession& session, const QString& documentPath) {
+    const QString workDir = NewDocumentWorkspace(session, documentPath);
     if (workDir.isEmpty())
         return false;
     session.setWorkDir(workDir);

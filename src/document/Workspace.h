@@ -38,6 +38,9 @@ bool CreateWorkspaceRoot(DocumentSession& session);
 // root (named by the file's name and a random part) and makes it workDir(). Returns false on
 // failure, leaving workDir() unchanged.
 bool CreateDocumentWorkspace(DocumentSession& session, const QString& documentPath);
+// Creates such a workspace for `documentPath` and returns its path (empty on failure) without
+// making it workDir(): a document is unpacked and checked there before the open one is given up.
+QString NewDocumentWorkspace(DocumentSession& session, const QString& documentPath);
 // Deletes every file under the workspace root, then the root with everything still below it.
 // Failures are ignored. workspaceRoot() and workDir() are cleared.
 void RemoveWorkspaceRoot(DocumentSession& session);

@@ -13,8 +13,13 @@ class Prompter {
 public:
     virtual ~Prompter() = default;
 
+    enum class Answer { Yes, No, Cancel };
+
     // A confirmation with Yes and No; true means Yes.
     virtual bool confirm(const QString& question) = 0;
+    // A question with Yes, No and Cancel, for the save questions: Yes saves, No discards and
+    // Cancel goes back to the document.
+    virtual Answer confirmOrCancel(const QString& question) = 0;
     // A one-line input box; nullopt when cancelled.
     virtual std::optional<QString> inputText(const QString& title, const QString& prompt,
                                              const QString& initial = {}) = 0;

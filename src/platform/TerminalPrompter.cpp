@@ -13,6 +13,11 @@ bool TerminalPrompter::confirm(const QString& question) {
     return false;
 }
 
+Prompter::Answer TerminalPrompter::confirmOrCancel(const QString& question) {
+    printLine("question (cancelled): ", question);
+    return Answer::Cancel;
+}
+
 std::optional<QString> TerminalPrompter::inputText(const QString&, const QString& prompt,
                                                    const QString&) {
     printLine("input (cancelled): ", prompt);

@@ -3,10 +3,12 @@
 #include "Prompter.h"
 
 // The prompter of the command-line tool: messages go to standard error, questions are answered
-// with the defaults a script expects (No, cancel), since the tool never waits for a person.
+// with the defaults a script expects (No, cancel; a save question is cancelled, so nothing is
+// lost), since the tool never waits for a person.
 class TerminalPrompter : public Prompter {
 public:
     bool confirm(const QString& question) override;
+    Answer confirmOrCancel(const QString& question) override;
     std::optional<QString> inputText(const QString& title, const QString& prompt,
                                      const QString& initial) override;
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }

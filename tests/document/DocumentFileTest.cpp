@@ -35,7 +35,8 @@ TEST(DocumentFile, ANewDocumentSavesItsTreeAndTheRootPages) {
     d.session.textPage().setPlainText(QStringLiteral("first words"));
     const QString path = TestEnvironment::freshDir() + QStringLiteral("new.bnl");
     ASSERT_TRUE(d.file.SaveDocument(path));
-    EXPECT_EQ(unzipList(path), (QStringList{"0.jpg", "0.matrix", "0.rtf", "Nodes.tree"}));
+    // Only the typed page: the untouched grid and picture are empty pages without files.
+    EXPECT_EQ(unzipList(path), (QStringList{"0.rtf", "Nodes.tree"}));
     EXPECT_TRUE(unzipTestPasses(path));
     EXPECT_FALSE(QFileInfo::exists(DocumentFile::temporaryPathFor(path)));
     EXPECT_FALSE(d.session.isModified());
@@ -62,7 +63,7 @@ TEST(DocumentFile, AnOpenedTreeWithoutPagesSavesAsTheTreeAlone) {
     OpenDocumentFixture d;
     const QString dir = TestEnvironment::freshDir();
     ASSERT_TRUE(d.file.OpenDocument(documentWithTreeOnly(dir)));
-    EXPECT_EQ(d.session.currentNodeId(), DocumentSession::kNoCurrentNode);
+    EXPECT_EQ(d.session.currentNodeId(), 0); // shown, but not changed
     const QString saved = dir + QStringLiteral("saved.bnl");
     ASSERT_TRUE(d.file.SaveDocument(saved));
     EXPECT_EQ(unzipList(saved), QStringList{QStringLiteral("Nodes.tree")});
@@ -82,7 +83,7 @@ TEST(DocumentFile, MembersAreTheFilesOfNodesInTheTreeOnce) {
     EXPECT_EQ(d.file.memberList(), expected); // "Nodes.tree" is not written yet
 }
 
-TEST(DocumentFile, OpeningUnpacksIntoAFreshWorkspaceAndLoadsNoPage) {
+TEST(DocumentFile, OpeningUnpacksIntoAFreshWorkspaceAndShowsTheFirstNode) {
     OpenDocumentFixture d;
     DocumentSession& s = d.session;
     s.tree().addNode(node(s, 0), QStringLiteral("Kapitel Über 竜"), 1, 7);
@@ -99,7 +100,8 @@ TEST(DocumentFile, OpeningUnpacksIntoAFreshWorkspaceAndLoadsNoPage) {
     EXPECT_TRUE(e.session.workDir().startsWith(e.session.workspaceRoot()));
     EXPECT_EQ(e.session.documentPath(), path);
     EXPECT_EQ(e.recent, QStringList{path});
-    EXPECT_EQ(e.session.currentNodeId(), DocumentSession::kNoCurrentNode);
+    // The first node's pages are shown, so what is typed next belongs to it.
+    EXPECT_EQ(e.session.currentNodeId(), 0);
     EXPECT_FALSE(e.session.isModified());
     EXPECT_TRUE(e.session.textPage().isEmpty());
     EXPECT_EQ(e.host.caption, QStringLiteral("Geschichte – 竜.bnl - Varnel"));
@@ -117,14 +119,56 @@ TEST(DocumentFile, OpeningNothingOrADamagedFile) {
     EXPECT_FALSE(d.file.OpenDocument(TestEnvironment::freshDir() + QStringLiteral("none.bnl")));
     EXPECT_EQ(s.tree().nodeCount(), 2);
     EXPECT_EQ(s.workDir(), workDir);
+}
 
-    const QString damaged = TestEnvironment::freshDir() + QStringLiteral("damaged.bnl");
-    putFile(damaged, "PK\x03\x04 this is not really an archive");
-    d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("could not be read"));
-    EXPECT_TRUE(d.file.OpenDocument(damaged));
-    EXPECT_EQ(s.tree().nodeCount(), 1);
-    EXPECT_EQ(NodeTreeModel::caption(s.tree().item(0)), QStringLiteral("Root"));
-    EXPECT_EQ(s.documentPath(), damaged);
+// A file that is no document leaves the open one as it was, so nothing ever saves over it.
+TEST(DocumentFile, AFileThatFailsToOpenLeavesTheOpenDocumentAsItWas) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString pageOnly = TestEnvironment::freshDir() + QStringLiteral("0.rtf");
+    putFile(pageOnly, "{\\rtf1 a page}");
+    const QString noTree = dir + QStringLiteral("no-tree.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(noTree, {pageOnly}));
+    const QString badTree = TestEnvironment::freshDir() + QStringLiteral("Nodes.tree");
+    putFile(badTree, "not a tree");
+    const QString brokenTree = dir + QStringLiteral("broken-tree.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(brokenTree, {badTree}));
+    const struct {
+        const char* name;
+        QByteArray bytes; // written to the file unless empty
+    } cases[] = {
+        {"notes.bnl", "These are my notes, not an archive.\n"},
+        {"damaged.bnl", "PK\x03\x04 this is not really an archive"},
+        {"no-tree.bnl", {}},
+        {"broken-tree.bnl", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenDocumentFixture d;
+        DocumentSession& s = d.session;
+        const QString previous = dir + QStringLiteral("previous.bnl");
+        s.setDocumentPath(previous);
+        s.tree().addNode(node(s, 0), QStringLiteral("kept"), 1);
+        s.textPage().setPlainText(QStringLiteral("words in the editor"));
+        s.setModified(true);
+        const QString workDir = s.workDir();
+        const QString path = dir + QString::fromLatin1(c.name);
+        if (!c.bytes.isEmpty())
+            putFile(path, c.bytes);
+        const QByteArray before = fileBytes(path);
+        d.prompter.expectMessage(ScriptedPrompter::Kind::Error,
+                                 QStringLiteral("could not be opened"));
+        EXPECT_FALSE(d.file.OpenDocument(path));
+        EXPECT_EQ(s.tree().nodeCount(), 2);
+        EXPECT_EQ(s.documentPath(), previous);
+        EXPECT_EQ(s.workDir(), workDir);
+        EXPECT_EQ(s.textPage().toPlainText(), QStringLiteral("words in the editor"));
+        EXPECT_TRUE(s.isModified());
+        EXPECT_TRUE(d.recent.isEmpty());
+        // The failed file's workspace is gone again.
+        EXPECT_EQ(QDir(s.workspaceRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList());
+        EXPECT_EQ(fileBytes(path), before);
+    }
 }
 
 TEST(DocumentFile, AFailedArchiveWriteIsReportedAndKeepsTheDocumentModified) {
@@ -174,7 +218,7 @@ TEST(DocumentFile, AnOldTemporaryFileIsReplacedOrUpdated) {
     }
 }
 
-TEST(DocumentFile, SaveAsLeavesTheOldFileAndReopensTheNewOne) {
+TEST(DocumentFile, SaveAsLeavesTheOldFileAndKeepsWorkingOnTheNewOne) {
     OpenDocumentFixture d;
     const QString dir = TestEnvironment::freshDir();
     const QString first = dir + QStringLiteral("first.bnl");
@@ -182,27 +226,85 @@ TEST(DocumentFile, SaveAsLeavesTheOldFileAndReopensTheNewOne) {
     ASSERT_TRUE(d.file.FileSave()); // no file yet: Save As
     const QByteArray firstBytes = fileBytes(first);
     d.session.tree().addNode(node(d.session, 0), QStringLiteral("added"), 1);
-    const QString oldWorkDir = d.session.workDir();
+    d.pages.SwitchNode(node(d.session, 1));
+    d.session.textPage().setPlainText(QStringLiteral("typed after the first save"));
     const QString second = dir + QStringLiteral("second.bnl");
     d.prompter.expectSaveFile(second);
     ASSERT_TRUE(d.file.FileSaveAs());
     EXPECT_EQ(fileBytes(first), firstBytes);
     EXPECT_EQ(d.session.documentPath(), second);
-    EXPECT_NE(d.session.workDir(), oldWorkDir);
-    EXPECT_EQ(d.session.currentNodeId(), DocumentSession::kNoCurrentNode);
+    EXPECT_EQ(d.host.caption, QStringLiteral("second.bnl - Varnel"));
+    // The node and its page stay shown: nothing to choose again before typing on.
+    EXPECT_EQ(d.session.currentNodeId(), 1);
+    EXPECT_EQ(d.session.textPage().toPlainText(), QStringLiteral("typed after the first save"));
     EXPECT_EQ(d.session.tree().nodeCount(), 2);
+    EXPECT_FALSE(d.session.isModified());
     EXPECT_TRUE(d.recent.contains(second));
     EXPECT_GE(d.host.focusRequests, 1);
+    EXPECT_TRUE(unzipList(second).contains(QStringLiteral("1.rtf")));
     // Save now writes without a dialog.
     EXPECT_TRUE(d.file.FileSave());
+}
+
+// Save As into a place that cannot be written keeps the document where it was.
+TEST(DocumentFile, AFailedSaveAsKeepsThePreviousPathAndTitle) {
+    OpenDocumentFixture d;
+    const QString dir = TestEnvironment::freshDir();
+    const QString first = dir + QStringLiteral("first.bnl");
+    ASSERT_TRUE(d.file.SaveDocument(first));
+    d.session.tree().addNode(node(d.session, 0), QStringLiteral("added"), 1);
+    d.session.setModified(true);
+    putFile(dir + QStringLiteral("afile"), "x");
+    const QStringList targets = {dir + QStringLiteral("afile/x.bnl"),
+                                 dir + QStringLiteral("missing/folder/x.bnl")};
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        d.prompter.expectSaveFile(target);
+        d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QString());
+        EXPECT_FALSE(d.file.FileSaveAs());
+        EXPECT_EQ(d.session.documentPath(), first);
+        EXPECT_EQ(d.host.caption, QStringLiteral("first.bnl - Varnel"));
+        EXPECT_TRUE(d.session.isModified());
+        EXPECT_FALSE(d.recent.contains(target));
+    }
+    // Save goes to the document's own file again.
+    ASSERT_TRUE(d.file.FileSave());
+    EXPECT_FALSE(d.session.isModified());
+    EXPECT_TRUE(unzipList(first).contains(QStringLiteral("Nodes.tree")));
+}
+
+// The save questions offer Cancel, which goes back to the document unchanged.
+TEST(DocumentFile, CancellingTheSaveQuestionKeepsTheDocument) {
+    OpenDocumentFixture d;
+    d.session.tree().addNode(node(d.session, 0), QStringLiteral("precious"), 1);
+    d.session.setModified(true);
+    const QString root = d.session.workspaceRoot();
+    d.prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                     Prompter::Answer::Cancel);
+    d.file.FileNew();
+    d.prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                     Prompter::Answer::Cancel);
+    d.file.FileOpen(); // no open dialog follows
+    d.prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                     Prompter::Answer::Cancel);
+    d.legacy.fileImportCog();
+    EXPECT_EQ(d.session.tree().nodeCount(), 2);
+    EXPECT_EQ(d.session.workspaceRoot(), root);
+    EXPECT_TRUE(d.session.isModified());
+    EXPECT_TRUE(d.session.documentPath().isEmpty());
 }
 
 TEST(DocumentFile, NewAsksFirstThenStartsAFreshWorkspace) {
     OpenDocumentFixture d;
     d.session.tree().addNode(node(d.session, 0), QStringLiteral("discarded"), 1);
     const QString oldRoot = d.session.workspaceRoot();
-    d.prompter.expectConfirm(QStringLiteral("Do you wish to save the current file?"), true);
+    d.prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                     Prompter::Answer::Yes);
     d.prompter.expectSaveFile(QString()); // the person cancels the save dialog
+    d.file.FileNew();
+    EXPECT_EQ(d.session.tree().nodeCount(), 2) << "no save, no new document";
+    d.prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                     Prompter::Answer::No);
     d.file.FileNew();
     EXPECT_EQ(d.session.tree().nodeCount(), 1);
     EXPECT_NE(d.session.workspaceRoot(), oldRoot);
@@ -216,7 +318,8 @@ TEST(DocumentFile, NewStopsWhenTheSaveItAskedForFails) {
     OpenDocumentFixture d;
     const QString dir = TestEnvironment::freshDir();
     d.session.tree().addNode(node(d.session, 0), QStringLiteral("precious"), 1);
-    d.prompter.expectConfirm(QStringLiteral("Do you wish to save the current file?"), true);
+    d.prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                     Prompter::Answer::Yes);
     d.prompter.expectSaveFile(dir + QStringLiteral("missing/folder/x.bnl"));
     d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("could not be saved"));
     d.file.FileNew();
@@ -230,7 +333,8 @@ TEST(DocumentFile, OpenAsksOnlyWhenModified) {
     d.file.FileOpen();
     EXPECT_EQ(d.session.documentPath(), path);
     d.session.setModified(true);
-    d.prompter.expectConfirm(QStringLiteral("Do you wish to save the current file?"), false);
+    d.prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                     Prompter::Answer::No);
     d.prompter.expectOpenFile(QString());
     d.file.FileOpen();
     EXPECT_EQ(d.session.documentPath(), path);

@@ -32,7 +32,7 @@ TEST(LegacyImport, ImportsAnArchiveAsADocumentBesideIt) {
     EXPECT_EQ(d.session.documentPath(), document);
     EXPECT_EQ(d.recent, QStringList{document});
     EXPECT_EQ(d.host.caption, QStringLiteral("a.vrl - Varnel"));
-    EXPECT_EQ(d.session.currentNodeId(), DocumentSession::kNoCurrentNode);
+    EXPECT_EQ(d.session.currentNodeId(), 0); // the first node is shown
     EXPECT_FALSE(d.session.isModified());
     EXPECT_EQ(d.session.tree().nodeCount(), 2);
     EXPECT_EQ(NodeTreeModel::caption(d.session.tree().findById(1)), QStringLiteral("Kapitel Eins"));
@@ -47,18 +47,28 @@ TEST(LegacyImport, ImportsAnArchiveAsADocumentBesideIt) {
     EXPECT_EQ(d.host.caption, QStringLiteral("a.bnl - Varnel"));
 }
 
-TEST(LegacyImport, ABrokenArchiveLeavesOnlyRoot) {
+// An archive that cannot be read is reported and leaves the open document as it was.
+TEST(LegacyImport, ABrokenArchiveIsReportedAndChangesNothing) {
     QByteArray wrongCrc = legacyArchive({{"Nodes.tree", storyTree()}, {"1.rtf", "x"}});
     wrongCrc[3] = char(wrongCrc[3] ^ 0x40);
-    const QByteArray cases[] = {wrongCrc, QByteArray(35, 'v'), QByteArray()};
+    const QByteArray cases[] = {wrongCrc, QByteArray(35, 'v'), QByteArray(),
+                                QByteArray("some garbage that is no archive at all\n")};
     for (const QByteArray& bytes : cases) {
         OpenDocumentFixture d;
+        d.session.tree().addNode(d.session.tree().item(0), QStringLiteral("kept"), 1);
+        const QString workDir = d.session.workDir();
         const QString legacy = TestEnvironment::freshDir() + QStringLiteral("b.vrl");
         putFile(legacy, bytes);
-        ASSERT_TRUE(d.legacy.ImportLegacyDocument(legacy));
-        EXPECT_EQ(d.session.tree().nodeCount(), 1);
-        EXPECT_EQ(NodeTreeModel::caption(d.session.tree().item(0)), QStringLiteral("Root"));
-        EXPECT_TRUE(QDir(d.session.workDir()).entryList(QDir::Files).isEmpty());
+        d.prompter.expectMessage(ScriptedPrompter::Kind::Error,
+                                 QStringLiteral("could not be opened"));
+        EXPECT_FALSE(d.legacy.ImportLegacyDocument(legacy));
+        EXPECT_EQ(d.session.tree().nodeCount(), 2);
+        EXPECT_TRUE(d.session.documentPath().isEmpty());
+        EXPECT_EQ(d.session.workDir(), workDir);
+        EXPECT_TRUE(d.recent.isEmpty());
+        EXPECT_NE(d.host.caption, QStringLiteral("b.vrl - Varnel"));
+        EXPECT_EQ(QDir(d.session.workspaceRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList());
     }
     OpenDocumentFixture d;
     EXPECT_FALSE(
@@ -70,7 +80,8 @@ TEST(LegacyImport, TheCommandAsksToSaveAndOffersTheOldFiles) {
     const QString legacy = TestEnvironment::freshDir() + QStringLiteral("c.vrl");
     putFile(legacy, legacyArchive({{"Nodes.tree", storyTree()}}));
     d.session.setModified(true);
-    d.prompter.expectConfirm(QStringLiteral("Do you wish to save the current file?"), false);
+    d.prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                     Prompter::Answer::No);
     d.prompter.expectOpenFile(legacy);
     d.legacy.fileImportCog();
     EXPECT_EQ(d.session.tree().nodeCount(), 2);

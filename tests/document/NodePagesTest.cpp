@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QStandardItem* addChild(DocumentSession& s, const QString& caption, int id) {
@@ -32,10 +34,13 @@ TEST(NodePages, SwitchingStoresTheNodeLeftAndLoadsTheChosenOne) {
     QStandardItem* a = addChild(s, QStringLiteral("Alpha"), 1);
     QStandardItem* b = addChild(s, QStringLiteral("Beta"), 2);
 
+    s.textPage().setPlainText(QStringLiteral("Root's text"));
     d.pages.SwitchNode(a);
     EXPECT_EQ(s.currentNodeId(), 1);
-    EXPECT_TRUE(s.isModified()); // the pages of "Root" were stored
+    EXPECT_TRUE(s.isModified()); // the changed page of "Root" was stored
     EXPECT_TRUE(QFileInfo::exists(s.nodeFilePath(0, QStringLiteral(".rtf"))));
+    EXPECT_FALSE(QFileInfo::exists(s.nodeFilePath(0, QStringLiteral(".matrix"))))
+        << "an unchanged page stays as it was";
     EXPECT_EQ(d.host.caption, QStringLiteral(" - (Alpha) - Varnel"));
     s.textPage().setPlainText(QStringLiteral("Alpha's text – ünïcode"));
     s.matrixPage().setItem(0, 1, new QStandardItem(QStringLiteral("a|b")));
@@ -87,13 +92,10 @@ TEST(NodePages, AGridKeepsItsSizeForANodeWithoutAMatrixFile) {
     EXPECT_EQ(s.matrixPage().rowCount(), 8);
     EXPECT_EQ(s.matrixPage().columnCount(), 3);
     EXPECT_EQ(cell(s, 7, 2), QString());
+    // Unchanged, the node's pages are not written: it still has no matrix or image file.
     d.pages.SwitchNode(third);
-    EXPECT_EQ(fileBytes(s.nodeFilePath(2, QStringLiteral(".matrix"))),
-              QByteArray("||\r\n").repeated(8));
-    // The node without a picture got the blank one as its image file.
-    const QImage blank = QImage::fromData(fileBytes(s.nodeFilePath(2, QStringLiteral(".jpg"))));
-    EXPECT_EQ(blank.size(), QSize(5, 5));
-    EXPECT_EQ(fileBytes(s.nodeFilePath(2, QStringLiteral(".jpg"))).left(2), QByteArray("\xFF\xD8"));
+    EXPECT_FALSE(QFileInfo::exists(s.nodeFilePath(2, QStringLiteral(".matrix"))));
+    EXPECT_FALSE(QFileInfo::exists(s.nodeFilePath(2, QStringLiteral(".jpg"))));
 }
 
 TEST(NodePages, UnreadablePageFilesGiveEmptyPages) {
@@ -173,7 +175,48 @@ TEST(NodePages, PictureCommandsUseTheirDialogs) {
     EXPECT_EQ(d.session.imagePage.size(), QSize(7, 3));
     d.prompter.expectOpenFile(QString());
     EXPECT_FALSE(d.pages.ImportJpegImage());
-    EXPECT_FALSE(d.session.isModified()); // picture commands do not mark the document
+    EXPECT_TRUE(d.session.isModified()); // the imported picture is a change of the document
+}
+
+// Only a change marks the document: looking at nodes does not, an edit of any page does.
+TEST(NodePages, OnlyChangedPagesMarkTheDocument) {
+    const QString dir = TestEnvironment::freshDir();
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir + QStringLiteral("red.jpg")));
+    const struct {
+        const char* edit;
+        std::function<void(OpenDocumentFixture&)> apply;
+    } cases[] = {
+        {"nothing", [](OpenDocumentFixture&) {}},
+        {"text", [](OpenDocumentFixture& d) { d.session.textPage().setPlainText("typed"); }},
+        {"cell",
+         [](OpenDocumentFixture& d) {
+             d.session.matrixPage().setItem(1, 1, new QStandardItem("x"));
+         }},
+        {"row", [](OpenDocumentFixture& d) { d.pages.AddRow(); }},
+        {"column", [](OpenDocumentFixture& d) { d.pages.AddColumn(); }},
+        {"picture",
+         [&](OpenDocumentFixture& d) {
+             d.prompter.expectOpenFile(dir + QStringLiteral("red.jpg"));
+             d.pages.ImportJpegImage();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        OpenDocumentFixture d;
+        DocumentSession& s = d.session;
+        QStandardItem* a = addChild(s, QStringLiteral("A"), 1);
+        d.pages.SwitchNode(a);
+        d.pages.SwitchNode(s.tree().item(0));
+        EXPECT_FALSE(s.isModified()) << "switching alone changes nothing";
+        c.apply(d);
+        const bool edited = QByteArray(c.edit) != "nothing";
+        EXPECT_EQ(s.isModified(), edited && QByteArray(c.edit) != "text")
+            << "grid and picture edits mark the document at once";
+        d.pages.SwitchNode(a);
+        EXPECT_EQ(s.isModified(), edited);
+    }
 }
 
 TEST(NodePages, PagesSurviveSaveCloseAndReopen) {

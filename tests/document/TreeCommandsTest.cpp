@@ -60,6 +60,9 @@ struct TreeFixture {
             calls.append(u"select " + (item ? item->text() : QStringLiteral("none")));
         };
         hooks.switchNode = [this] { calls.append(QStringLiteral("switch")); };
+        hooks.expandNode = [this](QStandardItem* item) {
+            calls.append(u"expand " + (item ? item->text() : QStringLiteral("top")));
+        };
     }
 
     void build(const QString& shape) { TreeShape::build(tree(), shape); }
@@ -130,7 +133,7 @@ TEST(TreeCommands, AddAsksForANameAndAddsUnderTheSelectionAfterWritingItsPage) {
     QStandardItem* added = f.commands.addNode(f.node("A"));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(f.shape(true), QStringLiteral("A:0(A1:1,child:3),B:2"));
-    EXPECT_EQ(f.calls, QStringList({"write 0"}));
+    EXPECT_EQ(f.calls, QStringList({"write 0", "expand A"}));
     EXPECT_TRUE(f.session.isModified());
     EXPECT_EQ(f.host.focusRequests, 1);
     EXPECT_EQ(f.prompter.initials, QStringList({QString()}));
@@ -179,8 +182,10 @@ TEST(TreeCommands, DeleteSelectsTheNodeAboveOrTheNewFirstNode) {
                                  true);
         ASSERT_TRUE(f.commands.deleteNode(f.node(c.victim))) << c.shape << " - " << c.victim;
         EXPECT_EQ(f.shape(), QString::fromUtf8(c.shapeAfter)) << c.victim;
-        EXPECT_EQ(f.calls,
-                  QStringList({"clear", u"select " + QString::fromUtf8(c.selectedAfter), "switch"}))
+        // The selection is let go before the node leaves the tree, so no neighbour is shown
+        // on the way.
+        EXPECT_EQ(f.calls, QStringList({"clear", "select none",
+                                        u"select " + QString::fromUtf8(c.selectedAfter), "switch"}))
             << c.shape << " - " << c.victim;
         EXPECT_EQ(f.host.busyChanges, QList<bool>({true, false}));
         EXPECT_TRUE(f.session.isModified());
@@ -218,6 +223,49 @@ TEST(TreeCommands, RenameChangesOnlyWhenTheTextDiffersCaseSensitively) {
         EXPECT_EQ(f.session.isModified(), c.changed);
         EXPECT_EQ(f.host.focusRequests, c.changed ? 1 : 0);
     }
+}
+
+// A name the tree file would cut is refused at once and offered again for shortening, so what
+// the tree shows is what is saved.
+TEST(TreeCommands, NamesTooLongToBeSavedWholeAreRefused) {
+    const QString longest = QString(255, u'a');
+    const QString tooLong = QString(256, u'a');
+    const QString accented = QString(128, u'\u4e00'); // 3 bytes each once encoded
+    {
+        TreeFixture f(QStringLiteral("Chapter"));
+        f.prompter.expectInput(QStringLiteral("Name"), tooLong);
+        f.prompter.expectMessage(ScriptedPrompter::Kind::Warning, QStringLiteral("too long"));
+        f.prompter.expectInput(QStringLiteral("Name"), accented);
+        f.prompter.expectMessage(ScriptedPrompter::Kind::Warning, QStringLiteral("too long"));
+        f.prompter.expectInput(QStringLiteral("Name"), longest);
+        QStandardItem* added = f.commands.addNode(f.tree().item(0));
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->text(), longest);
+        EXPECT_EQ(f.prompter.initials, QStringList({QString(), tooLong, accented}));
+    }
+    {
+        TreeFixture f(QStringLiteral("Chapter"));
+        f.host.caption.clear();
+        f.prompter.expectInput(QStringLiteral("Name"), tooLong);
+        f.prompter.expectMessage(ScriptedPrompter::Kind::Warning, QStringLiteral("too long"));
+        f.prompter.expectInput(QStringLiteral("Name"), std::nullopt);
+        EXPECT_FALSE(f.commands.renameNode(f.tree().item(0)));
+        EXPECT_EQ(f.tree().item(0)->text(), QStringLiteral("Chapter"));
+        EXPECT_FALSE(f.session.isModified());
+    }
+}
+
+// Renaming the node shown renames it in the window caption too.
+TEST(TreeCommands, RenamingTheShownNodeRetitlesTheWindow) {
+    TreeFixture f(QStringLiteral("Chapter,Other"));
+    f.session.setDocumentPath(QStringLiteral("/w/story.bnl"));
+    f.session.setCurrentNodeId(NodeTreeModel::nodeId(f.node("Chapter")));
+    f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Other name"));
+    f.commands.renameNode(f.node("Other"));
+    EXPECT_TRUE(f.host.caption.isEmpty()) << "a node not shown leaves the caption";
+    f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Prologue"));
+    f.commands.renameNode(f.node("Chapter"));
+    EXPECT_EQ(f.host.caption, QStringLiteral("story.bnl - (Prologue) - Varnel"));
 }
 
 TEST(TreeCommands, SortOrdersOneLevelWithoutCaseFirstThenLowerCaseFirst) {
@@ -350,6 +398,9 @@ TEST(TreeCommands, FindNodeTakesTheFirstMatchInTreeOrder) {
     };
     for (const Case& c : cases) {
         TreeFixture f(QStringLiteral("Plot(Scene 1,Scene 2(old scene)),Näh,Scene 3"));
+        if (!*c.found)
+            f.prompter.expectMessage(ScriptedPrompter::Kind::Information,
+                                     QStringLiteral("No article's name contains \"missing\"."));
         QStandardItem* found = f.commands.findNode(QString::fromUtf8(c.text), c.sensitivity);
         EXPECT_EQ(NodeTreeModel::caption(found), QString::fromUtf8(c.found)) << c.text;
         if (found)
@@ -360,6 +411,22 @@ TEST(TreeCommands, FindNodeTakesTheFirstMatchInTreeOrder) {
         EXPECT_EQ(TreeOps::findNodeByCaption(f.tree(), QString::fromUtf8(c.text), c.sensitivity),
                   found);
     }
+}
+
+// Find Next goes on from the given node to the next match, round to the start of the tree.
+TEST(TreeCommands, FindNextGoesOnToTheNextMatchAndRound) {
+    TreeFixture f(QStringLiteral("Plot(Scene 1,Scene 2(old scene)),Näh,Scene 3"));
+    QStringList found;
+    const QStandardItem* after = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        after = f.commands.findNode(QStringLiteral("scene"), Qt::CaseInsensitive, after);
+        ASSERT_NE(after, nullptr);
+        found.append(after->text());
+    }
+    EXPECT_EQ(found, QStringList({"Scene 1", "Scene 2", "old scene", "Scene 3", "Scene 1"}));
+    // A single match is found again from itself.
+    EXPECT_EQ(f.commands.findNode(QStringLiteral("Näh"), Qt::CaseSensitive, f.node("Näh")),
+              f.node("Näh"));
 }
 
 TEST(TreeOps, NeighboursInTreeOrderAndAsShown) {

@@ -8,6 +8,8 @@ const char* kindName(ScriptedPrompter::Kind kind) {
     switch (kind) {
     case K::Confirm:
         return "confirm";
+    case K::ConfirmOrCancel:
+        return "confirm or cancel";
     case K::Input:
         return "input";
     case K::OpenFile:
@@ -47,6 +49,9 @@ ScriptedPrompter& ScriptedPrompter::push(Kind kind, const QString& contains,
 
 ScriptedPrompter& ScriptedPrompter::expectConfirm(const QString& q, bool answer) {
     return push(Kind::Confirm, q, answer);
+}
+ScriptedPrompter& ScriptedPrompter::expectConfirmOrCancel(const QString& q, Answer answer) {
+    return push(Kind::ConfirmOrCancel, q, static_cast<int>(answer));
 }
 ScriptedPrompter& ScriptedPrompter::expectInput(const QString& p, std::optional<QString> answer) {
     return push(Kind::Input, p, answer ? QVariant(*answer) : QVariant());
@@ -92,6 +97,11 @@ QVariant ScriptedPrompter::take(Kind kind, const QString& text) {
 
 bool ScriptedPrompter::confirm(const QString& question) {
     return take(Kind::Confirm, question).toBool();
+}
+
+Prompter::Answer ScriptedPrompter::confirmOrCancel(const QString& question) {
+    const QVariant answer = take(Kind::ConfirmOrCancel, question);
+    return answer.isValid() ? static_cast<Answer>(answer.toInt()) : Answer::Cancel;
 }
 
 std::optional<QString> ScriptedPrompter::inputText(const QString& title, const QString& prompt,

@@ -8,12 +8,13 @@
 
 // A prompter with answers written in advance. Each question must match the next expectation
 // (its kind, and a text the question contains); any other question fails the test and gets the
-// cautious answer (No, cancel). Expectations left unanswered fail the test when the prompter is
+// cautious answer (No, Cancel). Expectations left unanswered fail the test when the prompter is
 // destroyed.
 class ScriptedPrompter : public Prompter {
 public:
     enum class Kind {
         Confirm,
+        ConfirmOrCancel,
         Input,
         OpenFile,
         OpenFiles,
@@ -29,6 +30,8 @@ public:
     ~ScriptedPrompter() override;
 
     ScriptedPrompter& expectConfirm(const QString& questionContains, bool answer);
+    // A question with Yes, No and Cancel (the save questions).
+    ScriptedPrompter& expectConfirmOrCancel(const QString& questionContains, Answer answer);
     ScriptedPrompter& expectInput(const QString& promptContains, std::optional<QString> answer);
     ScriptedPrompter& expectOpenFile(const QString& answer);
     ScriptedPrompter& expectOpenFiles(const QStringList& answer);
@@ -44,6 +47,7 @@ public:
     const QStringList& seen() const { return m_seen; }
 
     bool confirm(const QString& question) override;
+    Answer confirmOrCancel(const QString& question) override;
     std::optional<QString> inputText(const QString& title, const QString& prompt,
                                      const QString& initial) override;
     QString openFileName(const QString& title, const QString& directory,

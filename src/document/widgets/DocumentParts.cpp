@@ -43,6 +43,11 @@ void connectPages(TfrmBrindle& window, DocumentSession& session, NodePages& page
                      });
     QObject::connect(&pages, &NodePages::pageBackgroundChanged, &window,
                      [&window](const QColor& color) { showPageBackground(window, color); });
+    // While the pages belong to no node, nothing can be typed that would not be kept.
+    QObject::connect(&session, &DocumentSession::currentNodeChanged, window.editor(),
+                     [editor = window.editor()](int id) {
+                         editor->setReadOnly(id == DocumentSession::kNoCurrentNode);
+                     });
     QObject::connect(&pages, &NodePages::nodeSwitched, &window,
                      [&window] { window.pcMain()->setCurrentWidget(window.tsEditor()); });
     // The related-articles panel follows the loaded node's property file.

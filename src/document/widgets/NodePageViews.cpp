@@ -39,14 +39,13 @@ TMatrixPageView::TMatrixPageView(DocumentSession& session, NodePages& pages, QWi
     addColumn->setObjectName(QStringLiteral("MatrixAddColumn"));
     connect(addRow, &QAction::triggered, &pages, &NodePages::AddRow);
     connect(addColumn, &QAction::triggered, &pages, &NodePages::AddColumn);
+    m_commands = {addRow, addColumn};
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("sgMatrix"));
     m_grid->setModel(&session.matrixPage());
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed);
     // A grid without fixed rows or columns: no headers.
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
@@ -54,6 +53,18 @@ TMatrixPageView::TMatrixPageView(DocumentSession& session, NodePages& pages, QWi
     QVBoxLayout* layout = pageLayout(this);
     layout->addWidget(bar);
     layout->addWidget(m_grid);
+    connect(&session, &DocumentSession::currentNodeChanged, this,
+            [this](int id) { setPageEditable(id != DocumentSession::kNoCurrentNode); });
+    setPageEditable(session.currentNodeId() != DocumentSession::kNoCurrentNode);
+}
+
+void TMatrixPageView::setPageEditable(bool editable) {
+    m_grid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked |
+                                           QAbstractItemView::EditKeyPressed |
+                                           QAbstractItemView::AnyKeyPressed
+                                     : QAbstractItemView::NoEditTriggers);
+    for (QAction* command : m_commands)
+        command->setEnabled(editable);
 }
 
 TImagePageView::TImagePageView(DocumentSession& session, NodePages& pages, QWidget* parent)
@@ -65,6 +76,7 @@ TImagePageView::TImagePageView(DocumentSession& session, NodePages& pages, QWidg
     QAction* exportImage = bar->addAction(QStringLiteral("Export JPEG Image"));
     exportImage->setObjectName(QStringLiteral("ImageExport"));
     connect(importImage, &QAction::triggered, &pages, [&pages] { pages.ImportJpegImage(); });
+    m_import = importImage;
     connect(exportImage, &QAction::triggered, &pages, [&pages] { pages.ExportJpegImage(); });
 
     m_picture = new QLabel(this);
@@ -79,6 +91,13 @@ TImagePageView::TImagePageView(DocumentSession& session, NodePages& pages, QWidg
     layout->addWidget(scroll);
     connect(&pages, &NodePages::imageChanged, this, &TImagePageView::showPicture);
     showPicture();
+    connect(&session, &DocumentSession::currentNodeChanged, this,
+            [this](int id) { setPageEditable(id != DocumentSession::kNoCurrentNode); });
+    setPageEditable(session.currentNodeId() != DocumentSession::kNoCurrentNode);
+}
+
+void TImagePageView::setPageEditable(bool editable) {
+    m_import->setEnabled(editable);
 }
 
 void TImagePageView::showPicture() {

@@ -14,9 +14,12 @@ class TMatrixPageView : public QWidget {
 public:
     TMatrixPageView(DocumentSession& session, NodePages& pages, QWidget* parent = nullptr);
     QTableView* sgMatrix() const { return m_grid; }
+    // The grid takes edits only while it belongs to a node.
+    void setPageEditable(bool editable);
 
 private:
     QTableView* m_grid = nullptr;
+    QList<QAction*> m_commands;
 };
 
 // The image page: the "Import JPEG Image" and "Export JPEG Image" buttons above the picture
@@ -28,8 +31,11 @@ public:
     QLabel* imgEditor() const { return m_picture; }
     // Shows the session's current picture.
     void showPicture();
+    // A picture can be imported only while the page belongs to a node.
+    void setPageEditable(bool editable);
 
 private:
     DocumentSession& m_session;
     QLabel* m_picture = nullptr;
+    QAction* m_import = nullptr;
 };

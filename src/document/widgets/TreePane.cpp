@@ -36,10 +36,9 @@ QDialog* makeFindDialog(QWidget* parent, std::function<void(const QString&, bool
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
     cancel->setObjectName(QStringLiteral("btnCancel"));
 
-    QObject::connect(findButton, &QPushButton::clicked, dialog, [=] {
-        find(text->text(), matchCase->isChecked());
-        dialog->close();
-    });
+    // The dialog stays open: Find Next goes on to the next match.
+    QObject::connect(findButton, &QPushButton::clicked, dialog,
+                     [=] { find(text->text(), matchCase->isChecked()); });
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::close);
 
     auto* row = new QHBoxLayout;
@@ -85,15 +84,15 @@ TreePane::TreePane(DocumentSession& session, THETreeView* view, WindowHooks hook
             m_window.clearEditor();
     };
     commandHooks.selectNode = [this](QStandardItem* node) { m_view->selectNode(node); };
-    commandHooks.switchNode = [this] {
-        if (m_window.switchNode)
-            m_window.switchNode(selectedNode());
-    };
+    commandHooks.switchNode = [this] { switchTo(selectedNode()); };
     commandHooks.chooseIcon = [this](int current) {
         return chooseIcon ? chooseIcon(current) : std::nullopt;
     };
     commandHooks.expandNode = [this](QStandardItem* node) { m_view->expandNode(node); };
 
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TreePane::showSelectedNodePages);
+    connect(&session, &DocumentSession::currentNodeChanged, this, &TreePane::selectCurrentNode);
     connect(m_view, &THETreeView::nodeDropped, this, [this](const TreeOps::DropTarget& target) {
         m_commands.dropSelected(selectedNode(), target);
     });
@@ -167,13 +166,36 @@ void TreePane::findNode() {
 }
 
 void TreePane::findNodeText(const QString& text, bool matchCase) {
-    m_commands.findNode(text, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    // From the selected node on, so that each Find Next goes to the next match.
+    m_commands.findNode(text, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive, selectedNode());
 }
 
 void TreePane::selectAndSwitch(QStandardItem* node) {
     m_view->selectNode(node);
-    if (node && m_window.switchNode)
+    if (node)
+        switchTo(node);
+}
+
+void TreePane::switchTo(QStandardItem* node) {
+    // A node selected a moment ago has had its pages loaded by the selection change already.
+    if (node && NodeTreeModel::nodeId(node) == m_session.currentNodeId())
+        return;
+    if (m_window.switchNode)
         m_window.switchNode(node);
+}
+
+void TreePane::showSelectedNodePages() {
+    if (QStandardItem* node = selectedNode())
+        switchTo(node);
+}
+
+void TreePane::selectCurrentNode(int nodeId) {
+    QStandardItem* selected = selectedNode();
+    if (nodeId == DocumentSession::kNoCurrentNode ||
+        (selected && NodeTreeModel::nodeId(selected) == nodeId))
+        return;
+    if (QStandardItem* node = m_session.tree().findById(nodeId))
+        m_view->selectNode(node);
 }
 
 void TreePane::runCommand(const QString& name) {

@@ -52,7 +52,8 @@ public:
     void moveDown();
     // Shows the node search dialog `dlgFind`.
     void findNode();
-    // The node search the dialog's Find button runs; the dialog closes afterwards.
+    // The node search the dialog's Find Next button runs: the next match behind the selected
+    // node, going round; the dialog stays open for the next one.
     void findNodeText(const QString& text, bool matchCase);
     QDialog* findDialog() const { return m_findDialog; }
 
@@ -64,7 +65,14 @@ protected:
 
 private:
     bool handleKey(const QKeyEvent& key);
+    // The selection and the page shown are one: a newly selected node gets its pages loaded,
+    // whatever selected it, and the node whose pages the program loads gets selected.
+    void showSelectedNodePages();
+    void selectCurrentNode(int nodeId);
     void selectAndSwitch(QStandardItem* node);
+    // Loads the pages of `node` unless they are loaded already; null: the command's switch
+    // with no node selected.
+    void switchTo(QStandardItem* node);
     void runCommand(const QString& name);
     QStandardItem* topmostNode() const;
 

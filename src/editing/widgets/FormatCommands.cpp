@@ -445,11 +445,34 @@ void FormatCommands::connectBoxes(QFontComboBox& fonts, QSpinBox& size) {
         }
         m_editor.focusEditor();
     });
-    // A click into the size box (or Return in it) applies its number; the arrows only change it.
+    // A click into the size box (or Return in it) applies its number; so does every step of
+    // its arrows (buttons, arrow keys, wheel). Typed digits wait for the click or Return.
     m_sizeEdit = size.findChild<QLineEdit*>();
     if (m_sizeEdit != nullptr) {
         m_sizeEdit->installEventFilter(this);
         connect(m_sizeEdit, &QLineEdit::returnPressed, this, &FormatCommands::applySizeBox);
+    }
+    size.installEventFilter(this);
+    connect(&size, &QSpinBox::valueChanged, this, [this] {
+        if (m_sizeStepping)
+            applySizeBox();
+    });
+}
+
+void FormatCommands::followSizeBoxInput(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        m_sizeStepping = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                         key == Qt::Key_PageDown;
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+        m_sizeStepping = true;
+        break;
+    default:
+        break;
     }
 }
 
@@ -459,7 +482,7 @@ void FormatCommands::applySizeBox() {
         return;
     int points = 0;
     if (!whole(m_sizeEdit->text(), &points))
-        points = 0;
+        points = m_sizeStepping && m_sizeBox != nullptr ? m_sizeBox->value() : 0;
     setFontSize(*target, points);
     m_editor.markModified();
 }
@@ -479,6 +502,10 @@ void FormatCommands::setNodeIcons(std::function<QList<QImage>()> icons) {
 }
 
 bool FormatCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (m_sizeBox != nullptr && watched == m_sizeBox) {
+        followSizeBoxInput(*event);
+        return false;
+    }
     if (m_sizeEdit != nullptr && watched == m_sizeEdit &&
         event->type() == QEvent::MouseButtonRelease) {
         applySizeBox();

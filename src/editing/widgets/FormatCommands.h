@@ -87,6 +87,8 @@ private:
     void chooseBackground();
     void chooseFont();
     void applySizeBox();
+    // Notes whether the size box is being stepped by its arrows or typed into.
+    void followSizeBoxInput(const QEvent& event);
     RichEditor* editor() const;
 
     CommandTable& m_table;
@@ -94,6 +96,8 @@ private:
     Prompter& m_prompter;
     QSpinBox* m_sizeBox = nullptr;
     QLineEdit* m_sizeEdit = nullptr;
+    // The size box was last used with its arrows (buttons, arrow keys, wheel), not by typing.
+    bool m_sizeStepping = false;
     QFontComboBox* m_fontBox = nullptr;
     std::function<QList<QImage>()> m_nodeIcons;
 };

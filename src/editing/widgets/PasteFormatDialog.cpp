@@ -25,7 +25,10 @@ PasteFormatDialog::PasteFormatDialog(const QMimeData& data, QWidget* parent)
     setObjectName(QStringLiteral("PasteFormatDialog"));
     setWindowTitle(QStringLiteral("Paste Special"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("&As:"), this));
+    auto* label = new QLabel(QStringLiteral("&As:"), this);
+    // The label's key (Alt+A) leads to the list; without a buddy the "&" would show.
+    label->setBuddy(m_list);
+    layout->addWidget(label);
     for (Format format : m_formats)
         m_list->addItem(captionOf(format));
     m_list->setCurrentRow(0);

@@ -48,6 +48,7 @@ void RichEditor::attachDocument() {
             return;
         m_undoSteps = std::min(kUndoLimit, m_undoSteps + 1);
         m_redoSteps = 0;
+        Q_EMIT undoStateChanged();
     });
     resetUndoCounts();
 }
@@ -55,6 +56,7 @@ void RichEditor::attachDocument() {
 void RichEditor::resetUndoCounts() {
     m_undoSteps = 0;
     m_redoSteps = 0;
+    Q_EMIT undoStateChanged();
 }
 
 // --- content -------------------------------------------------------------------------------
@@ -230,6 +232,7 @@ void RichEditor::undo() {
     m_countingUndo = true;
     --m_undoSteps;
     ++m_redoSteps;
+    Q_EMIT undoStateChanged();
 }
 
 void RichEditor::redo() {
@@ -240,6 +243,7 @@ void RichEditor::redo() {
     m_countingUndo = true;
     --m_redoSteps;
     ++m_undoSteps;
+    Q_EMIT undoStateChanged();
 }
 
 // --- options -------------------------------------------------------------------------------

@@ -83,6 +83,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // A click on an address or on text with the link attribute.
     void linkClicked(const QString& address, Qt::MouseButton button);
+    // What canUndo() and canRedo() say may have changed (an edit, an undo or a redo is done).
+    void undoStateChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -19,6 +19,14 @@ bool DialogPrompter::confirm(const QString& question) {
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+Prompter::Answer DialogPrompter::confirmOrCancel(const QString& question) {
+    const QMessageBox::StandardButton button = QMessageBox::question(
+        m_parent, appTitle(), question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (button == QMessageBox::Yes)
+        return Answer::Yes;
+    return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
 std::optional<QString> DialogPrompter::inputText(const QString& title, const QString& prompt,
                                                  const QString& initial) {
     bool ok = false;

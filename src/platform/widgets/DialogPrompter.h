@@ -11,6 +11,7 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
 
     bool confirm(const QString& question) override;
+    Answer confirmOrCancel(const QString& question) override;
     std::optional<QString> inputText(const QString& title, const QString& prompt,
                                      const QString& initial) override;
     QString openFileName(const QString& title, const QString& directory,

@@ -7,7 +7,10 @@
 
 #include <QAbstractItemView>
 #include <QMainWindow>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -31,7 +34,22 @@ int subtreeSize(const QAbstractItemModel& model, const QModelIndex& node) {
 } // namespace
 
 EditorStatus::EditorStatus(ShellParts parts, CommandStates& states, QObject* parent)
-    : QObject(parent), m_parts(parts), m_states(states) {}
+    : QObject(parent), m_parts(parts), m_states(states) {
+    // The position text follows the page and the tree also when they change under the caret:
+    // a page loaded by a switch, a tree opened, nodes added or deleted.
+    connect(&m_parts.session.textPage(), &QTextDocument::contentsChanged, this,
+            &EditorStatus::showPosition);
+    QAbstractItemModel& tree = m_parts.session.tree();
+    connect(&tree, &QAbstractItemModel::rowsInserted, this, &EditorStatus::showPosition);
+    connect(&tree, &QAbstractItemModel::rowsRemoved, this, &EditorStatus::showPosition);
+    connect(&tree, &QAbstractItemModel::rowsMoved, this, &EditorStatus::showPosition);
+    connect(&tree, &QAbstractItemModel::modelReset, this, &EditorStatus::showPosition);
+    connect(&tree, &QAbstractItemModel::layoutChanged, this, &EditorStatus::showPosition);
+}
+
+void EditorStatus::showPosition() {
+    m_parts.status.setPositionText(positionText());
+}
 
 void EditorStatus::editorChange() {
     m_parts.window.update();
@@ -43,7 +61,7 @@ void EditorStatus::editorChange() {
 void EditorStatus::editorSelectionChange() {
     if (m_showCurrentStyle)
         m_showCurrentStyle();
-    m_parts.status.setPositionText(positionText());
+    showPosition();
     m_states.updateCommandStates();
 }
 
@@ -62,7 +80,8 @@ QString EditorStatus::positionText() const {
                 QString::number(absoluteIndex(*tree.model(), selected.first())) + u'/' +
                 QString::number(count - 1);
     } else {
-        text += QStringLiteral(" Node Count: ") + QString::number(count - 1);
+        // An empty tree counts no node rather than -1.
+        text += QStringLiteral(" Node Count: ") + QString::number(std::max(0, count - 1));
     }
     return text;
 }

@@ -29,6 +29,8 @@ public:
 
     // "Line: 1 Col: 3 Node: 0/0", or "... Node Count: N" with no node selected.
     QString positionText() const;
+    // Writes the position text into its panel.
+    void showPosition();
 
     // The 0-based place of `index` in depth-first order over `model`, or -1.
     static int absoluteIndex(const QAbstractItemModel& model, const QModelIndex& index);

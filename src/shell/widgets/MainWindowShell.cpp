@@ -102,6 +102,7 @@ void MainWindowShell::attachEditor() {
     connect(&editor, &QTextEdit::cursorPositionChanged, this,
             &MainWindowShell::editorSelectionChange);
     connect(&editor, &QTextEdit::selectionChanged, this, &MainWindowShell::editorSelectionChange);
+    connect(&editor, &RichEditor::undoStateChanged, this, &MainWindowShell::updateCommandStates);
     MainMenu::attachEditorMenu(editor, *m_popEditor);
 }
 

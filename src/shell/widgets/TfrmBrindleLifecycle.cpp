@@ -74,8 +74,11 @@ bool TfrmBrindle::FormCloseQuery() {
     if (!m_session.isModified())
         return true;
     // Asked also for a document never saved: closing must not silently lose a writer's work.
-    if (!prompter().confirm(QStringLiteral("Do you wish to save the current file before exiting?")))
-        return true;
+    // Cancel goes back to the document.
+    const Prompter::Answer answer = prompter().confirmOrCancel(
+        QStringLiteral("Do you wish to save the current file before exiting?"));
+    if (answer != Prompter::Answer::Yes)
+        return answer == Prompter::Answer::No;
     if (m_startAndClose.fileSave)
         m_startAndClose.fileSave();
     // A cancelled or failed save keeps the window open.

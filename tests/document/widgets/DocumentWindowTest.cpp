@@ -1,6 +1,9 @@
 #include "document/DocumentFile.h"
+#include "document/MatrixFile.h"
 #include "document/NodePages.h"
 #include "document/Workspace.h"
+#include "document/ZipDocument.h"
+#include "editing/RtfFile.h"
 #include "editing/widgets/RichEditor.h"
 #include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
@@ -11,6 +14,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -20,6 +25,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -73,6 +80,7 @@ void typeIntoCell(QTableView* grid, int row, int column, const QString& text) {
     ASSERT_NE(editor, nullptr);
     typeText(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the grid takes the cell's text in a queued call
 }
 
 QString cell(TfrmBrindle& window, int row, int column) {
@@ -146,8 +154,8 @@ TEST(DocumentWindow, EditsThreePagesOfSeveralNodesAndGetsThemBackAfterReopening)
     auto window = openWindow(prompter, {path});
     DocumentSession& session = window->session();
     EXPECT_EQ(session.documentPath(), path);
-    EXPECT_EQ(session.currentNodeId(), DocumentSession::kNoCurrentNode);
-    EXPECT_TRUE(session.textPage().isEmpty()); // nothing is loaded before a node is chosen
+    EXPECT_EQ(session.currentNodeId(), 0);     // the first node is shown
+    EXPECT_TRUE(session.textPage().isEmpty()); // "Root" was left without text
     for (int id = 3; id >= 1; --id) {
         SCOPED_TRACE(id);
         clickNode(*window, id);
@@ -162,7 +170,323 @@ TEST(DocumentWindow, EditsThreePagesOfSeveralNodesAndGetsThemBackAfterReopening)
         EXPECT_EQ(window->windowTitle(),
                   QStringLiteral("Roman – ünïcode 竜.bnl - (Kapitel %1 – Über) - Varnel").arg(id));
     }
-    // The switches marked the document modified: closing asks, and No discards.
-    prompter.expectConfirm(QStringLiteral("before exiting"), false);
+    // Looking at the pages changed nothing: closing asks nothing.
+    EXPECT_FALSE(session.isModified());
+    EXPECT_TRUE(window->close());
+}
+
+namespace {
+
+QModelIndex indexOfNode(TfrmBrindle& window, int nodeId) {
+    return window.session().tree().indexFromItem(window.session().tree().findById(nodeId));
+}
+
+void rightClickNode(TfrmBrindle& window, int nodeId) {
+    QTreeView* tree = window.tvBrowser();
+    const QModelIndex index = indexOfNode(window, nodeId);
+    tree->expand(index.parent());
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualRect(index).center());
+}
+
+void addNodeNamed(TfrmBrindle& window, ScriptedPrompter& prompter, const QString& name) {
+    prompter.expectInput(QStringLiteral("Name"), name);
+    trigger(window, "TreeAddNode");
+}
+
+} // namespace
+
+// Whatever moves the selection (a right-click, a key, the program) shows the selected node's
+// pages, so the commands and the editor never speak of two different nodes.
+TEST(DocumentWindow, EveryChangeOfTheSelectedNodeShowsItsPage) {
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter);
+    DocumentSession& session = window->session();
+    clickNode(*window, 0);
+    window->editor()->setFocus();
+    typeText(window->editor(), QStringLiteral("Text A"));
+    addNodeNamed(*window, prompter, QStringLiteral("Notes"));
+    clickNode(*window, 1);
+    window->editor()->setFocus();
+    typeText(window->editor(), QStringLiteral("Notes text."));
+
+    rightClickNode(*window, 0);
+    EXPECT_EQ(session.currentNodeId(), 0);
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Text A"));
+
+    // The add command writes the page shown, which is the selected node's.
+    addNodeNamed(*window, prompter, QStringLiteral("X"));
+    clickNode(*window, 2);
+    clickNode(*window, 0);
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Text A"));
+    clickNode(*window, 1);
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Notes text."));
+
+    // A selection made by the program switches too.
+    window->tvBrowser()->setCurrentIndex(indexOfNode(*window, 0));
+    EXPECT_EQ(session.currentNodeId(), 0);
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Text A"));
+
+    // Rename acts on the node whose page is shown.
+    rightClickNode(*window, 2);
+    ASSERT_EQ(session.currentNodeId(), 2);
+    prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Renamed"));
+    trigger(*window, "treeRenameNode");
+    EXPECT_EQ(session.tree().findById(2)->text(), QStringLiteral("Renamed"));
+    prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::No);
+    EXPECT_TRUE(window->close());
+}
+
+namespace {
+
+// The saved document's files, unpacked into a fresh folder (ending with '/').
+QString unpacked(const QString& document) {
+    const QString dir = TestEnvironment::freshDir(QStringLiteral("unpacked"));
+    EXPECT_TRUE(ZipDocument::extractAll(document, dir));
+    return dir;
+}
+
+QString savedText(const QString& document, int nodeId) {
+    QTextDocument page;
+    RtfFile::load(unpacked(document) + QString::number(nodeId) + QStringLiteral(".rtf"), page);
+    return page.toPlainText();
+}
+
+QString savedCell(const QString& document, int nodeId, int row, int column) {
+    QStandardItemModel grid;
+    MatrixFile::readMatrixFile(
+        unpacked(document) + QString::number(nodeId) + QStringLiteral(".matrix"), grid);
+    return grid.index(row, column).data().toString();
+}
+
+// A saved document of Root and one child "Notes" (id 1) with a line of text each.
+QString savedTwoNodeDocument() {
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("two.bnl");
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter);
+    clickNode(*window, 0);
+    window->editor()->setFocus();
+    typeText(window->editor(), QStringLiteral("Root words"));
+    addNodeNamed(*window, prompter, QStringLiteral("Notes"));
+    clickNode(*window, 1);
+    typeText(window->editor(), QStringLiteral("Notes words"));
+    prompter.expectSaveFile(path);
+    trigger(*window, "FileSaveAs");
+    EXPECT_TRUE(window->close());
+    return path;
+}
+
+} // namespace
+
+// Grid and picture edits count as changes: closing asks, and Yes keeps them.
+TEST(DocumentWindow, GridAndPictureEditsAreChangesThatCloseAsksAbout) {
+    const QString path = savedTwoNodeDocument();
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter, {path});
+    DocumentSession& session = window->session();
+    // Looking at nodes changes nothing.
+    clickNode(*window, 1);
+    clickNode(*window, 0);
+    EXPECT_FALSE(session.isModified());
+
+    auto* grid = window->findChild<QTableView*>(QStringLiteral("sgMatrix"));
+    ASSERT_NE(grid, nullptr);
+    window->pcMain()->setCurrentWidget(window->tsMatrix());
+    typeIntoCell(grid, 2, 1, QStringLiteral("cell after save"));
+    EXPECT_TRUE(session.isModified());
+    prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::Yes);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(savedCell(path, 0, 2, 1), QStringLiteral("cell after save"));
+
+    ScriptedPrompter second;
+    auto again = openWindow(second, {path});
+    again->pcMain()->setCurrentWidget(again->tsImage());
+    second.expectOpenFile(writePicture(17));
+    trigger(*again, "ImageImport");
+    EXPECT_TRUE(again->session().isModified());
+    second.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::Yes);
+    EXPECT_TRUE(again->close());
+    EXPECT_EQ(QImage(unpacked(path) + QStringLiteral("0.jpg")).width(), 17);
+}
+
+// After Open the editor belongs to the first node: what is typed is kept.
+TEST(DocumentWindow, TypingRightAfterOpeningGoesIntoTheFirstNode) {
+    const QString path = savedTwoNodeDocument();
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter);
+    prompter.expectOpenFile(path);
+    trigger(*window, "FileOpen");
+    DocumentSession& session = window->session();
+    EXPECT_EQ(session.currentNodeId(), 0);
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Root words"));
+    EXPECT_EQ(session.tree().itemFromIndex(window->tvBrowser()->currentIndex()),
+              session.tree().item(0));
+    EXPECT_FALSE(window->editor()->isReadOnly());
+    window->editor()->setFocus();
+    window->editor()->moveCursor(QTextCursor::End);
+    typeText(window->editor(), QStringLiteral(", more"));
+    EXPECT_TRUE(session.isModified());
+    prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::Yes);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(savedText(path, 0), QStringLiteral("Root words, more"));
+}
+
+// Save As goes on where the writer was: same node, open branches, caret and text.
+TEST(DocumentWindow, SaveAsKeepsTheNodeTheOpenBranchesAndTheCaret) {
+    const QString path = savedTwoNodeDocument();
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter, {path});
+    DocumentSession& session = window->session();
+    clickNode(*window, 1);
+    window->editor()->moveCursor(QTextCursor::End);
+    typeText(window->editor(), QStringLiteral(" and more"));
+    const int caret = window->editor()->textCursor().position();
+    const QString copy = TestEnvironment::freshDir() + QStringLiteral("copy.bnl");
+    prompter.expectSaveFile(copy);
+    trigger(*window, "FileSaveAs");
+    EXPECT_EQ(session.documentPath(), copy);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("copy.bnl - Varnel"));
+    EXPECT_EQ(session.currentNodeId(), 1);
+    EXPECT_EQ(window->tvBrowser()->currentIndex(), indexOfNode(*window, 1));
+    EXPECT_TRUE(window->tvBrowser()->isExpanded(indexOfNode(*window, 0)));
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Notes words and more"));
+    EXPECT_EQ(window->editor()->textCursor().position(), caret);
+    EXPECT_FALSE(window->editor()->isReadOnly());
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(savedText(copy, 1), QStringLiteral("Notes words and more"));
+}
+
+// A file that is no document is reported, and the window keeps its document; nothing is ever
+// written over the file.
+TEST(DocumentWindow, AFailedOpenKeepsTheDocumentAndNeverSavesOverTheFile) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString notes = dir + QStringLiteral("notes.bnl");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("My notes, a plain text file.\n");
+    }
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter);
+    DocumentSession& session = window->session();
+    clickNode(*window, 0);
+    typeText(window->editor(), QStringLiteral("unsaved words"));
+    const QString title = window->windowTitle();
+    prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                   Prompter::Answer::No);
+    prompter.expectOpenFile(notes);
+    prompter.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("could not be opened"));
+    trigger(*window, "FileOpen");
+    EXPECT_TRUE(session.documentPath().isEmpty());
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("unsaved words"));
+    EXPECT_TRUE(session.isModified());
+
+    // The same file as the command-line document: the window starts with a new document.
+    ScriptedPrompter second;
+    second.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("could not be opened"));
+    auto started = openWindow(second, {notes});
+    EXPECT_TRUE(started->session().documentPath().isEmpty());
+    EXPECT_EQ(started->session().tree().nodeCount(), 1);
+    EXPECT_TRUE(started->close());
+
+    prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::No);
+    EXPECT_TRUE(window->close());
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("My notes, a plain text file.\n"));
+}
+
+// A Save As that fails keeps the document's own file as the target and its title.
+TEST(DocumentWindow, AFailedSaveAsKeepsTheFileAndTitle) {
+    const QString path = savedTwoNodeDocument();
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter, {path});
+    clickNode(*window, 0);
+    window->editor()->moveCursor(QTextCursor::Start);
+    typeText(window->editor(), QStringLiteral("New start: "));
+    const QString title = window->windowTitle();
+    const QString blocked = TestEnvironment::freshDir() + QStringLiteral("afile");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    prompter.expectSaveFile(blocked + QStringLiteral("/x.bnl"));
+    prompter.expectMessage(ScriptedPrompter::Kind::Error, QString());
+    trigger(*window, "FileSaveAs");
+    EXPECT_EQ(window->session().documentPath(), path);
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_TRUE(window->session().isModified());
+    // Ctrl+S saves into the document's own file, without a dialog.
+    trigger(*window, "FileSave");
+    EXPECT_FALSE(window->session().isModified());
+    EXPECT_EQ(savedText(path, 0), QStringLiteral("New start: Root words"));
+    EXPECT_TRUE(window->close());
+}
+
+// Close, Open and New offer Cancel, which goes back to the document unchanged.
+TEST(DocumentWindow, CancelInTheSaveQuestionGoesBackToTheDocument) {
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter);
+    DocumentSession& session = window->session();
+    clickNode(*window, 0);
+    typeText(window->editor(), QStringLiteral("precious"));
+    prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    for (const char* command : {"FileNew", "FileOpen"}) {
+        SCOPED_TRACE(command);
+        prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                       Prompter::Answer::Cancel);
+        trigger(*window, command);
+        EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("precious"));
+        EXPECT_TRUE(session.isModified());
+    }
+    prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::No);
+    EXPECT_TRUE(window->close());
+}
+
+namespace {
+
+QString positionText(TfrmBrindle& window) {
+    auto* panel = window.findChild<QLabel*>(QStringLiteral("sbarPosition"));
+    return panel ? panel->text() : QStringLiteral("no panel");
+}
+
+} // namespace
+
+// The position text and the caption follow what the window shows.
+TEST(DocumentWindow, StatusAndTitleFollowOpeningSwitchingRenamingAndDeleting) {
+    const QString path = savedTwoNodeDocument();
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter);
+    prompter.expectOpenFile(path);
+    trigger(*window, "FileOpen");
+    const int column = window->editor()->textCursor().positionInBlock() + 1;
+    EXPECT_EQ(positionText(*window), QStringLiteral("Line: 1 Col: %1 Node: 0/1").arg(column));
+
+    clickNode(*window, 0);
+    window->editor()->moveCursor(QTextCursor::End);
+    QTest::keyClick(window->editor(), Qt::Key_Return);
+    typeText(window->editor(), QStringLiteral("second line"));
+    EXPECT_EQ(positionText(*window), QStringLiteral("Line: 2 Col: 12 Node: 0/1"));
+    clickNode(*window, 1);
+    EXPECT_EQ(positionText(*window), QStringLiteral("Line: 1 Col: %1 Node: 1/1")
+                                         .arg(window->editor()->textCursor().positionInBlock() + 1))
+        << "the line of the page loaded, not of the page left";
+
+    prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Characters"));
+    trigger(*window, "treeRenameNode");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("two.bnl - (Characters) - Varnel"));
+
+    for (int id : {1, 0}) {
+        clickNode(*window, id);
+        prompter.expectConfirm(QStringLiteral("delete this node"), true);
+        trigger(*window, "TreeDeleteNode");
+    }
+    EXPECT_EQ(window->session().tree().rowCount(), 0);
+    EXPECT_EQ(positionText(*window), QStringLiteral("Line: 1 Col: 1 Node Count: 0"));
+    // The pages belong to no node now: nothing can be typed that would be lost.
+    EXPECT_TRUE(window->editor()->isReadOnly());
+    prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::No);
     EXPECT_TRUE(window->close());
 }

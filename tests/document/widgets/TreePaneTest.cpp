@@ -143,6 +143,7 @@ TEST(TreePane, DeletingTheFirstOrOnlyNode) {
     for (const Case& c : cases) {
         PaneFixture f(QString::fromUtf8(c.shape));
         f.view.selectNode(f.node(c.victim));
+        f.calls.clear(); // selecting loaded the victim's pages
         f.prompter.expectConfirm(QStringLiteral("Are you sure you wish to delete this node?"),
                                  true);
         f.pane->deleteNode();
@@ -151,6 +152,10 @@ TEST(TreePane, DeletingTheFirstOrOnlyNode) {
         EXPECT_EQ(f.calls, QStringList({"clear", u"switch " + QString::fromUtf8(c.selectedAfter)}))
             << c.shape;
         EXPECT_TRUE(f.session.isModified());
+        if (f.session.tree().rowCount() == 0) {
+            EXPECT_EQ(f.session.currentNodeId(), DocumentSession::kNoCurrentNode)
+                << "the pages belong to no node any more";
+        }
     }
 }
 
@@ -194,6 +199,8 @@ TEST(TreePane, MovesAcrossLevelsKeepTheNodeSelectedAndOpenTheNewParent) {
     f.view.expand(f.session.tree().indexFromItem(f.node("A")));
     // Ctrl+Up on A's first child puts it in front of A.
     f.view.selectNode(f.node("A1"));
+    EXPECT_EQ(f.calls, QStringList{"switch A1"}) << "a selection shows the node's pages";
+    f.calls.clear();
     f.key(Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(f.shape(), QStringLiteral("A1,A(A2),B(B1)"));
     EXPECT_EQ(f.selected(), QStringLiteral("A1"));
@@ -212,7 +219,7 @@ TEST(TreePane, MovesAcrossLevelsKeepTheNodeSelectedAndOpenTheNewParent) {
 
 TEST(TreePane, UpAndDownWalkTheTreeOrderAndClearTheSelectionAtTheEnds) {
     PaneFixture f(QStringLiteral("A(A1(A1a)),B"));
-    f.session.setCurrentNodeId(0);
+    f.session.setCurrentNodeId(NodeTreeModel::nodeId(f.node("A")));
     f.view.selectNode(f.node("A"));
     // Down goes into collapsed branches too.
     f.key(Qt::Key_Down);
@@ -233,7 +240,7 @@ TEST(TreePane, UpAndDownWalkTheTreeOrderAndClearTheSelectionAtTheEnds) {
     f.view.selectNode(f.node("A"));
     f.key(Qt::Key_Up);
     EXPECT_EQ(f.selected(), QStringLiteral("none"));
-    EXPECT_EQ(f.calls.size(), 3);
+    EXPECT_EQ(f.calls, QStringList({"switch A1", "switch A1a", "switch B", "switch A"}));
 }
 
 TEST(TreePane, AltArrowsFollowWhatIsShownAndOtherKeysFoldTheTree) {
@@ -281,6 +288,7 @@ TEST(TreePane, DragAndDropMovesTheSelectedNodeAfterWritingItsPage) {
     PaneFixture f(QStringLiteral("A(A1,A2),B"));
     f.view.expandAll();
     f.view.selectNode(f.node("B"));
+    f.calls.clear(); // selecting loaded B's pages
     const auto dropAt = [&](const QPoint& pos) {
         QMimeData data;
         data.setText(QStringLiteral("drag"));
@@ -310,32 +318,48 @@ TEST(TreePane, DragAndDropMovesTheSelectedNodeAfterWritingItsPage) {
     EXPECT_EQ(f.shape(), QStringLiteral("A(A1,A2),B"));
 }
 
-TEST(TreePane, FindNodeSelectsTheFirstMatchAndClosesTheDialog) {
+// Find Next goes from match to match and stays open; no match is said, not passed over.
+TEST(TreePane, FindNextGoesFromMatchToMatchAndSaysWhenNothingMatches) {
     PaneFixture f(QStringLiteral("Plot(Scene one,Scene two),Cast(scene notes)"));
-    struct Case {
-        const char* text;
-        bool matchCase;
-        const char* found;
-    };
-    const Case cases[] = {
-        {"SCENE", false, "Scene one"},
-        {"scene", true, "scene notes"},
-        {"absent", false, "scene notes"},
-    };
-    for (const Case& c : cases) {
-        f.pane->findNode();
-        QDialog* dialog = f.pane->findDialog();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->objectName(), QStringLiteral("dlgFind"));
-        EXPECT_TRUE(dialog->isVisible());
-        dialog->findChild<QLineEdit*>(QStringLiteral("edtFindText"))
-            ->setText(QString::fromUtf8(c.text));
-        dialog->findChild<QCheckBox*>(QStringLiteral("chkMatchCase"))->setChecked(c.matchCase);
-        dialog->findChild<QPushButton*>(QStringLiteral("btnFindNext"))->click();
-        EXPECT_EQ(f.selected(), QString::fromUtf8(c.found)) << c.text;
-        QApplication::processEvents();
-        EXPECT_TRUE(!f.pane->findDialog() || !f.pane->findDialog()->isVisible())
-            << "the dialog closes, found or not";
+    f.pane->findNode();
+    QDialog* dialog = f.pane->findDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("dlgFind"));
+    auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("edtFindText"));
+    auto* matchCase = dialog->findChild<QCheckBox*>(QStringLiteral("chkMatchCase"));
+    auto* findNext = dialog->findChild<QPushButton*>(QStringLiteral("btnFindNext"));
+    ASSERT_TRUE(text && matchCase && findNext);
+    text->setText(QStringLiteral("SCENE"));
+    QStringList found;
+    for (int i = 0; i < 4; ++i) {
+        findNext->click();
+        found.append(f.selected());
     }
-    EXPECT_EQ(f.calls, QStringList({"switch Scene one", "switch scene notes"}));
+    EXPECT_EQ(found, QStringList({"Scene one", "Scene two", "scene notes", "Scene one"}));
+    EXPECT_TRUE(dialog->isVisible()) << "the dialog stays for the next Find Next";
+
+    matchCase->setChecked(true);
+    text->setText(QStringLiteral("scene"));
+    findNext->click();
+    EXPECT_EQ(f.selected(), QStringLiteral("scene notes"));
+
+    f.prompter.expectMessage(ScriptedPrompter::Kind::Information,
+                             QStringLiteral("No article's name contains \"absent\"."));
+    text->setText(QStringLiteral("absent"));
+    findNext->click();
+    EXPECT_EQ(f.selected(), QStringLiteral("scene notes")) << "nothing found, nothing moves";
+    EXPECT_EQ(f.calls, QStringList({"switch Scene one", "switch Scene two", "switch scene notes",
+                                    "switch Scene one", "switch scene notes"}));
+    dialog->close();
+}
+
+// A node added under a closed branch is shown: the branch opens, the selection stays.
+TEST(TreePane, AddingUnderAClosedNodeOpensIt) {
+    PaneFixture f(QStringLiteral("Plot(Scene)"));
+    f.view.selectNode(f.node("Plot"));
+    ASSERT_FALSE(f.view.isNodeExpanded(f.node("Plot")));
+    f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Another"));
+    f.pane->addNode();
+    EXPECT_TRUE(f.view.isNodeExpanded(f.node("Plot")));
+    EXPECT_EQ(f.selected(), QStringLiteral("Plot"));
 }

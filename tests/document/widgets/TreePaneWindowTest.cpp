@@ -31,6 +31,11 @@ struct WindowFixture {
         // A new document holds the one node "Root".
         session().tree().addNode(nullptr, QStringLiteral("Root"), 0);
         installTreePane(fake.context);
+        // Without the page store, a click only records which node is loaded.
+        QObject::connect(tree(), &QAbstractItemView::clicked, [this](const QModelIndex& index) {
+            session().setCurrentNodeId(
+                NodeTreeModel::nodeId(session().tree().itemFromIndex(index)));
+        });
         window.show();
     }
 

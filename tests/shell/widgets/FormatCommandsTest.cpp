@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QStyleOptionSpinBox>
 #include <QTextBlock>
 #include <QTextList>
 #include <gtest/gtest.h>
@@ -255,6 +256,38 @@ TEST(FormatCommands, FontBoxesApplyToTheSelection) {
     EXPECT_NE(size->value(), 23);
     w.select(0, 3);
     EXPECT_EQ(size->value(), 23);
+}
+
+// A size chosen with the box's arrows applies at once; typed digits wait for Return.
+TEST(FormatCommands, TheSizeBoxAppliesASizeChosenWithItsArrows) {
+    ShellTestWindow w;
+    w.setText(QStringLiteral("box text"));
+    w.select(0, 3);
+    auto* size = w.window->findChild<QSpinBox*>(QStringLiteral("seFontSize"));
+    ASSERT_NE(size, nullptr);
+    const int before = size->value();
+    QTest::keyClick(size, Qt::Key_Up);
+    EXPECT_EQ(size->value(), before + 1);
+    EXPECT_EQ(formatAt(*w.editor, 1).fontPointSize(), before + 1);
+    EXPECT_TRUE(w.session.isModified());
+
+    QStyleOptionSpinBox option;
+    option.initFrom(size);
+    option.subControls = QStyle::SC_SpinBoxUp;
+    const QRect up =
+        size->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, size);
+    QTest::mouseClick(size, Qt::LeftButton, {}, up.center());
+    EXPECT_EQ(size->value(), before + 2);
+    EXPECT_EQ(formatAt(*w.editor, 1).fontPointSize(), before + 2);
+    EXPECT_NE(formatAt(*w.editor, 5).fontPointSize(), before + 2) << "only the selection";
+
+    QLineEdit* sizeText = size->findChild<QLineEdit*>();
+    ASSERT_NE(sizeText, nullptr);
+    sizeText->selectAll();
+    QTest::keyClicks(size, QStringLiteral("31"));
+    EXPECT_EQ(formatAt(*w.editor, 1).fontPointSize(), before + 2) << "typing waits";
+    QTest::keyClick(sizeText, Qt::Key_Return);
+    EXPECT_EQ(formatAt(*w.editor, 1).fontPointSize(), 31);
 }
 
 TEST(EditCommands, PasteMarksTheDocumentEvenWhenNothingIsPasted) {

@@ -142,17 +142,19 @@ TEST_F(MainWindowTest, CloseAsksToSaveAModifiedDocumentAndStaysOpenWhenTheSaveDo
         bool modified;
         QString documentPath;
         bool expectQuestion;
-        bool answer;
+        Prompter::Answer answer;
         bool saveSucceeds;
         bool closes;
     };
+    using A = Prompter::Answer;
     const Case cases[] = {
-        {"unmodified", false, QString(), false, false, false, true},
-        {"never saved, No", true, QString(), true, false, false, true},
-        {"never saved, Yes, saved", true, QString(), true, true, true, true},
-        {"never saved, Yes, cancelled", true, QString(), true, true, false, false},
-        {"has a file, Yes, saved", true, QStringLiteral("/w/a.bnl"), true, true, true, true},
-        {"has a file, Yes, failed", true, QStringLiteral("/w/a.bnl"), true, true, false, false},
+        {"unmodified", false, QString(), false, A::Cancel, false, true},
+        {"never saved, No", true, QString(), true, A::No, false, true},
+        {"never saved, Yes, saved", true, QString(), true, A::Yes, true, true},
+        {"never saved, Yes, cancelled", true, QString(), true, A::Yes, false, false},
+        {"has a file, Yes, saved", true, QStringLiteral("/w/a.bnl"), true, A::Yes, true, true},
+        {"has a file, Yes, failed", true, QStringLiteral("/w/a.bnl"), true, A::Yes, false, false},
+        {"has a file, Cancel", true, QStringLiteral("/w/a.bnl"), true, A::Cancel, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,12 +168,12 @@ TEST_F(MainWindowTest, CloseAsksToSaveAModifiedDocumentAndStaysOpenWhenTheSaveDo
         window->session().setDocumentPath(c.documentPath);
         window->session().setModified(c.modified);
         if (c.expectQuestion)
-            prompter.expectConfirm(kSaveQuestion, c.answer);
+            prompter.expectConfirmOrCancel(kSaveQuestion, c.answer);
         const QString root = window->session().workspaceRoot();
 
         EXPECT_EQ(window->close(), c.closes);
         EXPECT_TRUE(prompter.done());
-        EXPECT_EQ(saves, c.expectQuestion && c.answer ? 1 : 0);
+        EXPECT_EQ(saves, c.expectQuestion && c.answer == A::Yes ? 1 : 0);
         EXPECT_EQ(QFileInfo::exists(root), !c.closes);
         EXPECT_EQ(window->isVisible(), !c.closes);
     }

@@ -35,6 +35,7 @@ void selectNode(ShellTestWindow& w, QStandardItem* node) {
 
 TEST(CommandStates, DocumentCommandsNeedADocumentFile) {
     ShellTestWindow w;
+    w.tree->selectionModel()->clear(); // the shown node "Root" is selected at start
     connectAll(w);
     const QStringList needFile = {"ExportNode2",        "FilePrint",      "FileProperties",
                                   "TreePrint",          "ImportDocument", "ImportDirTree",
@@ -58,6 +59,7 @@ TEST(CommandStates, DocumentCommandsNeedADocumentFile) {
 
 TEST(CommandStates, TreeCommandsNeedASelectedNode) {
     ShellTestWindow w;
+    w.tree->selectionModel()->clear(); // the shown node "Root" is selected at start
     connectAll(w);
     const QStringList needNode = {"TreeDeleteNode", "TreeChangeIcon", "treeRenameNode",
                                   "TreeSortNode", "TreeCopyLink"};
@@ -104,6 +106,35 @@ TEST(CommandStates, SelectionUndoAndModifiedDriveTheEditCommands) {
     EXPECT_EQ(w.editor->toPlainText(), typed);
 }
 
+// Undo, redo and edits refresh the command states at once, whether they come from a command or
+// from a key in the editor.
+TEST(CommandStates, UndoRedoAndEditsRefreshTheCommandsAtOnce) {
+    ShellTestWindow w;
+    const auto command = [&](const char* name) {
+        return w.window->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    w.setText(QString());
+    QTest::keyClicks(w.editor, QStringLiteral("Howdy"));
+    EXPECT_TRUE(command("EditUndo1")->isEnabled());
+    EXPECT_FALSE(command("EditRedo")->isEnabled());
+    command("EditUndo1")->trigger();
+    EXPECT_TRUE(w.editor->toPlainText().isEmpty());
+    EXPECT_TRUE(command("EditRedo")->isEnabled()) << "an undo makes redo possible at once";
+    EXPECT_FALSE(command("EditUndo1")->isEnabled());
+    command("EditRedo")->trigger();
+    EXPECT_EQ(w.editor->toPlainText(), QStringLiteral("Howdy"));
+    EXPECT_FALSE(command("EditRedo")->isEnabled());
+    EXPECT_TRUE(command("EditUndo1")->isEnabled());
+
+    // The keys: Ctrl+Z in the editor, then Ctrl+Shift+Z.
+    QTest::keyClick(w.editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(w.editor->toPlainText().isEmpty());
+    EXPECT_TRUE(command("EditRedo")->isEnabled());
+    QTest::keyClick(w.editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.editor->toPlainText(), QStringLiteral("Howdy"));
+    EXPECT_FALSE(command("EditRedo")->isEnabled());
+}
+
 TEST(CommandStates, TogglesShowTheSelectionsAttributes) {
     ShellTestWindow w;
     w.setText(QStringLiteral("plain bold"));
@@ -136,7 +167,9 @@ TEST(CommandStates, NothingChangesWhileTheWindowIsHidden) {
 
 TEST(EditorStatus, PositionTextGivesLineColumnAndNode) {
     ShellTestWindow w;
-    EXPECT_EQ(w.shell->statusBar().positionText(), QStringLiteral("Line: 0 Col: 0 Node Count: 0"));
+    // The node shown at start, "Root", is selected.
+    EXPECT_EQ(w.shell->statusBar().positionText(), QStringLiteral("Line: 1 Col: 1 Node: 0/0"));
+    w.tree->selectionModel()->clear();
     w.setText(QStringLiteral("abcdef\nsecond line"));
     w.select(2, 2);
     EXPECT_EQ(w.shell->statusBar().positionText(), QStringLiteral("Line: 1 Col: 3 Node Count: 0"));
@@ -145,12 +178,14 @@ TEST(EditorStatus, PositionTextGivesLineColumnAndNode) {
     QStandardItem* root = tree.item(0);
     QStandardItem* chapter = tree.addNode(root, QStringLiteral("Chapter"), 1);
     tree.addNode(chapter, QStringLiteral("Scene"), 2);
+    EXPECT_EQ(w.shell->statusBar().positionText(), QStringLiteral("Line: 1 Col: 3 Node Count: 2"))
+        << "added nodes count at once";
     QStandardItem* notes = tree.addNode(root, QStringLiteral("Notes"), 3);
-    selectNode(w, notes);
+    selectNode(w, notes); // shows the page of "Notes"
+    EXPECT_EQ(w.shell->statusBar().positionText(), QStringLiteral("Line: 1 Col: 1 Node: 3/3"));
+    w.setText(QStringLiteral("abcdef\nsecond line"));
     w.select(10, 10);
     EXPECT_EQ(w.shell->statusBar().positionText(), QStringLiteral("Line: 2 Col: 4 Node: 3/3"));
-    selectNode(w, root);
-    EXPECT_EQ(w.shell->statusBar().positionText(), QStringLiteral("Line: 2 Col: 4 Node: 0/3"));
 }
 
 TEST(EditorStatus, AbsoluteIndexCountsDepthFirst) {
