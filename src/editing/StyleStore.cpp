@@ -149,14 +149,24 @@ void StyleStore::sortNames(QStringList& names) {
     });
 }
 
+QString StyleStore::nameProblem(const QString& name) {
+    if (name.isEmpty())
+        return QStringLiteral("A style needs a name.");
+    if (isReservedName(name))
+        return QStringLiteral("\"%1\" is the name of the list of styles and cannot name a "
+                              "style. Please choose another name.")
+            .arg(name);
+    // The name must fit the store's lines whole: as an entry of the list and as a section.
+    const QString listLine = QStringLiteral("9999=") + name;
+    if (IniFile::cutLine(listLine) != listLine)
+        return QStringLiteral("The style name is too long.");
+    return {};
+}
+
 bool StyleStore::saveStyle(const QString& name, const ParagraphStyle& style, QString* error) {
-    if (name.isEmpty() || isReservedName(name)) {
+    if (const QString problem = nameProblem(name); !problem.isEmpty()) {
         if (error != nullptr)
-            *error = name.isEmpty() ? QStringLiteral("A style needs a name.")
-                                    : QStringLiteral("\"%1\" is the name of the list of styles "
-                                                     "and cannot name a style. Please choose "
-                                                     "another name.")
-                                          .arg(name);
+            *error = problem;
         return false;
     }
     const QString path = m_location.writePath(error);

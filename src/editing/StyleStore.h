@@ -74,6 +74,9 @@ public:
 
     // "Styles" in any letter case: that section holds the list of names.
     static bool isReservedName(const QString& name);
+    // Why `name` cannot name a style (empty, reserved, too long for the store's lines); empty
+    // when it can.
+    static QString nameProblem(const QString& name);
     // Sorts names without regard to letter case.
     static void sortNames(QStringList& names);
 

@@ -127,15 +127,19 @@ TEST(StyleStore, ReadsNamesInStoredOrderAndSortsThemWhenWriting) {
                     "[alpha]", "Hidden=1", ""}));
 }
 
-TEST(StyleStore, RefusesTheNameOfTheListAndAnEmptyName) {
+TEST(StyleStore, RefusesTheNameOfTheListAnEmptyNameAndATooLongName) {
     const TempStore temp;
     StyleStore store = temp.store();
-    for (const QString& name : {QStringLiteral("Styles"), QStringLiteral("sTYLES"), QString()}) {
+    for (const QString& name : {QStringLiteral("Styles"), QStringLiteral("sTYLES"), QString(),
+                                QString(251, u'x'), QString(126, QChar(0x263A))}) {
         QString error;
         EXPECT_FALSE(store.saveStyle(name, quotesStyle(), &error)) << name.toStdString();
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(temp.programFile())) << "nothing was written";
+    save(store, QString(250, u'x'), quotesStyle());
+    EXPECT_EQ(store.ReadStyleNames(), QStringList{QString(250, u'x')});
+    EXPECT_TRUE(store.style(QString(250, u'x')).italic);
 }
 
 TEST(StyleStore, ReadsMissingKeysAsDefaultsWithAutomaticColours) {
