@@ -3,6 +3,8 @@
 #include "editing/ColorParts.h"
 #include "editing/IniFile.h"
 #include "editing/ParagraphStyle.h"
+#include "editing/RtfReader.h"
+#include "editing/RtfWriter.h"
 #include "editing/TextAttributes.h"
 #include "editing/TextFormatting.h"
 
@@ -250,4 +252,24 @@ TEST(ParagraphStyles, CurrentStyleOfAJustifiedParagraphHasNoAlignmentWord) {
     EXPECT_EQ(ParagraphStyles::current(caret).alignment, QString());
     EXPECT_EQ(ParagraphStyles::current(page.caretAt(QStringLiteral("Alpha"))).alignment,
               QStringLiteral("left"));
+}
+
+TEST(ApplyStyle, StyledTextStillMatchesAfterTheRtfRoundTrip) {
+    ParagraphStyle heading = unusualStyle();
+    heading.lineSpacing = 0; // an amount under single spacing is not kept in the file
+    ParagraphStyle plain;
+    plain.fontName = QStringLiteral("DejaVu Serif");
+    plain.fontSize = 12;
+    for (const ParagraphStyle& style : {heading, plain}) {
+        Page page;
+        QTextCursor selection = page.select(QStringLiteral("Gamma"), QStringLiteral("delta"));
+        ParagraphStyles::ApplyStyle(selection, style);
+        QTextDocument reread;
+        QString error;
+        ASSERT_TRUE(RtfReader::read(RtfWriter::write(page.document), reread, &error))
+            << error.toStdString();
+        QTextCursor again(reread.findBlockByNumber(1));
+        again.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        EXPECT_EQ(ParagraphStyles::current(again), asRead(style));
+    }
 }
