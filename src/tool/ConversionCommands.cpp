@@ -1,6 +1,5 @@
 #include "ToolCommand.h"
 
-#include "conversion/ConversionError.h"
 #include "conversion/HtmlToRtf.h"
 #include "conversion/RtfToHtml.h"
 
@@ -45,11 +44,9 @@ int runRtfToHtml(const QStringList& args) {
     }
     if (files.size() != 2)
         return ToolCommands::usageError(kRtfToHtml);
-    try {
-        ConvertRtfToHtml(files[0], files[1], options, title);
-    } catch (const ConversionError& e) {
-        return fail(e.message());
-    }
+    QString error;
+    if (!ConvertRtfToHtml(files[0], files[1], options, title, &error))
+        return fail(error);
     return 0;
 }
 
@@ -66,12 +63,11 @@ int runHtmlToRtf(const QStringList& args) {
     }
     if (files.size() != 2)
         return ToolCommands::usageError(kHtmlToRtf);
-    QString written;
-    try {
-        written = ConvertHtmlToRtf(files[0], QFileInfo(files[0]).absolutePath(), images);
-    } catch (const ConversionError& e) {
-        return fail(e.message());
-    }
+    QString error;
+    const QString written =
+        ConvertHtmlToRtf(files[0], QFileInfo(files[0]).absolutePath(), images, &error);
+    if (written.isEmpty())
+        return fail(error);
     if (QFile::exists(files[1]) && !QFile::remove(files[1])) {
         QFile::remove(written);
         return fail(QStringLiteral("Cannot replace \"%1\".").arg(files[1]));
