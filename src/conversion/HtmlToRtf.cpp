@@ -64,7 +64,7 @@ QString linkTargets(const THTMLTag& tag, const QString& base) {
         if (p.Key != u"HREF")
             continue;
         const QString target =
-            URLSchemePart(p.Value).isEmpty()
+            StringUtils::URLSchemePart(p.Value).isEmpty()
                 ? ResolveReference(base, p.Value).replace(QStringLiteral("//"), QStringLiteral("/"))
                 : p.Value;
         out += escapedText(target) + u' '; // shown as text
@@ -285,7 +285,8 @@ QByteArray htmlToRtfBytes(const QString& html, const QString& baseFolder, bool i
     for (const auto& [find, repl] : entities) {
         if (!body.contains(u'&'))
             break; // every name starts with '&'
-        body = ReplaceText(body, QString::fromLatin1(find), QString::fromLatin1(repl), true);
+        body = StringUtils::ReplaceText(body, QString::fromLatin1(find), QString::fromLatin1(repl),
+                                        true);
     }
 
     // The document is the header line, an empty line, the body and "}"; every line between the
