@@ -1,6 +1,7 @@
 #include "editing/StyleStore.h"
 
 #include "editing/IniFile.h"
+#include "platform/Errors.h"
 #include "platform/ProgramDir.h"
 
 #include <QDir>
@@ -30,11 +31,8 @@ QString cannotWrite(const QString& path, const QString& reason) {
 
 // Closes the store, writing the changes; false with `error` when they cannot be written.
 bool closeStore(IniFile& store, QString* error) {
-    if (store.close())
-        return true;
-    if (error != nullptr)
-        *error = cannotWrite(store.path(), store.errorString());
-    return false;
+    QString reason;
+    return store.close(&reason) || Errors::fail(error, cannotWrite(store.path(), reason));
 }
 
 } // namespace
@@ -82,40 +80,26 @@ bool StyleStoreLocation::copyInto(const QString& target, QString* error) const {
     if (source == target || !exists(source))
         return true;
     QFile::remove(target);
-    if (!QFile::copy(source, target)) {
-        *error = cannotWrite(target, QStringLiteral("the shipped styles could not be copied"));
-        return false;
-    }
+    if (!QFile::copy(source, target))
+        return Errors::fail(
+            error, cannotWrite(target, QStringLiteral("the shipped styles could not be copied")));
     QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner |
                                       QFileDevice::ReadOwner);
     return true;
 }
 
 QString StyleStoreLocation::writePath(QString* error) const {
-    QString reason;
     if (exists(m_userFile))
         return m_userFile;
-    if (canWriteBesideProgram()) {
-        if (!copyInto(m_programFile, &reason)) {
-            if (error != nullptr)
-                *error = reason;
-            return {};
-        }
-        return m_programFile;
-    }
+    if (canWriteBesideProgram())
+        return copyInto(m_programFile, error) ? m_programFile : QString();
     if (m_userFile.isEmpty() || !QDir().mkpath(folderOf(m_userFile))) {
-        const QString target = m_userFile.isEmpty() ? m_programFile : m_userFile;
-        if (error != nullptr)
-            *error = cannotWrite(target, QStringLiteral("neither the program's folder nor your "
-                                                        "data folder can be written"));
+        Errors::fail(error, cannotWrite(m_userFile.isEmpty() ? m_programFile : m_userFile,
+                                        QStringLiteral("neither the program's folder nor your "
+                                                       "data folder can be written")));
         return {};
     }
-    if (!copyInto(m_userFile, &reason)) {
-        if (error != nullptr)
-            *error = reason;
-        return {};
-    }
-    return m_userFile;
+    return copyInto(m_userFile, error) ? m_userFile : QString();
 }
 
 StyleStore::StyleStore(StyleStoreLocation location) : m_location(std::move(location)) {}
@@ -164,11 +148,8 @@ QString StyleStore::nameProblem(const QString& name) {
 }
 
 bool StyleStore::saveStyle(const QString& name, const ParagraphStyle& style, QString* error) {
-    if (const QString problem = nameProblem(name); !problem.isEmpty()) {
-        if (error != nullptr)
-            *error = problem;
-        return false;
-    }
+    if (const QString problem = nameProblem(name); !problem.isEmpty())
+        return Errors::fail(error, problem);
     const QString path = m_location.writePath(error);
     if (path.isEmpty())
         return false;

@@ -1,22 +1,23 @@
 #include "StyleCommands.h"
 
 #include "editing/ParagraphStyle.h"
+#include "editing/widgets/RichEditor.h"
 #include "editing/widgets/TParaFormatDlg.h"
 #include "editing/widgets/TfrmAdvFormat.h"
 #include "editing/widgets/TfrmStyleManager.h"
+#include "shell/widgets/WindowContext.h"
 
 #include <QComboBox>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 
 namespace {
 const QString kNormal = QStringLiteral("Normal");
 } // namespace
 
-StyleCommands::StyleCommands(QComboBox& styleBox, Prompter& prompter, Editor editor,
+StyleCommands::StyleCommands(QComboBox& styleBox, Prompter& prompter, EditorContext& editor,
                              StyleStore store, QObject* parent)
-    : QObject(parent), m_styleBox(&styleBox), m_prompter(prompter), m_editor(std::move(editor)),
+    : QObject(parent), m_styleBox(&styleBox), m_prompter(prompter), m_editor(editor),
       m_store(std::move(store)) {
     connect(&styleBox, &QComboBox::activated, this, &StyleCommands::styleBoxActivated);
 }
@@ -30,7 +31,7 @@ void StyleCommands::fillStyleBox() {
 }
 
 void StyleCommands::ApplyStyle(const QString& name) {
-    QTextEdit* editor = m_editor.editor ? m_editor.editor() : nullptr;
+    RichEditor* editor = m_editor.editor();
     if (editor == nullptr)
         return;
     QTextCursor cursor = editor->textCursor();
@@ -41,15 +42,13 @@ void StyleCommands::ApplyStyle(const QString& name) {
 void StyleCommands::styleBoxActivated(int index) {
     if (index >= 0) {
         ApplyStyle(m_styleBox->itemText(index));
-        if (m_editor.markModified)
-            m_editor.markModified();
+        m_editor.markModified();
     }
-    if (m_editor.focusEditor)
-        m_editor.focusEditor();
+    m_editor.focusEditor();
 }
 
 void StyleCommands::ShowCurrentStyle() {
-    QTextEdit* editor = m_editor.editor ? m_editor.editor() : nullptr;
+    RichEditor* editor = m_editor.editor();
     if (editor == nullptr || m_styleBox == nullptr)
         return;
     const QString match = m_store.matchingStyle(ParagraphStyles::current(editor->textCursor()));
@@ -67,30 +66,30 @@ void StyleCommands::applyNormalStyle(QTextDocument& page) {
 }
 
 void StyleCommands::FormatStyleManagerExecute() {
-    QTextEdit* editor = m_editor.editor ? m_editor.editor() : nullptr;
+    RichEditor* editor = m_editor.editor();
     const auto readCurrent = [editor] {
         return editor != nullptr ? ParagraphStyles::current(editor->textCursor())
                                  : ParagraphStyle();
     };
-    TfrmStyleManager dialog(m_store, m_prompter, readCurrent, m_editor.dialogParent);
+    TfrmStyleManager dialog(m_store, m_prompter, readCurrent, m_editor.dialogParent());
     dialog.exec();
     fillStyleBox();
     ShowCurrentStyle();
 }
 
 void StyleCommands::FormatParaExecute() {
-    QTextEdit* editor = m_editor.editor ? m_editor.editor() : nullptr;
+    RichEditor* editor = m_editor.editor();
     if (editor == nullptr)
         return;
     QTextCursor cursor = editor->textCursor();
-    TParaFormatDlg::edit(cursor, m_editor.dialogParent);
+    TParaFormatDlg::edit(cursor, m_editor.dialogParent());
 }
 
 void StyleCommands::FormatTextExecute() {
-    QTextEdit* editor = m_editor.editor ? m_editor.editor() : nullptr;
+    RichEditor* editor = m_editor.editor();
     if (editor == nullptr)
         return;
     QTextCursor cursor = editor->textCursor();
-    if (TfrmAdvFormat::edit(cursor, &m_prompter, m_editor.dialogParent))
+    if (TfrmAdvFormat::edit(cursor, &m_prompter, m_editor.dialogParent()))
         editor->setTextCursor(cursor);
 }

@@ -5,12 +5,10 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
-
+class EditorContext;
 class Prompter;
 class QComboBox;
 class QTextDocument;
-class QTextEdit;
 
 // The paragraph styles in the main window: the style box of the style tool bar (filled from
 // the style store, applying the picked style, showing the style of the text at the caret), the
@@ -18,18 +16,7 @@ class QTextEdit;
 class StyleCommands : public QObject {
     Q_OBJECT
 public:
-    struct Editor {
-        // The page editor (null while there is none).
-        std::function<QTextEdit*()> editor;
-        // Marks the document modified and runs the editor change step.
-        std::function<void()> markModified;
-        // Gives the editor the focus and refreshes the command states.
-        std::function<void()> focusEditor;
-        // Parent of the dialogs.
-        QWidget* dialogParent = nullptr;
-    };
-
-    StyleCommands(QComboBox& styleBox, Prompter& prompter, Editor editor,
+    StyleCommands(QComboBox& styleBox, Prompter& prompter, EditorContext& editor,
                   StyleStore store = StyleStore(), QObject* parent = nullptr);
 
     // Clears the style box and fills it with the stored names, nothing selected.
@@ -53,6 +40,6 @@ private:
 
     QPointer<QComboBox> m_styleBox;
     Prompter& m_prompter;
-    Editor m_editor;
+    EditorContext& m_editor;
     StyleStore m_store;
 };

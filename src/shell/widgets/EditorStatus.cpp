@@ -41,8 +41,6 @@ void EditorStatus::editorChange() {
 }
 
 void EditorStatus::editorSelectionChange() {
-    if (m_showCurrentStyle)
-        m_showCurrentStyle();
     m_parts.status.setPositionText(positionText());
     m_states.updateCommandStates();
 }

@@ -1,5 +1,6 @@
 #include "editing/widgets/StyleCommands.h"
 #include "editing/TextFormatting.h"
+#include "editing/widgets/RichEditor.h"
 #include "editing/widgets/TParaFormatDlg.h"
 #include "editing/widgets/TfrmAdvFormat.h"
 #include "editing/widgets/TfrmStyleManager.h"
@@ -8,6 +9,7 @@
 #include "ScriptedPrompter.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "shell/widgets/WindowContext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,22 +28,31 @@ const QByteArray kStore = "[Styles]\r\nCount=2\r\n1=Normal\r\n2=Title\r\n\r\n"
                           "[Title]\r\nAlignment=Center\r\nFontName=DejaVu Sans\r\nFontSize=20\r\n"
                           "Bold=1\r\n\r\n";
 
+// The editor context of a bare editor, counting what the commands ask of it.
+struct BareEditor : EditorContext {
+    RichEditor page;
+    int modified = 0;
+    int focused = 0;
+
+    RichEditor* editor() const override { return const_cast<RichEditor*>(&page); }
+    void markModified() override { ++modified; }
+    void focusEditor() override { ++focused; }
+    QWidget* dialogParent() const override { return nullptr; }
+};
+
 // An editor, a style box and a store of their own.
 struct Window {
     QString storeFile =
         TestEnvironment::freshDir(QStringLiteral("styles")) + QStringLiteral("varnel.ini");
     ScriptedPrompter prompter;
-    QTextEdit editor;
+    BareEditor context;
+    RichEditor& editor = context.page;
     QComboBox styleBox;
-    int modified = 0;
-    int focused = 0;
+    int& modified = context.modified;
+    int& focused = context.focused;
     StyleCommands styles;
 
-    Window()
-        : styles(styleBox, prompter,
-                 StyleCommands::Editor{[this] { return &editor; }, [this] { ++modified; },
-                                       [this] { ++focused; }, nullptr},
-                 makeStore()) {
+    Window() : styles(styleBox, prompter, context, makeStore()) {
         editor.setPlainText(QStringLiteral("A title\nSome text"));
         styles.fillStyleBox();
     }
