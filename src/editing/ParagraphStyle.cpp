@@ -109,6 +109,8 @@ void write(IniFile& store, const QString& name, const ParagraphStyle& style) {
 }
 
 void ApplyStyle(QTextCursor& cursor, const ParagraphStyle& style) {
+    if (cursor.isNull())
+        return;
     cursor.beginEditBlock();
     TextFormatting::changeParagraphs(
         cursor, [&style](QTextBlockFormat& format) { applyParagraph(format, style); });

@@ -192,6 +192,8 @@ qreal firstLineUnits(const QTextBlockFormat& format) {
 
 CharacterAttributes readCharacters(const QTextCursor& cursor) {
     CharacterAttributes result;
+    if (cursor.isNull())
+        return result; // an editor that is being refilled has no cursor for a moment
     const std::vector<QTextCharFormat> formats = selectedFormats(cursor);
     readFirstStretch(formats.front(), *cursor.document(), result);
     const auto all = [&formats](const std::function<bool(const QTextCharFormat&)>& test) {
@@ -210,6 +212,8 @@ CharacterAttributes readCharacters(const QTextCursor& cursor) {
 
 ParagraphAttributes readParagraph(const QTextCursor& cursor) {
     ParagraphAttributes result;
+    if (cursor.isNull())
+        return result;
     const QTextBlock block = cursor.document()->findBlock(cursor.selectionStart());
     const QTextBlockFormat format = block.blockFormat();
     result.alignment = alignmentCode(format.alignment());
@@ -228,6 +232,8 @@ ParagraphAttributes readParagraph(const QTextCursor& cursor) {
 }
 
 void changeCharacters(QTextCursor& cursor, const std::function<void(QTextCharFormat&)>& change) {
+    if (cursor.isNull())
+        return;
     if (!cursor.hasSelection()) {
         QTextCharFormat format = cursor.charFormat();
         change(format);
@@ -250,6 +256,8 @@ void changeCharacters(QTextCursor& cursor, const std::function<void(QTextCharFor
 }
 
 void changeParagraphs(QTextCursor& cursor, const std::function<void(QTextBlockFormat&)>& change) {
+    if (cursor.isNull())
+        return;
     QTextCursor writer(cursor.document());
     writer.beginEditBlock();
     forEachBlock(cursor, [&](const QTextBlock& block) {
@@ -352,6 +360,8 @@ void setHeadingLevel(QTextBlockFormat& format, int level) {
 }
 
 void setNumbering(QTextCursor& cursor, int numbering) {
+    if (cursor.isNull())
+        return;
     QTextCursor writer(cursor.document());
     writer.beginEditBlock();
     QTextList* target = nullptr;
@@ -391,6 +401,8 @@ void setNumbering(QTextCursor& cursor, int numbering) {
 }
 
 void setNumberingStyle(QTextCursor& cursor, int style) {
+    if (cursor.isNull())
+        return;
     static const char* const prefixes[] = {"", "", "(", ""};
     static const char* const suffixes[] = {")", ".", ")", ""};
     const int index = std::clamp(style, 0, 3);

@@ -204,3 +204,14 @@ TEST(TextFormatting, ACaretInAnEmptyParagraphKeepsTheFormatForLaterTyping) {
     EXPECT_TRUE(text.document.lastBlock().begin().fragment().charFormat().fontItalic());
     EXPECT_FALSE(text.document.begin().begin().fragment().charFormat().fontItalic());
 }
+
+TEST(TextFormatting, ANullCursorReadsDefaultsAndChangesNothing) {
+    QTextCursor none;
+    EXPECT_EQ(readCharacters(none).pointSize, 0);
+    EXPECT_EQ(readParagraph(none).alignment, AlignLeft);
+    changeCharacters(none, [](QTextCharFormat& f) { f.setFontItalic(true); });
+    changeParagraphs(none, [](QTextBlockFormat& f) { setAlignment(f, AlignRight); });
+    setNumbering(none, NumberingBullet);
+    setNumberingStyle(none, StyleEnclosed);
+    EXPECT_TRUE(none.isNull());
+}

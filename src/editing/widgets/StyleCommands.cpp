@@ -49,8 +49,8 @@ void StyleCommands::styleBoxActivated(int index) {
 
 void StyleCommands::ShowCurrentStyle() {
     RichEditor* editor = m_editor.editor();
-    if (editor == nullptr || m_styleBox == nullptr)
-        return;
+    if (editor == nullptr || m_styleBox == nullptr || editor->textCursor().isNull())
+        return; // the editor is being refilled
     const QString match = m_store.matchingStyle(ParagraphStyles::current(editor->textCursor()));
     m_styleBox->setCurrentIndex(
         match.isEmpty() ? -1 : m_styleBox->findText(match, Qt::MatchFixedString));
