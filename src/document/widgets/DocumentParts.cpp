@@ -74,7 +74,7 @@ void connectDocumentFile(TfrmBrindle& window, DocumentFile& documentFile) {
 
 } // namespace
 
-void installDocumentParts(WindowContext& context) {
+NodePages& installDocumentParts(WindowContext& context) {
     TfrmBrindle& window = context.window;
     DocumentSession& session = context.session;
     auto* pages = new NodePages(session, &window);
@@ -99,4 +99,5 @@ void installDocumentParts(WindowContext& context) {
     commands.setHandler(QStringLiteral("FileSaveAs"),
                         [documentFile] { documentFile->FileSaveAs(); });
     commands.setHandler(QStringLiteral("fileImportCog"), [legacy] { legacy->fileImportCog(); });
+    return *pages;
 }

@@ -59,8 +59,6 @@ void EditorStatus::editorChange() {
 }
 
 void EditorStatus::editorSelectionChange() {
-    if (m_showCurrentStyle)
-        m_showCurrentStyle();
     showPosition();
     m_states.updateCommandStates();
 }

@@ -18,13 +18,11 @@ class EditorStatus : public QObject {
 public:
     EditorStatus(ShellParts parts, CommandStates& states, QObject* parent = nullptr);
 
-    // Shows the current paragraph style (set by the style store).
-    void setShowCurrentStyle(std::function<void()> show) { m_showCurrentStyle = std::move(show); }
-
     // editorChange: repaint; set the modified flag when the editor reports its content modified;
     // the save indicator follows the modified flag.
     void editorChange();
-    // editorSelectionChange: current style, position text, command states.
+    // editorSelectionChange: position text, command states (the style box follows the editor
+    // on its own).
     void editorSelectionChange();
 
     // "Line: 1 Col: 3 Node: 0/0", or "... Node Count: N" with no node selected.
@@ -38,5 +36,4 @@ public:
 private:
     ShellParts m_parts;
     CommandStates& m_states;
-    std::function<void()> m_showCurrentStyle;
 };

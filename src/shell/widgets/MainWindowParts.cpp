@@ -8,6 +8,7 @@
 #include "document/widgets/DocumentParts.h"
 #include "document/widgets/TreePaneInstall.h"
 #include "editing/widgets/EditingInstall.h"
+#include "editing/widgets/StyleInstall.h"
 #include "texttools/widgets/TextToolInstall.h"
 
 void installMainWindowParts(TfrmBrindle& window) {
@@ -16,7 +17,8 @@ void installMainWindowParts(TfrmBrindle& window) {
     installEditing(context);
     installTreePane(context);
     installTextTools(context);
-    installDocumentParts(context);
+    NodePages& pages = installDocumentParts(context);
+    installStyles(context, pages);
 }
 
 std::unique_ptr<TfrmBrindle> createMainWindow(const QStringList& arguments, Prompter* prompter) {
