@@ -7,6 +7,7 @@
 
 #include "document/widgets/DocumentParts.h"
 #include "document/widgets/TreePaneInstall.h"
+#include "reference/widgets/ReferenceInstall.h"
 #include "texttools/widgets/TextToolInstall.h"
 
 void installMainWindowParts(TfrmBrindle& window) {
@@ -14,6 +15,7 @@ void installMainWindowParts(TfrmBrindle& window) {
     MainWindowShell& shell = installShell(window);
     installTreePane(window);
     installTextToolCommands(shell, &window, [&window] { return window.editor(); });
+    installReferenceTools(shell, window);
     // The document parts answer the tree pane's clicks and the file commands.
     installDocumentParts(window);
 }
