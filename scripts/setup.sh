@@ -11,6 +11,7 @@ PACKAGES=(
     wbritish libmythes-dev mythes-en-us
     dict-freedict-eng-fra dict-freedict-eng-deu dict-freedict-eng-spa dict-freedict-eng-ita
     zip unzip xvfb xauth fonts-dejavu-core adwaita-icon-theme
+    unrtf
 )
 
 missing=()

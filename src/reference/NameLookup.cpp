@@ -1,5 +1,6 @@
 #include "reference/NameLookup.h"
 
+#include "platform/Errors.h"
 #include "platform/ProgramDir.h"
 #include "platform/TextEncoding.h"
 #include "texttools/StringUtils.h"
@@ -23,7 +24,7 @@ const QString kSeparator = QStringLiteral("<HR Width=30% align=\"center\">");
 const QString kNoMatch = QStringLiteral("<h3>No Name Matches Found</h3>");
 
 QString removeQuotes(const QString& s) {
-    return ReplaceText(s, QStringLiteral("\""), QString(), true);
+    return StringUtils::ReplaceText(s, QStringLiteral("\""), QString(), true);
 }
 
 QString nameParagraph(const QString& variant, const QString& meaning) {
@@ -34,7 +35,7 @@ QString nameParagraph(const QString& variant, const QString& meaning) {
 QString derivativesLine(const QStringList& derivatives) {
     QString line = QStringLiteral("<h3>Derivatives</h3><P>");
     for (const QString& d : derivatives) {
-        const QString name = Trim(d);
+        const QString name = StringUtils::Trim(d);
         line += QStringLiteral("<A href=\"LOOKUP://") + name + QStringLiteral("\">") + name +
                 QStringLiteral("</a><BR>");
     }
@@ -46,12 +47,12 @@ QString derivativesLine(const QStringList& derivatives) {
 // equal (the name may still occur inside a longer spelling).
 QStringList linesForEntry(const QString& line, const QString& key) {
     const NameLine entry = readLine(line);
-    if (!UpperCase(entry.variantsField).contains(key))
+    if (!StringUtils::UpperCase(entry.variantsField).contains(key))
         return {};
     QStringList page;
     QStringList derivatives;
     for (const QString& variant : entry.variants) {
-        if (UpperCase(Trim(variant)) == key)
+        if (StringUtils::UpperCase(StringUtils::Trim(variant)) == key)
             page.append(nameParagraph(variant, entry.meaning));
         else
             derivatives.append(variant);
@@ -66,15 +67,15 @@ QStringList linesForEntry(const QString& line, const QString& key) {
 
 NameLine readLine(const QString& line) {
     QStringList fields;
-    SplitAt(fields, line, QStringLiteral(","));
+    StringUtils::SplitAt(fields, line, QStringLiteral(","));
     NameLine result;
     if (!fields.isEmpty())
         result.variantsField = removeQuotes(fields.at(0));
     if (fields.size() > 1)
-        result.meaning = Trim(removeQuotes(fields.at(1)));
+        result.meaning = StringUtils::Trim(removeQuotes(fields.at(1)));
     if (result.meaning.isEmpty())
         result.meaning = QStringLiteral("Unknown?");
-    SplitAt(result.variants, result.variantsField, QStringLiteral("-"));
+    StringUtils::SplitAt(result.variants, result.variantsField, QStringLiteral("-"));
     return result;
 }
 
@@ -84,7 +85,7 @@ QString firstName(const QString& line) {
 }
 
 QString buildPage(const QStringList& list, const QString& name, Gender gender) {
-    const QString key = UpperCase(Trim(name));
+    const QString key = StringUtils::UpperCase(StringUtils::Trim(name));
     if (key.isEmpty())
         return {};
     const bool male = gender == Gender::Male;
@@ -104,13 +105,13 @@ QString buildPage(const QStringList& list, const QString& name, Gender gender) {
 }
 
 QString lookupTarget(const QString& link) {
-    const QString scheme = URLSchemePart(link);
-    if (UpperCase(scheme) != QLatin1String(kLookupScheme))
+    const QString scheme = StringUtils::URLSchemePart(link);
+    if (StringUtils::UpperCase(scheme) != QLatin1String(kLookupScheme))
         return {};
     // The last segment of what follows the scheme, without a query: LOOKUP://James gives James.
     QString rest = link.mid(link.indexOf(u':') + 1);
     rest = rest.left(rest.indexOf(u'?') < 0 ? rest.size() : rest.indexOf(u'?'));
-    return Trim(rest.mid(rest.lastIndexOf(u'/') + 1));
+    return StringUtils::Trim(rest.mid(rest.lastIndexOf(u'/') + 1));
 }
 
 QString listPath(Gender gender) {
@@ -121,14 +122,12 @@ QString listPath(Gender gender) {
 bool loadList(const QString& path, QStringList* lines, QString* error) {
     bool ok = false;
     const QString text = TextEncoding::readFile(path, &ok);
-    if (!ok) {
-        if (error)
-            *error = QStringLiteral("Cannot read the name list %1").arg(QFileInfo(path).fileName());
-        return false;
-    }
+    if (!ok)
+        return Errors::fail(
+            error, QStringLiteral("Cannot read the name list %1").arg(QFileInfo(path).fileName()));
     lines->clear();
     for (const QString& line : TextEncoding::splitLines(text)) {
-        if (!Trim(line).isEmpty())
+        if (!StringUtils::Trim(line).isEmpty())
             lines->append(line);
     }
     return true;

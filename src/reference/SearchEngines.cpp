@@ -40,7 +40,7 @@ QStringList names() {
 QString encodeTerm(const QString& text, bool wholePhrase) {
     const QString term = wholePhrase ? u'"' + text + u'"' : text;
     // Each UTF-8 byte as one character of code 0..255, which URLEncode writes as %hh.
-    return URLEncode(QString::fromLatin1(term.toUtf8()), true);
+    return StringUtils::URLEncode(QString::fromLatin1(term.toUtf8()), true);
 }
 
 QString searchAddress(int engineIndex, const QString& text, bool wholePhrase) {

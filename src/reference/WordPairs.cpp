@@ -1,5 +1,6 @@
 #include "reference/WordPairs.h"
 
+#include "platform/Errors.h"
 #include "platform/ProgramDir.h"
 #include "platform/TextEncoding.h"
 #include "texttools/StringUtils.h"
@@ -76,16 +77,14 @@ bool WordPairList::load(const QString& path, QString* error, const std::function
     clear();
     bool ok = false;
     const QString text = TextEncoding::readFile(path, &ok);
-    if (!ok) {
-        if (error)
-            *error = QStringLiteral("Cannot read the word list %1").arg(QFileInfo(path).fileName());
-        return false;
-    }
+    if (!ok)
+        return Errors::fail(
+            error, QStringLiteral("Cannot read the word list %1").arg(QFileInfo(path).fileName()));
     for (const QString& line : TextEncoding::splitLines(text)) {
         const QStringList fields = splitCommaText(line);
         if (fields.size() >= 2) {
-            m_foreign.append(LowerCase(fields.at(0)));
-            m_english.append(LowerCase(fields.at(1)));
+            m_foreign.append(StringUtils::LowerCase(fields.at(0)));
+            m_english.append(StringUtils::LowerCase(fields.at(1)));
             index(m_foreign.size() - 1);
         }
         if (perLine)
@@ -112,10 +111,10 @@ void WordPairList::index(qsizetype i) {
 }
 
 QString WordPairList::translateWord(const QString& word, Direction direction) const {
-    const QString trimmed = Trim(word);
+    const QString trimmed = StringUtils::Trim(word);
     const bool fromEnglish = direction == Direction::FromEnglish;
     const auto& index = fromEnglish ? m_englishIndex : m_foreignIndex;
-    const auto hit = index.constFind(LowerCase(trimmed).toCaseFolded());
+    const auto hit = index.constFind(StringUtils::LowerCase(trimmed).toCaseFolded());
     if (hit == index.constEnd())
         return trimmed;
     return fromEnglish ? m_foreign.at(*hit) : m_english.at(*hit);
@@ -124,13 +123,13 @@ QString WordPairList::translateWord(const QString& word, Direction direction) co
 QString translateLine(const QString& line, const WordPairList& list, Direction direction,
                       const WordProgress& progress) {
     QStringList words;
-    SplitPhraseWords(line, words);
+    StringUtils::SplitPhraseWords(line, words);
     QString output = line;
     for (qsizetype i = 0; i < words.size(); ++i) {
         if (progress)
             progress(i, words.size());
         const QString& word = words.at(i);
-        output = ReplaceText(output, word, list.translateWord(word, direction), true);
+        output = StringUtils::ReplaceText(output, word, list.translateWord(word, direction), true);
     }
     return output;
 }

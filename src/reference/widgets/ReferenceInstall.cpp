@@ -5,64 +5,50 @@
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/ToolBars.h"
+#include "shell/widgets/WindowContext.h"
+
+#include "editing/widgets/RichEditor.h"
 
 #include <QAction>
 
-#include <memory>
-
 namespace {
 
-// After a command that changed the document: mark it modified, then focus the editor.
-void finish(const ReferenceHooks& hooks, bool changed) {
-    if (changed && hooks.markModified)
-        hooks.markModified();
-    if (hooks.focusEditor)
-        hooks.focusEditor();
+// The end of a command: a changed document is marked modified, then the editor gets the focus.
+void finish(EditorContext& editor, bool changed) {
+    if (changed)
+        editor.markModified();
+    editor.focusEditor();
 }
 
 } // namespace
 
-void installReferenceTools(const ReferenceSetHandler& setHandler, QAction* btnWW,
-                           ReferenceHooks hooks) {
-    auto h = std::make_shared<ReferenceHooks>(std::move(hooks));
-    auto editor = [h] { return h->editor ? h->editor() : nullptr; };
+void installReferenceTools(WindowContext& context, const QString& thesaurusLibrary) {
+    EditorContext& editor = context.editor;
+    Prompter& prompter = context.prompter;
+    TfrmBrindle& window = context.window;
 
-    setHandler(QStringLiteral("ToolsNameLookup"), [h, editor] {
-        ReferenceCommands::nameLookup(h->window, *h->prompter, editor());
-        finish(*h, false);
+    context.commands.setHandler(QStringLiteral("ToolsNameLookup"), [&editor, &prompter] {
+        ReferenceCommands::nameLookup(editor.dialogParent(), prompter, editor.editor());
+        finish(editor, false);
     });
-    setHandler(QStringLiteral("ToolsLingua"), [h, editor] {
-        finish(*h, ReferenceCommands::lingua(h->window, *h->prompter, editor()));
+    context.commands.setHandler(QStringLiteral("ToolsLingua"), [&editor, &prompter] {
+        finish(editor, ReferenceCommands::lingua(editor.dialogParent(), prompter, editor.editor()));
     });
-    setHandler(QStringLiteral("ToolsSearchTool"),
-               [h] { ReferenceCommands::searchTool(h->window, h->setBusy); });
-    setHandler(QStringLiteral("ToolsCalc"), [h, editor] {
-        double fallback = 0;
-        double& value = h->calculatorValue ? h->calculatorValue() : fallback;
-        finish(*h, ReferenceCommands::calculator(h->window, editor(), value));
+    context.commands.setHandler(QStringLiteral("ToolsSearchTool"), [&editor, &window] {
+        ReferenceCommands::searchTool(editor.dialogParent(),
+                                      [&window](bool on) { window.shell().setBusy(on); });
     });
-    if (btnWW) {
-        btnWW->setProperty("varnelPending", false);
-        QObject::connect(btnWW, &QAction::triggered, btnWW, [h, editor] {
-            finish(*h, ReferenceCommands::thesaurus(h->window, *h->prompter, editor(),
-                                                    h->thesaurusLibrary));
-        });
-    }
-}
+    context.commands.setHandler(QStringLiteral("ToolsCalc"), [&editor, &window] {
+        // The value is one of the window's settings, so it survives between sessions.
+        double& value = window.settings().calculatorValue;
+        finish(editor,
+               ReferenceCommands::calculator(editor.dialogParent(), editor.editor(), value));
+    });
 
-void installReferenceTools(MainWindowShell& shell, TfrmBrindle& window) {
-    CommandTable& table = shell.commands();
-    ReferenceHooks hooks;
-    hooks.window = &window;
-    hooks.prompter = &window.prompter();
-    hooks.editor = [&window] { return window.editor(); };
-    hooks.markModified = [&shell] { shell.markModified(); };
-    hooks.focusEditor = [&shell] { shell.FocusEditor(); };
-    hooks.setBusy = [&shell](bool on) { shell.SetBusy(on); };
-    hooks.calculatorValue = [&window]() -> double& { return window.settings().calculatorValue; };
-    installReferenceTools(
-        [&table](const QString& name, std::function<void()> handler) {
-            table.setHandler(name, std::move(handler));
-        },
-        shell.toolBars().btnWW(), std::move(hooks));
+    QAction* btnWW = window.shell().toolBars().btnWW();
+    btnWW->setProperty("varnelPending", false);
+    QObject::connect(btnWW, &QAction::triggered, btnWW, [&editor, &prompter, thesaurusLibrary] {
+        finish(editor, ReferenceCommands::thesaurus(editor.dialogParent(), prompter,
+                                                    editor.editor(), thesaurusLibrary));
+    });
 }
