@@ -9,6 +9,7 @@ PACKAGES=(
     libzip-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     wbritish libmythes-dev mythes-en-us
+    dict-freedict-eng-fra dict-freedict-eng-deu dict-freedict-eng-spa dict-freedict-eng-ita
     zip unzip xvfb xauth fonts-dejavu-core adwaita-icon-theme
     unrtf
 )

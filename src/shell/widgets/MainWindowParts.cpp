@@ -9,6 +9,7 @@
 #include "document/widgets/TreePaneInstall.h"
 #include "editing/widgets/EditingInstall.h"
 #include "editing/widgets/StyleInstall.h"
+#include "reference/widgets/ReferenceInstall.h"
 #include "texttools/widgets/TextToolInstall.h"
 
 void installMainWindowParts(TfrmBrindle& window) {
@@ -17,6 +18,7 @@ void installMainWindowParts(TfrmBrindle& window) {
     installEditing(context);
     installTreePane(context);
     installTextTools(context);
+    installReferenceTools(context);
     NodePages& pages = installDocumentParts(context);
     installStyles(context, pages);
 }

@@ -396,16 +396,15 @@ TEST(CommandTable, CommandsStillWithoutHandlerAreTheseUntilTheirFeaturesArrive) 
     ShellTestWindow w;
     ASSERT_TRUE(w.table().hasHandler(QStringLiteral("FileSave")));
     // Each feature that arrives connects its commands and takes them off this list.
-    const QStringList pending = {"ImportDirTree",   "FilePrint",           "SearchFind",
-                                 "SearchFindNext",  "SearchReplace",       "FilePrintSetup",
-                                 "InsertObject",    "InsertPicture",       "InsertObjectProperties",
-                                 "InsertFromFile",  "ToolsSpellSelection", "ToolsSpellCheck",
-                                 "ToolsCalc",       "ImportDocument",      "EditProperties",
-                                 "FileProperties",  "ExportDocument",      "TreeCopyLink",
-                                 "EditCountWords",  "EditCountChars",      "InsertIcon",
-                                 "TreePrint",       "InsertLink",          "ExportNode2",
-                                 "InsertAll",       "AA_Story_Add",        "ToolsLingua",
-                                 "ToolsNameLookup", "ToolsSearchTool",     "FilePrintPreview"};
+    const QStringList pending = {"ImportDirTree",  "FilePrint",           "SearchFind",
+                                 "SearchFindNext", "SearchReplace",       "FilePrintSetup",
+                                 "InsertObject",   "InsertPicture",       "InsertObjectProperties",
+                                 "InsertFromFile", "ToolsSpellSelection", "ToolsSpellCheck",
+                                 "ImportDocument", "EditProperties",      "FileProperties",
+                                 "ExportDocument", "TreeCopyLink",        "EditCountWords",
+                                 "EditCountChars", "InsertIcon",          "TreePrint",
+                                 "InsertLink",     "ExportNode2",         "InsertAll",
+                                 "AA_Story_Add",   "FilePrintPreview"};
     EXPECT_EQ(w.table().pendingCommands().join(u' ').toStdString(),
               pending.join(u' ').toStdString());
 }

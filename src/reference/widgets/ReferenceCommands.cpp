@@ -1,0 +1,118 @@
+#include "reference/widgets/ReferenceCommands.h"
+
+#include "platform/Prompter.h"
+#include "reference/Calculator.h"
+#include "reference/FreeWordWeb.h"
+#include "reference/NameLookup.h"
+#include "reference/widgets/CalculatorDialog.h"
+#include "reference/widgets/TfrmLingua.h"
+#include "reference/widgets/TfrmNameLookup.h"
+#include "reference/widgets/TfrmSearchTool.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace ReferenceCommands {
+
+namespace {
+
+QStringList loadNames(NameLookup::Gender gender, Prompter& prompter) {
+    QStringList lines;
+    QString error;
+    if (!NameLookup::loadList(NameLookup::listPath(gender), &lines, &error))
+        prompter.error(error);
+    return lines;
+}
+
+} // namespace
+
+QString selectedText(const QTextEdit& editor) {
+    QString text = editor.textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+void replaceSelection(QTextEdit& editor, const QString& text) {
+    QTextCursor cursor = editor.textCursor();
+    cursor.insertText(text);
+    editor.setTextCursor(cursor);
+}
+
+void nameLookup(QWidget* parent, Prompter& prompter, const QTextEdit* editor) {
+    QStringList boys = loadNames(NameLookup::Gender::Male, prompter);
+    QStringList girls = loadNames(NameLookup::Gender::Female, prompter);
+    TfrmNameLookup dialog(std::move(boys), std::move(girls), parent);
+    const QString selection = editor ? selectedText(*editor) : QString();
+    if (!selection.isEmpty())
+        dialog.txtName()->setText(selection);
+    if (dialog.exec() == QDialog::Accepted)
+        QGuiApplication::clipboard()->setText(dialog.txtName()->text());
+}
+
+bool lingua(QWidget* parent, Prompter& prompter, QTextEdit* editor) {
+    TfrmLingua dialog(prompter, WordPairs::listFolder(), parent);
+    dialog.reEnglish()->setPlainText(editor ? selectedText(*editor) : QString());
+    if (dialog.exec() != QDialog::Accepted || !editor)
+        return false;
+    QString translation;
+    const QString text = dialog.reTrans()->toPlainText();
+    for (const QString& line : text.split(u'\n'))
+        translation += line + u'\n';
+    replaceSelection(*editor, translation);
+    return true;
+}
+
+void searchTool(QWidget* parent, const std::function<void(bool)>& setBusy) {
+    if (setBusy)
+        setBusy(true);
+    {
+        TfrmSearchTool dialog(parent);
+        dialog.exec();
+    }
+    if (setBusy)
+        setBusy(false);
+}
+
+bool thesaurus(QWidget* owner, Prompter& prompter, QTextEdit* editor, const QString& libraryName) {
+    if (!editor)
+        return false;
+    const QString selection = selectedText(*editor);
+    if (selection.isEmpty())
+        return false;
+    TFreeWordWeb wordWeb(libraryName.isEmpty() ? QString::fromLatin1(WordWebApi::kLibraryName)
+                                               : libraryName);
+    QString error;
+    bool failed = !wordWeb.Load(&error);
+    if (!failed) {
+        wordWeb.setLookupWord(selection);
+        wordWeb.setCloseOnCopy(true);
+        failed = wordWeb.Lookup(owner, &error) == TFreeWordWeb::Result::Failed;
+    }
+    if (failed) {
+        prompter.error(QString::fromLatin1(kThesaurusMissing));
+        return false;
+    }
+    if (wordWeb.returnWord().isEmpty())
+        return false;
+    replaceSelection(*editor, wordWeb.returnWord());
+    return true;
+}
+
+bool calculator(QWidget* parent, QTextEdit* editor, double& value) {
+    CalculatorDialog dialog(parent);
+    dialog.setValue(value);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.value();
+    if (!editor)
+        return false;
+    replaceSelection(*editor, formatCalcValue(value, editor->locale()));
+    return true;
+}
+
+} // namespace ReferenceCommands

@@ -1,0 +1,124 @@
+#include "ThesaurusWindow.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Long names of the parts of speech MyThes writes in brackets.
+QString partOfSpeechTitle(const QString& tag) {
+    static const QHash<QString, QString> titles{
+        {QStringLiteral("noun"), QStringLiteral("Noun")},
+        {QStringLiteral("verb"), QStringLiteral("Verb")},
+        {QStringLiteral("adj"), QStringLiteral("Adjective")},
+        {QStringLiteral("adv"), QStringLiteral("Adverb")},
+    };
+    return titles.value(tag, tag.isEmpty() ? QStringLiteral("Other") : tag);
+}
+
+} // namespace
+
+ThesaurusWindow::ThesaurusWindow(const Thesaurus& thesaurus, const QString& word, bool closeOnCopy,
+                                 QWidget* parent)
+    : QDialog(parent), m_thesaurus(thesaurus), m_closeOnCopy(closeOnCopy) {
+    setObjectName(QStringLiteral("ThesaurusWindow"));
+    setWindowTitle(QStringLiteral("Thesaurus"));
+    resize(420, 460);
+
+    m_word = new QLineEdit(this);
+    m_word->setObjectName(QStringLiteral("txtWord"));
+    auto* lookUpButton = new QPushButton(QStringLiteral("&Look Up"), this);
+    lookUpButton->setObjectName(QStringLiteral("btnLookUp"));
+    auto* wordRow = new QHBoxLayout;
+    auto* wordLabel = new QLabel(QStringLiteral("&Word"), this);
+    wordLabel->setBuddy(m_word);
+    wordRow->addWidget(wordLabel);
+    wordRow->addWidget(m_word, 1);
+    wordRow->addWidget(lookUpButton);
+
+    m_meanings = new QTreeWidget(this);
+    m_meanings->setObjectName(QStringLiteral("tvMeanings"));
+    m_meanings->setHeaderHidden(true);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::AcceptRole);
+    m_copy->setObjectName(QStringLiteral("btnCopy"));
+    QPushButton* close = buttons->addButton(QStringLiteral("C&lose"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("btnClose"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(wordRow);
+    layout->addWidget(m_meanings, 1);
+    layout->addWidget(m_status);
+    layout->addWidget(buttons);
+
+    connect(lookUpButton, &QPushButton::clicked, this, [this] { lookUp(m_word->text()); });
+    connect(m_word, &QLineEdit::returnPressed, this, [this] { lookUp(m_word->text()); });
+    connect(m_meanings, &QTreeWidget::itemDoubleClicked, this, &ThesaurusWindow::lookUpSelected);
+    // The Copy button must not close the window through the button box's accept.
+    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+    connect(m_copy, &QPushButton::clicked, this, &ThesaurusWindow::copyChoice);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    lookUp(word);
+}
+
+void ThesaurusWindow::lookUp(const QString& word) {
+    m_word->setText(word.trimmed());
+    showMeanings(m_thesaurus.lookup(word));
+}
+
+void ThesaurusWindow::showMeanings(const QList<Thesaurus::Meaning>& meanings) {
+    m_meanings->clear();
+    QHash<QString, QTreeWidgetItem*> groups;
+    for (const Thesaurus::Meaning& meaning : meanings) {
+        QTreeWidgetItem*& group = groups[meaning.partOfSpeech];
+        if (!group) {
+            group = new QTreeWidgetItem(m_meanings, {partOfSpeechTitle(meaning.partOfSpeech)});
+            group->setFlags(Qt::ItemIsEnabled);
+            QFont bold = group->font(0);
+            bold.setBold(true);
+            group->setFont(0, bold);
+        }
+        auto* sense = new QTreeWidgetItem(group, {meaning.headword});
+        for (const QString& synonym : meaning.synonyms) {
+            if (Thesaurus::plainWord(synonym) != meaning.headword)
+                new QTreeWidgetItem(sense, {synonym});
+        }
+    }
+    m_meanings->expandAll();
+    m_status->setText(meanings.isEmpty()
+                          ? QStringLiteral("No entry for \"%1\".").arg(m_word->text())
+                          : QStringLiteral("%1 meaning(s).").arg(meanings.size()));
+    if (QTreeWidgetItem* first = m_meanings->topLevelItem(0); first && first->childCount() > 0)
+        m_meanings->setCurrentItem(first->child(0));
+}
+
+QString ThesaurusWindow::selectedWord() const {
+    const QTreeWidgetItem* item = m_meanings->currentItem();
+    if (!item || !item->parent())
+        return {};
+    return Thesaurus::plainWord(item->text(0));
+}
+
+void ThesaurusWindow::lookUpSelected() {
+    const QString word = selectedWord();
+    if (!word.isEmpty())
+        lookUp(word);
+}
+
+void ThesaurusWindow::copyChoice() {
+    const QString selected = selectedWord();
+    m_chosen = selected.isEmpty() ? m_word->text().trimmed() : selected;
+    if (m_closeOnCopy)
+        accept();
+    else
+        m_status->setText(QStringLiteral("Chosen: %1").arg(m_chosen));
+}
