@@ -1,9 +1,10 @@
 #include "Workspace.h"
 
 #include "document/DocumentSession.h"
-#include "document/TreeScanner.h"
+#include "platform/DirectoryRemoval.h"
 #include "platform/Host.h"
 #include "platform/PrivateTempDir.h"
+#include "platform/SignalCleanup.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,15 +69,10 @@ QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const
 }
 
 void DeleteFilesIn(const QString& directory, bool recursive) {
-    // An empty path would make the scanner walk the current directory.
+    // An empty path would name the current directory.
     if (directory.isEmpty())
         return;
-    TTreeScanner scanner;
-    scanner.setInitialDirectory(directory);
-    scanner.setFileMask(QStringLiteral("*.*"));
-    scanner.setRecursive(recursive);
-    scanner.OnFileFound = [](TTreeScanner& sender) { QFile::remove(sender.FileFound()); };
-    scanner.Scan();
+    DirectoryRemoval::removeFiles(QFile::encodeName(directory).constData(), recursive);
 }
 
 void ResetWorkspace(DocumentSession& session) {
@@ -99,7 +95,11 @@ void ResetWorkspace(DocumentSession& session) {
 bool CreateWorkspaceRoot(DocumentSession& session) {
     session.setWorkspaceRoot(PrivateTempDir::create(QStringLiteral("varnel-")));
     session.setWorkDir(session.workspaceRoot());
-    return !session.workspaceRoot().isEmpty();
+    if (session.workspaceRoot().isEmpty())
+        return false;
+    // A program ended by a signal removes the root (and every document workspace below it).
+    SignalCleanup::removeOnFatalSignal(session.workspaceRoot());
+    return true;
 }
 
 bool CreateDocumentWorkspace(DocumentSession& session, const QString& documentPath) {
@@ -121,13 +121,8 @@ void RemoveWorkspaceRoot(DocumentSession& session) {
     session.setWorkDir({});
     if (root.isEmpty())
         return;
-    try {
-        DeleteFilesIn(root, true);
-    } catch (...) {
-        // Whatever is left is removed with the tree below.
-    }
-    QDir().rmdir(withoutTrailingSlash(root));
     DeleteDirectoryTree(root);
+    SignalCleanup::forgetFolder(root);
 }
 
 QString GetTempDirectory() {
@@ -148,9 +143,7 @@ bool DeleteDirectoryTree(const QString& directory) {
     const QString path = withoutTrailingSlash(directory);
     if (path.isEmpty() || QDir(path).isRoot())
         return false;
-    if (!QFileInfo::exists(path))
-        return false;
-    return QDir(path).removeRecursively();
+    return DirectoryRemoval::removeTree(QFile::encodeName(path).constData());
 }
 
 } // namespace Workspace
