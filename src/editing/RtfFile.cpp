@@ -5,7 +5,6 @@
 #include "platform/TextEncoding.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -30,20 +29,9 @@ bool load(const QString& path, QTextDocument& document, QString* error) {
     return true;
 }
 
-bool save(const QString& path, const QTextDocument& document, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.write(RtfWriter::write(document));
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+bool save(const QString& path, const QTextDocument& document, QString* error,
+          FileWrite::Sync sync) {
+    return FileWrite::replaceWhole(path, RtfWriter::write(document), sync, error);
 }
 
 } // namespace RtfFile
