@@ -116,12 +116,11 @@ bool DocumentFile::writeDocumentFile(const QString& path) {
     if (QFileInfo::exists(temporary) &&
         m_session.prompter().confirm(QStringLiteral("Overwrite Old Temporary File ?")))
         QFile::remove(temporary);
-    ZipDocument::WriteResult result = ZipDocument::writeArchive(temporary, members);
-    if (result.ok)
-        result = ZipDocument::replaceTarget(temporary, path);
-    if (!result.ok) {
+    QString error;
+    if (!ZipDocument::writeArchive(temporary, members, &error) ||
+        !ZipDocument::replaceTarget(temporary, path, &error)) {
         m_session.prompter().error(QStringLiteral("The document could not be saved to %1:\n%2")
-                                       .arg(QDir::toNativeSeparators(path), result.error));
+                                       .arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     return true;
@@ -155,9 +154,7 @@ bool DocumentFile::OpenDocument(const QString& path) {
         if (addRecentDocument)
             addRecentDocument(path);
         if (Workspace::CreateDocumentWorkspace(m_session, path)) {
-            const ZipDocument::ExtractResult unpacked =
-                ZipDocument::extractAll(path, m_session.workDir());
-            unpackError = unpacked.error;
+            ZipDocument::extractAll(path, m_session.workDir(), &unpackError);
             TreeFile::loadTreeFile(m_session.workDir() + kTreeFileName, m_session.tree());
         } else {
             unpackError = QStringLiteral("no workspace folder could be created");

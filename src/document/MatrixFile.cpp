@@ -1,5 +1,6 @@
 #include "MatrixFile.h"
 
+#include "platform/Errors.h"
 #include "platform/FileWrite.h"
 #include "platform/TextEncoding.h"
 
@@ -117,11 +118,14 @@ bool writeMatrixFile(const QStandardItemModel& grid, const QString& path, QStrin
                                    error);
 }
 
-bool readMatrixFile(const QString& path, QStandardItemModel& grid) {
+bool readMatrixFile(const QString& path, QStandardItemModel& grid, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    fill(grid, parse(TextEncoding::decode(file.readAll())));
+        return Errors::fail(error, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Errors::fail(error, file.errorString());
+    fill(grid, parse(TextEncoding::decode(bytes)));
     return true;
 }
 

@@ -26,8 +26,8 @@ void fill(QStandardItemModel& grid, const QList<QStringList>& rows);
 // Writes the grid page of a workspace as a whole, left to the system's cache (the document's save
 // syncs the archive).
 bool writeMatrixFile(const QStandardItemModel& grid, const QString& path, QString* error = nullptr);
-// False when the file cannot be read; the grid is then left as it was.
-bool readMatrixFile(const QString& path, QStandardItemModel& grid);
+// False (and `error`) when the file cannot be read; the grid is then left as it was.
+bool readMatrixFile(const QString& path, QStandardItemModel& grid, QString* error = nullptr);
 
 // ClearMatrix: every cell empty, the size unchanged.
 void clearMatrix(QStandardItemModel& grid);

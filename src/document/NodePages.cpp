@@ -109,7 +109,7 @@ void NodePages::StoreCurrentPages() {
     if (!QDir().mkpath(m_session.workDir()))
         return;
     if (!RtfFile::save(m_session.nodeFilePath(id, QStringLiteral(".rtf")), m_session.textPage(),
-                       nullptr, FileWrite::Sync::Cache))
+                       FileWrite::Sync::Cache))
         return;
     if (!writeBytes(m_session.nodeFilePath(id, QStringLiteral(".jpg")), m_session.imageBytes,
                     FileWrite::Sync::Cache))

@@ -82,17 +82,14 @@ void ResetWorkspace(DocumentSession& session) {
     // The root stays: it is this run's home for the next document and is removed at close.
     if (!session.workDir().isEmpty() && session.workDir() != session.workspaceRoot())
         QDir().rmdir(withoutTrailingSlash(session.workDir()));
-    try {
-        resetDocumentContent(session);
-    } catch (...) {
-        // A failing step leaves the rest of the reset undone, as the window expects.
-    }
+    resetDocumentContent(session);
     session.setModified(false);
     host.setBusy(false);
     host.updateCommandStates();
 }
 
 bool CreateWorkspaceRoot(DocumentSession& session) {
+    SignalCleanup::forgetFolder(session.workspaceRoot()); // a root that went missing
     session.setWorkspaceRoot(PrivateTempDir::create(QStringLiteral("varnel-")));
     session.setWorkDir(session.workspaceRoot());
     if (session.workspaceRoot().isEmpty())

@@ -29,8 +29,12 @@ bool load(const QString& path, QTextDocument& document, QString* error) {
     return true;
 }
 
-bool save(const QString& path, const QTextDocument& document, QString* error,
-          FileWrite::Sync sync) {
+bool save(const QString& path, const QTextDocument& document, QString* error) {
+    return save(path, document, FileWrite::Sync::ToDisk, error);
+}
+
+bool save(const QString& path, const QTextDocument& document, FileWrite::Sync sync,
+          QString* error) {
     return FileWrite::replaceWhole(path, RtfWriter::write(document), sync, error);
 }
 

@@ -13,20 +13,13 @@ namespace RtfFile {
 // Replaces the content of `document` by the page in the file. False (with a reason) when the
 // file cannot be read; the document is then empty.
 bool load(const QString& path, QTextDocument& document, QString* error = nullptr);
-// Writes the page as RTF, replacing the file only once the whole page is written. Pages in a
-// workspace are written with FileWrite::Sync::Cache.
-bool save(const QString& path, const QTextDocument& document, QString* error = nullptr,
-          FileWrite::Sync sync = FileWrite::Sync::ToDisk);
+// Writes the page as RTF, replacing the file only once the whole page is written, and synced to
+// disk. The pages of a workspace are written with FileWrite::Sync::Cache instead.
+bool save(const QString& path, const QTextDocument& document, QString* error = nullptr);
+bool save(const QString& path, const QTextDocument& document, FileWrite::Sync sync,
+          QString* error = nullptr);
 
 } // namespace RtfFile
-
-inline bool loadRtfFile(const QString& path, QTextDocument& document, QString* error = nullptr) {
-    return RtfFile::load(path, document, error);
-}
-inline bool saveRtfFile(const QString& path, const QTextDocument& document,
-                        QString* error = nullptr) {
-    return RtfFile::save(path, document, error);
-}
 
 // The text of a page with its paragraphs (and table cells and line breaks) joined by CR LF;
 // pictures and other objects leave no character.

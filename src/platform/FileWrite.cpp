@@ -1,5 +1,7 @@
 #include "FileWrite.h"
 
+#include "platform/Errors.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -11,17 +13,11 @@ namespace FileWrite {
 
 namespace {
 
-bool fail(QString* error, const QString& reason) {
-    if (error)
-        *error = reason;
-    return false;
-}
-
 bool writeSynced(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    return fail(error, file.errorString());
+    return Errors::fail(error, file.errorString());
 }
 
 // A name beside `path` that nothing else uses: the same folder keeps the rename atomic.
@@ -38,22 +34,22 @@ bool writeCached(const QString& path, const QByteArray& bytes, QString* error) {
         if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             break;
         if (!part.exists()) // not a clash of names: the folder refuses
-            return fail(error, part.errorString());
+            return Errors::fail(error, part.errorString());
     }
     if (!part.isOpen())
-        return fail(error, part.errorString());
+        return Errors::fail(error, part.errorString());
     const bool written = part.write(bytes) == bytes.size() && part.flush();
     const QString reason = part.errorString();
     part.close();
     if (!written || part.error() != QFileDevice::NoError) {
         part.remove();
-        return fail(error, written ? part.errorString() : reason);
+        return Errors::fail(error, written ? part.errorString() : reason);
     }
     if (std::rename(QFile::encodeName(part.fileName()).constData(),
                     QFile::encodeName(path).constData()) != 0) {
         const int renameError = errno;
         part.remove();
-        return fail(error, qt_error_string(renameError));
+        return Errors::fail(error, qt_error_string(renameError));
     }
     return true;
 }

@@ -30,7 +30,7 @@ public:
     // read so far.
     void LoadSpellingLists();
     void LoadSpellingLists(const QString& directory);
-    // Fills FDictCodes from FDictWords, index for index.
+    // BuildDictCodes: the dictionary codes from the dictionary words, index for index.
     void BuildDictCodes();
 
     // The editor's hover test: true when the trimmed word is not in the dictionary. The custom
@@ -47,12 +47,12 @@ public:
     bool isInDictionary(const QString& word) const;
     bool isCustomWord(const QString& word) const;
 
-    const QStringList& dictWords() const { return FDictWords; }
-    const QStringList& dictCodes() const { return FDictCodes; }
-    const QStringList& hashCodes() const { return FHashCodes; }
-    const QStringList& tableLines() const { return FTableLines; }
-    const QStringList& customWords() const { return FCustomWords; }
-    const QString& dictFileName() const { return FDictFileName; }
+    const QStringList& dictWords() const { return m_dictWords; }
+    const QStringList& dictCodes() const { return m_dictCodes; }
+    const QStringList& hashCodes() const { return m_hashCodes; }
+    const QStringList& tableLines() const { return m_tableLines; }
+    const QStringList& customWords() const { return m_customWords; }
+    const QString& dictFileName() const { return m_dictFileName; }
     QString customFileName() const;
 
 private:
@@ -61,12 +61,12 @@ private:
     // The first hash line holding `code` (ignoring case), or -1.
     qsizetype hashLineOf(const QString& code) const;
 
-    QStringList FDictWords; // sorted ignoring case, no two entries equal ignoring case
-    QStringList FDictCodes;
-    QStringList FHashCodes;
-    QStringList FTableLines;
-    QStringList FCustomWords;
-    QString FDictFileName;
+    QStringList m_dictWords; // sorted ignoring case, no two entries equal ignoring case
+    QStringList m_dictCodes;
+    QStringList m_hashCodes;
+    QStringList m_tableLines;
+    QStringList m_customWords;
+    QString m_dictFileName;
     // Case-insensitive key of a code -> first hash line holding it; built at load.
-    QHash<QString, qsizetype> FHashLineOfCode;
+    QHash<QString, qsizetype> m_hashLineOfCode;
 };
