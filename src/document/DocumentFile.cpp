@@ -97,7 +97,6 @@ bool DocumentFile::SaveDocument(const QString& path) {
         finishSave(path, m_session.currentNodeId());
     else
         m_session.setModified(true);
-    m_session.host().editorChanged();
     m_session.host().updateCommandStates();
     Q_EMIT saveFinished(saved);
     return saved;
@@ -105,8 +104,9 @@ bool DocumentFile::SaveDocument(const QString& path) {
 
 bool DocumentFile::writeDocumentFile(const QString& path) {
     const QString treePath = m_session.workDir() + kTreeFileName;
-    const TreeFile::PaneGeometry pane =
-        treePaneGeometry ? treePaneGeometry() : TreeFile::PaneGeometry();
+    const QRect paneRect = m_session.host().treePaneGeometry();
+    const TreeFile::PaneGeometry pane{paneRect.x(), paneRect.y(), paneRect.width(),
+                                      paneRect.height()};
     if (!TreeFile::saveTreeFile(m_session.tree(), treePath, pane) || !QFileInfo::exists(treePath)) {
         m_session.prompter().error(kTreeWriteError);
         return false;
@@ -151,8 +151,7 @@ bool DocumentFile::OpenDocument(const QString& path) {
     {
         BusyScope busy(m_session.host());
         m_session.setDocumentPath(path);
-        if (addRecentDocument)
-            addRecentDocument(path);
+        Q_EMIT documentFileUsed(path);
         if (Workspace::CreateDocumentWorkspace(m_session, path)) {
             ZipDocument::extractAll(path, m_session.workDir(), &unpackError);
             TreeFile::loadTreeFile(m_session.workDir() + kTreeFileName, m_session.tree());
@@ -186,7 +185,6 @@ void DocumentFile::FileNew() {
     Workspace::CreateWorkspaceRoot(m_session);
     m_session.setModified(true);
     m_session.setDocumentPath({});
-    m_session.host().editorChanged();
 }
 
 void DocumentFile::FileOpen() {
@@ -212,8 +210,7 @@ bool DocumentFile::FileSaveAs() {
         m_session.setDocumentPath(path);
         saved = SaveDocument(path);
         if (saved) {
-            if (addRecentDocument)
-                addRecentDocument(path);
+            Q_EMIT documentFileUsed(path);
             // The workspace is rebuilt from the file just written. After a failed save it
             // stays: it holds the only copy of the changes.
             OpenDocument(path);

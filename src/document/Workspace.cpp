@@ -33,7 +33,6 @@ void resetDocumentContent(DocumentSession& session) {
     session.textPage().clear();
     session.textPage().setModified(false);
     session.setModified(false);
-    session.host().editorChanged();
     session.tree().addNode(nullptr, QStringLiteral("Root"), 0, 0);
     session.setWorkDir(session.workspaceRoot());
     session.host().setCaption(QStringLiteral("Varnel"));
