@@ -1,10 +1,12 @@
 // The spelling lists of the shipped dictionary: loading them against reading the same four files
 // into string lists, and compiling the dictionary against reading the word list and writing the
-// two output files. The lists must load within three times the reading, the compile within three
+// two output files. The lists must load within three times the reading (the ratio is printed),
+// also from a dictionary that is not in order and from one twice as long, the compile within three
 // times the reading and writing.
 #include "DictCompiler.h"
 #include "platform/TextEncoding.h"
 #include "spelling/SpellingLists.h"
+#include "support/SideBySide.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,16 +29,23 @@ QString shippedDir() {
 const QStringList kListFiles = {QStringLiteral("english.dict"), QStringLiteral("english.hash"),
                                 QStringLiteral("english.table"), QStringLiteral("english.cust")};
 
-// A copy of the shipped lists with a custom file, optionally with the dictionary shuffled.
-QString makeListDir(QTemporaryDir& dir, bool shuffled) {
+// A copy of the shipped lists with a custom file, optionally with the dictionary shuffled and
+// with every word a second time with "s" added (twice the words).
+QString makeListDir(QTemporaryDir& dir, bool shuffled, bool doubled = false) {
     const QString target = dir.path() + u'/';
     for (const QString& name : {kListFiles[0], kListFiles[1], kListFiles[2]})
         QFile::copy(shippedDir() + name, target + name);
     TextEncoding::writeFile(target + kListFiles[3], QStringLiteral("varnel\r\nbrindle\r\n"));
-    if (shuffled) {
+    if (shuffled || doubled) {
         QStringList words =
             TextEncoding::splitLines(TextEncoding::readFile(target + kListFiles[0]));
-        std::shuffle(words.begin(), words.end(), *QRandomGenerator::global());
+        if (doubled) {
+            const qsizetype count = words.size();
+            for (qsizetype i = 0; i < count; ++i)
+                words.append(words.at(i) + u's');
+        }
+        if (shuffled)
+            std::shuffle(words.begin(), words.end(), *QRandomGenerator::global());
         QFile::remove(target + kListFiles[0]);
         TextEncoding::writeFile(target + kListFiles[0], words.join(QStringLiteral("\r\n")));
     }
@@ -61,18 +70,38 @@ void BM_ReadListFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadListFiles)->Unit(benchmark::kMillisecond);
 
+// Loading the lists against reading the same four files, in the same run; the ratio is printed.
 void BM_LoadSpellingLists(benchmark::State& state) {
     checkShipped(state);
     QTemporaryDir dir;
-    const QString path = makeListDir(dir, state.range(0) != 0);
+    const QString path = makeListDir(dir, state.range(0) != 0, state.range(1) != 0);
+    SideBySide::Totals totals;
     for (auto _ : state) {
-        SpellingLists lists;
-        lists.LoadSpellingLists(path);
-        benchmark::DoNotOptimize(lists.dictCodes().size());
+        const double load = SideBySide::secondsOf([&] {
+            SpellingLists lists;
+            lists.LoadSpellingLists(path);
+            benchmark::DoNotOptimize(lists.dictCodes().size());
+        });
+        const double read = SideBySide::secondsOf([&] {
+            QStringList lists[4];
+            for (int i = 0; i < 4; ++i)
+                lists[i] = TextEncoding::splitLines(TextEncoding::readFile(path + kListFiles[i]));
+            benchmark::DoNotOptimize(lists);
+        });
+        state.SetIterationTime(load);
+        totals.ours += load;
+        totals.reference += read;
     }
+    SideBySide::reportRatio(state, totals, 3.0);
 }
-// 0: the shipped dictionary, already in order; 1: the same words shuffled.
-BENCHMARK(BM_LoadSpellingLists)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// {0, 0}: the shipped dictionary, already in order; {1, 0}: the same words shuffled; {1, 1}:
+// twice the words, shuffled.
+BENCHMARK(BM_LoadSpellingLists)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadWordListWriteOutputs(benchmark::State& state) {
     checkShipped(state);

@@ -1,4 +1,6 @@
 // The notebook program: splash, main window, message loop.
+#include "platform/ProcessTimeZone.h"
+#include "platform/SignalCleanup.h"
 #include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/TfrmSplash.h"
@@ -23,6 +25,8 @@ QStringList documentArguments(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    pinProcessTimeZone();
+    SignalCleanup::install();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Halcyra"));
     QApplication::setApplicationName(QStringLiteral("Varnel"));

@@ -1,10 +1,10 @@
 #include "MatrixFile.h"
 
 #include "platform/Errors.h"
+#include "platform/FileWrite.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardItemModel>
 
 namespace MatrixFile {
@@ -114,11 +114,8 @@ void fill(QStandardItemModel& grid, const QList<QStringList>& rows) {
 }
 
 bool writeMatrixFile(const QStandardItemModel& grid, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(TextEncoding::encode(format(grid))) < 0 ||
-        !file.commit())
-        return Errors::fail(error, file.errorString());
-    return true;
+    return FileWrite::replaceWhole(path, TextEncoding::encode(format(grid)), FileWrite::Sync::Cache,
+                                   error);
 }
 
 bool readMatrixFile(const QString& path, QStandardItemModel& grid, QString* error) {

@@ -23,6 +23,8 @@ QList<QStringList> parse(const QString& text);
 // Replaces the grid's size and cells with the rows (columns: the longest row).
 void fill(QStandardItemModel& grid, const QList<QStringList>& rows);
 
+// Writes the grid page of a workspace as a whole, left to the system's cache (the document's save
+// syncs the archive).
 bool writeMatrixFile(const QStandardItemModel& grid, const QString& path, QString* error = nullptr);
 // False (and `error`) when the file cannot be read; the grid is then left as it was.
 bool readMatrixFile(const QString& path, QStandardItemModel& grid, QString* error = nullptr);

@@ -5,6 +5,7 @@
 #include "editing/ColorParts.h"
 #include "editing/IniFile.h"
 #include "editing/RtfFile.h"
+#include "platform/FileWrite.h"
 #include "platform/Host.h"
 #include "platform/Prompter.h"
 
@@ -15,7 +16,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace {
@@ -33,9 +33,10 @@ QByteArray jpegOf(const QImage& image) {
     return bytes;
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+// The user's own files are synced to disk; the pages of the workspace are scratch and are not.
+bool writeBytes(const QString& path, const QByteArray& bytes,
+                FileWrite::Sync sync = FileWrite::Sync::ToDisk) {
+    return FileWrite::replaceWhole(path, bytes, sync);
 }
 
 QByteArray readBytes(const QString& path, bool* ok) {
@@ -133,11 +134,11 @@ void NodePages::StoreCurrentPages() {
     m_session.setModified(true);
     if (!QDir().mkpath(m_session.workDir()))
         return;
-    if (textChanged &&
-        !RtfFile::save(m_session.nodeFilePath(id, QStringLiteral(".rtf")), m_session.textPage()))
+    if (textChanged && !RtfFile::save(m_session.nodeFilePath(id, QStringLiteral(".rtf")),
+                                      m_session.textPage(), FileWrite::Sync::Cache))
         return;
-    if (imageChanged &&
-        !writeBytes(m_session.nodeFilePath(id, QStringLiteral(".jpg")), m_session.imageBytes))
+    if (imageChanged && !writeBytes(m_session.nodeFilePath(id, QStringLiteral(".jpg")),
+                                    m_session.imageBytes, FileWrite::Sync::Cache))
         return;
     if (matrixChanged &&
         !MatrixFile::writeMatrixFile(m_session.matrixPage(),

@@ -1,9 +1,10 @@
 #include "Workspace.h"
 
 #include "document/DocumentSession.h"
-#include "document/TreeScanner.h"
+#include "platform/DirectoryRemoval.h"
 #include "platform/Host.h"
 #include "platform/PrivateTempDir.h"
+#include "platform/SignalCleanup.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,15 +68,10 @@ QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const
 }
 
 void DeleteFilesIn(const QString& directory, bool recursive) {
-    // An empty path would make the scanner walk the current directory.
+    // An empty path would name the current directory.
     if (directory.isEmpty())
         return;
-    TTreeScanner scanner;
-    scanner.setInitialDirectory(directory);
-    scanner.setFileMask(QStringLiteral("*.*"));
-    scanner.setRecursive(recursive);
-    scanner.OnFileFound = [](TTreeScanner& sender) { QFile::remove(sender.FileFound()); };
-    scanner.Scan();
+    DirectoryRemoval::removeFiles(QFile::encodeName(directory).constData(), recursive);
 }
 
 void ResetWorkspace(DocumentSession& session) {
@@ -92,9 +88,14 @@ void ResetWorkspace(DocumentSession& session) {
 }
 
 bool CreateWorkspaceRoot(DocumentSession& session) {
+    SignalCleanup::forgetFolder(session.workspaceRoot()); // a root that went missing
     session.setWorkspaceRoot(PrivateTempDir::create(QStringLiteral("varnel-")));
     session.setWorkDir(session.workspaceRoot());
-    return !session.workspaceRoot().isEmpty();
+    if (session.workspaceRoot().isEmpty())
+        return false;
+    // A program ended by a signal removes the root (and every document workspace below it).
+    SignalCleanup::removeOnFatalSignal(session.workspaceRoot());
+    return true;
 }
 
 QString NewDocumentWorkspace(DocumentSession& session, const QString& documentPath) {
@@ -123,9 +124,8 @@ void RemoveWorkspaceRoot(DocumentSession& session) {
     session.setWorkDir({});
     if (root.isEmpty())
         return;
-    DeleteFilesIn(root, true); // whatever is left goes with the tree below
-    QDir().rmdir(withoutTrailingSlash(root));
     DeleteDirectoryTree(root);
+    SignalCleanup::forgetFolder(root);
 }
 
 QString GetTempDirectory() {
@@ -146,9 +146,7 @@ bool DeleteDirectoryTree(const QString& directory) {
     const QString path = withoutTrailingSlash(directory);
     if (path.isEmpty() || QDir(path).isRoot())
         return false;
-    if (!QFileInfo::exists(path))
-        return false;
-    return QDir(path).removeRecursively();
+    return DirectoryRemoval::removeTree(QFile::encodeName(path).constData());
 }
 
 } // namespace Workspace

@@ -5,7 +5,6 @@
 #include "platform/TextEncoding.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -31,19 +30,12 @@ bool load(const QString& path, QTextDocument& document, QString* error) {
 }
 
 bool save(const QString& path, const QTextDocument& document, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.write(RtfWriter::write(document));
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return save(path, document, FileWrite::Sync::ToDisk, error);
+}
+
+bool save(const QString& path, const QTextDocument& document, FileWrite::Sync sync,
+          QString* error) {
+    return FileWrite::replaceWhole(path, RtfWriter::write(document), sync, error);
 }
 
 } // namespace RtfFile

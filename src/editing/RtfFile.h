@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileWrite.h"
+
 #include <QString>
 
 class QTextDocument;
@@ -11,8 +13,11 @@ namespace RtfFile {
 // Replaces the content of `document` by the page in the file. False (with a reason) when the
 // file cannot be read; the document is then empty.
 bool load(const QString& path, QTextDocument& document, QString* error = nullptr);
-// Writes the page as RTF, replacing the file only once the whole page is written.
+// Writes the page as RTF, replacing the file only once the whole page is written, and synced to
+// disk. The pages of a workspace are written with FileWrite::Sync::Cache instead.
 bool save(const QString& path, const QTextDocument& document, QString* error = nullptr);
+bool save(const QString& path, const QTextDocument& document, FileWrite::Sync sync,
+          QString* error = nullptr);
 
 } // namespace RtfFile
 

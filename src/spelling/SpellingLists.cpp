@@ -11,6 +11,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,36 @@ bool lessIgnoringCase(const QString& a, const QString& b) {
 
 bool equalIgnoringCase(const QString& a, const QString& b) {
     return WordEqualIgnoringCase(a, b);
+}
+
+// Sorts `words` in the dictionary order, entries equal ignoring case keeping the order they were
+// read in (so the first of them is the one kept). Each word is case-folded once into one shared
+// buffer; comparing the folded keys as plain UTF-16 gives the dictionary order, and the read
+// position breaks ties.
+void sortKeepingFirstOfEqual(QStringList& words) {
+    struct Keyed {
+        qsizetype start;
+        qsizetype length;
+        qsizetype position;
+    };
+    std::u16string folded;
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(words.size()));
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString key = WordSortKey(words.at(i));
+        keyed.push_back({qsizetype(folded.size()), key.size(), i});
+        folded.append(reinterpret_cast<const char16_t*>(key.constData()), size_t(key.size()));
+    }
+    const std::u16string_view all(folded);
+    std::sort(keyed.begin(), keyed.end(), [all](const Keyed& a, const Keyed& b) {
+        const int order = all.substr(size_t(a.start), size_t(a.length))
+                              .compare(all.substr(size_t(b.start), size_t(b.length)));
+        return order != 0 ? order < 0 : a.position < b.position;
+    });
+    QStringList sorted(words.size());
+    for (qsizetype i = 0; i < sorted.size(); ++i)
+        sorted[i].swap(words[keyed[size_t(i)].position]);
+    words = std::move(sorted);
 }
 
 // Reads a list file when it exists. False when it exists but cannot be read.
@@ -72,10 +105,9 @@ void SpellingLists::LoadSpellingLists(const QString& directory) {
 }
 
 void SpellingLists::setDictWords(QStringList words) {
-    // One stable sort, then the later of entries equal ignoring case go: the first read stays.
     // A dictionary that is already in order (the shipped one is) skips the sort.
     if (!std::is_sorted(words.begin(), words.end(), lessIgnoringCase))
-        std::stable_sort(words.begin(), words.end(), lessIgnoringCase);
+        sortKeepingFirstOfEqual(words);
     words.erase(std::unique(words.begin(), words.end(), equalIgnoringCase), words.end());
     m_dictWords = std::move(words);
 }

@@ -13,6 +13,7 @@
 #include "editing/RtfFile.h"
 #include "platform/Host.h"
 #include "platform/PrivateTempDir.h"
+#include "platform/SignalCleanup.h"
 #include "platform/TerminalPrompter.h"
 
 #include <QDir>
@@ -40,8 +41,10 @@ bool isLegacy(const QString& path) {
 class UnpackedDocument {
 public:
     ~UnpackedDocument() {
-        if (!m_dir.isEmpty())
-            QDir(m_dir).removeRecursively();
+        if (m_dir.isEmpty())
+            return;
+        Workspace::DeleteDirectoryTree(m_dir);
+        SignalCleanup::forgetFolder(m_dir);
     }
 
     // Unpacks `names` of a ".bnl" document (every member of a ".vrl" archive).
@@ -55,6 +58,7 @@ public:
             m_error = QStringLiteral("no temporary folder could be created");
             return false;
         }
+        SignalCleanup::removeOnFatalSignal(m_dir);
         if (isLegacy(path)) {
             TZLBArchive zlb;
             if (!zlb.Open(path) || !zlb.ExtractAll(m_dir)) {

@@ -1,5 +1,8 @@
 #include "ToolCommand.h"
 
+#include "platform/ProcessTimeZone.h"
+#include "platform/SignalCleanup.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -39,6 +42,8 @@ int ToolCommands::usageError(const ToolCommand& command) {
 }
 
 int main(int argc, char** argv) {
+    pinProcessTimeZone();
+    SignalCleanup::install();
     // Pages and pictures need QtGui (fonts, images) but never a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,4 +1,5 @@
 #include "spelling/soundex/Soundex.h"
+#include "spelling/soundex/WordOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,31 @@ TEST(Soundex, KeyIgnoresLetterCase) {
     EXPECT_EQ(SoundexKey(QStringLiteral("\u00c942")), SoundexKey(QStringLiteral("\u00e942")));
     EXPECT_NE(SoundexKey(QStringLiteral("H4")), SoundexKey(QStringLiteral("H5")));
     EXPECT_EQ(SoundexKey(QStringLiteral("W25235")), QStringLiteral("W25235"));
+}
+
+// Sorting by the folded keys must give the dictionary order: every pair compares alike both ways.
+TEST(WordOrder, SortKeysCompareAsTheWordsDo) {
+    const QString words[] = {QStringLiteral("apple"),
+                             QStringLiteral("Apple"),
+                             QStringLiteral("APPLES"),
+                             QStringLiteral("banana"),
+                             QStringLiteral("Ban"),
+                             QStringLiteral("_under"),
+                             QStringLiteral("Zebra"),
+                             QStringLiteral("\u00c9t\u00e9"),
+                             QStringLiteral("\u00e9t\u00e9s"),
+                             QStringLiteral("\u00df"),
+                             QStringLiteral("\u0416\u0443\u043a"),
+                             QStringLiteral("\u0436\u0443\u043a"),
+                             QString()};
+    const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    for (const QString& a : words) {
+        for (const QString& b : words) {
+            EXPECT_EQ(sign(QStringView(WordSortKey(a)).compare(QStringView(WordSortKey(b)))),
+                      sign(CompareWordsIgnoringCase(a, b)))
+                << qPrintable(a) << " / " << qPrintable(b);
+        }
+    }
 }
 
 } // namespace

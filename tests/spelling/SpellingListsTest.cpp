@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         DictCase{"FirstOfThreeStays", "PARIS\r\nparis\r\nParis\r\n", list({"PARIS"})},
         DictCase{"SortedIgnoringCase", "pear\nApple\nbanana\nCherry\napple\n",
                  list({"Apple", "banana", "Cherry", "pear"})},
+        DictCase{"PrefixesFirstAndFirstSpellingOfEachStays", "abc\r\nAB\r\nab\r\na\r\nABC\r\n",
+                 list({"a", "AB", "abc"})},
         DictCase{"EveryLineEnd", "b\ra\r\nc\nd", list({"a", "b", "c", "d"})},
         DictCase{"AccentedCaseVariants", "\xc9t\xe9\r\n\xe9t\xe9\r\n", list({"\u00c9t\u00e9"})},
         DictCase{"BlankEntryGetsAnEmptyCode", "  \r\ncat\r\n", list({"  ", "cat"})},

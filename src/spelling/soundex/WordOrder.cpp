@@ -28,3 +28,11 @@ int CompareWordsIgnoringCase(QStringView a, QStringView b) {
         return 0;
     return a.size() < b.size() ? -1 : 1;
 }
+
+QString WordSortKey(QStringView word) {
+    QString key(word.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(key.data());
+    for (qsizetype i = 0; i < word.size(); ++i)
+        out[i] = foldCase(word[i].unicode());
+    return key;
+}

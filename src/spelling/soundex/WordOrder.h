@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 // The order of the spell checker's dictionary, shared by varnel (which searches it) and the build
@@ -7,6 +8,10 @@
 // lower-cased, other characters case-folded one UTF-16 unit at a time; a word sorts before the
 // longer words it begins.
 int CompareWordsIgnoringCase(QStringView a, QStringView b);
+
+// `word` with every unit case-folded as CompareWordsIgnoringCase() folds it: comparing two keys as
+// plain UTF-16 text orders the words as CompareWordsIgnoringCase() does.
+QString WordSortKey(QStringView word);
 
 inline bool WordLessIgnoringCase(QStringView a, QStringView b) {
     return CompareWordsIgnoringCase(a, b) < 0;

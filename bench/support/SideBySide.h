@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+// Measuring Varnel beside a reference (an outside command such as `unzip -p` or `rm -rf`, or a
+// plain read of the same files) in the same run, and reporting the ratio the goals are stated in.
+namespace SideBySide {
+
+// The folder of the programs built with the benchmarks (varnel, varnel-tool, dictcompile).
+QString programDir();
+
+// Runs `program` to its end with its output read and dropped; true when it exits with 0.
+bool runProcess(const QString& program, const QStringList& args, const QString& workDir = {},
+                const QByteArray& input = {});
+
+// Wall-clock seconds that `work` takes.
+double secondsOf(const std::function<void()>& work);
+
+// How much the peak memory of the process grows while `work` runs, in KiB. The work runs in a
+// forked copy of the process, whose peak starts at what it inherits; keep it to plain file and
+// string work (no windows, no threads).
+long peakGrowthKib(const std::function<void()>& work);
+
+// Sums of the two sides over a benchmark's iterations.
+struct Totals {
+    double ours = 0;
+    double reference = 0;
+};
+
+// Adds the counters ours_ms and reference_ms (per iteration), ratio (ours / reference) and goal
+// (the largest ratio the goal allows) to the benchmark's line.
+void reportRatio(benchmark::State& state, const Totals& totals, double goal);
+
+} // namespace SideBySide
