@@ -394,7 +394,8 @@ void setNumbering(QTextCursor& cursor, int numbering) {
         }
         QTextListFormat listFormat;
         listFormat.setStyle(listStyle(numbering));
-        listFormat.setIndent(0);
+        // One list indent, as pages read from RTF have: the number or bullet is drawn in it.
+        listFormat.setIndent(1);
         target = writer.createList(listFormat);
     });
     writer.endEditBlock();

@@ -300,7 +300,9 @@ void FormatCommands::setBullets(QTextEdit& editor) {
         if (bullets == nullptr) {
             QTextListFormat listFormat;
             listFormat.setStyle(QTextListFormat::ListDisc);
-            listFormat.setIndent(0);
+            // One list indent, as pages read from RTF have: the bullet is drawn in that indent,
+            // before the first line. Without it the bullet would stand left of the page.
+            listFormat.setIndent(1);
             bullets = writer.createList(listFormat);
         } else {
             bullets->add(block);

@@ -7,9 +7,12 @@
 #include "editing/widgets/EditingInstall.h"
 
 #include "editing/CharacterTable.h"
+#include "editing/RtfReader.h"
+#include "editing/RtfWriter.h"
 #include "editing/widgets/FormatCommands.h"
 #include "shell/widgets/ToolBars.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFontComboBox>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextList>
 #include <gtest/gtest.h>
 
@@ -201,6 +205,27 @@ TEST(FormatCommands, BulletsRaiseASmallLeftIndentToTenPoints) {
                          firstLine)
             << "the first line stays in place";
     }
+}
+
+// The bullet is drawn before the first line: the line must leave room for it on the page at
+// once, not only after the page was saved and read again.
+TEST(FormatCommands, BulletsAreDrawnOnThePageAtOnce) {
+    ShellTestWindow w;
+    w.setText(QStringLiteral("a paragraph"));
+    w.action("FormatBullets")->trigger();
+    QTextDocument& document = *w.editor->document();
+    document.documentLayout()->documentSize(); // lays the page out
+    const QTextBlock block = document.begin();
+    ASSERT_NE(block.textList(), nullptr);
+    ASSERT_GT(block.layout()->lineCount(), 0);
+    EXPECT_GE(block.layout()->lineAt(0).x(), document.indentWidth() * 0.99)
+        << "room for the bullet left of the first line";
+    QTextDocument reread;
+    ASSERT_TRUE(RtfReader::read(RtfWriter::write(document), reread));
+    reread.documentLayout()->documentSize();
+    ASSERT_NE(reread.begin().textList(), nullptr);
+    EXPECT_GE(reread.begin().layout()->lineAt(0).x(), document.indentWidth() * 0.99)
+        << "the page read back from its RTF keeps the room for the bullet";
 }
 
 TEST(FormatCommands, BulletsReplaceNumberingAndStayOnSecondUse) {
