@@ -18,11 +18,11 @@ const QString kDictFile = QStringLiteral("english.dict");
 const QString kHashFile = QStringLiteral("english.hash");
 const QString kTableFile = QStringLiteral("english.table");
 
-bool lessIgnoringCase(const QString& a, const QString& b) {
+bool lessIgnoringCase(QStringView a, QStringView b) {
     return WordLessIgnoringCase(a, b);
 }
 
-bool equalIgnoringCase(const QString& a, const QString& b) {
+bool equalIgnoringCase(QStringView a, QStringView b) {
     return WordEqualIgnoringCase(a, b);
 }
 
@@ -46,6 +46,7 @@ void SpellingLists::clear() {
     FTableLines.clear();
     FCustomWords.clear();
     FHashLineOfCode.clear();
+    FCustomKeys.clear();
 }
 
 void SpellingLists::LoadSpellingLists() {
@@ -69,6 +70,8 @@ void SpellingLists::LoadSpellingLists(const QString& directory) {
     if (!readListFile(dir + kTableFile, &FTableLines))
         return;
     readListFile(customFileName(), &FCustomWords);
+    for (const QString& custom : std::as_const(FCustomWords))
+        FCustomKeys.insert(custom.toCaseFolded());
 }
 
 void SpellingLists::setDictWords(QStringList words) {
@@ -97,13 +100,13 @@ QString SpellingLists::customFileName() const {
            QStringLiteral(".cust");
 }
 
-bool SpellingLists::isInDictionary(const QString& word) const {
+bool SpellingLists::isInDictionary(QStringView word) const {
     const auto it = std::lower_bound(FDictWords.begin(), FDictWords.end(), word, lessIgnoringCase);
     return it != FDictWords.end() && equalIgnoringCase(*it, word);
 }
 
-bool SpellingLists::isCustomWord(const QString& word) const {
-    return FCustomWords.contains(word, Qt::CaseInsensitive);
+bool SpellingLists::isCustomWord(QStringView word) const {
+    return !FCustomKeys.isEmpty() && FCustomKeys.contains(word.toString().toCaseFolded());
 }
 
 qsizetype SpellingLists::hashLineOf(const QString& code) const {
@@ -170,6 +173,7 @@ SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
 
 bool SpellingLists::AddCustomWord(const QString& word, QString* error) {
     FCustomWords.append(LowerCase(Trim(word)));
+    FCustomKeys.insert(FCustomWords.constLast().toCaseFolded());
     QString text;
     for (const QString& custom : std::as_const(FCustomWords))
         text += custom + QStringLiteral("\r\n");

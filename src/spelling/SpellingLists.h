@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -44,8 +45,10 @@ public:
     // False with `error` set when the file cannot be written; the word stays in the list.
     bool AddCustomWord(const QString& word, QString* error = nullptr);
 
-    bool isInDictionary(const QString& word) const;
-    bool isCustomWord(const QString& word) const;
+    bool isInDictionary(QStringView word) const;
+    bool isCustomWord(QStringView word) const;
+    // A word the spell check passes: in the dictionary or among the custom words.
+    bool isKnownWord(QStringView word) const { return isInDictionary(word) || isCustomWord(word); }
 
     const QStringList& dictWords() const { return FDictWords; }
     const QStringList& dictCodes() const { return FDictCodes; }
@@ -69,4 +72,6 @@ private:
     QString FDictFileName;
     // Case-insensitive key of a code -> first hash line holding it; built at load.
     QHash<QString, qsizetype> FHashLineOfCode;
+    // The custom words case-folded, for look-ups that do not walk the list.
+    QSet<QString> FCustomKeys;
 };
