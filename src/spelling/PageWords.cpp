@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <array>
+
 namespace PageWords {
 
 namespace {
@@ -29,7 +31,15 @@ bool boundaryAt(const QString& text, qsizetype index) {
 } // namespace
 
 bool endsWord(QChar c) {
-    return IsWordDelimiter(c) || isPageMark(c.unicode());
+    // Asked for every character of a page: ASCII through a table made once.
+    static const std::array<bool, 128> asciiDelimiters = [] {
+        std::array<bool, 128> table{};
+        for (QChar d : kWordDelimiters)
+            table[d.unicode()] = true;
+        return table;
+    }();
+    const char16_t u = c.unicode();
+    return u < 128 ? asciiDelimiters[u] : (IsWordDelimiter(c) || isPageMark(u));
 }
 
 QString textForWords(const QTextDocument& page, int start, int end) {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -24,6 +25,22 @@ bool lessIgnoringCase(QStringView a, QStringView b) {
 
 bool equalIgnoringCase(QStringView a, QStringView b) {
     return WordEqualIgnoringCase(a, b);
+}
+
+// The case-folded form of a word under which FDictKeys and FCustomKeys hold it, written into
+// `buffer`; the view stays valid while the buffer lives.
+using FoldBuffer = QVarLengthArray<char16_t, 64>;
+QString foldedKey(QStringView word, FoldBuffer& buffer) {
+    buffer.resize(word.size());
+    for (qsizetype i = 0; i < word.size(); ++i)
+        buffer[i] = FoldWordCase(word[i].unicode());
+    return QString::fromRawData(reinterpret_cast<const QChar*>(buffer.constData()), buffer.size());
+}
+
+QString foldedCopy(QStringView word) {
+    FoldBuffer buffer;
+    const QString key = foldedKey(word, buffer);
+    return QString(key.constData(), key.size()); // a copy that owns its characters
 }
 
 // Reads a list file when it exists. False when it exists but cannot be read.
@@ -47,6 +64,7 @@ void SpellingLists::clear() {
     FCustomWords.clear();
     FHashLineOfCode.clear();
     FCustomKeys.clear();
+    FDictKeys.clear();
 }
 
 void SpellingLists::LoadSpellingLists() {
@@ -71,7 +89,7 @@ void SpellingLists::LoadSpellingLists(const QString& directory) {
         return;
     readListFile(customFileName(), &FCustomWords);
     for (const QString& custom : std::as_const(FCustomWords))
-        FCustomKeys.insert(custom.toCaseFolded());
+        FCustomKeys.insert(foldedCopy(custom));
 }
 
 void SpellingLists::setDictWords(QStringList words) {
@@ -100,13 +118,27 @@ QString SpellingLists::customFileName() const {
            QStringLiteral(".cust");
 }
 
+void SpellingLists::BuildWordIndex() {
+    FDictKeys.clear();
+    FDictKeys.reserve(FDictWords.size());
+    for (const QString& entry : std::as_const(FDictWords))
+        FDictKeys.insert(foldedCopy(entry));
+}
+
 bool SpellingLists::isInDictionary(QStringView word) const {
+    if (!FDictKeys.isEmpty()) {
+        FoldBuffer buffer;
+        return FDictKeys.contains(foldedKey(word, buffer));
+    }
     const auto it = std::lower_bound(FDictWords.begin(), FDictWords.end(), word, lessIgnoringCase);
     return it != FDictWords.end() && equalIgnoringCase(*it, word);
 }
 
 bool SpellingLists::isCustomWord(QStringView word) const {
-    return !FCustomKeys.isEmpty() && FCustomKeys.contains(word.toString().toCaseFolded());
+    if (FCustomKeys.isEmpty())
+        return false;
+    FoldBuffer buffer;
+    return FCustomKeys.contains(foldedKey(word, buffer));
 }
 
 qsizetype SpellingLists::hashLineOf(const QString& code) const {
@@ -173,7 +205,7 @@ SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
 
 bool SpellingLists::AddCustomWord(const QString& word, QString* error) {
     FCustomWords.append(LowerCase(Trim(word)));
-    FCustomKeys.insert(FCustomWords.constLast().toCaseFolded());
+    FCustomKeys.insert(foldedCopy(FCustomWords.constLast()));
     QString text;
     for (const QString& custom : std::as_const(FCustomWords))
         text += custom + QStringLiteral("\r\n");

@@ -33,6 +33,9 @@ public:
     void LoadSpellingLists(const QString& directory);
     // Fills FDictCodes from FDictWords, index for index.
     void BuildDictCodes();
+    // Indexes the dictionary by its case-folded words, so that the many look-ups of the live
+    // spelling marks hash instead of searching. isInDictionary answers the same either way.
+    void BuildWordIndex();
 
     // The editor's hover test: true when the trimmed word is not in the dictionary. The custom
     // words do not count here.
@@ -74,4 +77,6 @@ private:
     QHash<QString, qsizetype> FHashLineOfCode;
     // The custom words case-folded, for look-ups that do not walk the list.
     QSet<QString> FCustomKeys;
+    // The dictionary case-folded, once BuildWordIndex has run.
+    QSet<QString> FDictKeys;
 };

@@ -23,6 +23,7 @@ SpellingService::~SpellingService() {
 std::shared_ptr<SpellingLists> SpellingService::readLists(const QString& directory) {
     auto lists = std::make_shared<SpellingLists>();
     lists->LoadSpellingLists(directory);
+    lists->BuildWordIndex();
     return lists;
 }
 

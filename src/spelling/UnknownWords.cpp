@@ -7,7 +7,10 @@
 namespace {
 
 bool hasLetter(QStringView word) {
-    return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+    return std::any_of(word.begin(), word.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 128 ? ((u | 0x20) >= u'a' && (u | 0x20) <= u'z') : c.isLetter();
+    });
 }
 
 } // namespace

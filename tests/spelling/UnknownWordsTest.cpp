@@ -41,6 +41,19 @@ TEST(UnknownWords, ReportsWordsInNeitherListWithTheirPlaces) {
     EXPECT_EQ(found.at(1).length, 3);
 }
 
+TEST(UnknownWords, WordIndexAnswersAsTheDictionarySearch) {
+    SpellingTestLists test({"Paris", "cat", "\u00c9clair", "stra\u00dfe", "well-known"}, {});
+    SpellingLists indexed = test.lists;
+    indexed.BuildWordIndex();
+    for (const char* word : {"paris", "PARIS", "Cat", "cats", "\u00e9clair", "\u00c9CLAIR",
+                             "STRA\u00dfE", "Well-Known", "well", "", "ca"}) {
+        const QString w = QString::fromUtf8(word);
+        EXPECT_EQ(indexed.isInDictionary(w), test.lists.isInDictionary(w)) << word;
+        EXPECT_EQ(indexed.isKnownWord(w), test.lists.isKnownWord(w)) << word;
+    }
+    EXPECT_TRUE(indexed.isInDictionary(u"\u00e9CLAIR"));
+}
+
 TEST(UnknownWords, CustomWordsAreKnownOnceAdded) {
     SpellingTestLists test({"cat"}, {});
     const QString text = QStringLiteral("Zorbly cat");

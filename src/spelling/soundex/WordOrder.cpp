@@ -28,3 +28,7 @@ int CompareWordsIgnoringCase(QStringView a, QStringView b) {
         return 0;
     return a.size() < b.size() ? -1 : 1;
 }
+
+char16_t FoldWordCase(char16_t c) {
+    return foldCase(c);
+}

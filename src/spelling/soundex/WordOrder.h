@@ -8,6 +8,10 @@
 // longer words it begins.
 int CompareWordsIgnoringCase(QStringView a, QStringView b);
 
+// One UTF-16 unit as that order sees it: ASCII letters lower-cased, others case-folded. Two words
+// are equal ignoring case exactly when their folded units are equal.
+char16_t FoldWordCase(char16_t c);
+
 inline bool WordLessIgnoringCase(QStringView a, QStringView b) {
     return CompareWordsIgnoringCase(a, b) < 0;
 }
