@@ -6,6 +6,21 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace {
+
+// A capitalised word gets capitalised suggestions ("Teh": "The", not "the"), so that a word at the
+// start of a sentence keeps its capital when replaced. Other suggestions stay as listed.
+void matchCapital(const QString& word, QStringList& suggestions) {
+    if (word.isEmpty() || word.front() < u'A' || word.front() > u'Z')
+        return;
+    for (QString& suggestion : suggestions) {
+        if (!suggestion.isEmpty())
+            suggestion[0] = UpperChar(suggestion.front());
+    }
+}
+
+} // namespace
+
 SpellCheckRun::SpellCheckRun(const SpellingLists& lists, QTextDocument& page, Hooks hooks)
     : m_lists(lists), m_page(page), m_hooks(std::move(hooks)) {}
 
@@ -40,6 +55,7 @@ SpellCheckRun::Outcome SpellCheckRun::checkRange(int start, int length) {
         }
         if (!stop.lookup.answer)
             continue;
+        matchCapital(word, stop.lookup.suggestions);
         stop.shown = findInRange(word, m_rangeStart);
         if (stop.shown.found() && m_hooks.highlight)
             m_hooks.highlight(stop.shown.start, stop.shown.length);

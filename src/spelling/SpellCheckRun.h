@@ -38,7 +38,8 @@ struct SpellDecision {
 // it (or every occurrence), ignore it (or every later word found in the ignore text), add it to
 // the custom words (done by the dialog) or stop.
 //
-// Replace All goes on after each inserted replacement, so a replacement that holds the word
+// The suggestions of a capitalised word are capitalised too. Replace All goes on after each
+// inserted replacement, so a replacement that holds the word
 // itself is not replaced again. The range follows the replacements made inside it. Protected
 // text is never changed.
 class SpellCheckRun {

@@ -143,7 +143,9 @@ TEST(SpellCheckRun, EachStopShowsTheFirstWholeWordCaseSensitiveOccurrence) {
     spell.checkPage();
     EXPECT_EQ(run.stops, QStringList({"Teh", "teh", "teh"}));
     EXPECT_EQ(run.shownAt, QList<int>({0, 9, 9})); // after Ignore the first one shows again
-    EXPECT_EQ(run.suggestions.first(), QStringList({"the", "tea"}));
+    // A capitalised word gets capitalised suggestions; the others keep the table's case.
+    EXPECT_EQ(run.suggestions.at(0), QStringList({"The", "Tea"}));
+    EXPECT_EQ(run.suggestions.at(1), QStringList({"the", "tea"}));
 }
 
 TEST(SpellCheckRun, WordNotInThePageStopsWithNothingShownAndReplaceChangesNothing) {
