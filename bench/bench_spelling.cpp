@@ -96,10 +96,9 @@ void BM_CompileDictionary(benchmark::State& state) {
     checkShipped(state);
     QTemporaryDir dir;
     for (auto _ : state) {
-        const DictCompileResult result =
-            CompileDictFiles(shippedDir() + kListFiles[0], dir.path() + QStringLiteral("/out.hash"),
-                             dir.path() + QStringLiteral("/out.table"));
-        if (result.outcome != DictCompileResult::Outcome::Done)
+        if (!CompileDictFiles(shippedDir() + kListFiles[0],
+                              dir.path() + QStringLiteral("/out.hash"),
+                              dir.path() + QStringLiteral("/out.table")))
             state.SkipWithError("the compile failed");
     }
 }

@@ -52,21 +52,21 @@ void BM_ScrambleText(benchmark::State& state) {
     runOnText(state, [](const QString& t) { return ScrambleText(t, kDefaultScrambleKey); });
 }
 void BM_TitleCase(benchmark::State& state) {
-    runOnText(state, TitleCase);
+    runOnText(state, StringUtils::TitleCase);
 }
 void BM_CountWords(benchmark::State& state) {
-    runOnText(state, CountWords);
+    runOnText(state, StringUtils::CountWords);
 }
 void BM_SplitWords(benchmark::State& state) {
     runOnText(state, [](const QString& t) {
         QStringList words;
-        SplitWords(t, words);
+        StringUtils::SplitWords(t, words);
         return words.size();
     });
 }
 void BM_ReplaceTextAll(benchmark::State& state) {
     runOnText(state, [](const QString& t) {
-        return ReplaceText(t, QStringLiteral("ECHO"), QStringLiteral("x"), true);
+        return StringUtils::ReplaceText(t, QStringLiteral("ECHO"), QStringLiteral("x"), true);
     });
 }
 

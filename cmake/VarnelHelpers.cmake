@@ -8,16 +8,3 @@ function(varnel_target_settings target)
         QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER
         VARNEL_VERSION="${PROJECT_VERSION}")
 endfunction()
-
-# Sources of one layer: the given sub-folders of src/, non-recursively.
-function(varnel_collect_sources out_var)
-    set(result)
-    foreach(dir IN LISTS ARGN)
-        file(GLOB found CONFIGURE_DEPENDS
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc)
-        list(APPEND result ${found})
-    endforeach()
-    set(${out_var} ${result} PARENT_SCOPE)
-endfunction()

@@ -10,6 +10,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     wbritish libmythes-dev mythes-en-us
     zip unzip xvfb xauth fonts-dejavu-core adwaita-icon-theme
+    unrtf
 )
 
 missing=()

@@ -4,8 +4,9 @@
 
 #include <stdexcept>
 
-// An error that ends a conversion: a file that cannot be read or written, or input that breaks a
-// rule of the format. The message is meant for the person who asked for the conversion.
+// Input that breaks a rule of the format ends a conversion with this error. It stays inside the
+// converters: their entry points catch it and report failure through a QString* error. The
+// message is meant for the person who asked for the conversion.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const QString& message)

@@ -1,6 +1,5 @@
 #include "HtmlToRtf.h"
 
-#include "ConversionError.h"
 #include "HtmlParser.h"
 #include "platform/TextEncoding.h"
 #include "texttools/StringUtils.h"
@@ -65,7 +64,7 @@ QString linkTargets(const THTMLTag& tag, const QString& base) {
         if (p.Key != u"HREF")
             continue;
         const QString target =
-            URLSchemePart(p.Value).isEmpty()
+            StringUtils::URLSchemePart(p.Value).isEmpty()
                 ? ResolveReference(base, p.Value).replace(QStringLiteral("//"), QStringLiteral("/"))
                 : p.Value;
         out += escapedText(target) + u' '; // shown as text
@@ -286,7 +285,8 @@ QByteArray htmlToRtfBytes(const QString& html, const QString& baseFolder, bool i
     for (const auto& [find, repl] : entities) {
         if (!body.contains(u'&'))
             break; // every name starts with '&'
-        body = ReplaceText(body, QString::fromLatin1(find), QString::fromLatin1(repl), true);
+        body = StringUtils::ReplaceText(body, QString::fromLatin1(find), QString::fromLatin1(repl),
+                                        true);
     }
 
     // The document is the header line, an empty line, the body and "}"; every line between the
@@ -315,15 +315,19 @@ QString HtmlTextToRtf(const QString& html, const QString& baseFolder, bool image
     return QString::fromLatin1(htmlToRtfBytes(html, baseFolder, images));
 }
 
-QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, bool images) {
+QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, bool images,
+                         QString* error) {
+    const auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return QString();
+    };
     QFile in(htmlPath);
     if (!in.open(QIODevice::ReadOnly))
-        throw ConversionError(
-            QStringLiteral("Cannot open \"%1\": %2").arg(htmlPath, in.errorString()));
+        return fail(QStringLiteral("Cannot open \"%1\": %2").arg(htmlPath, in.errorString()));
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
-        throw ConversionError(
-            QStringLiteral("Cannot read \"%1\": %2").arg(htmlPath, in.errorString()));
+        return fail(QStringLiteral("Cannot read \"%1\": %2").arg(htmlPath, in.errorString()));
     in.close();
 
     const QByteArray encoded = htmlToRtfBytes(TextEncoding::decode(bytes), baseFolder, images);
@@ -332,14 +336,14 @@ QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, boo
     QTemporaryFile out(QDir::tempPath() + QStringLiteral("/varnel-html2rtf-XXXXXX.rtf"));
     out.setAutoRemove(false);
     if (!out.open())
-        throw ConversionError(QStringLiteral("Cannot create an RTF file in \"%1\": %2")
-                                  .arg(QDir::tempPath(), out.errorString()));
+        return fail(QStringLiteral("Cannot create an RTF file in \"%1\": %2")
+                        .arg(QDir::tempPath(), out.errorString()));
     const QString path = out.fileName();
     if (out.write(encoded) != encoded.size() || !out.flush()) {
-        const QString error = out.errorString();
+        const QString reason = out.errorString();
         out.close();
         QFile::remove(path);
-        throw ConversionError(QStringLiteral("Cannot write \"%1\": %2").arg(path, error));
+        return fail(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
     }
     out.close();
     return path;

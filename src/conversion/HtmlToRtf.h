@@ -10,8 +10,10 @@
 
 // Converts the HTML file into a new RTF file in the temporary folder and returns its path (the
 // caller moves or copies it away). Relative link and image references are resolved against
-// `baseFolder`. Throws ConversionError when the HTML cannot be read or the RTF cannot be written.
-QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, bool images);
+// `baseFolder`. Returns an empty path, with the reason in `error`, when the HTML cannot be read
+// or the RTF cannot be written.
+QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, bool images,
+                         QString* error = nullptr);
 
 // The same conversion on the text of a page: the whole RTF file's text, lines ended by CR LF,
 // ASCII only (other characters as \'hh in Windows-1252, or as \uN).

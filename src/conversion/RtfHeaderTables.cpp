@@ -45,6 +45,8 @@ qsizetype groupEnd(const QString& text, qsizetype from) {
 
 using namespace RtfText;
 
+namespace RtfHeader {
+
 namespace {
 
 // The entries of a table: each top-level group's contents, and each run of text outside groups
@@ -359,3 +361,5 @@ QString MergeStyleCodes(const QString& base, const QString& own) {
     }
     return theirs + mine;
 }
+
+} // namespace RtfHeader

@@ -14,6 +14,9 @@ struct RtfHtmlOptions {
     bool onlyDefiniteOpt = false;
 };
 
+// The font table, colour list and style sheet of an RTF document, and their readers.
+namespace RtfHeader {
+
 // A font table slot.
 struct font {
     QString Name;
@@ -59,6 +62,8 @@ void ParseStyleSheet(const QString& text, RtfHeaderTables& tables);
 // The codes stored for a style: its own codes without the words that only matter to a word
 // processor, behind the codes of the style it is based on.
 QString MergeStyleCodes(const QString& base, const QString& own);
+
+} // namespace RtfHeader
 
 // Helpers shared with the converter.
 namespace RtfText {

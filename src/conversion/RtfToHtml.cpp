@@ -417,11 +417,11 @@ private:
 
     void groupWord(const QString& word, qsizetype at) {
         if (word == u"fonttbl") {
-            ParseFontTable(readToGroupEnd(), FTables, FOptions, &FWriter);
+            RtfHeader::ParseFontTable(readToGroupEnd(), FTables, FOptions, &FWriter);
         } else if (word == u"colortbl") {
-            ParseColorTable(readToGroupEnd(), FTables, FOptions, &FWriter);
+            RtfHeader::ParseColorTable(readToGroupEnd(), FTables, FOptions, &FWriter);
         } else if (word == u"stylesheet") {
-            ParseStyleSheet(readToGroupEnd(), FTables);
+            RtfHeader::ParseStyleSheet(readToGroupEnd(), FTables);
         } else if (word.size() > 1 && word[0] == u's' && word[1].isDigit()) {
             styleReference(word);
         } else if (word == u"trowd") {
@@ -475,53 +475,60 @@ private:
         return Token::hex(digits.toLower());
     }
 
-    // The text up to the brace that closes the current group, which stays unread.
-    QString readToGroupEnd() {
-        QString text;
+    // Walks the rest of the current group up to its closing brace, which stays unread, counting
+    // the braces of the groups inside it. A backslash goes to `onEscape`, which reads what the
+    // backslash escapes (so an escaped brace is not counted); every other character, line ends
+    // and braces included, goes to `onChar`.
+    template <typename OnChar, typename OnEscape>
+    void walkToGroupEnd(OnChar onChar, OnEscape onEscape) {
         int depth = 0;
         while (!FInput.atEnd()) {
             const QChar c = FInput.peek();
             if (c == u'}' && depth == 0)
                 break;
             FInput.get();
-            if (c == u'\n')
-                continue;
-            text += c;
-            if (c == u'\\') {
+            if (c == u'{')
+                ++depth;
+            else if (c == u'}')
+                --depth;
+            if (c == u'\\')
+                onEscape();
+            else
+                onChar(c);
+        }
+    }
+
+    // The text up to the brace that closes the current group, which stays unread.
+    QString readToGroupEnd() {
+        QString text;
+        walkToGroupEnd(
+            [&](QChar c) {
+                if (c != u'\n')
+                    text += c;
+            },
+            [&] {
+                text += u'\\';
                 const QChar escaped = nextContent();
                 if (!escaped.isNull())
                     text += escaped;
-            } else if (c == u'{') {
-                ++depth;
-            } else if (c == u'}') {
-                --depth;
-            }
-        }
+            });
         return text;
     }
 
     // Passes over the rest of the current group up to its closing brace, which stays unread.
     void skipGroup(qsizetype from) {
-        int depth = 0;
-        while (!FInput.atEnd()) {
-            const QChar c = FInput.peek();
-            if (c == u'}' && depth == 0)
-                break;
-            FInput.get();
-            if (c == u'{') {
-                ++depth;
-            } else if (c == u'}') {
-                --depth;
-            } else if (c == u'\\' && !FInput.atEnd()) {
-                const QChar d = FInput.get();
-                if (isLower(d)) {
-                    const QString word = readWord(d, true);
-                    if (word.startsWith(u"bin") && word.size() > 3 && word[3].isDigit())
-                        for (int n = toInt(word.mid(3)); n > 0 && !FInput.atEnd(); --n)
-                            FInput.get();
-                }
-            }
-        }
+        walkToGroupEnd([](QChar) {},
+                       [&] {
+                           if (FInput.atEnd())
+                               return;
+                           const QChar d = FInput.get();
+                           if (!isLower(d))
+                               return;
+                           const QString word = readWord(d, true);
+                           if (word.startsWith(u"bin") && word.size() > 3 && word[3].isDigit())
+                               for (int n = toInt(word.mid(3)); n > 0 && !FInput.atEnd(); --n)
+                                   FInput.get();
+                       });
         if (FLookAhead)
             FInput.addCut(from, FInput.position());
     }
@@ -555,22 +562,14 @@ private:
         FTextBefore.clear();
         FTextAfter.clear();
         QString startText;
-        int depth = 0;
-        while (!FInput.atEnd()) {
-            const QChar c = FInput.peek();
-            if (c == u'}' && depth == 0)
-                break;
-            FInput.get();
-            if (c == u'{') {
-                ++depth;
-            } else if (c == u'}') {
-                --depth;
-            } else if (c == u'\\' && !FInput.atEnd()) {
-                const QChar d = FInput.get();
-                if (isLower(d))
-                    numberingWord(readWord(d, false), startText);
-            }
-        }
+        walkToGroupEnd([](QChar) {},
+                       [&] {
+                           if (FInput.atEnd())
+                               return;
+                           const QChar d = FInput.get();
+                           if (isLower(d))
+                               numberingWord(readWord(d, false), startText);
+                       });
         if (FNumbered && !FBullet) {
             const QString prefix = FTextBefore + startText + FTextAfter;
             if (!prefix.isEmpty())
@@ -622,7 +621,7 @@ private:
 
     void styleReference(const QString& word) {
         const int n = toInt(word.mid(1), 0);
-        for (int level = 1; level <= RtfHeaderTables::kLevels; ++level) {
+        for (int level = 1; level <= RtfHeader::RtfHeaderTables::kLevels; ++level) {
             if (FTables.tocStyle[size_t(level)] == n) {
                 if (FTables.headingStyle[size_t(level)] >= 0) {
                     FTocParagraph = FTocLinkPending = true;
@@ -637,7 +636,7 @@ private:
         }
         // Codes replayed from a style never expand another style, so a style that names itself
         // cannot loop. The line end after them ends their last word.
-        if (n >= 0 && n < RtfHeaderTables::kStyleSlots && !FInput.injecting()) {
+        if (n >= 0 && n < RtfHeader::RtfHeaderTables::kStyleSlots && !FInput.injecting()) {
             const QString& codes = FTables.styles[size_t(n)].Codes;
             if (!codes.isEmpty())
                 FInput.inject(codes + u'\n');
@@ -1068,7 +1067,7 @@ private:
     RtfHtmlOptions FOptions;
     HtmlLineWriter FWriter;
     RtfInput FInput;
-    RtfHeaderTables FTables;
+    RtfHeader::RtfHeaderTables FTables;
     format FFormat;
     format FTable;
     std::vector<GroupFrame> FGroups;
@@ -1114,28 +1113,30 @@ RtfToHtmlResult RtfTextToHtml(const QString& rtf, const QStringList& options,
     return converter.run(title);
 }
 
-void ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QStringList& options,
-                      const QString& title) {
+bool ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QStringList& options,
+                      const QString& title, QString* error) {
+    const auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
     QFile in(rtfPath);
     if (!in.open(QIODevice::ReadOnly))
-        throw ConversionError(
-            QStringLiteral("Cannot open \"%1\": %2").arg(rtfPath, in.errorString()));
+        return fail(QStringLiteral("Cannot open \"%1\": %2").arg(rtfPath, in.errorString()));
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
-        throw ConversionError(
-            QStringLiteral("Cannot read \"%1\": %2").arg(rtfPath, in.errorString()));
+        return fail(QStringLiteral("Cannot read \"%1\": %2").arg(rtfPath, in.errorString()));
     in.close();
 
     QFile out(htmlPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ConversionError(
-            QStringLiteral("Cannot create \"%1\": %2").arg(htmlPath, out.errorString()));
+        return fail(QStringLiteral("Cannot create \"%1\": %2").arg(htmlPath, out.errorString()));
     const RtfToHtmlResult result = RtfTextToHtml(TextEncoding::decode(bytes), options, title);
     const QByteArray encoded = TextEncoding::encode(result.html);
     if (out.write(encoded) != encoded.size() || !out.flush())
-        throw ConversionError(
-            QStringLiteral("Cannot write \"%1\": %2").arg(htmlPath, out.errorString()));
+        return fail(QStringLiteral("Cannot write \"%1\": %2").arg(htmlPath, out.errorString()));
     out.close();
     if (!result.error.isEmpty())
-        throw ConversionError(result.error);
+        return fail(result.error);
+    return true;
 }

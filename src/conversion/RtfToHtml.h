@@ -8,10 +8,11 @@
 
 // Converts the RTF file `rtfPath` into the HTML file `htmlPath` (overwritten). `options` may hold
 // "noFonts", "optimize" and "onlyDefiniteOpt"; other entries are ignored. `title` goes into the
-// TITLE element unchanged. Throws ConversionError when a file cannot be read or written, and for
-// input that breaks the format; the HTML file is then still complete up to the error.
-void ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QStringList& options,
-                      const QString& title);
+// TITLE element unchanged. Returns false, with the reason in `error`, when a file cannot be read
+// or written, and for input that breaks the format; the HTML file is then still complete up to
+// the error.
+bool ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QStringList& options,
+                      const QString& title, QString* error = nullptr);
 
 // The same conversion on text: the whole HTML (lines ended by CR LF) and, when the conversion
 // ended early, the error's message.

@@ -1,5 +1,6 @@
 #include "DictCompiler.h"
 
+#include "platform/Errors.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>
@@ -76,15 +77,13 @@ namespace {
 
 bool writeTextFile(const QString& path, const QString& text, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return Errors::fail(
+            error, QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
     file.write(TextEncoding::encode(text));
-    if (!file.commit()) {
-        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString());
-        return false;
-    }
+    if (!file.commit())
+        return Errors::fail(
+            error, QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
     return true;
 }
 
@@ -92,15 +91,13 @@ bool writeTextFile(const QString& path, const QString& text, QString* error) {
 
 bool ReadLineFile(const QString& path, QStringList* lines, QString* error) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Errors::fail(
+            error, QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString());
-        return false;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return Errors::fail(
+            error, QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
     *lines = TextEncoding::splitLines(TextEncoding::decode(bytes));
     return true;
 }
@@ -118,15 +115,17 @@ bool WriteLineFile(const QString& path, const QStringList& lines, QString* error
     return writeTextFile(path, text, error);
 }
 
-DictCompileResult CompileDictFiles(const QString& dictPath, const QString& hashPath,
-                                   const QString& tablePath, const DictCompileProgress& progress) {
-    DictCompileResult result;
-    if (dictPath.isEmpty() || !QFileInfo(dictPath).isFile())
-        return result;
-    result.outcome = DictCompileResult::Outcome::Failed;
+bool HasWordList(const QString& dictPath) {
+    return !dictPath.isEmpty() && QFileInfo(dictPath).isFile();
+}
+
+bool CompileDictFiles(const QString& dictPath, const QString& hashPath, const QString& tablePath,
+                      const DictCompileProgress& progress, QString* error) {
+    if (!HasWordList(dictPath))
+        return Errors::fail(error, QStringLiteral("No word list at \"%1\".").arg(dictPath));
     QStringList words;
-    if (!ReadLineFile(dictPath, &words, &result.error))
-        return result;
+    if (!ReadLineFile(dictPath, &words, error))
+        return false;
     if (progress.started)
         progress.started(words.size());
     DictCompiler compiler;
@@ -135,11 +134,8 @@ DictCompileResult CompileDictFiles(const QString& dictPath, const QString& hashP
             progress.line(i);
         compiler.addWord(words.at(i));
     }
-    if (!WriteLineFile(hashPath, compiler.codes(), &result.error) ||
-        !writeTextFile(tablePath, compiler.tableText(), &result.error))
-        return result;
-    result.outcome = DictCompileResult::Outcome::Done;
-    return result;
+    return WriteLineFile(hashPath, compiler.codes(), error) &&
+           writeTextFile(tablePath, compiler.tableText(), error);
 }
 
 QString ReplaceExtension(const QString& path, const QString& extension) {

@@ -48,27 +48,21 @@ struct DictCompileProgress {
     std::function<void(qsizetype index)> line;
 };
 
-struct DictCompileResult {
-    enum class Outcome {
-        NoWordList, // no file at the word-list path: nothing was done
-        Done,
-        Failed // a file could not be read or written; `error` names it
-    };
-    Outcome outcome = Outcome::NoWordList;
-    QString error;
-};
+// True when there is a word list to compile at `dictPath` (the window does nothing otherwise).
+bool HasWordList(const QString& dictPath);
 
 // Reads the word list at `dictPath`, compiles it and writes the hash file, then the table file;
 // each is replaced whole, every line ending in CR LF. A word list without lines gives two empty
-// files. When the table file fails, the hash file has already been replaced.
-DictCompileResult CompileDictFiles(const QString& dictPath, const QString& hashPath,
-                                   const QString& tablePath,
-                                   const DictCompileProgress& progress = {});
+// files. False, with `error` naming the file, when the word list is missing or a file cannot be
+// read or written; nothing is written without a word list, and when the table file fails, the
+// hash file has already been replaced.
+bool CompileDictFiles(const QString& dictPath, const QString& hashPath, const QString& tablePath,
+                      const DictCompileProgress& progress = {}, QString* error = nullptr);
 
 // Reads a word-list file into lines (CR LF, LF or CR; no empty entry after a final break).
-bool ReadLineFile(const QString& path, QStringList* lines, QString* error);
+bool ReadLineFile(const QString& path, QStringList* lines, QString* error = nullptr);
 // Writes `lines` each followed by CR LF, replacing the file whole.
-bool WriteLineFile(const QString& path, const QStringList& lines, QString* error);
+bool WriteLineFile(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // `path` with the extension of its file-name part replaced by `extension` (which starts with a
 // dot), or with `extension` appended when the file name has no dot.

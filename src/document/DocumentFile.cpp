@@ -97,7 +97,6 @@ bool DocumentFile::SaveDocument(const QString& path) {
         finishSave(path, m_session.currentNodeId());
     else
         m_session.setModified(true);
-    m_session.host().editorChanged();
     m_session.host().updateCommandStates();
     Q_EMIT saveFinished(saved);
     return saved;
@@ -105,8 +104,9 @@ bool DocumentFile::SaveDocument(const QString& path) {
 
 bool DocumentFile::writeDocumentFile(const QString& path) {
     const QString treePath = m_session.workDir() + kTreeFileName;
-    const TreeFile::PaneGeometry pane =
-        treePaneGeometry ? treePaneGeometry() : TreeFile::PaneGeometry();
+    const QRect paneRect = m_session.host().treePaneGeometry();
+    const TreeFile::PaneGeometry pane{paneRect.x(), paneRect.y(), paneRect.width(),
+                                      paneRect.height()};
     if (!TreeFile::saveTreeFile(m_session.tree(), treePath, pane) || !QFileInfo::exists(treePath)) {
         m_session.prompter().error(kTreeWriteError);
         return false;
@@ -116,12 +116,11 @@ bool DocumentFile::writeDocumentFile(const QString& path) {
     if (QFileInfo::exists(temporary) &&
         m_session.prompter().confirm(QStringLiteral("Overwrite Old Temporary File ?")))
         QFile::remove(temporary);
-    ZipDocument::WriteResult result = ZipDocument::writeArchive(temporary, members);
-    if (result.ok)
-        result = ZipDocument::replaceTarget(temporary, path);
-    if (!result.ok) {
+    QString error;
+    if (!ZipDocument::writeArchive(temporary, members, &error) ||
+        !ZipDocument::replaceTarget(temporary, path, &error)) {
         m_session.prompter().error(QStringLiteral("The document could not be saved to %1:\n%2")
-                                       .arg(QDir::toNativeSeparators(path), result.error));
+                                       .arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     return true;
@@ -152,12 +151,9 @@ bool DocumentFile::OpenDocument(const QString& path) {
     {
         BusyScope busy(m_session.host());
         m_session.setDocumentPath(path);
-        if (addRecentDocument)
-            addRecentDocument(path);
+        Q_EMIT documentFileUsed(path);
         if (Workspace::CreateDocumentWorkspace(m_session, path)) {
-            const ZipDocument::ExtractResult unpacked =
-                ZipDocument::extractAll(path, m_session.workDir());
-            unpackError = unpacked.error;
+            ZipDocument::extractAll(path, m_session.workDir(), &unpackError);
             TreeFile::loadTreeFile(m_session.workDir() + kTreeFileName, m_session.tree());
         } else {
             unpackError = QStringLiteral("no workspace folder could be created");
@@ -189,7 +185,6 @@ void DocumentFile::FileNew() {
     Workspace::CreateWorkspaceRoot(m_session);
     m_session.setModified(true);
     m_session.setDocumentPath({});
-    m_session.host().editorChanged();
 }
 
 void DocumentFile::FileOpen() {
@@ -215,8 +210,7 @@ bool DocumentFile::FileSaveAs() {
         m_session.setDocumentPath(path);
         saved = SaveDocument(path);
         if (saved) {
-            if (addRecentDocument)
-                addRecentDocument(path);
+            Q_EMIT documentFileUsed(path);
             // The workspace is rebuilt from the file just written. After a failed save it
             // stays: it holds the only copy of the changes.
             OpenDocument(path);

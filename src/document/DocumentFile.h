@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class DocumentSession;
 class NodePages;
 
@@ -45,12 +43,12 @@ public:
     // True while a save runs (the session's isSaving()): the window refuses to close meanwhile.
     bool isSaving() const;
 
-    // Where the tree pane sits (written into the tree file); the window sets it.
-    std::function<TreeFile::PaneGeometry()> treePaneGeometry;
-    // Adds a path to the recent-documents list; the window sets it.
-    std::function<void(const QString&)> addRecentDocument;
+    // Tells that the document file at `path` was opened, imported or saved under a new name.
+    void announceDocumentFile(const QString& path) { Q_EMIT documentFileUsed(path); }
 
 Q_SIGNALS:
+    // A document file was opened, imported or saved under a new name (the recent documents).
+    void documentFileUsed(const QString& path);
     // Opening starts (the window hides the splitter) and has finished (the window restores the
     // tree pane's layout: no pop-up menu, aligned left, 220 pixels wide, splitter shown).
     void openStarted();

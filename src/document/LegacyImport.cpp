@@ -28,8 +28,7 @@ bool LegacyImport::ImportLegacyDocument(const QString& path) {
     Host& host = m_session.host();
     host.setBusy(true);
     m_session.setDocumentPath(documentPathFor(path));
-    if (m_documentFile.addRecentDocument)
-        m_documentFile.addRecentDocument(m_session.documentPath());
+    m_documentFile.announceDocumentFile(m_session.documentPath());
     if (Workspace::CreateDocumentWorkspace(m_session, path)) {
         TZLBArchive zlb;
         zlb.OnProgress = [&host](const QString&, int percentage) {

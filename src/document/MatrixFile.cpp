@@ -1,5 +1,6 @@
 #include "MatrixFile.h"
 
+#include "platform/Errors.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>
@@ -115,19 +116,19 @@ void fill(QStandardItemModel& grid, const QList<QStringList>& rows) {
 bool writeMatrixFile(const QStandardItemModel& grid, const QString& path, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(TextEncoding::encode(format(grid))) < 0 ||
-        !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+        !file.commit())
+        return Errors::fail(error, file.errorString());
     return true;
 }
 
-bool readMatrixFile(const QString& path, QStandardItemModel& grid) {
+bool readMatrixFile(const QString& path, QStandardItemModel& grid, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    fill(grid, parse(TextEncoding::decode(file.readAll())));
+        return Errors::fail(error, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Errors::fail(error, file.errorString());
+    fill(grid, parse(TextEncoding::decode(bytes)));
     return true;
 }
 

@@ -24,8 +24,8 @@ QList<QStringList> parse(const QString& text);
 void fill(QStandardItemModel& grid, const QList<QStringList>& rows);
 
 bool writeMatrixFile(const QStandardItemModel& grid, const QString& path, QString* error = nullptr);
-// False when the file cannot be read; the grid is then left as it was.
-bool readMatrixFile(const QString& path, QStandardItemModel& grid);
+// False (and `error`) when the file cannot be read; the grid is then left as it was.
+bool readMatrixFile(const QString& path, QStandardItemModel& grid, QString* error = nullptr);
 
 // ClearMatrix: every cell empty, the size unchanged.
 void clearMatrix(QStandardItemModel& grid);

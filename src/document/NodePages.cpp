@@ -147,11 +147,10 @@ void NodePages::loadTextPage(int nodeId) {
     if (QFileInfo::exists(path)) {
         if (!RtfFile::load(path, page))
             page.clear(); // an unreadable page shows empty
-    } else if (applyNormalStyle) {
-        applyNormalStyle(page);
+    } else {
+        Q_EMIT emptyPageCreated(page);
     }
     page.setModified(false);
-    m_session.host().editorChanged();
 }
 
 void NodePages::loadMatrixPage(int nodeId) {

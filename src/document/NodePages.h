@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class DocumentSession;
 class QStandardItem;
 class QTextDocument;
@@ -48,10 +46,6 @@ public:
     // The loaded node has a property file (the related-articles indicator).
     bool hasPropertyFile() const { return m_hasPropertyFile; }
 
-    // Applies the style "Normal" to the empty text page of a node without a text file; the
-    // style store sets it. Without it the empty page keeps the default format.
-    std::function<void(QTextDocument&)> applyNormalStyle;
-
     // The window caption for the loaded node: "<file> - (<caption>) - Varnel".
     static QString nodeCaption(const QString& documentPath, const QString& nodeTitle);
 
@@ -64,6 +58,9 @@ Q_SIGNALS:
     // handler.
     void nodeSwitched();
     void imageChanged();
+    // A node without a text file got an empty text page. Connected directly, the style store
+    // gives it the style "Normal"; unconnected, the page keeps the default format.
+    void emptyPageCreated(QTextDocument& page);
 
 private:
     void loadPages(int nodeId);

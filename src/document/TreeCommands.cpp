@@ -217,7 +217,6 @@ TreeCommands::TreeCommands(DocumentSession& session, Hooks hooks)
 
 void TreeCommands::finishChange() {
     m_session.setModified(true);
-    m_session.host().editorChanged();
     m_session.host().focusEditor();
 }
 
@@ -257,7 +256,6 @@ bool TreeCommands::deleteNode(QStandardItem* selected) {
     if (m_hooks.selectNode)
         m_hooks.selectNode(remembered);
     m_session.setModified(true);
-    m_session.host().editorChanged();
     if (m_hooks.switchNode)
         m_hooks.switchNode();
     m_session.host().focusEditor();
@@ -339,7 +337,6 @@ bool TreeCommands::dropSelected(QStandardItem* selected, const TreeOps::DropTarg
         return false;
     afterMove(selected);
     m_session.setModified(true);
-    m_session.host().editorChanged();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "TreeFile.h"
 
 #include "document/NodeTreeModel.h"
+#include "platform/Errors.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>
@@ -429,79 +430,63 @@ QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane)
     return out;
 }
 
-LoadResult applyTreeStream(const QByteArray& stream, NodeTreeModel& tree) {
-    LoadResult result;
+bool applyTreeStream(const QByteArray& stream, NodeTreeModel& tree, StreamContents* contents,
+                     QString* error) {
+    StreamContents local;
+    StreamContents& result = contents ? *contents : local;
     StreamReader r(stream);
-    if (r.u8() != 0xFF || r.i16() != 10 || r.failed) {
-        result.error = kInvalidStream;
-        return result;
-    }
+    if (r.u8() != 0xFF || r.i16() != 10 || r.failed)
+        return Errors::fail(error, kInvalidStream);
     while (!r.failed && r.u8() != 0) { // resource name up to its 0 byte
     }
     r.skip(6); // memory flags and length
-    if (r.bytes(4) != "TPF0" || r.failed) {
-        result.error = kInvalidStream;
-        return result;
-    }
+    if (r.bytes(4) != "TPF0" || r.failed)
+        return Errors::fail(error, kInvalidStream);
     r.skipShortString(); // class name
     r.skipShortString(); // object name
     for (;;) {
         const QByteArray name = r.shortString();
-        if (r.failed) {
-            result.error = kReadError;
-            return result;
-        }
+        if (r.failed)
+            return Errors::fail(error, kReadError);
         if (name.isEmpty())
             break;
         const quint8 type = r.u8();
         if (name != kItemsData) {
-            if (r.failed || !skipValue(r, type)) {
-                result.error = r.failed ? kReadError : kInvalidValue;
-                return result;
-            }
+            if (r.failed || !skipValue(r, type))
+                return Errors::fail(error, r.failed ? kReadError : kInvalidValue);
             continue;
         }
-        if (type != vaBinary) {
-            result.error = kInvalidValue;
-            return result;
-        }
+        if (type != vaBinary)
+            return Errors::fail(error, kInvalidValue);
         const qint32 length = r.i32();
         const QByteArray nodeData = r.upTo(length);
         QList<QStandardItem*> topLevel;
-        QString error = parseNodeData(nodeData, topLevel, result.nodesRead);
-        if (error.isEmpty() && (r.failed || nodeData.size() < length))
-            error = kReadError;
+        QString damage = parseNodeData(nodeData, topLevel, result.nodesRead);
+        if (damage.isEmpty() && (r.failed || nodeData.size() < length))
+            damage = kReadError;
         replaceTree(tree, topLevel);
         result.hadNodeData = true;
-        if (!error.isEmpty()) {
-            result.error = error;
-            return result;
-        }
+        if (!damage.isEmpty())
+            return Errors::fail(error, damage);
     }
-    result.ok = true;
-    return result;
+    return true;
 }
 
 bool saveTreeFile(const NodeTreeModel& tree, const QString& path, const PaneGeometry& pane,
                   QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(encodeTreeStream(tree, pane)) < 0 ||
-        !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+        !file.commit())
+        return Errors::fail(error, file.errorString());
     return true;
 }
 
-LoadResult loadTreeFile(const QString& path, NodeTreeModel& tree) {
+bool loadTreeFile(const QString& path, NodeTreeModel& tree, StreamContents* contents,
+                  QString* error) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LoadResult result;
-        result.error = file.errorString();
-        return result;
-    }
-    return applyTreeStream(file.readAll(), tree);
+    if (!file.open(QIODevice::ReadOnly))
+        return Errors::fail(error, file.errorString());
+    return applyTreeStream(file.readAll(), tree, contents, error);
 }
 
 } // namespace TreeFile

@@ -24,21 +24,22 @@ QByteArray encodeNodeData(const NodeTreeModel& tree);
 // The whole file.
 QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane);
 
-struct LoadResult {
-    bool ok = false;
-    QString error;            // empty when ok
+// What a stream held, as far as it was read.
+struct StreamContents {
     bool hadNodeData = false; // the stream held "Items.Data" (the tree was replaced)
     int nodesRead = 0;
 };
 
 // Applies a stream to `tree`: when it holds node data, the tree is replaced by the nodes read;
-// a damaged or cut-off stream keeps the nodes read before the damage.
-LoadResult applyTreeStream(const QByteArray& stream, NodeTreeModel& tree);
+// a damaged or cut-off stream keeps the nodes read before the damage and gives false.
+bool applyTreeStream(const QByteArray& stream, NodeTreeModel& tree,
+                     StreamContents* contents = nullptr, QString* error = nullptr);
 
 // SaveTreeFile: replaces `path` with the stream. False (and `error`) when it cannot be written.
 bool saveTreeFile(const NodeTreeModel& tree, const QString& path, const PaneGeometry& pane,
                   QString* error = nullptr);
-// LoadTreeFile.
-LoadResult loadTreeFile(const QString& path, NodeTreeModel& tree);
+// LoadTreeFile: applies the file's stream to `tree`; false when it cannot be read or is damaged.
+bool loadTreeFile(const QString& path, NodeTreeModel& tree, StreamContents* contents = nullptr,
+                  QString* error = nullptr);
 
 } // namespace TreeFile

@@ -32,7 +32,6 @@ void resetDocumentContent(DocumentSession& session) {
     session.textPage().clear();
     session.textPage().setModified(false);
     session.setModified(false);
-    session.host().editorChanged();
     session.tree().addNode(nullptr, QStringLiteral("Root"), 0, 0);
     session.setWorkDir(session.workspaceRoot());
     session.host().setCaption(QStringLiteral("Varnel"));
@@ -86,11 +85,7 @@ void ResetWorkspace(DocumentSession& session) {
     // The root stays: it is this run's home for the next document and is removed at close.
     if (!session.workDir().isEmpty() && session.workDir() != session.workspaceRoot())
         QDir().rmdir(withoutTrailingSlash(session.workDir()));
-    try {
-        resetDocumentContent(session);
-    } catch (...) {
-        // A failing step leaves the rest of the reset undone, as the window expects.
-    }
+    resetDocumentContent(session);
     session.setModified(false);
     host.setBusy(false);
     host.updateCommandStates();
@@ -121,11 +116,7 @@ void RemoveWorkspaceRoot(DocumentSession& session) {
     session.setWorkDir({});
     if (root.isEmpty())
         return;
-    try {
-        DeleteFilesIn(root, true);
-    } catch (...) {
-        // Whatever is left is removed with the tree below.
-    }
+    DeleteFilesIn(root, true); // whatever is left goes with the tree below
     QDir().rmdir(withoutTrailingSlash(root));
     DeleteDirectoryTree(root);
 }

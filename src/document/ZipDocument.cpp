@@ -1,5 +1,7 @@
 #include "ZipDocument.h"
 
+#include "platform/Errors.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@ namespace ZipDocument {
 namespace {
 
 constexpr qint64 kChunkSize = 256 * 1024;
+constexpr zip_uint32_t kDeflateLevel = 6;
 
 struct ZipCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -96,17 +99,21 @@ QString safeMemberName(const QString& storedName) {
     return name;
 }
 
-ExtractResult extractAll(const QString& archivePath, const QString& directory,
-                         const QStringList& only) {
-    ExtractResult result;
+bool extractAll(const QString& archivePath, const QString& directory, QString* error) {
+    return extractAll(archivePath, directory, {}, nullptr, error);
+}
+
+bool extractAll(const QString& archivePath, const QString& directory, const QStringList& only,
+                ExtractedMembers* members, QString* error) {
+    ExtractedMembers local;
+    ExtractedMembers& result = members ? *members : local;
     int code = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
-    if (!archive) {
-        result.error = openErrorText(code);
-        return result;
-    }
+    if (!archive)
+        return Errors::fail(error, openErrorText(code));
     const QDir target(directory);
     QByteArray buffer(kChunkSize, Qt::Uninitialized);
+    QString firstFailure;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw =
@@ -119,28 +126,24 @@ ExtractResult extractAll(const QString& archivePath, const QString& directory,
         }
         if (!only.isEmpty() && !only.contains(name))
             continue;
-        QString error;
+        QString memberError;
         if (extractMember(archive.get(), static_cast<zip_uint64_t>(i), target.filePath(name),
-                          buffer, error)) {
-            result.extracted.append(name);
+                          buffer, memberError)) {
+            result.written.append(name);
         } else {
             result.skipped.append(stored);
-            if (result.error.isEmpty())
-                result.error = QStringLiteral("%1: %2").arg(stored, error);
+            if (firstFailure.isEmpty())
+                firstFailure = QStringLiteral("%1: %2").arg(stored, memberError);
         }
     }
-    result.ok = result.error.isEmpty();
-    return result;
+    return firstFailure.isEmpty() || Errors::fail(error, firstFailure);
 }
 
-WriteResult writeArchive(const QString& archivePath, const QStringList& files, int level) {
-    WriteResult result;
+bool writeArchive(const QString& archivePath, const QStringList& files, QString* error) {
     int code = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE, &code));
-    if (!archive) {
-        result.error = openErrorText(code);
-        return result;
-    }
+    if (!archive)
+        return Errors::fail(error, openErrorText(code));
     for (const QString& path : files) {
         const QFileInfo info(path);
         const QByteArray name = info.fileName().toUtf8();
@@ -161,39 +164,31 @@ WriteResult writeArchive(const QString& archivePath, const QStringList& files, i
         if (index < 0) {
             if (source)
                 zip_source_free(source);
-            result.error = QStringLiteral("%1: %2").arg(path, archiveErrorText(archive.get()));
-            return result;
+            return Errors::fail(
+                error, QStringLiteral("%1: %2").arg(path, archiveErrorText(archive.get())));
         }
         zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                                 static_cast<zip_uint32_t>(level));
+                                 kDeflateLevel);
     }
-    if (zip_close(archive.get()) != 0) {
-        result.error = archiveErrorText(archive.get());
-        return result; // the handle discards the unfinished archive
-    }
+    if (zip_close(archive.get()) != 0)
+        return Errors::fail(error,
+                            archiveErrorText(archive.get())); // the handle discards the archive
     archive.release();
-    result.ok = true;
-    return result;
+    return true;
 }
 
-WriteResult replaceTarget(const QString& writtenArchive, const QString& target) {
-    WriteResult result;
+bool replaceTarget(const QString& writtenArchive, const QString& target, QString* error) {
     // The document keeps the permissions it had (a private document stays private).
     struct stat existing;
     if (::stat(QFile::encodeName(target).constData(), &existing) == 0)
         ::chmod(QFile::encodeName(writtenArchive).constData(), existing.st_mode & 07777);
-    if (!syncPath(writtenArchive, O_RDONLY)) {
-        result.error = QString::fromLocal8Bit(std::strerror(errno));
-        return result;
-    }
+    if (!syncPath(writtenArchive, O_RDONLY))
+        return Errors::fail(error, QString::fromLocal8Bit(std::strerror(errno)));
     if (std::rename(QFile::encodeName(writtenArchive).constData(),
-                    QFile::encodeName(target).constData()) != 0) {
-        result.error = QString::fromLocal8Bit(std::strerror(errno));
-        return result;
-    }
+                    QFile::encodeName(target).constData()) != 0)
+        return Errors::fail(error, QString::fromLocal8Bit(std::strerror(errno)));
     syncPath(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
-    result.ok = true;
-    return result;
+    return true;
 }
 
 } // namespace ZipDocument

@@ -12,31 +12,29 @@ namespace ZipDocument {
 // no control characters), so nothing lands outside the target folder.
 QString safeMemberName(const QString& storedName);
 
-struct ExtractResult {
-    bool ok = false;       // every member was written
-    QString error;         // the first failure, empty when ok
-    QStringList extracted; // file names written, in archive order
-    QStringList skipped;   // stored names of members that were not written
+// What an extraction wrote and what it left out.
+struct ExtractedMembers {
+    QStringList written; // file names written, in archive order
+    QStringList skipped; // stored names of members that were not written
 };
 
 // Extracts every member into `directory` (which must exist), replacing existing files without
 // asking. A damaged member is skipped (its partial file removed) and the others still extracted.
-// With `only`, just the members whose file names are listed there.
-ExtractResult extractAll(const QString& archivePath, const QString& directory,
-                         const QStringList& only = {});
-
-struct WriteResult {
-    bool ok = false;
-    QString error;
-};
+// False, with the first failure in `error`, when the archive cannot be read or a member could
+// not be written.
+bool extractAll(const QString& archivePath, const QString& directory, QString* error = nullptr);
+// The same for the members whose file names are listed in `only` (every member when it is
+// empty); `members`, when given, receives what was written and what was skipped.
+bool extractAll(const QString& archivePath, const QString& directory, const QStringList& only,
+                ExtractedMembers* members, QString* error = nullptr);
 
 // Writes `files` into the archive at `archivePath`, each under its bare file name, in update
 // mode: into an existing archive it adds the files it lacks and replaces members whose file is
-// newer; a new archive gets all of them. Deflate at `level` (0 to 9).
-WriteResult writeArchive(const QString& archivePath, const QStringList& files, int level = 6);
+// newer; a new archive gets all of them, deflated.
+bool writeArchive(const QString& archivePath, const QStringList& files, QString* error = nullptr);
 
 // Makes the written archive durable, then puts it in the place of `target` in one atomic
 // rename, so a crash or a full disk never leaves the user without a document.
-WriteResult replaceTarget(const QString& writtenArchive, const QString& target);
+bool replaceTarget(const QString& writtenArchive, const QString& target, QString* error = nullptr);
 
 } // namespace ZipDocument

@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "platform/Errors.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>
@@ -231,15 +232,13 @@ QByteArray IniFile::toBytes() const {
     return TextEncoding::encode(text);
 }
 
-bool IniFile::close() {
+bool IniFile::close(QString* error) {
     m_closed = true;
     if (!m_modified)
         return true;
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit()) {
-        m_error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit())
+        return Errors::fail(error, file.errorString());
     m_modified = false;
     return true;
 }

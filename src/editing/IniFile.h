@@ -50,9 +50,8 @@ public:
     bool isModified() const { return m_modified; }
     // The file as close() writes it.
     QByteArray toBytes() const;
-    // Writes the file back when it changed; false (and errorString()) when it cannot be written.
-    bool close();
-    const QString& errorString() const { return m_error; }
+    // Writes the file back when it changed; false (and `error`) when it cannot be written.
+    bool close(QString* error = nullptr);
 
     // A line as it is kept: cut to at most 255 characters (bytes in the written form, never
     // splitting a character).
@@ -75,5 +74,4 @@ private:
     QHash<QString, size_t> m_index; // lower-cased name -> position in m_sections
     bool m_modified = false;
     bool m_closed = false;
-    QString m_error;
 };

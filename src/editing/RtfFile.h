@@ -16,14 +16,6 @@ bool save(const QString& path, const QTextDocument& document, QString* error = n
 
 } // namespace RtfFile
 
-inline bool loadRtfFile(const QString& path, QTextDocument& document, QString* error = nullptr) {
-    return RtfFile::load(path, document, error);
-}
-inline bool saveRtfFile(const QString& path, const QTextDocument& document,
-                        QString* error = nullptr) {
-    return RtfFile::save(path, document, error);
-}
-
 // The text of a page with its paragraphs (and table cells and line breaks) joined by CR LF;
 // pictures and other objects leave no character.
 QString plainTextOf(const QTextDocument& document);

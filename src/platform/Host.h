@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
-// What the core needs from the window it runs in: the busy state, captions, status texts,
-// progress and repaints. The window implements it; the tool and the tests use NullHost.
+// What the core asks of the window it runs in while it works: the busy state, captions, status
+// texts, progress and repaints, and where the tree pane sits. Changes of the document itself
+// (modified, a node switched, a document opened or saved) are signals of the core objects. The
+// window implements it; the tool and the tests use NullHost.
 class Host {
 public:
     virtual ~Host() = default;
@@ -18,10 +21,10 @@ public:
     virtual void processEvents() = 0;
     virtual void focusEditor() = 0;
     virtual void repaint() = 0;
-    // The editor change step: the window shows the save indicator as the modified flag says.
-    virtual void editorChanged() {}
     // The command-state refresh: enables and checks the commands as the document says.
     virtual void updateCommandStates() {}
+    // Where the tree pane sits in the window (written into the tree file); empty without one.
+    virtual QRect treePaneGeometry() const { return {}; }
 };
 
 // A host that shows nothing: the command-line tool and headless tests use it.

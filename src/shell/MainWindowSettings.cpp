@@ -31,7 +31,7 @@ QString visibleKey(const QString& toolBar) {
 } // namespace
 
 const QStringList& MainWindowSettings::toolBarNames() {
-    static const QStringList names = {QStringLiteral("tbEdit"),  QStringLiteral("tbFile"),
+    static const QStringList names = {QStringLiteral("tbFile"),  QStringLiteral("tbEdit"),
                                       QStringLiteral("tbStyle"), QStringLiteral("tbVarious"),
                                       QStringLiteral("tbTree"),  QStringLiteral("tbTextTools")};
     return names;

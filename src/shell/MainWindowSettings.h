@@ -12,6 +12,7 @@
 // recent-documents list, the compression level of the legacy archive reader and the defaults of
 // the property dialogs. The four Default* values are stored obfuscated.
 struct MainWindowSettings {
+    // The tool bars of the main window, in their order (the one list of their names).
     static const QStringList& toolBarNames();
 
     QByteArray windowGeometry; // empty: the design-time placement

@@ -34,12 +34,12 @@ bool endsWord(QChar c) {
     // Asked for every character of a page: ASCII through a table made once.
     static const std::array<bool, 128> asciiDelimiters = [] {
         std::array<bool, 128> table{};
-        for (QChar d : kWordDelimiters)
+        for (QChar d : StringUtils::kWordDelimiters)
             table[d.unicode()] = true;
         return table;
     }();
     const char16_t u = c.unicode();
-    return u < 128 ? asciiDelimiters[u] : (IsWordDelimiter(c) || isPageMark(u));
+    return u < 128 ? asciiDelimiters[u] : (StringUtils::IsWordDelimiter(c) || isPageMark(u));
 }
 
 QString textForWords(const QTextDocument& page, int start, int end) {

@@ -15,7 +15,7 @@ void matchCapital(const QString& word, QStringList& suggestions) {
         return;
     for (QString& suggestion : suggestions) {
         if (!suggestion.isEmpty())
-            suggestion[0] = UpperChar(suggestion.front());
+            suggestion[0] = StringUtils::UpperChar(suggestion.front());
     }
 }
 
@@ -40,7 +40,7 @@ SpellCheckRun::Outcome SpellCheckRun::checkRange(int start, int length) {
     if (text.isEmpty())
         return Outcome::NothingToCheck;
     QStringList words;
-    SplitWords(text, words);
+    StringUtils::SplitWords(text, words);
     const int count = int(words.size());
     for (int i = 0; i < count; ++i) {
         if (m_hooks.progress)

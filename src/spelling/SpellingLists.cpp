@@ -27,7 +27,7 @@ bool equalIgnoringCase(QStringView a, QStringView b) {
     return WordEqualIgnoringCase(a, b);
 }
 
-// The case-folded form of a word under which FDictKeys and FCustomKeys hold it, written into
+// The case-folded form of a word under which m_dictKeys and m_customKeys hold it, written into
 // `buffer`; the view stays valid while the buffer lives.
 using FoldBuffer = QVarLengthArray<char16_t, 64>;
 QString foldedKey(QStringView word, FoldBuffer& buffer) {
@@ -57,14 +57,14 @@ bool readListFile(const QString& path, QStringList* lines) {
 } // namespace
 
 void SpellingLists::clear() {
-    FDictWords.clear();
-    FDictCodes.clear();
-    FHashCodes.clear();
-    FTableLines.clear();
-    FCustomWords.clear();
-    FHashLineOfCode.clear();
-    FCustomKeys.clear();
-    FDictKeys.clear();
+    m_dictWords.clear();
+    m_dictCodes.clear();
+    m_hashCodes.clear();
+    m_tableLines.clear();
+    m_customWords.clear();
+    m_hashLineOfCode.clear();
+    m_customKeys.clear();
+    m_dictKeys.clear();
 }
 
 void SpellingLists::LoadSpellingLists() {
@@ -74,22 +74,22 @@ void SpellingLists::LoadSpellingLists() {
 void SpellingLists::LoadSpellingLists(const QString& directory) {
     clear();
     const QString dir = directory.endsWith(u'/') ? directory : directory + u'/';
-    FDictFileName = dir + kDictFile;
+    m_dictFileName = dir + kDictFile;
     QStringList lines;
-    if (!readListFile(FDictFileName, &lines))
+    if (!readListFile(m_dictFileName, &lines))
         return;
     setDictWords(std::move(lines));
     BuildDictCodes();
-    if (!readListFile(dir + kHashFile, &FHashCodes))
+    if (!readListFile(dir + kHashFile, &m_hashCodes))
         return;
-    FHashLineOfCode.reserve(FHashCodes.size());
-    for (qsizetype i = FHashCodes.size() - 1; i >= 0; --i)
-        FHashLineOfCode.insert(SoundexKey(FHashCodes.at(i)), i); // the first line wins
-    if (!readListFile(dir + kTableFile, &FTableLines))
+    m_hashLineOfCode.reserve(m_hashCodes.size());
+    for (qsizetype i = m_hashCodes.size() - 1; i >= 0; --i)
+        m_hashLineOfCode.insert(SoundexKey(m_hashCodes.at(i)), i); // the first line wins
+    if (!readListFile(dir + kTableFile, &m_tableLines))
         return;
-    readListFile(customFileName(), &FCustomWords);
-    for (const QString& custom : std::as_const(FCustomWords))
-        FCustomKeys.insert(foldedCopy(custom));
+    readListFile(customFileName(), &m_customWords);
+    for (const QString& custom : std::as_const(m_customWords))
+        m_customKeys.insert(foldedCopy(custom));
 }
 
 void SpellingLists::setDictWords(QStringList words) {
@@ -98,61 +98,62 @@ void SpellingLists::setDictWords(QStringList words) {
     if (!std::is_sorted(words.begin(), words.end(), lessIgnoringCase))
         std::stable_sort(words.begin(), words.end(), lessIgnoringCase);
     words.erase(std::unique(words.begin(), words.end(), equalIgnoringCase), words.end());
-    FDictWords = std::move(words);
+    m_dictWords = std::move(words);
 }
 
 void SpellingLists::BuildDictCodes() {
-    FDictCodes.clear();
-    FDictCodes.reserve(FDictWords.size());
-    for (const QString& entry : FDictWords) {
+    m_dictCodes.clear();
+    m_dictCodes.reserve(m_dictWords.size());
+    for (const QString& entry : m_dictWords) {
         // The code of the lower-cased entry equals that of the entry itself (the code upper-cases
         // a to z first), so no lower-cased copy is made.
-        const QString trimmed = Trim(entry);
-        FDictCodes.append(trimmed.isEmpty() ? QString() : SoundexCode(trimmed));
+        const QString trimmed = StringUtils::Trim(entry);
+        m_dictCodes.append(trimmed.isEmpty() ? QString() : SoundexCode(trimmed));
     }
 }
 
 QString SpellingLists::customFileName() const {
-    const qsizetype dot = FDictFileName.lastIndexOf(u'.');
-    return (dot > FDictFileName.lastIndexOf(u'/') ? FDictFileName.left(dot) : FDictFileName) +
+    const qsizetype dot = m_dictFileName.lastIndexOf(u'.');
+    return (dot > m_dictFileName.lastIndexOf(u'/') ? m_dictFileName.left(dot) : m_dictFileName) +
            QStringLiteral(".cust");
 }
 
 void SpellingLists::BuildWordIndex() {
-    FDictKeys.clear();
-    FDictKeys.reserve(FDictWords.size());
-    for (const QString& entry : std::as_const(FDictWords))
-        FDictKeys.insert(foldedCopy(entry));
+    m_dictKeys.clear();
+    m_dictKeys.reserve(m_dictWords.size());
+    for (const QString& entry : std::as_const(m_dictWords))
+        m_dictKeys.insert(foldedCopy(entry));
 }
 
 bool SpellingLists::isInDictionary(QStringView word) const {
-    if (!FDictKeys.isEmpty()) {
+    if (!m_dictKeys.isEmpty()) {
         FoldBuffer buffer;
-        return FDictKeys.contains(foldedKey(word, buffer));
+        return m_dictKeys.contains(foldedKey(word, buffer));
     }
-    const auto it = std::lower_bound(FDictWords.begin(), FDictWords.end(), word, lessIgnoringCase);
-    return it != FDictWords.end() && equalIgnoringCase(*it, word);
+    const auto it =
+        std::lower_bound(m_dictWords.begin(), m_dictWords.end(), word, lessIgnoringCase);
+    return it != m_dictWords.end() && equalIgnoringCase(*it, word);
 }
 
 bool SpellingLists::isCustomWord(QStringView word) const {
-    if (FCustomKeys.isEmpty())
+    if (m_customKeys.isEmpty())
         return false;
     FoldBuffer buffer;
-    return FCustomKeys.contains(foldedKey(word, buffer));
+    return m_customKeys.contains(foldedKey(word, buffer));
 }
 
 qsizetype SpellingLists::hashLineOf(const QString& code) const {
-    return FHashLineOfCode.value(SoundexKey(code), -1);
+    return m_hashLineOfCode.value(SoundexKey(code), -1);
 }
 
 bool SpellingLists::IsUnknownWord(const QString& word) const {
-    const QString trimmed = Trim(word);
+    const QString trimmed = StringUtils::Trim(word);
     return !trimmed.isEmpty() && !isInDictionary(trimmed);
 }
 
 SpellLookup SpellingLists::CheckWord(const QString& word) const {
     SpellLookup result;
-    const QString trimmed = Trim(word);
+    const QString trimmed = StringUtils::Trim(word);
     if (trimmed.isEmpty() || isInDictionary(trimmed) || isCustomWord(trimmed))
         return result;
     result.showsWord = true;
@@ -160,36 +161,37 @@ SpellLookup SpellingLists::CheckWord(const QString& word) const {
     const qsizetype line = hashLineOf(SoundexCode(trimmed));
     if (line < 0)
         return result; // no suggestions for this code: the run passes the word over
-    if (line >= FTableLines.size()) {
+    if (line >= m_tableLines.size()) {
         result.error = QStringLiteral("The suggestion table has no line %1: \"%2\" and \"%3\" "
                                       "do not come from the same compile.")
                            .arg(line)
                            .arg(kHashFile, kTableFile);
         return result;
     }
-    SplitAt(result.suggestions, FTableLines.at(line), QStringLiteral(","));
+    StringUtils::SplitAt(result.suggestions, m_tableLines.at(line), QStringLiteral(","));
     result.answer = true;
     return result;
 }
 
 SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
     SpellLookup result;
-    const QString trimmed = Trim(word);
+    const QString trimmed = StringUtils::Trim(word);
     if (trimmed.isEmpty())
         return result;
     result.showsWord = true;
     result.notFound = word;
     if (isInDictionary(trimmed))
         return result;
-    const QString code = SoundexCode(LowerCase(trimmed));
+    const QString code = SoundexCode(StringUtils::LowerCase(trimmed));
     const QChar first = trimmed.front();
     const bool capitalised = first >= u'A' && first <= u'Z';
     QSet<QString> offered; // case-folded suggestions already in the list
-    for (qsizetype i = 0; i < FDictCodes.size(); ++i) {
-        if (!equalIgnoringCase(FDictCodes.at(i), code))
+    for (qsizetype i = 0; i < m_dictCodes.size(); ++i) {
+        if (!equalIgnoringCase(m_dictCodes.at(i), code))
             continue;
-        const QString& entry = FDictWords.at(i);
-        const QString suggestion = capitalised ? InitialCaps(entry) : LowerCase(entry);
+        const QString& entry = m_dictWords.at(i);
+        const QString suggestion =
+            capitalised ? StringUtils::InitialCaps(entry) : StringUtils::LowerCase(entry);
         const QString key = suggestion.toCaseFolded();
         if (offered.contains(key))
             continue;
@@ -204,10 +206,10 @@ SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
 }
 
 bool SpellingLists::AddCustomWord(const QString& word, QString* error) {
-    FCustomWords.append(LowerCase(Trim(word)));
-    FCustomKeys.insert(foldedCopy(FCustomWords.constLast()));
+    m_customWords.append(StringUtils::LowerCase(StringUtils::Trim(word)));
+    m_customKeys.insert(foldedCopy(m_customWords.constLast()));
     QString text;
-    for (const QString& custom : std::as_const(FCustomWords))
+    for (const QString& custom : std::as_const(m_customWords))
         text += custom + QStringLiteral("\r\n");
     const QString path = customFileName();
     QSaveFile file(path);

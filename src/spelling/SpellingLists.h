@@ -31,7 +31,7 @@ public:
     // read so far.
     void LoadSpellingLists();
     void LoadSpellingLists(const QString& directory);
-    // Fills FDictCodes from FDictWords, index for index.
+    // BuildDictCodes: the dictionary codes from the dictionary words, index for index.
     void BuildDictCodes();
     // Indexes the dictionary by its case-folded words, so that the many look-ups of the live
     // spelling marks hash instead of searching. isInDictionary answers the same either way.
@@ -53,12 +53,12 @@ public:
     // A word the spell check passes: in the dictionary or among the custom words.
     bool isKnownWord(QStringView word) const { return isInDictionary(word) || isCustomWord(word); }
 
-    const QStringList& dictWords() const { return FDictWords; }
-    const QStringList& dictCodes() const { return FDictCodes; }
-    const QStringList& hashCodes() const { return FHashCodes; }
-    const QStringList& tableLines() const { return FTableLines; }
-    const QStringList& customWords() const { return FCustomWords; }
-    const QString& dictFileName() const { return FDictFileName; }
+    const QStringList& dictWords() const { return m_dictWords; }
+    const QStringList& dictCodes() const { return m_dictCodes; }
+    const QStringList& hashCodes() const { return m_hashCodes; }
+    const QStringList& tableLines() const { return m_tableLines; }
+    const QStringList& customWords() const { return m_customWords; }
+    const QString& dictFileName() const { return m_dictFileName; }
     QString customFileName() const;
 
 private:
@@ -67,16 +67,16 @@ private:
     // The first hash line holding `code` (ignoring case), or -1.
     qsizetype hashLineOf(const QString& code) const;
 
-    QStringList FDictWords; // sorted ignoring case, no two entries equal ignoring case
-    QStringList FDictCodes;
-    QStringList FHashCodes;
-    QStringList FTableLines;
-    QStringList FCustomWords;
-    QString FDictFileName;
+    QStringList m_dictWords; // sorted ignoring case, no two entries equal ignoring case
+    QStringList m_dictCodes;
+    QStringList m_hashCodes;
+    QStringList m_tableLines;
+    QStringList m_customWords;
+    QString m_dictFileName;
     // Case-insensitive key of a code -> first hash line holding it; built at load.
-    QHash<QString, qsizetype> FHashLineOfCode;
+    QHash<QString, qsizetype> m_hashLineOfCode;
     // The custom words case-folded, for look-ups that do not walk the list.
-    QSet<QString> FCustomKeys;
+    QSet<QString> m_customKeys;
     // The dictionary case-folded, once BuildWordIndex has run.
-    QSet<QString> FDictKeys;
+    QSet<QString> m_dictKeys;
 };

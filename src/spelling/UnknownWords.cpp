@@ -44,9 +44,9 @@ bool isCapital(QChar c) {
 QString inCaseOf(const QString& word, const QString& suggestion) {
     if (word.size() > 1 && std::all_of(word.begin(), word.end(),
                                        [](QChar c) { return !c.isLetter() || isCapital(c); }))
-        return UpperCase(suggestion);
+        return StringUtils::UpperCase(suggestion);
     if (!word.isEmpty() && isCapital(word.front()) && !suggestion.isEmpty())
-        return UpperChar(suggestion.front()) + suggestion.mid(1);
+        return StringUtils::UpperChar(suggestion.front()) + suggestion.mid(1);
     return suggestion;
 }
 

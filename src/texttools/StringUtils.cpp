@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace StringUtils {
+
 namespace {
 
 bool inSet(QChar c, QStringView set) {
@@ -480,3 +482,5 @@ void SplitPhraseWords(const QString& s, QStringList& list) {
     forEachWordOf(s, kPhraseDelimiters,
                   [&list](QStringView word, bool) { list.append(word.toString()); });
 }
+
+} // namespace StringUtils

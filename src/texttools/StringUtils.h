@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <QStringView>
 
-// Shared string functions: words, case, trimming by character sets, the character-shift
-// scrambler, URL splitting and percent-encoding, splitting at a separator, and the phrase
-// functions of the word translation tool. They hold no state and never change their input.
+// StringUtils: the shared string functions: words, case, trimming by character sets, the
+// character-shift scrambler, URL splitting and percent-encoding, splitting at a separator, and the
+// phrase functions of the word translation tool. They hold no state and never change their input.
 //
 // The rules were made for 8-bit text. Characters up to code 255 follow them exactly; for the
 // characters beyond, letters of other scripts belong to words like any other non-delimiter and
@@ -15,6 +15,8 @@
 // comment says what it does.
 //
 // Positions count from 1, as in the text the user sees; 0 means "not found".
+
+namespace StringUtils {
 
 // The 18 word delimiters: TAB LF CR space ! " ' ( ) , . : ; ? [ ] { }
 inline constexpr QStringView kWordDelimiters = u"\t\n\r !\"'(),.:;?[]{}";
@@ -134,3 +136,5 @@ QString TrimPhraseDelimiters(const QString& s);
 WordSplit SplitFirstPhraseWord(const QString& s);
 // Appends every phrase word of `s` to `list`, untrimmed.
 void SplitPhraseWords(const QString& s, QStringList& list);
+
+} // namespace StringUtils

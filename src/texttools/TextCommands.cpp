@@ -66,7 +66,8 @@ std::optional<qint64> readDigits(QStringView digits, int base) {
         return std::nullopt;
     qint64 value = 0;
     for (QChar c : digits) {
-        const int digit = QStringView(u"0123456789ABCDEF").left(base).indexOf(UpperChar(c));
+        const int digit =
+            QStringView(u"0123456789ABCDEF").left(base).indexOf(StringUtils::UpperChar(c));
         if (digit < 0)
             return std::nullopt;
         value = value * base + digit;
@@ -136,17 +137,17 @@ bool isOperator(QChar c) {
 QString ChangeCase(const QString& text, CaseMode mode) {
     switch (mode) {
     case CaseMode::Sentence:
-        return SentenceCase(text);
+        return StringUtils::SentenceCase(text);
     case CaseMode::Lower:
-        return LowerCase(text);
+        return StringUtils::LowerCase(text);
     case CaseMode::Upper:
-        return UpperCase(text);
+        return StringUtils::UpperCase(text);
     case CaseMode::Title:
-        return TitleCase(text);
+        return StringUtils::TitleCase(text);
     case CaseMode::InitialCaps:
-        return InitialCaps(text);
+        return StringUtils::InitialCaps(text);
     case CaseMode::Toggle:
-        return ToggleCase(text);
+        return StringUtils::ToggleCase(text);
     case CaseMode::None:
         break;
     }
@@ -259,7 +260,7 @@ int EvaluateExpression(const QString& expression) {
 }
 
 std::optional<QString> EvaluateSelection(const QString& selection) {
-    QString expression = Trim(selection);
+    QString expression = StringUtils::Trim(selection);
     if (expression.isEmpty())
         return std::nullopt;
     if (!expression.endsWith(u'='))

@@ -1,6 +1,5 @@
 #include "ToolCommand.h"
 
-#include "conversion/ConversionError.h"
 #include "conversion/HtmlToRtf.h"
 #include "conversion/RtfToHtml.h"
 
@@ -19,13 +18,18 @@ int fail(const QString& message) {
 int runRtfToHtml(const QStringList& args);
 int runHtmlToRtf(const QStringList& args);
 
-const ToolCommand kRtfToHtml = {"rtf2html", "IN.rtf OUT.html [--title T] [--option NAME]...",
-                                "convert an RTF file to HTML (options: noFonts, optimize, "
-                                "onlyDefiniteOpt)",
-                                runRtfToHtml};
-const ToolCommand kHtmlToRtf = {"html2rtf", "IN.html OUT.rtf [--images]",
-                                "convert an HTML page to RTF (--images embeds its pictures)",
-                                runHtmlToRtf};
+} // namespace
+
+const ToolCommand ToolCommands::kRtfToHtml = {
+    "rtf2html", "IN.rtf OUT.html [--title T] [--option NAME]...",
+    "convert an RTF file to HTML (options: noFonts, optimize, "
+    "onlyDefiniteOpt)",
+    runRtfToHtml};
+const ToolCommand ToolCommands::kHtmlToRtf = {
+    "html2rtf", "IN.html OUT.rtf [--images]",
+    "convert an HTML page to RTF (--images embeds its pictures)", runHtmlToRtf};
+
+namespace {
 
 int runRtfToHtml(const QStringList& args) {
     QStringList files;
@@ -35,21 +39,19 @@ int runRtfToHtml(const QStringList& args) {
         const QString& a = args[i];
         if (a == u"--title" || a == u"--option") {
             if (i + 1 >= args.size())
-                return ToolCommands::usageError(kRtfToHtml);
+                return ToolCommands::usageError(ToolCommands::kRtfToHtml);
             (a == u"--title" ? title : options.emplaceBack()) = args[++i];
         } else if (a.startsWith(u"--")) {
-            return ToolCommands::usageError(kRtfToHtml);
+            return ToolCommands::usageError(ToolCommands::kRtfToHtml);
         } else {
             files << a;
         }
     }
     if (files.size() != 2)
-        return ToolCommands::usageError(kRtfToHtml);
-    try {
-        ConvertRtfToHtml(files[0], files[1], options, title);
-    } catch (const ConversionError& e) {
-        return fail(e.message());
-    }
+        return ToolCommands::usageError(ToolCommands::kRtfToHtml);
+    QString error;
+    if (!ConvertRtfToHtml(files[0], files[1], options, title, &error))
+        return fail(error);
     return 0;
 }
 
@@ -60,18 +62,17 @@ int runHtmlToRtf(const QStringList& args) {
         if (a == u"--images")
             images = true;
         else if (a.startsWith(u"--"))
-            return ToolCommands::usageError(kHtmlToRtf);
+            return ToolCommands::usageError(ToolCommands::kHtmlToRtf);
         else
             files << a;
     }
     if (files.size() != 2)
-        return ToolCommands::usageError(kHtmlToRtf);
-    QString written;
-    try {
-        written = ConvertHtmlToRtf(files[0], QFileInfo(files[0]).absolutePath(), images);
-    } catch (const ConversionError& e) {
-        return fail(e.message());
-    }
+        return ToolCommands::usageError(ToolCommands::kHtmlToRtf);
+    QString error;
+    const QString written =
+        ConvertHtmlToRtf(files[0], QFileInfo(files[0]).absolutePath(), images, &error);
+    if (written.isEmpty())
+        return fail(error);
     if (QFile::exists(files[1]) && !QFile::remove(files[1])) {
         QFile::remove(written);
         return fail(QStringLiteral("Cannot replace \"%1\".").arg(files[1]));
@@ -87,6 +88,3 @@ int runHtmlToRtf(const QStringList& args) {
 }
 
 } // namespace
-
-VARNEL_TOOL_COMMAND(kRtfToHtml);
-VARNEL_TOOL_COMMAND(kHtmlToRtf);

@@ -63,9 +63,9 @@ public:
             }
             return true;
         }
-        const ZipDocument::ExtractResult result = ZipDocument::extractAll(path, m_dir, names);
-        if (!result.ok) {
-            m_error = QStringLiteral("%1: %2").arg(path, result.error);
+        QString error;
+        if (!ZipDocument::extractAll(path, m_dir, names, nullptr, &error)) {
+            m_error = QStringLiteral("%1: %2").arg(path, error);
             return false;
         }
         return true;
@@ -85,22 +85,27 @@ int runTree(const QStringList& args);
 int runText(const QStringList& args);
 int runConvertLegacy(const QStringList& args);
 
-const ToolCommand kTreeCommand{"tree", "DOC [--ids]",
-                               "print the node tree of a .bnl or .vrl document, two spaces per "
-                               "level; --ids adds each node's id and icon index",
-                               runTree};
-const ToolCommand kTextCommand{"text", "DOC ID", "print the plain text of a node's text page",
-                               runText};
-const ToolCommand kConvertCommand{"convert-legacy", "OLD.vrl",
-                                  "convert a legacy archive into a .bnl document beside it",
-                                  runConvertLegacy};
+} // namespace
+
+const ToolCommand ToolCommands::kTree{
+    "tree", "DOC [--ids]",
+    "print the node tree of a .bnl or .vrl document, two spaces per "
+    "level; --ids adds each node's id and icon index",
+    runTree};
+const ToolCommand ToolCommands::kText{"text", "DOC ID",
+                                      "print the plain text of a node's text page", runText};
+const ToolCommand ToolCommands::kConvertLegacy{
+    "convert-legacy", "OLD.vrl", "convert a legacy archive into a .bnl document beside it",
+    runConvertLegacy};
+
+namespace {
 
 int runTree(const QStringList& args) {
     const bool withIds = args.contains(QStringLiteral("--ids"));
     QStringList rest = args;
     rest.removeAll(QStringLiteral("--ids"));
     if (rest.size() != 1)
-        return ToolCommands::usageError(kTreeCommand);
+        return ToolCommands::usageError(ToolCommands::kTree);
     UnpackedDocument document;
     if (!document.unpack(rest.first(), {kTreeFileName})) {
         printError(document.error());
@@ -108,8 +113,9 @@ int runTree(const QStringList& args) {
     }
     NodeTreeModel tree;
     tree.addNode(nullptr, QStringLiteral("Root"), 0, 0); // what a document without a tree shows
-    const TreeFile::LoadResult loaded =
-        TreeFile::loadTreeFile(document.filePath(kTreeFileName), tree);
+    QString error;
+    const bool loaded =
+        TreeFile::loadTreeFile(document.filePath(kTreeFileName), tree, nullptr, &error);
     tree.forEachNode([&](QStandardItem* item) {
         int depth = 0;
         for (QStandardItem* p = item->parent(); p; p = p->parent())
@@ -121,9 +127,8 @@ int runTree(const QStringList& args) {
                         .arg(NodeTreeModel::iconIndex(item));
         printLine(line);
     });
-    if (!loaded.ok) {
-        printError(
-            QStringLiteral("%1: the tree file is damaged (%2)").arg(rest.first(), loaded.error));
+    if (!loaded) {
+        printError(QStringLiteral("%1: the tree file is damaged (%2)").arg(rest.first(), error));
         return 1;
     }
     return 0;
@@ -133,7 +138,7 @@ int runText(const QStringList& args) {
     bool isNumber = false;
     const int id = args.size() == 2 ? args.at(1).toInt(&isNumber) : 0;
     if (!isNumber)
-        return ToolCommands::usageError(kTextCommand);
+        return ToolCommands::usageError(ToolCommands::kText);
     const QString member = QString::number(id) + QStringLiteral(".rtf");
     UnpackedDocument document;
     if (!document.unpack(args.first(), {member})) {
@@ -155,7 +160,7 @@ int runText(const QStringList& args) {
 
 int runConvertLegacy(const QStringList& args) {
     if (args.size() != 1 || !isLegacy(args.first()))
-        return ToolCommands::usageError(kConvertCommand);
+        return ToolCommands::usageError(ToolCommands::kConvertLegacy);
     const QString legacy = QFileInfo(args.first()).absoluteFilePath();
     if (!QFileInfo(legacy).isFile()) {
         printError(QStringLiteral("%1: no such file").arg(legacy));
@@ -180,7 +185,3 @@ int runConvertLegacy(const QStringList& args) {
 }
 
 } // namespace
-
-VARNEL_TOOL_COMMAND(kTreeCommand);
-VARNEL_TOOL_COMMAND(kTextCommand);
-VARNEL_TOOL_COMMAND(kConvertCommand);

@@ -15,7 +15,7 @@ int fail(const QString& message) {
 
 bool loadPage(const QString& path, QTextDocument& document) {
     QString error;
-    if (loadRtfFile(path, document, &error))
+    if (RtfFile::load(path, document, &error))
         return true;
     fail(QStringLiteral("cannot read %1: %2").arg(path, error));
     return false;
@@ -24,15 +24,20 @@ bool loadPage(const QString& path, QTextDocument& document) {
 int rtfToText(const QStringList& args);
 int rtfResave(const QStringList& args);
 
-const ToolCommand kRtfToText{"rtf2txt", "IN.rtf",
-                             "print the plain text of a text page (paragraphs end with CR LF)",
-                             rtfToText};
-const ToolCommand kRtfResave{"rtf-resave", "IN.rtf OUT.rtf",
-                             "read a text page and write it back as Varnel stores it", rtfResave};
+} // namespace
+
+const ToolCommand ToolCommands::kRtfToText{
+    "rtf2txt", "IN.rtf", "print the plain text of a text page (paragraphs end with CR LF)",
+    rtfToText};
+const ToolCommand ToolCommands::kRtfResave{"rtf-resave", "IN.rtf OUT.rtf",
+                                           "read a text page and write it back as Varnel stores it",
+                                           rtfResave};
+
+namespace {
 
 int rtfToText(const QStringList& args) {
     if (args.size() != 1)
-        return ToolCommands::usageError(kRtfToText);
+        return ToolCommands::usageError(ToolCommands::kRtfToText);
     QTextDocument document;
     if (!loadPage(args.at(0), document))
         return 1;
@@ -43,17 +48,14 @@ int rtfToText(const QStringList& args) {
 
 int rtfResave(const QStringList& args) {
     if (args.size() != 2)
-        return ToolCommands::usageError(kRtfResave);
+        return ToolCommands::usageError(ToolCommands::kRtfResave);
     QTextDocument document;
     if (!loadPage(args.at(0), document))
         return 1;
     QString error;
-    if (!saveRtfFile(args.at(1), document, &error))
+    if (!RtfFile::save(args.at(1), document, &error))
         return fail(QStringLiteral("cannot write %1: %2").arg(args.at(1), error));
     return 0;
 }
 
 } // namespace
-
-VARNEL_TOOL_COMMAND(kRtfToText);
-VARNEL_TOOL_COMMAND(kRtfResave);

@@ -2,10 +2,7 @@
 
 #include <QStringList>
 
-#include <vector>
-
-// A command of varnel-tool. Each source file of the tool registers its commands with
-// VARNEL_TOOL_COMMAND; main() dispatches on the first argument.
+// A command of varnel-tool: main() dispatches on the first argument through its command table.
 struct ToolCommand {
     const char* name;
     const char* usage;   // arguments after the name, e.g. "IN.rtf OUT.html [--title T]"
@@ -14,13 +11,20 @@ struct ToolCommand {
 };
 
 namespace ToolCommands {
-bool add(const ToolCommand& command);
-const std::vector<ToolCommand>& all();
+
 // Prints "usage: varnel-tool NAME USAGE" to standard error and returns exit code 2.
 int usageError(const ToolCommand& command);
-} // namespace ToolCommands
 
-#define VARNEL_TOOL_CONCAT2(a, b) a##b
-#define VARNEL_TOOL_CONCAT(a, b) VARNEL_TOOL_CONCAT2(a, b)
-#define VARNEL_TOOL_COMMAND(...)                                                                   \
-    static const bool VARNEL_TOOL_CONCAT(registered_, __LINE__) = ToolCommands::add(__VA_ARGS__)
+// The commands, each defined in the source file of its group.
+// DocumentCommands.cpp
+extern const ToolCommand kTree;
+extern const ToolCommand kText;
+extern const ToolCommand kConvertLegacy;
+// ConversionCommands.cpp
+extern const ToolCommand kRtfToHtml;
+extern const ToolCommand kHtmlToRtf;
+// RtfCommands.cpp
+extern const ToolCommand kRtfToText;
+extern const ToolCommand kRtfResave;
+
+} // namespace ToolCommands

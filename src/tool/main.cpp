@@ -3,40 +3,23 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
-
-namespace ToolCommands {
 
 namespace {
-std::vector<ToolCommand>& registry() {
-    static std::vector<ToolCommand> commands;
-    return commands;
+
+// Every command of the tool, in the order --help lists them.
+const ToolCommand* const kCommands[] = {
+    &ToolCommands::kConvertLegacy, &ToolCommands::kHtmlToRtf, &ToolCommands::kRtfResave,
+    &ToolCommands::kRtfToHtml,     &ToolCommands::kRtfToText, &ToolCommands::kText,
+    &ToolCommands::kTree,
+};
+
+const ToolCommand* findCommand(const QString& name) {
+    for (const ToolCommand* c : kCommands)
+        if (name == QLatin1String(c->name))
+            return c;
+    return nullptr;
 }
-} // namespace
-
-bool add(const ToolCommand& command) {
-    registry().push_back(command);
-    return true;
-}
-
-const std::vector<ToolCommand>& all() {
-    auto& commands = registry();
-    std::sort(commands.begin(), commands.end(), [](const ToolCommand& a, const ToolCommand& b) {
-        return std::strcmp(a.name, b.name) < 0;
-    });
-    return commands;
-}
-
-int usageError(const ToolCommand& command) {
-    std::fprintf(stderr, "usage: varnel-tool %s %s\n", command.name, command.usage);
-    return 2;
-}
-
-} // namespace ToolCommands
-
-namespace {
 
 void printHelp() {
     std::printf("varnel-tool %s: scripts Varnel documents and their file formats.\n\n",
@@ -44,11 +27,16 @@ void printHelp() {
     std::printf("usage: varnel-tool COMMAND [ARGUMENTS]\n\n");
     std::printf("  --help       show this text\n");
     std::printf("  --version    print the version\n");
-    for (const ToolCommand& c : ToolCommands::all())
-        std::printf("  %s %s\n      %s\n", c.name, c.usage, c.summary);
+    for (const ToolCommand* c : kCommands)
+        std::printf("  %s %s\n      %s\n", c->name, c->usage, c->summary);
 }
 
 } // namespace
+
+int ToolCommands::usageError(const ToolCommand& command) {
+    std::fprintf(stderr, "usage: varnel-tool %s %s\n", command.name, command.usage);
+    return 2;
+}
 
 int main(int argc, char** argv) {
     // Pages and pictures need QtGui (fonts, images) but never a display.
@@ -68,9 +56,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const QString name = args.takeFirst();
-    for (const ToolCommand& c : ToolCommands::all())
-        if (name == QLatin1String(c.name))
-            return c.run(args);
+    if (const ToolCommand* command = findCommand(name))
+        return command->run(args);
     std::fprintf(stderr, "varnel-tool: unknown command '%s' (see --help)\n",
                  name.toLocal8Bit().constData());
     return 2;

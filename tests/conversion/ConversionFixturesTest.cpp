@@ -1,5 +1,4 @@
 #include "ConversionTestSupport.h"
-#include "conversion/ConversionError.h"
 #include "conversion/HtmlToRtf.h"
 #include "conversion/RtfToHtml.h"
 #include "platform/TextEncoding.h"
@@ -57,7 +56,9 @@ TEST(ConversionFixtures, RtfFilesBecomePages) {
             TestEnvironment::fixture(QStringLiteral("conversion/") + QLatin1String(f.file));
         const QString out =
             dir + QStringLiteral("/") + QLatin1String(f.file) + QStringLiteral(".html");
-        ASSERT_NO_THROW(ConvertRtfToHtml(in, out, {}, QStringLiteral("Fixture"))) << f.file;
+        QString error;
+        ASSERT_TRUE(ConvertRtfToHtml(in, out, {}, QStringLiteral("Fixture"), &error))
+            << f.file << ": " << error.toStdString();
         const QString html = TextEncoding::decode(readBytes(out));
         EXPECT_TRUE(html.startsWith(QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>Fixture</TITLE>")));
         EXPECT_TRUE(html.endsWith(QStringLiteral("</BODY>\r\n</HTML>\r\n"))) << f.file;

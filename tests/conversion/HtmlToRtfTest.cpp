@@ -1,6 +1,5 @@
 #include "conversion/HtmlToRtf.h"
 #include "ConversionTestSupport.h"
-#include "conversion/ConversionError.h"
 #include "conversion/HtmlParser.h"
 #include "platform/TextEncoding.h"
 #include "support/TestEnvironment.h"
@@ -268,7 +267,9 @@ TEST(HtmlToRtf, FilesAreNewAndErrorsReachTheCaller) {
     out.close();
     QFile::remove(first);
     QFile::remove(second);
-    EXPECT_THROW(ConvertHtmlToRtf(dir + QStringLiteral("/none.htm"), dir, false), ConversionError);
+    QString error;
+    EXPECT_TRUE(ConvertHtmlToRtf(dir + QStringLiteral("/none.htm"), dir, false, &error).isEmpty());
+    EXPECT_TRUE(error.contains(QStringLiteral("none.htm"))) << error.toStdString();
 }
 
 } // namespace

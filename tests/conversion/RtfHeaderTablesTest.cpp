@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace RtfHeader;
+
 TEST(RtfFontTable, FillsSlotsInOrder) {
     RtfHeaderTables t;
     ParseFontTable(

@@ -1,6 +1,5 @@
 #include "conversion/RtfToHtml.h"
 #include "ConversionTestSupport.h"
-#include "conversion/ConversionError.h"
 #include "platform/TextEncoding.h"
 #include "support/TestEnvironment.h"
 
@@ -348,7 +347,9 @@ TEST(RtfToHtml, FilesAndTheirErrors) {
             "old content that is longer than the new one will be ............................."
             "..................................................................................");
     }
-    ConvertRtfToHtml(rtfPath, htmlPath, {}, QStringLiteral("T"));
+    QString error;
+    EXPECT_TRUE(ConvertRtfToHtml(rtfPath, htmlPath, {}, QStringLiteral("T"), &error));
+    EXPECT_TRUE(error.isEmpty());
     QFile out(htmlPath);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     // Every character fits Windows-1252, so the file is written in it.
@@ -357,13 +358,14 @@ TEST(RtfToHtml, FilesAndTheirErrors) {
                                          kTail));
     out.close();
 
-    EXPECT_THROW(ConvertRtfToHtml(dir + QStringLiteral("/missing.rtf"),
-                                  dir + QStringLiteral("/x.html"), {}, QStringLiteral("T")),
-                 ConversionError);
+    EXPECT_FALSE(ConvertRtfToHtml(dir + QStringLiteral("/missing.rtf"),
+                                  dir + QStringLiteral("/x.html"), {}, QStringLiteral("T"),
+                                  &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("missing.rtf"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/x.html")));
-    EXPECT_THROW(ConvertRtfToHtml(rtfPath, dir + QStringLiteral("/no/such/dir/x.html"), {},
-                                  QStringLiteral("T")),
-                 ConversionError);
+    EXPECT_FALSE(ConvertRtfToHtml(rtfPath, dir + QStringLiteral("/no/such/dir/x.html"), {},
+                                  QStringLiteral("T"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("x.html"))) << error.toStdString();
 
     // A format error still leaves a complete file.
     {
@@ -371,7 +373,9 @@ TEST(RtfToHtml, FilesAndTheirErrors) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("{\\rtf1 a\\cf2 b}");
     }
-    EXPECT_THROW(ConvertRtfToHtml(rtfPath, htmlPath, {}, QStringLiteral("T")), ConversionError);
+    error.clear();
+    EXPECT_FALSE(ConvertRtfToHtml(rtfPath, htmlPath, {}, QStringLiteral("T"), &error));
+    EXPECT_FALSE(error.isEmpty());
     QFile again(htmlPath);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_TRUE(again.readAll().endsWith("a\r\n</BODY>\r\n</HTML>\r\n"));

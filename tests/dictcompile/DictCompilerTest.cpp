@@ -28,9 +28,10 @@ TEST_P(DictCompileFiles, WritesHashAndTableInFirstMetOrder) {
     const CompileCase& c = GetParam();
     const QString dir = TestEnvironment::freshDir();
     writeBytes(dir + "words.dict", c.wordList);
-    const DictCompileResult result =
-        CompileDictFiles(dir + "words.dict", dir + "words.hash", dir + "words.table");
-    ASSERT_EQ(result.outcome, DictCompileResult::Outcome::Done) << result.error.toStdString();
+    QString error;
+    ASSERT_TRUE(
+        CompileDictFiles(dir + "words.dict", dir + "words.hash", dir + "words.table", {}, &error))
+        << error.toStdString();
     EXPECT_EQ(readBytes(dir + "words.hash"), c.hash);
     EXPECT_EQ(readBytes(dir + "words.table"), c.table);
 }
@@ -97,17 +98,17 @@ TEST(DictCompile, ReportsEveryLineToTheProgressInOrder) {
     EXPECT_EQ(seen, (std::vector<qsizetype>{0, 1, 2, 3}));
 }
 
-TEST(DictCompile, WithoutAWordListDoesNothing) {
+TEST(DictCompile, WithoutAWordListWritesNothing) {
     const QString dir = TestEnvironment::freshDir();
     writeBytes(dir + "w.hash", "old");
     for (const QString& dictPath : {QString(), QString(dir + "missing.dict"), dir}) {
         bool called = false;
         DictCompileProgress progress;
         progress.started = [&](qsizetype) { called = true; };
-        const DictCompileResult result =
-            CompileDictFiles(dictPath, dir + "w.hash", dir + "w.table", progress);
-        EXPECT_EQ(result.outcome, DictCompileResult::Outcome::NoWordList);
-        EXPECT_TRUE(result.error.isEmpty());
+        EXPECT_FALSE(HasWordList(dictPath));
+        QString error;
+        EXPECT_FALSE(CompileDictFiles(dictPath, dir + "w.hash", dir + "w.table", progress, &error));
+        EXPECT_TRUE(error.contains(dictPath)) << error.toStdString();
         EXPECT_FALSE(called);
     }
     EXPECT_EQ(readBytes(dir + "w.hash"), "old");
@@ -119,20 +120,18 @@ TEST(DictCompile, FailingOutputEndsTheRunWithAnErrorNamingTheFile) {
     writeBytes(dir + "w.dict", "cat\r\n");
     writeBytes(dir + "w.table", "old");
     const QString badHash = dir + "missing/w.hash";
-    DictCompileResult result = CompileDictFiles(dir + "w.dict", badHash, dir + "w.table");
-    EXPECT_EQ(result.outcome, DictCompileResult::Outcome::Failed);
-    EXPECT_TRUE(result.error.contains(badHash)) << result.error.toStdString();
+    QString error;
+    EXPECT_FALSE(CompileDictFiles(dir + "w.dict", badHash, dir + "w.table", {}, &error));
+    EXPECT_TRUE(error.contains(badHash)) << error.toStdString();
     EXPECT_EQ(readBytes(dir + "w.table"), "old"); // the table comes after the hash file
 
     // An empty box names no file at all.
-    result = CompileDictFiles(dir + "w.dict", QString(), dir + "w.table");
-    EXPECT_EQ(result.outcome, DictCompileResult::Outcome::Failed);
+    EXPECT_FALSE(CompileDictFiles(dir + "w.dict", QString(), dir + "w.table"));
 
     // When the table fails, the hash file has already been replaced.
     const QString badTable = dir + "missing/w.table";
-    result = CompileDictFiles(dir + "w.dict", dir + "w.hash", badTable);
-    EXPECT_EQ(result.outcome, DictCompileResult::Outcome::Failed);
-    EXPECT_TRUE(result.error.contains(badTable)) << result.error.toStdString();
+    EXPECT_FALSE(CompileDictFiles(dir + "w.dict", dir + "w.hash", badTable, {}, &error));
+    EXPECT_TRUE(error.contains(badTable)) << error.toStdString();
     EXPECT_EQ(readBytes(dir + "w.hash"), "C3\r\n");
 }
 
@@ -142,10 +141,9 @@ TEST(DictCompile, UnreadableWordListWritesNothing) {
     QFile::setPermissions(dir + "w.dict", QFileDevice::WriteOwner);
     if (QFile probe(dir + "w.dict"); probe.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "file permissions do not bind this user";
-    const DictCompileResult result =
-        CompileDictFiles(dir + "w.dict", dir + "w.hash", dir + "w.table");
-    EXPECT_EQ(result.outcome, DictCompileResult::Outcome::Failed);
-    EXPECT_TRUE(result.error.contains(dir + "w.dict")) << result.error.toStdString();
+    QString error;
+    EXPECT_FALSE(CompileDictFiles(dir + "w.dict", dir + "w.hash", dir + "w.table", {}, &error));
+    EXPECT_TRUE(error.contains(dir + "w.dict")) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir + "w.hash"));
 }
 

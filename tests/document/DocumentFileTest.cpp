@@ -43,7 +43,7 @@ TEST(DocumentFile, ANewDocumentSavesItsTreeAndTheRootPages) {
 
     // The tree member carries the 37-byte node data of a single "Root".
     const QString out = TestEnvironment::freshDir();
-    ASSERT_TRUE(ZipDocument::extractAll(path, out).ok);
+    ASSERT_TRUE(ZipDocument::extractAll(path, out));
     const QByteArray tree = fileBytes(out + QStringLiteral("Nodes.tree"));
     const QByteArray nodeData = QByteArray::fromHex("01000000"
                                                     "1D000000"
@@ -165,7 +165,7 @@ TEST(DocumentFile, AnOldTemporaryFileIsReplacedOrUpdated) {
         const QString path = dir + QStringLiteral("story.bnl");
         const QString stale = TestEnvironment::freshDir() + QStringLiteral("77.rtf");
         putFile(stale, "{\\rtf1 left by an interrupted save}");
-        ASSERT_TRUE(ZipDocument::writeArchive(DocumentFile::temporaryPathFor(path), {stale}).ok);
+        ASSERT_TRUE(ZipDocument::writeArchive(DocumentFile::temporaryPathFor(path), {stale}));
         d.prompter.expectConfirm(QStringLiteral("Overwrite Old Temporary File ?"), overwrite);
         ASSERT_TRUE(d.file.SaveDocument(path));
         EXPECT_EQ(unzipList(path).contains(QStringLiteral("77.rtf")), !overwrite);

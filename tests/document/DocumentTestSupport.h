@@ -27,7 +27,8 @@ struct OpenDocumentFixture {
     OpenDocumentFixture() {
         Workspace::CreateWorkspaceRoot(session);
         Workspace::ResetWorkspace(session);
-        file.addRecentDocument = [this](const QString& path) { recent.append(path); };
+        QObject::connect(&file, &DocumentFile::documentFileUsed,
+                         [this](const QString& path) { recent.append(path); });
     }
     ~OpenDocumentFixture() { Workspace::RemoveWorkspaceRoot(session); }
 };

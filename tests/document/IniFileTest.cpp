@@ -192,8 +192,9 @@ TEST(IniFile, NonAsciiValuesRoundTripAndAWriteFailureIsReported) {
 
     IniFile bad(TestEnvironment::freshDir() + QStringLiteral("/no/such/dir.ini"));
     bad.writeInteger(QStringLiteral("s"), QStringLiteral("k"), 1);
-    EXPECT_FALSE(bad.close());
-    EXPECT_FALSE(bad.errorString().isEmpty());
+    QString error;
+    EXPECT_FALSE(bad.close(&error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(ColorParts, SplitsAndPacksTheDocumentedValues) {

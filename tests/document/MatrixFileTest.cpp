@@ -110,7 +110,9 @@ TEST(MatrixFile, ClearKeepsTheSizeAndTheCommandsGrowIt) {
 TEST(MatrixFile, AnUnreadableFileLeavesTheGridAlone) {
     QStandardItemModel grid(2, 2);
     setCell(grid, 0, 0, QStringLiteral("kept"));
-    EXPECT_FALSE(
-        MatrixFile::readMatrixFile(TestEnvironment::freshDir() + QStringLiteral("/none"), grid));
+    QString error;
+    EXPECT_FALSE(MatrixFile::readMatrixFile(TestEnvironment::freshDir() + QStringLiteral("/none"),
+                                            grid, &error));
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(grid.item(0, 0)->text(), QStringLiteral("kept"));
 }

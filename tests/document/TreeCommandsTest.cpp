@@ -26,16 +26,6 @@ public:
     QStringList initials;
 };
 
-// Records the editor change step among the window calls.
-class StepHost : public RecordingHost {
-public:
-    explicit StepHost(QStringList& calls) : m_calls(calls) {}
-    void editorChanged() override { m_calls.append(QStringLiteral("changed")); }
-
-private:
-    QStringList& m_calls;
-};
-
 QString describe(NodeTreeModel& tree, bool withIds = false) {
     return TreeShape::describe(tree.invisibleRootItem(), withIds);
 }
@@ -54,7 +44,7 @@ QStandardItem* byCaption(NodeTreeModel& tree, const QString& caption) {
 struct TreeFixture {
     QStringList calls;
     RecordingPrompter prompter;
-    StepHost host{calls};
+    RecordingHost host;
     DocumentSession session{prompter, host};
     TreeCommands commands{session};
 
@@ -140,7 +130,7 @@ TEST(TreeCommands, AddAsksForANameAndAddsUnderTheSelectionAfterWritingItsPage) {
     QStandardItem* added = f.commands.addNode(f.node("A"));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(f.shape(true), QStringLiteral("A:0(A1:1,child:3),B:2"));
-    EXPECT_EQ(f.calls, QStringList({"write 0", "changed"}));
+    EXPECT_EQ(f.calls, QStringList({"write 0"}));
     EXPECT_TRUE(f.session.isModified());
     EXPECT_EQ(f.host.focusRequests, 1);
     EXPECT_EQ(f.prompter.initials, QStringList({QString()}));
@@ -150,7 +140,8 @@ TEST(TreeCommands, AddAsksForANameAndAddsUnderTheSelectionAfterWritingItsPage) {
     f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("top"));
     f.commands.addNode(nullptr);
     EXPECT_EQ(f.shape(), QStringLiteral("A(A1,child),B,top"));
-    EXPECT_EQ(f.calls, QStringList({"changed"}));
+    EXPECT_TRUE(f.calls.isEmpty());
+    EXPECT_TRUE(f.session.isModified());
 }
 
 TEST(TreeCommands, AddWithAnEmptyNameOrCancelAddsNothingButStillEndsTheCommand) {
@@ -160,7 +151,7 @@ TEST(TreeCommands, AddWithAnEmptyNameOrCancelAddsNothingButStillEndsTheCommand) 
         f.prompter.expectInput(QStringLiteral("Name"), answer);
         EXPECT_EQ(f.commands.addNode(f.node("A")), nullptr);
         EXPECT_EQ(f.shape(), QStringLiteral("A"));
-        EXPECT_EQ(f.calls, QStringList({"changed"}));
+        EXPECT_TRUE(f.calls.isEmpty());
         EXPECT_TRUE(f.session.isModified());
     }
 }
@@ -188,8 +179,8 @@ TEST(TreeCommands, DeleteSelectsTheNodeAboveOrTheNewFirstNode) {
                                  true);
         ASSERT_TRUE(f.commands.deleteNode(f.node(c.victim))) << c.shape << " - " << c.victim;
         EXPECT_EQ(f.shape(), QString::fromUtf8(c.shapeAfter)) << c.victim;
-        EXPECT_EQ(f.calls, QStringList({"clear", u"select " + QString::fromUtf8(c.selectedAfter),
-                                        "changed", "switch"}))
+        EXPECT_EQ(f.calls,
+                  QStringList({"clear", u"select " + QString::fromUtf8(c.selectedAfter), "switch"}))
             << c.shape << " - " << c.victim;
         EXPECT_EQ(f.host.busyChanges, QList<bool>({true, false}));
         EXPECT_TRUE(f.session.isModified());
@@ -343,7 +334,6 @@ TEST(TreeCommands, DropsFollowTheDropRulesAndNeverEnterTheOwnSubtree) {
         EXPECT_EQ(f.shape(), QString::fromUtf8(c.after)) << c.mover << " onto " << c.target;
         EXPECT_EQ(f.calls.value(0), u"write " + QString::number(moverId));
         EXPECT_EQ(f.session.isModified(), c.moved);
-        EXPECT_EQ(f.calls.contains(QStringLiteral("changed")), c.moved);
     }
 }
 

@@ -162,9 +162,9 @@ TEST(TreeFile, AnEmptyTreeWritesNoNodeDataAndReadingItKeepsTheTree) {
     EXPECT_FALSE(stream.contains("Items.Data"));
     NodeTreeModel tree;
     addRoot(tree);
-    const TreeFile::LoadResult result = TreeFile::applyTreeStream(stream, tree);
-    EXPECT_TRUE(result.ok);
-    EXPECT_FALSE(result.hadNodeData);
+    TreeFile::StreamContents contents;
+    EXPECT_TRUE(TreeFile::applyTreeStream(stream, tree, &contents));
+    EXPECT_FALSE(contents.hadNodeData);
     EXPECT_EQ(outline(tree), QStringList{QStringLiteral("Root#0@0")});
 }
 
@@ -193,9 +193,11 @@ TEST(TreeFile, RoundTripsCaptionsIdsIconsAndStructure) {
         const QString path = TestEnvironment::freshDir() + QStringLiteral("/Nodes.tree");
         ASSERT_TRUE(TreeFile::saveTreeFile(tree, path, {}));
         NodeTreeModel back;
-        const TreeFile::LoadResult result = TreeFile::loadTreeFile(path, back);
-        ASSERT_TRUE(result.ok) << result.error.toStdString();
-        EXPECT_EQ(result.nodesRead, 3);
+        TreeFile::StreamContents contents;
+        QString error;
+        ASSERT_TRUE(TreeFile::loadTreeFile(path, back, &contents, &error)) << error.toStdString();
+        EXPECT_TRUE(contents.hadNodeData);
+        EXPECT_EQ(contents.nodesRead, 3);
         EXPECT_EQ(outline(back),
                   (QStringList{c.expected + QStringLiteral("#-3@149"),
                                QStringLiteral("  child#7@12"), QStringLiteral("second#7@1")}));
@@ -220,10 +222,9 @@ TEST(TreeFile, ManyChildrenAndDeepNestingSurvive) {
     for (int depth = 0; depth < 3000; ++depth)
         chain = tree.addNode(chain, QStringLiteral("d"), 6000 + depth);
     NodeTreeModel back;
-    const TreeFile::LoadResult result =
-        TreeFile::applyTreeStream(TreeFile::encodeTreeStream(tree, {}), back);
-    ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.nodesRead, 1 + 1000 + 1 + 3000);
+    TreeFile::StreamContents contents;
+    ASSERT_TRUE(TreeFile::applyTreeStream(TreeFile::encodeTreeStream(tree, {}), back, &contents));
+    EXPECT_EQ(contents.nodesRead, 1 + 1000 + 1 + 3000);
     ASSERT_EQ(back.item(0)->rowCount(), 1000);
     for (int row = 0; row < 1000; ++row)
         ASSERT_EQ(NodeTreeModel::nodeId(back.item(0)->child(row)), 1000 - row);
@@ -277,9 +278,9 @@ TEST(TreeFile, DamagedStreamsKeepTheNodesReadSoFar) {
         SCOPED_TRACE(c.label);
         NodeTreeModel tree;
         addRoot(tree);
-        const TreeFile::LoadResult result = TreeFile::applyTreeStream(c.stream, tree);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, c.error);
+        QString error;
+        EXPECT_FALSE(TreeFile::applyTreeStream(c.stream, tree, nullptr, &error));
+        EXPECT_EQ(error, c.error);
         EXPECT_EQ(outline(tree), c.nodes);
     }
 }
@@ -304,11 +305,12 @@ TEST(TreeFile, SkipsEveryOtherValueKindBySize) {
         shortString("E") + '\x0B' + shortString("fsBold") + '\x00';    // set
     NodeTreeModel tree;
     addRoot(tree);
-    const TreeFile::LoadResult result = TreeFile::applyTreeStream(
+    QString error;
+    EXPECT_TRUE(TreeFile::applyTreeStream(
         minimalStream(skipped + itemsData(le32(1) + nodeRecord("Only", 9, 4, 0)) +
                       shortString("After") + '\x06' + shortString("x")),
-        tree);
-    EXPECT_TRUE(result.ok) << result.error.toStdString();
+        tree, nullptr, &error))
+        << error.toStdString();
     EXPECT_EQ(outline(tree), QStringList{QStringLiteral("Only#9@4")});
 }
 
@@ -317,8 +319,7 @@ TEST(TreeFile, HostileNestingIsSkippedWithoutRecursion) {
     QByteArray nested = shortString("L") + QByteArray(1000000, '\x01');
     NodeTreeModel tree;
     addRoot(tree);
-    const TreeFile::LoadResult result = TreeFile::applyTreeStream(minimalStream(nested), tree);
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(TreeFile::applyTreeStream(minimalStream(nested), tree));
     EXPECT_EQ(outline(tree), QStringList{QStringLiteral("Root#0@0")});
 }
 

@@ -83,8 +83,8 @@ TEST(ZipDocument, WritesBareNamesThatUnzipListsAndTests) {
         files.append(work + u'/' + n);
     }
     const QString archive = TestEnvironment::freshDir() + QStringLiteral("/doc.~bnl");
-    const ZipDocument::WriteResult written = ZipDocument::writeArchive(archive, files);
-    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    QString error;
+    ASSERT_TRUE(ZipDocument::writeArchive(archive, files, &error)) << error.toStdString();
 
     const ProcessResult test = run(QStringLiteral("unzip"), {QStringLiteral("-t"), archive});
     EXPECT_EQ(test.exitCode, 0) << test.output.toStdString();
@@ -97,8 +97,7 @@ TEST(ZipDocument, WritesBareNamesThatUnzipListsAndTests) {
     EXPECT_EQ(listed, expected);
 
     const QString out = TestEnvironment::freshDir();
-    const ZipDocument::ExtractResult extracted = ZipDocument::extractAll(archive, out);
-    ASSERT_TRUE(extracted.ok) << extracted.error.toStdString();
+    ASSERT_TRUE(ZipDocument::extractAll(archive, out, &error)) << error.toStdString();
     for (const QString& n : names)
         EXPECT_EQ(readFile(out + u'/' + n), readFile(work + u'/' + n)) << n.toStdString();
 }
@@ -110,7 +109,7 @@ TEST(ZipDocument, UpdateModeAddsMissingAndReplacesOnlyNewerMembers) {
     const QString stale = work + QStringLiteral("/1.rtf");
     writeFile(keep, "kept member");
     writeFile(stale, "old text");
-    ASSERT_TRUE(ZipDocument::writeArchive(archive, {keep, stale}).ok);
+    ASSERT_TRUE(ZipDocument::writeArchive(archive, {keep, stale}));
 
     // The file becomes newer than its member; a file older than its member is left alone.
     writeFile(stale, "new text");
@@ -121,10 +120,10 @@ TEST(ZipDocument, UpdateModeAddsMissingAndReplacesOnlyNewerMembers) {
     utime(QFile::encodeName(stale).constData(), &later);
     const QString added = work + QStringLiteral("/2.jpg");
     writeFile(added, "picture");
-    ASSERT_TRUE(ZipDocument::writeArchive(archive, {stale, added, keep}).ok);
+    ASSERT_TRUE(ZipDocument::writeArchive(archive, {stale, added, keep}));
 
     const QString out = TestEnvironment::freshDir();
-    ASSERT_TRUE(ZipDocument::extractAll(archive, out).ok);
+    ASSERT_TRUE(ZipDocument::extractAll(archive, out));
     EXPECT_EQ(allFilesUnder(out), (QStringList{"1.rtf", "2.jpg", "keep.rtf"}));
     EXPECT_EQ(readFile(out + QStringLiteral("/1.rtf")), QByteArray("new text"));
     EXPECT_EQ(readFile(out + QStringLiteral("/keep.rtf")), QByteArray("kept member"));
@@ -156,8 +155,10 @@ TEST(ZipDocument, MemberNamesNeverWriteOutsideTheTarget) {
         members.append({c.stored, "data of " + c.stored});
     buildZip(archive, members);
 
-    const ZipDocument::ExtractResult result = ZipDocument::extractAll(archive, target);
-    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    ZipDocument::ExtractedMembers extracted;
+    QString error;
+    EXPECT_TRUE(ZipDocument::extractAll(archive, target, {}, &extracted, &error))
+        << error.toStdString();
     QStringList expectedFiles;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.constData());
@@ -177,7 +178,7 @@ TEST(ZipDocument, MemberNamesNeverWriteOutsideTheTarget) {
                 l.append(QStringLiteral("work/") + f);
             return l;
         }());
-    EXPECT_EQ(result.skipped.size(), 4);
+    EXPECT_EQ(extracted.skipped.size(), 4);
     // Control characters are no part of a file name.
     EXPECT_EQ(ZipDocument::safeMemberName(QStringLiteral("bad\x01name")), QString());
     EXPECT_EQ(ZipDocument::safeMemberName(QStringLiteral("tab\tname")), QString());
@@ -204,9 +205,9 @@ TEST(ZipDocument, DamagedArchivesGiveClearErrors) {
         const QString path = dir + QStringLiteral("/damaged.bnl");
         writeFile(path, c.content);
         const QString out = TestEnvironment::freshDir();
-        const ZipDocument::ExtractResult result = ZipDocument::extractAll(path, out);
-        EXPECT_FALSE(result.ok);
-        EXPECT_FALSE(result.error.isEmpty());
+        QString error;
+        EXPECT_FALSE(ZipDocument::extractAll(path, out, &error));
+        EXPECT_FALSE(error.isEmpty());
     }
 
     // A damaged member's data: that member is skipped, the others still arrive.
@@ -217,9 +218,9 @@ TEST(ZipDocument, DamagedArchivesGiveClearErrors) {
     plain[at] = 'X';
     writeFile(good, plain);
     const QString out = TestEnvironment::freshDir();
-    const ZipDocument::ExtractResult result = ZipDocument::extractAll(good, out);
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("1.rtf")));
+    QString error;
+    EXPECT_FALSE(ZipDocument::extractAll(good, out, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("1.rtf")));
     EXPECT_EQ(allFilesUnder(out), QStringList{QStringLiteral("Nodes.tree")});
 }
 
@@ -230,9 +231,9 @@ TEST(ZipDocument, ThousandsOfMembersExtract) {
     const QString archive = TestEnvironment::freshDir() + QStringLiteral("/many.bnl");
     buildZip(archive, members);
     const QString out = TestEnvironment::freshDir();
-    const ZipDocument::ExtractResult result = ZipDocument::extractAll(archive, out);
-    ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.extracted.size(), 3000);
+    ZipDocument::ExtractedMembers extracted;
+    ASSERT_TRUE(ZipDocument::extractAll(archive, out, {}, &extracted));
+    EXPECT_EQ(extracted.written.size(), 3000);
     EXPECT_EQ(readFile(out + QStringLiteral("/2999.rtf")), QByteArray("{\\rtf1 2999}"));
 }
 
@@ -244,16 +245,16 @@ TEST(ZipDocument, ReplacingTheTargetIsOneRename) {
     writeFile(temp, "new document");
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-    const ZipDocument::WriteResult result = ZipDocument::replaceTarget(temp, target);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    QString error;
+    ASSERT_TRUE(ZipDocument::replaceTarget(temp, target, &error)) << error.toStdString();
     EXPECT_EQ(readFile(target), QByteArray("new document"));
     EXPECT_FALSE(QFileInfo::exists(temp));
     EXPECT_EQ(QFile::permissions(target) & (QFile::ReadOther | QFile::ReadGroup), 0);
 
     // A failed replacement leaves the target as it was.
-    const ZipDocument::WriteResult missing =
-        ZipDocument::replaceTarget(dir + QStringLiteral("/none.~bnl"), target);
-    EXPECT_FALSE(missing.ok);
+    error.clear();
+    EXPECT_FALSE(ZipDocument::replaceTarget(dir + QStringLiteral("/none.~bnl"), target, &error));
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readFile(target), QByteArray("new document"));
 }
 
@@ -263,10 +264,11 @@ TEST(ZipDocument, AWriteIntoAnUnusableArchiveFails) {
     writeFile(file, "text");
     const QString junk = dir + QStringLiteral("/junk.~bnl");
     writeFile(junk, "not a zip archive at all");
-    EXPECT_FALSE(ZipDocument::writeArchive(junk, {file}).ok);
-    EXPECT_FALSE(ZipDocument::writeArchive(dir + QStringLiteral("/no/dir/x.~bnl"), {file}).ok);
-    const ZipDocument::WriteResult missingFile = ZipDocument::writeArchive(
-        dir + QStringLiteral("/y.~bnl"), {dir + QStringLiteral("/gone.rtf")});
-    EXPECT_FALSE(missingFile.ok);
+    EXPECT_FALSE(ZipDocument::writeArchive(junk, {file}));
+    EXPECT_FALSE(ZipDocument::writeArchive(dir + QStringLiteral("/no/dir/x.~bnl"), {file}));
+    QString error;
+    EXPECT_FALSE(ZipDocument::writeArchive(dir + QStringLiteral("/y.~bnl"),
+                                           {dir + QStringLiteral("/gone.rtf")}, &error));
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/y.~bnl")));
 }

@@ -212,6 +212,64 @@ TEST(RtfReader, TablesBecomeTables) {
     EXPECT_EQ(table->cellAt(1, 0).firstCursorPosition().block().text(), QStringLiteral("1"));
 }
 
+// A long table is made once its last row is read: every cell keeps its text and formatting, and
+// the table has exactly the rows of the file, also when it ends the page.
+TEST(RtfReader, ManyRowTablesKeepEveryCellInPlace) {
+    struct Case {
+        int rows;
+        bool textAfter;
+    } cases[] = {{700, true}, {513, false}, {1, true}};
+    for (const Case& c : cases) {
+        QByteArray rtf = "{\\rtf1 Before\\par\n";
+        for (int r = 0; r < c.rows; ++r) {
+            const QByteArray row = QByteArray::number(r);
+            rtf += "\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl r" + row + "c0\\cell";
+            rtf += "\\intbl{\\i r" + row + "c1}\\cell\\intbl r" + row + "c2\\cell\\row\n";
+        }
+        rtf += c.textAfter ? "\\pard After\\par}" : "}";
+        QTextDocument document;
+        load(rtf, document);
+        auto* table = qobject_cast<QTextTable*>(
+            document.frameAt(blockWith(document, QStringLiteral("r0c0")).position()));
+        ASSERT_NE(table, nullptr) << c.rows;
+        ASSERT_EQ(table->rows(), c.rows);
+        ASSERT_EQ(table->columns(), 3);
+        for (int r = 0; r < c.rows; ++r) {
+            for (int col = 0; col < 3; ++col) {
+                const QTextBlock block = table->cellAt(r, col).firstCursorPosition().block();
+                ASSERT_EQ(block.text(), QStringLiteral("r%1c%2").arg(r).arg(col)) << c.rows;
+                ASSERT_EQ(block.begin().fragment().charFormat().fontItalic(), col == 1);
+            }
+        }
+        const QTextBlock after = document.findBlock(table->lastPosition() + 1);
+        EXPECT_EQ(document.frameAt(after.position()), document.rootFrame());
+        EXPECT_EQ(after.text(), c.textAfter ? QStringLiteral("After") : QString());
+    }
+}
+
+// A row with more cells than the row definition gives widens the whole table; the new columns
+// take the width of the last defined one, and shorter rows keep empty cells.
+TEST(RtfReader, RowsWithMoreCellsWidenTheTable) {
+    QTextDocument document;
+    load("{\\rtf1 \\trowd\\cellx1440\\cellx2880\\intbl a\\cell b\\cell\\row"
+         "\\intbl c\\cell d\\cell e\\cell f\\cell\\row\\pard after\\par}",
+         document);
+    auto* table = qobject_cast<QTextTable*>(
+        document.frameAt(blockWith(document, QStringLiteral("a")).position()));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 2);
+    ASSERT_EQ(table->columns(), 4);
+    const QStringList texts = {QStringLiteral("a"), QStringLiteral("b"), QString(),
+                               QString(),           QStringLiteral("c"), QStringLiteral("d"),
+                               QStringLiteral("e"), QStringLiteral("f")};
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(table->cellAt(i / 4, i % 4).firstCursorPosition().block().text(), texts[i]) << i;
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 4);
+    for (const QTextLength& width : widths)
+        EXPECT_EQ(width, widths.first());
+}
+
 TEST(RtfReader, PicturesLoadAndKeepTheirBytes) {
     QTextDocument document;
     load(readFixture(QStringLiteral("rtf/minimal-pngblip.rtf")), document);

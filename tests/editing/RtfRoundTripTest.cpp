@@ -289,9 +289,9 @@ TEST(RtfFile, SavesAndLoadsPagesAndReadsPlainTextFiles) {
     buildEveryAttribute(document);
     const QString path = dir + QStringLiteral("/7.rtf");
     QString error;
-    ASSERT_TRUE(saveRtfFile(path, document, &error)) << error.toStdString();
+    ASSERT_TRUE(RtfFile::save(path, document, &error)) << error.toStdString();
     QTextDocument loaded;
-    ASSERT_TRUE(loadRtfFile(path, loaded, &error)) << error.toStdString();
+    ASSERT_TRUE(RtfFile::load(path, loaded, &error)) << error.toStdString();
     expectSameLines(describeDocument(document), describeDocument(loaded));
     EXPECT_FALSE(loaded.isModified());
 
@@ -299,12 +299,12 @@ TEST(RtfFile, SavesAndLoadsPagesAndReadsPlainTextFiles) {
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("first line\r\nzweite Zeile \xfc\r\n");
     text.close();
-    ASSERT_TRUE(loadRtfFile(text.fileName(), loaded));
+    ASSERT_TRUE(RtfFile::load(text.fileName(), loaded));
     EXPECT_EQ(plainTextOf(loaded), QString::fromUtf16(u"first line\r\nzweite Zeile \u00fc\r\n"));
 
-    EXPECT_FALSE(loadRtfFile(dir + QStringLiteral("/missing.rtf"), loaded, &error));
+    EXPECT_FALSE(RtfFile::load(dir + QStringLiteral("/missing.rtf"), loaded, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(saveRtfFile(dir + QStringLiteral("/no/such/dir/x.rtf"), document));
+    EXPECT_FALSE(RtfFile::save(dir + QStringLiteral("/no/such/dir/x.rtf"), document));
 }
 
 TEST(RtfFile, PlainTextJoinsParagraphsWithCrLf) {

@@ -14,7 +14,7 @@ std::string show(const QString& s) {
 
 QStringList splitWords(const QString& s) {
     QStringList list;
-    SplitWords(s, list);
+    StringUtils::SplitWords(s, list);
     return list;
 }
 
@@ -49,7 +49,7 @@ TEST(StringUtilsWords, SplitWordsFollowsTheDelimiterSet) {
 
 TEST(StringUtilsWords, SplitWordsAppendsWithoutClearing) {
     QStringList list{S(u"kept")};
-    SplitWords(S(u"one two"), list);
+    StringUtils::SplitWords(S(u"one two"), list);
     EXPECT_EQ(list, (QStringList{S(u"kept"), S(u"one"), S(u"two")}));
 }
 
@@ -68,22 +68,22 @@ TEST(StringUtilsWords, CountWordsMatchesTheWordsRead) {
         {S(u"\u00e9t\u00e9 \u03b1\u03b2\u03b3"), 2},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CountWords(c.text), c.count) << show(c.text);
+        EXPECT_EQ(StringUtils::CountWords(c.text), c.count) << show(c.text);
 }
 
 TEST(StringUtilsWords, SkipDelimitersAndReadWordMoveThePosition) {
     const QString s = S(u", ab;cd");
     qsizetype pos = 1;
-    SkipDelimiters(s, pos);
+    StringUtils::SkipDelimiters(s, pos);
     EXPECT_EQ(pos, 3);
-    EXPECT_EQ(ReadWord(s, pos), S(u"ab"));
+    EXPECT_EQ(StringUtils::ReadWord(s, pos), S(u"ab"));
     EXPECT_EQ(pos, 5); // on the ";"
-    SkipDelimiters(s, pos);
-    EXPECT_EQ(ReadWord(s, pos), S(u"cd"));
+    StringUtils::SkipDelimiters(s, pos);
+    EXPECT_EQ(StringUtils::ReadWord(s, pos), S(u"cd"));
     EXPECT_EQ(pos, 8); // after the end
-    SkipDelimiters(s, pos);
+    StringUtils::SkipDelimiters(s, pos);
     EXPECT_EQ(pos, 8);
-    EXPECT_EQ(ReadWord(s, pos), QString());
+    EXPECT_EQ(StringUtils::ReadWord(s, pos), QString());
 }
 
 TEST(StringUtilsWords, SplitFirstWordKeepsTheDelimiterInTheRest) {
@@ -97,7 +97,7 @@ TEST(StringUtilsWords, SplitFirstWordKeepsTheDelimiterInTheRest) {
         {S(u"o'neil"), S(u"o"), S(u"'neil")},
     };
     for (const auto& c : cases) {
-        const WordSplit split = SplitFirstWord(c.text);
+        const StringUtils::WordSplit split = StringUtils::SplitFirstWord(c.text);
         EXPECT_EQ(split.word, c.word) << show(c.text);
         EXPECT_EQ(split.rest, c.rest) << show(c.text);
     }
@@ -117,9 +117,9 @@ TEST(StringUtilsTrim, TrimsControlCharactersAndSpacesOnly) {
         {S(u"\u00a0x\u2003"), S(u"\u00a0x\u2003"), S(u"\u00a0x\u2003"), S(u"\u00a0x\u2003")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Trim(c.text), c.both) << show(c.text);
-        EXPECT_EQ(TrimLeft(c.text), c.left) << show(c.text);
-        EXPECT_EQ(TrimRight(c.text), c.right) << show(c.text);
+        EXPECT_EQ(StringUtils::Trim(c.text), c.both) << show(c.text);
+        EXPECT_EQ(StringUtils::TrimLeft(c.text), c.left) << show(c.text);
+        EXPECT_EQ(StringUtils::TrimRight(c.text), c.right) << show(c.text);
     }
 }
 
@@ -133,22 +133,22 @@ TEST(StringUtilsTrim, TrimBySets) {
         {S(u"xxx"), u"x", S(u""), S(u"")},
         {S(u""), u"x", S(u""), S(u"")},
         {S(u"abc"), u"", S(u"abc"), S(u"abc")},
-        {S(u"(hi!)"), kWordDelimiters, S(u"hi!)"), S(u"(hi")},
+        {S(u"(hi!)"), StringUtils::kWordDelimiters, S(u"hi!)"), S(u"(hi")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TrimLeftOf(c.text, c.set), c.left) << show(c.text);
-        EXPECT_EQ(TrimRightOf(c.text, c.set), c.right) << show(c.text);
+        EXPECT_EQ(StringUtils::TrimLeftOf(c.text, c.set), c.left) << show(c.text);
+        EXPECT_EQ(StringUtils::TrimRightOf(c.text, c.set), c.right) << show(c.text);
     }
-    EXPECT_EQ(TrimLeftDelimiters(S(u" \"quote\" ")), S(u"quote\" "));
-    EXPECT_EQ(TrimRightDelimiters(S(u" \"quote\" ")), S(u" \"quote"));
-    EXPECT_EQ(TrimDelimiters(S(u"{[(x-y)]};")), S(u"x-y"));
-    EXPECT_EQ(TrimDelimiters(S(u"!?.,")), QString());
+    EXPECT_EQ(StringUtils::TrimLeftDelimiters(S(u" \"quote\" ")), S(u"quote\" "));
+    EXPECT_EQ(StringUtils::TrimRightDelimiters(S(u" \"quote\" ")), S(u" \"quote"));
+    EXPECT_EQ(StringUtils::TrimDelimiters(S(u"{[(x-y)]};")), S(u"x-y"));
+    EXPECT_EQ(StringUtils::TrimDelimiters(S(u"!?.,")), QString());
 }
 
 TEST(StringUtilsTrim, WordDelimiterSetHasExactlyTheEighteenCharacters) {
     QString members;
     for (int code = 0; code < 0x3000; ++code) {
-        if (IsWordDelimiter(QChar(static_cast<char16_t>(code))))
+        if (StringUtils::IsWordDelimiter(QChar(static_cast<char16_t>(code))))
             members += QChar(static_cast<char16_t>(code));
     }
     EXPECT_EQ(members, S(u"\t\n\r !\"'(),.:;?[]{}"));
@@ -162,25 +162,28 @@ TEST(StringUtilsCase, CaseFunctions) {
         const char* name;
         QString input, output;
     } cases[] = {
-        {InitialCaps, "InitialCaps", S(u"the  quick,brown"), S(u"The Quick Brown")},
-        {InitialCaps, "InitialCaps", S(u"hello,  world."), S(u"Hello World")},
-        {InitialCaps, "InitialCaps", S(u"o'neil"), S(u"O Neil")},
-        {InitialCaps, "InitialCaps", S(u"mIXED cASE"), S(u"MIXED CASE")},
-        {InitialCaps, "InitialCaps", S(u" ... "), S(u"")},
-        {InitialCaps, "InitialCaps", S(u"\u00e9t\u00e9 \u03b1\u03b2"),
+        {StringUtils::InitialCaps, "InitialCaps", S(u"the  quick,brown"), S(u"The Quick Brown")},
+        {StringUtils::InitialCaps, "InitialCaps", S(u"hello,  world."), S(u"Hello World")},
+        {StringUtils::InitialCaps, "InitialCaps", S(u"o'neil"), S(u"O Neil")},
+        {StringUtils::InitialCaps, "InitialCaps", S(u"mIXED cASE"), S(u"MIXED CASE")},
+        {StringUtils::InitialCaps, "InitialCaps", S(u" ... "), S(u"")},
+        {StringUtils::InitialCaps, "InitialCaps", S(u"\u00e9t\u00e9 \u03b1\u03b2"),
          S(u"\u00e9t\u00e9 \u03b1\u03b2")},
-        {TitleCase, "TitleCase", S(u"tHE qUICK"), S(u"The Quick")},
-        {TitleCase, "TitleCase", S(u"hello, world!"), S(u"Hello World")},
-        {TitleCase, "TitleCase", S(u"well-KNOWN"), S(u"Well-known")},
-        {TitleCase, "TitleCase", S(u""), S(u"")},
-        {SentenceCase, "SentenceCase", S(u"hELLO. wORLD"), S(u"Hello. world")},
-        {SentenceCase, "SentenceCase", S(u" leading"), S(u" leading")},
-        {SentenceCase, "SentenceCase", S(u""), S(u"")},
-        {SentenceCase, "SentenceCase", S(u"\u00c9COLE"), S(u"\u00c9cole")},
-        {ToggleCase, "ToggleCase", S(u"Hello"), S(u"hELLO")},
-        {ToggleCase, "ToggleCase", S(u"a1Z\u00e9\u00c9\u03b1"), S(u"A1z\u00e9\u00c9\u03b1")},
-        {LowerCase, "LowerCase", S(u"ABC \u00c0\u0391 xyz"), S(u"abc \u00c0\u0391 xyz")},
-        {UpperCase, "UpperCase", S(u"abc \u00e0\u03b1 XYZ"), S(u"ABC \u00e0\u03b1 XYZ")},
+        {StringUtils::TitleCase, "TitleCase", S(u"tHE qUICK"), S(u"The Quick")},
+        {StringUtils::TitleCase, "TitleCase", S(u"hello, world!"), S(u"Hello World")},
+        {StringUtils::TitleCase, "TitleCase", S(u"well-KNOWN"), S(u"Well-known")},
+        {StringUtils::TitleCase, "TitleCase", S(u""), S(u"")},
+        {StringUtils::SentenceCase, "SentenceCase", S(u"hELLO. wORLD"), S(u"Hello. world")},
+        {StringUtils::SentenceCase, "SentenceCase", S(u" leading"), S(u" leading")},
+        {StringUtils::SentenceCase, "SentenceCase", S(u""), S(u"")},
+        {StringUtils::SentenceCase, "SentenceCase", S(u"\u00c9COLE"), S(u"\u00c9cole")},
+        {StringUtils::ToggleCase, "ToggleCase", S(u"Hello"), S(u"hELLO")},
+        {StringUtils::ToggleCase, "ToggleCase", S(u"a1Z\u00e9\u00c9\u03b1"),
+         S(u"A1z\u00e9\u00c9\u03b1")},
+        {StringUtils::LowerCase, "LowerCase", S(u"ABC \u00c0\u0391 xyz"),
+         S(u"abc \u00c0\u0391 xyz")},
+        {StringUtils::UpperCase, "UpperCase", S(u"abc \u00e0\u03b1 XYZ"),
+         S(u"ABC \u00e0\u03b1 XYZ")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.function(c.input), c.output) << c.name << " of " << show(c.input);
@@ -190,47 +193,48 @@ TEST(StringUtilsCase, LowerCharChangesOnlyAsciiCapitals) {
     for (int code = 0; code < 256; ++code) {
         const QChar c(static_cast<char16_t>(code));
         const QChar expected = (code >= 'A' && code <= 'Z') ? QChar(code + 32) : c;
-        EXPECT_EQ(LowerChar(c), expected) << code;
+        EXPECT_EQ(StringUtils::LowerChar(c), expected) << code;
     }
 }
 
 TEST(StringUtilsCase, CapitaliseWordsWithAndWithoutLoweringTheRest) {
-    EXPECT_EQ(CapitaliseWords(S(u"aBC dEF"), false), S(u"ABC DEF"));
-    EXPECT_EQ(CapitaliseWords(S(u"aBC dEF"), true), S(u"Abc Def"));
+    EXPECT_EQ(StringUtils::CapitaliseWords(S(u"aBC dEF"), false), S(u"ABC DEF"));
+    EXPECT_EQ(StringUtils::CapitaliseWords(S(u"aBC dEF"), true), S(u"Abc Def"));
 }
 
 TEST(StringUtilsText, ReverseAndStrip) {
-    EXPECT_EQ(ReverseText(S(u"abc def")), S(u"fed cba"));
-    EXPECT_EQ(ReverseText(S(u"")), S(u""));
-    EXPECT_EQ(ReverseText(S(u"a\U0001F600b")), S(u"b\U0001F600a"));
-    EXPECT_EQ(ReverseText(ReverseText(S(u"x\u00e9\U0001F600\u03b1"))),
+    EXPECT_EQ(StringUtils::ReverseText(S(u"abc def")), S(u"fed cba"));
+    EXPECT_EQ(StringUtils::ReverseText(S(u"")), S(u""));
+    EXPECT_EQ(StringUtils::ReverseText(S(u"a\U0001F600b")), S(u"b\U0001F600a"));
+    EXPECT_EQ(StringUtils::ReverseText(StringUtils::ReverseText(S(u"x\u00e9\U0001F600\u03b1"))),
               S(u"x\u00e9\U0001F600\u03b1"));
 
-    EXPECT_EQ(StripPunctuation(S(u"It's 10:30, \"ok\"? [a-b] {c|d} ~e/f\\g*h+i<j>k&l%m$n#o!")),
+    EXPECT_EQ(StringUtils::StripPunctuation(
+                  S(u"It's 10:30, \"ok\"? [a-b] {c|d} ~e/f\\g*h+i<j>k&l%m$n#o!")),
               S(u"Itsokabcdefghijklmno"));
     // '@', '=', '^', '_', '`' are not in the set; neither are letters beyond ASCII.
-    EXPECT_EQ(StripPunctuation(S(u"a@b=c^d_e`f \u00e9\u03b1\t\r\n")),
+    EXPECT_EQ(StringUtils::StripPunctuation(S(u"a@b=c^d_e`f \u00e9\u03b1\t\r\n")),
               S(u"a@b=c^d_e`f\u00e9\u03b1"));
 }
 
 // --- Scrambling, replacing, splitting -------------------------------------------------------
 
 TEST(StringUtilsScramble, ShiftMovesCodesUpTo255AndUnshiftRestores) {
-    EXPECT_EQ(ShiftChars(S(u"abc"), 1), S(u"bcd"));
-    EXPECT_EQ(ShiftChars(S(u"\u00ff"), 1), QString(QChar(0)));
-    EXPECT_EQ(ShiftChars(S(u"a"), 256 + 2), S(u"c"));
-    EXPECT_EQ(ShiftChars(S(u"c"), -2), S(u"a"));
-    EXPECT_EQ(UnshiftChars(S(u"\u0001"), 2), S(u"\u00ff"));
+    EXPECT_EQ(StringUtils::ShiftChars(S(u"abc"), 1), S(u"bcd"));
+    EXPECT_EQ(StringUtils::ShiftChars(S(u"\u00ff"), 1), QString(QChar(0)));
+    EXPECT_EQ(StringUtils::ShiftChars(S(u"a"), 256 + 2), S(u"c"));
+    EXPECT_EQ(StringUtils::ShiftChars(S(u"c"), -2), S(u"a"));
+    EXPECT_EQ(StringUtils::UnshiftChars(S(u"\u0001"), 2), S(u"\u00ff"));
     // Beyond 255 nothing moves.
-    EXPECT_EQ(ShiftChars(S(u"\u03b1\U0001F600"), 7), S(u"\u03b1\U0001F600"));
+    EXPECT_EQ(StringUtils::ShiftChars(S(u"\u03b1\U0001F600"), 7), S(u"\u03b1\U0001F600"));
 
     QString all;
     for (int code = 0; code < 0x500; ++code)
         all += QChar(static_cast<char16_t>(code));
     for (int key : {0, 1, 13, 255, 256, 1000, -7, 0x7fffffff, int(0x80000000)}) {
-        const QString shifted = ShiftChars(all, key);
+        const QString shifted = StringUtils::ShiftChars(all, key);
         EXPECT_EQ(shifted.size(), all.size());
-        EXPECT_EQ(UnshiftChars(shifted, key), all) << key;
+        EXPECT_EQ(StringUtils::UnshiftChars(shifted, key), all) << key;
     }
 }
 
@@ -253,7 +257,7 @@ TEST(StringUtilsReplace, ReplaceIgnoresCaseAndKeepsTheRest) {
         {S(u"\u0391\u03b2 \u03b1\u0392"), S(u"\u03b1\u03b2"), S(u"ab"), true, S(u"ab ab")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReplaceText(c.s, c.find, c.repl, c.all), c.result) << show(c.s);
+        EXPECT_EQ(StringUtils::ReplaceText(c.s, c.find, c.repl, c.all), c.result) << show(c.s);
 }
 
 TEST(StringUtilsSplit, SplitAtSeparator) {
@@ -272,26 +276,26 @@ TEST(StringUtilsSplit, SplitAtSeparator) {
     };
     for (const auto& c : cases) {
         QStringList list{S(u"old")};
-        SplitAt(list, c.s, c.sep);
+        StringUtils::SplitAt(list, c.s, c.sep);
         EXPECT_EQ(list, c.items) << show(c.s);
     }
     QStringList untouched{S(u"old")};
-    SplitAt(untouched, QString(), S(u","));
+    StringUtils::SplitAt(untouched, QString(), S(u","));
     EXPECT_EQ(untouched, QStringList{S(u"old")});
 }
 
 TEST(StringUtilsSplit, CopyRangeAndLastPos) {
-    EXPECT_EQ(CopyRange(S(u"abcdef"), 2, 4), S(u"bcd"));
-    EXPECT_EQ(CopyRange(S(u"a  b  c"), 2, 6), S(u"b"));
-    EXPECT_EQ(CopyRange(S(u"abc"), 3, 2), S(u""));
-    EXPECT_EQ(CopyRange(S(u"abc"), 1, 3), S(u"abc"));
-    EXPECT_EQ(CopyRange(S(u"abc"), 2, 99), S(u"bc")); // clamped, never past the end
+    EXPECT_EQ(StringUtils::CopyRange(S(u"abcdef"), 2, 4), S(u"bcd"));
+    EXPECT_EQ(StringUtils::CopyRange(S(u"a  b  c"), 2, 6), S(u"b"));
+    EXPECT_EQ(StringUtils::CopyRange(S(u"abc"), 3, 2), S(u""));
+    EXPECT_EQ(StringUtils::CopyRange(S(u"abc"), 1, 3), S(u"abc"));
+    EXPECT_EQ(StringUtils::CopyRange(S(u"abc"), 2, 99), S(u"bc")); // clamped, never past the end
 
-    EXPECT_EQ(LastPos(S(u"/"), S(u"/a/b")), 3);
-    EXPECT_EQ(LastPos(S(u"ab"), S(u"abab")), 3);
-    EXPECT_EQ(LastPos(S(u"x"), S(u"abc")), 0);
-    EXPECT_EQ(LastPos(S(u"x"), S(u"")), 0);
-    EXPECT_EQ(LastPos(S(u""), S(u"abc")), 0);
+    EXPECT_EQ(StringUtils::LastPos(S(u"/"), S(u"/a/b")), 3);
+    EXPECT_EQ(StringUtils::LastPos(S(u"ab"), S(u"abab")), 3);
+    EXPECT_EQ(StringUtils::LastPos(S(u"x"), S(u"abc")), 0);
+    EXPECT_EQ(StringUtils::LastPos(S(u"x"), S(u"")), 0);
+    EXPECT_EQ(StringUtils::LastPos(S(u""), S(u"abc")), 0);
 }
 
 // --- URLs -----------------------------------------------------------------------------------
@@ -299,7 +303,7 @@ TEST(StringUtilsSplit, CopyRangeAndLastPos) {
 TEST(StringUtilsURL, ParseURLPlacesEachPart) {
     const struct {
         QString url;
-        URLParts parts; // scheme, user, password, host, port, path
+        StringUtils::URLParts parts; // scheme, user, password, host, port, path
     } cases[] = {
         {S(u"http://ann@h:8080/a/b"),
          {S(u"http"), S(u"ann"), S(u""), S(u"h"), S(u"8080"), S(u"/a/b")}},
@@ -324,7 +328,7 @@ TEST(StringUtilsURL, ParseURLPlacesEachPart) {
         {S(u"host"), {{}, {}, {}, S(u"host"), {}, {}}},
     };
     for (const auto& c : cases) {
-        const URLParts p = ParseURL(c.url);
+        const StringUtils::URLParts p = StringUtils::ParseURL(c.url);
         EXPECT_EQ(p.scheme, c.parts.scheme) << show(c.url);
         EXPECT_EQ(p.user, c.parts.user) << show(c.url);
         EXPECT_EQ(p.password, c.parts.password) << show(c.url);
@@ -350,8 +354,8 @@ TEST(StringUtilsURL, SchemePartAndFileName) {
         {S(u"file://My+Article/12"), S(u"file:"), S(u"12")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(URLSchemePart(c.url), c.scheme) << show(c.url);
-        EXPECT_EQ(URLFileName(c.url), c.file) << show(c.url);
+        EXPECT_EQ(StringUtils::URLSchemePart(c.url), c.scheme) << show(c.url);
+        EXPECT_EQ(StringUtils::URLFileName(c.url), c.file) << show(c.url);
     }
 }
 
@@ -372,8 +376,8 @@ TEST(StringUtilsURL, EncodeAndDecode) {
         {S(u"\u03a9mega \u20ac"), true, S(u"\u03a9mega+\u20ac")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(URLEncode(c.text, c.spaceAsPlus), c.encoded) << show(c.text);
-        EXPECT_EQ(URLDecode(c.encoded), c.text) << show(c.encoded);
+        EXPECT_EQ(StringUtils::URLEncode(c.text, c.spaceAsPlus), c.encoded) << show(c.text);
+        EXPECT_EQ(StringUtils::URLDecode(c.encoded), c.text) << show(c.encoded);
     }
 }
 
@@ -391,7 +395,7 @@ TEST(StringUtilsURL, DecodeOddEscapes) {
         {S(u"%2B"), S(u"+")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(URLDecode(c.encoded), c.text) << show(c.encoded);
+        EXPECT_EQ(StringUtils::URLDecode(c.encoded), c.text) << show(c.encoded);
 }
 
 TEST(StringUtilsURL, EncodeDecodeRoundTripsEveryCharacter) {
@@ -399,8 +403,8 @@ TEST(StringUtilsURL, EncodeDecodeRoundTripsEveryCharacter) {
     for (int code = 0; code < 0xD800; ++code)
         all += QChar(static_cast<char16_t>(code));
     all += S(u"\U0001F600");
-    EXPECT_EQ(URLDecode(URLEncode(all, true)), all);
-    EXPECT_EQ(URLDecode(URLEncode(all, false)), all);
+    EXPECT_EQ(StringUtils::URLDecode(StringUtils::URLEncode(all, true)), all);
+    EXPECT_EQ(StringUtils::URLDecode(StringUtils::URLEncode(all, false)), all);
 }
 
 TEST(StringUtilsURL, HexToInt) {
@@ -413,7 +417,7 @@ TEST(StringUtilsURL, HexToInt) {
         {S(u"1HH"), 0},  {S(u" 1"), 0}, {S(u"FFFFFFFF"), -1}, {S(u"\uff21"), 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HexToInt(c.text), c.value) << show(c.text);
+        EXPECT_EQ(StringUtils::HexToInt(c.text), c.value) << show(c.text);
 }
 
 // --- Phrase utilities -----------------------------------------------------------------------
@@ -433,13 +437,13 @@ TEST(StringUtilsPhrase, PhraseWords) {
     };
     for (const auto& c : cases) {
         QStringList list;
-        SplitPhraseWords(c.text, list);
+        StringUtils::SplitPhraseWords(c.text, list);
         EXPECT_EQ(list, c.words) << show(c.text);
     }
-    EXPECT_EQ(TrimPhraseDelimiters(S(u"| (x) ?")), S(u"(x)"));
-    EXPECT_EQ(TrimLeftPhraseDelimiters(S(u".. x ..")), S(u"x .."));
-    EXPECT_EQ(TrimRightPhraseDelimiters(S(u".. x ..")), S(u".. x"));
-    const WordSplit split = SplitFirstPhraseWord(S(u"  one, two"));
+    EXPECT_EQ(StringUtils::TrimPhraseDelimiters(S(u"| (x) ?")), S(u"(x)"));
+    EXPECT_EQ(StringUtils::TrimLeftPhraseDelimiters(S(u".. x ..")), S(u"x .."));
+    EXPECT_EQ(StringUtils::TrimRightPhraseDelimiters(S(u".. x ..")), S(u".. x"));
+    const StringUtils::WordSplit split = StringUtils::SplitFirstPhraseWord(S(u"  one, two"));
     EXPECT_EQ(split.word, S(u"one"));
     EXPECT_EQ(split.rest, S(u", two"));
 }

@@ -26,16 +26,10 @@ int makeDictionary(const QString& wordListPath, const QString& dictPath) {
 }
 
 int compile(const QString& dictPath, const QString& hashPath, const QString& tablePath) {
-    const DictCompileResult result = CompileDictFiles(dictPath, hashPath, tablePath);
-    switch (result.outcome) {
-    case DictCompileResult::Outcome::Done:
-        return 0;
-    case DictCompileResult::Outcome::NoWordList:
-        return fail(QStringLiteral("no word list at \"%1\"").arg(dictPath));
-    case DictCompileResult::Outcome::Failed:
-        break;
-    }
-    return fail(result.error);
+    QString error;
+    if (!CompileDictFiles(dictPath, hashPath, tablePath, {}, &error))
+        return fail(error);
+    return 0;
 }
 
 } // namespace

@@ -54,7 +54,7 @@ FileNameEdit* addFileEdit(QWidget* parent, const char* name, QRect geometry) {
 } // namespace
 
 TfrmDictCompile::TfrmDictCompile(Prompter& prompter, QWidget* parent)
-    : QDialog(parent), FPrompter(prompter) {
+    : QDialog(parent), m_prompter(prompter) {
     setObjectName(QStringLiteral("frmDictCompile"));
     setWindowTitle(QStringLiteral("Dict Compile"));
     // The controls are laid out for a small dialog font of 11 pixels.
@@ -109,7 +109,7 @@ void TfrmDictCompile::buildControls() {
 void TfrmDictCompile::edtDictFileBrowse() {
     const QString current = edtDictFile->text();
     const QString chosen =
-        FPrompter.openFileName(QStringLiteral("Dict File"), QFileInfo(current).path(), QString());
+        m_prompter.openFileName(QStringLiteral("Dict File"), QFileInfo(current).path(), QString());
     // The output names follow whatever the dialog hands back, the old name after a cancel.
     const QString name = chosen.isEmpty() ? current : chosen;
     edtDictFile->setText(name);
@@ -121,7 +121,7 @@ void TfrmDictCompile::browseOutputFile(FileNameEdit* edit, const QString& title,
                                        const QString& suffix) {
     const QString filter = title + QStringLiteral(" (*.") + suffix + QStringLiteral(");;All (*)");
     const QString chosen =
-        FPrompter.saveFileName(title, QFileInfo(edit->text()).path(), filter, suffix);
+        m_prompter.saveFileName(title, QFileInfo(edit->text()).path(), filter, suffix);
     if (!chosen.isEmpty())
         edit->setText(chosen);
 }
@@ -129,30 +129,31 @@ void TfrmDictCompile::browseOutputFile(FileNameEdit* edit, const QString& title,
 void TfrmDictCompile::showProgressStart(qsizetype lineCount) {
     // A bar of range 0..0 would turn into a busy indicator; keep at least one step.
     pbProgress->setRange(0, static_cast<int>(std::max<qsizetype>(1, lineCount - 1)));
-    FPumpStep = std::max<qsizetype>(1, lineCount / kPumpsPerRun);
+    m_pumpStep = std::max<qsizetype>(1, lineCount / kPumpsPerRun);
 }
 
 void TfrmDictCompile::showProgressLine(qsizetype index) {
     pbProgress->setValue(static_cast<int>(index));
-    if (index % FPumpStep == 0)
+    if (index % m_pumpStep == 0)
         QCoreApplication::processEvents();
 }
 
 void TfrmDictCompile::btnGoClick() {
     // Go pressed again while the event loop runs inside a compile must not start a second run.
-    if (FRunning)
+    if (m_running || !HasWordList(edtDictFile->text()))
         return;
-    FRunning = true;
+    m_running = true;
     btnGo->setEnabled(false);
     DictCompileProgress progress;
     progress.started = [this](qsizetype count) { showProgressStart(count); };
     progress.line = [this](qsizetype index) { showProgressLine(index); };
-    const DictCompileResult result =
-        CompileDictFiles(edtDictFile->text(), edtHashFile->text(), edtTableFile->text(), progress);
+    QString error;
+    const bool compiled = CompileDictFiles(edtDictFile->text(), edtHashFile->text(),
+                                           edtTableFile->text(), progress, &error);
     btnGo->setEnabled(true);
-    FRunning = false;
-    if (result.outcome == DictCompileResult::Outcome::Failed)
-        FPrompter.error(result.error);
-    else if (result.outcome == DictCompileResult::Outcome::Done)
+    m_running = false;
+    if (compiled)
         pbProgress->setValue(0);
+    else
+        m_prompter.error(error);
 }

@@ -30,15 +30,15 @@ private:
     void showProgressStart(qsizetype lineCount);
     void showProgressLine(qsizetype index);
 
-    Prompter& FPrompter;
+    Prompter& m_prompter;
     FileNameEdit* edtDictFile = nullptr;
     FileNameEdit* edtHashFile = nullptr;
     FileNameEdit* edtTableFile = nullptr;
     QProgressBar* pbProgress = nullptr;
     QPushButton* btnGo = nullptr;
     QPushButton* btnClose = nullptr;
-    bool FRunning = false;
-    // Pending messages are let through every FPumpStep lines, so the bar moves smoothly without
+    bool m_running = false;
+    // Pending messages are let through every m_pumpStep lines, so the bar moves smoothly without
     // the cost of a pass through the event loop for every word.
-    qsizetype FPumpStep = 1;
+    qsizetype m_pumpStep = 1;
 };

@@ -4,34 +4,35 @@
 #include "document/widgets/THETreeView.h"
 #include "document/widgets/TreePane.h"
 #include "editing/RtfFile.h"
+#include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/TfrmBrindle.h"
+#include "shell/widgets/WindowContext.h"
 
 #include <QDir>
-#include <QTextEdit>
 
-void installTreePane(TfrmBrindle& window) {
-    auto* view = qobject_cast<THETreeView*>(window.tvBrowser());
+void installTreePane(WindowContext& context) {
+    auto* view = qobject_cast<THETreeView*>(context.window.tvBrowser());
     if (!view)
         return;
-    DocumentSession& session = window.session();
-    auto* table = window.findChild<CommandTable*>();
+    DocumentSession& session = context.session;
+    CommandTable& table = context.commands;
 
     TreePane::WindowHooks hooks;
     hooks.writeTextPage = [&session](int nodeId) {
         if (QDir().mkpath(session.workDir()))
             RtfFile::save(session.nodeFilePath(nodeId, QStringLiteral(".rtf")), session.textPage());
     };
-    hooks.clearEditor = [&window] { window.editor()->clear(); };
+    hooks.clearEditor = [&context] {
+        if (QTextEdit* editor = context.editor.editor())
+            editor->clear();
+    };
     // Loading a node's pages is what the pane's click handler does.
     hooks.switchNode = [view](QStandardItem* node) { view->runClick(node); };
-    if (table)
-        hooks.runCommand = [table](const QString& name) { table->run(name); };
+    hooks.runCommand = [&table](const QString& name) { table.run(name); };
 
-    auto* pane = new TreePane(session, view, std::move(hooks), &window);
+    auto* pane = new TreePane(session, view, std::move(hooks), context.editor.dialogParent());
     pane->setObjectName(QStringLiteral("treePane"));
-    if (!table)
-        return;
     for (const QString& name : TreePane::commandNames())
-        table->setHandler(name, pane->handler(name));
+        table.setHandler(name, pane->handler(name));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-class TfrmBrindle;
+struct WindowContext;
 
 // Makes the main window's tree pane the tree pane of the document: connects the tree commands
 // of the command table, the pane's keyboard and node drops.
-void installTreePane(TfrmBrindle& window);
+void installTreePane(WindowContext& context);

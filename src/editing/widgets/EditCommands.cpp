@@ -1,8 +1,9 @@
 #include "EditCommands.h"
 
-#include "editing/widgets/EditorAccess.h"
 #include "editing/widgets/PasteFormatDialog.h"
+#include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandTable.h"
+#include "shell/widgets/WindowContext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,44 +14,40 @@ namespace {
 
 // Calls the editor's own slot of that name: the page editor guards cut, paste, undo and redo
 // (protected text, its undo limit) in slots that hide the plain text edit's.
-void invokeEditorSlot(QTextEdit& editor, const char* slot) {
+void invokeEditorSlot(RichEditor& editor, const char* slot) {
     QMetaObject::invokeMethod(&editor, slot, Qt::DirectConnection);
 }
 
 } // namespace
 
-EditCommands::EditCommands(CommandTable& table, Hooks hooks, QObject* parent)
-    : QObject(parent), m_hooks(std::move(hooks)) {
-    const auto onEditor = [this](std::function<void(QTextEdit&)> operation) {
+EditCommands::EditCommands(CommandTable& table, EditorContext& editor, QObject* parent)
+    : QObject(parent), m_editor(editor) {
+    const auto onEditor = [this](std::function<void(RichEditor&)> operation) {
         return [this, operation] {
-            if (QTextEdit* target = editor())
+            if (RichEditor* target = m_editor.editor())
                 operation(*target);
         };
     };
     table.setHandler(QStringLiteral("EditCut1"),
-                     onEditor([](QTextEdit& e) { invokeEditorSlot(e, "cut"); }));
-    table.setHandler(QStringLiteral("EditCopy1"), onEditor([this](QTextEdit& e) {
-                         m_hooks.focusEditor();
+                     onEditor([](RichEditor& e) { invokeEditorSlot(e, "cut"); }));
+    table.setHandler(QStringLiteral("EditCopy1"), onEditor([this](RichEditor& e) {
+                         m_editor.focusEditor();
                          e.copy();
                      }));
-    table.setHandler(QStringLiteral("EditPaste1"), onEditor([this](QTextEdit& e) {
+    table.setHandler(QStringLiteral("EditPaste1"), onEditor([this](RichEditor& e) {
                          invokeEditorSlot(e, "paste");
                          // Marked also when nothing could be pasted.
-                         m_hooks.markModified();
+                         m_editor.markModified();
                      }));
     table.setHandler(QStringLiteral("EditDelete1"),
-                     onEditor([](QTextEdit& e) { EditorAccess::deleteSelection(e); }));
+                     onEditor([](RichEditor& e) { e.deleteSelection(); }));
     table.setHandler(QStringLiteral("EditSelectAll1"),
-                     onEditor([](QTextEdit& e) { e.selectAll(); }));
+                     onEditor([](RichEditor& e) { e.selectAll(); }));
     table.setHandler(QStringLiteral("EditUndo1"),
-                     onEditor([](QTextEdit& e) { invokeEditorSlot(e, "undo"); }));
+                     onEditor([](RichEditor& e) { invokeEditorSlot(e, "undo"); }));
     table.setHandler(QStringLiteral("EditRedo"),
-                     onEditor([](QTextEdit& e) { invokeEditorSlot(e, "redo"); }));
+                     onEditor([](RichEditor& e) { invokeEditorSlot(e, "redo"); }));
     table.setHandler(QStringLiteral("EditPasteSpecial"), [this] { pasteSpecial(); });
-}
-
-QTextEdit* EditCommands::editor() const {
-    return m_hooks.editor ? m_hooks.editor() : nullptr;
 }
 
 bool EditCommands::canPaste(const QTextEdit& editor) {
@@ -61,14 +58,14 @@ bool EditCommands::canPaste(const QTextEdit& editor) {
 }
 
 void EditCommands::pasteSpecial() {
-    QTextEdit* target = editor();
+    RichEditor* target = m_editor.editor();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (target == nullptr || data == nullptr || PasteFormatDialog::formatsOf(*data).isEmpty())
         return;
-    PasteFormatDialog dialog(*data, m_hooks.dialogParent);
+    PasteFormatDialog dialog(*data, m_editor.dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return;
     PasteFormatDialog::paste(*target, *data, dialog.chosenFormat());
-    m_hooks.markModified();
-    m_hooks.focusEditor();
+    m_editor.markModified();
+    m_editor.focusEditor();
 }

@@ -1,9 +1,10 @@
 #include "FormatCommands.h"
 
 #include "editing/CharacterTable.h"
-#include "editing/widgets/EditorAccess.h"
+#include "editing/widgets/RichEditor.h"
 #include "platform/Prompter.h"
 #include "shell/widgets/CommandTable.h"
+#include "shell/widgets/WindowContext.h"
 
 #include <QAction>
 #include <QFontComboBox>
@@ -124,13 +125,14 @@ bool whole(const QString& text, int* value) {
 
 } // namespace
 
-FormatCommands::FormatCommands(CommandTable& table, Hooks hooks, QObject* parent)
-    : QObject(parent), m_table(table), m_hooks(std::move(hooks)) {
+FormatCommands::FormatCommands(CommandTable& table, EditorContext& editor, Prompter& prompter,
+                               QObject* parent)
+    : QObject(parent), m_table(table), m_editor(editor), m_prompter(prompter) {
     connectCommands();
 }
 
-QTextEdit* FormatCommands::editor() const {
-    return m_hooks.editor ? m_hooks.editor() : nullptr;
+RichEditor* FormatCommands::editor() const {
+    return m_editor.editor();
 }
 
 SelectionFormat FormatCommands::readSelection(const QTextEdit& editor) {
@@ -307,8 +309,8 @@ void FormatCommands::setBullets(QTextEdit& editor) {
     writer.endEditBlock();
 }
 
-void FormatCommands::insertCharacterTable(QTextEdit& editor) {
-    EditorAccess::replaceSelection(editor, CharacterTable::text());
+void FormatCommands::insertCharacterTable(RichEditor& editor) {
+    editor.replaceSelection(CharacterTable::text());
 }
 
 void FormatCommands::insertImages(QTextEdit& editor, const QList<QImage>& images) {
@@ -327,8 +329,8 @@ void FormatCommands::connectCommands() {
         return [this, operation] {
             if (QTextEdit* target = editor()) {
                 operation(*target);
-                m_hooks.markModified();
-                m_hooks.focusEditor();
+                m_editor.markModified();
+                m_editor.focusEditor();
             }
         };
     };
@@ -361,47 +363,47 @@ void FormatCommands::connectCommands() {
             target->setLineWrapMode(target->lineWrapMode() == QTextEdit::NoWrap
                                         ? QTextEdit::WidgetWidth
                                         : QTextEdit::NoWrap);
-        m_hooks.focusEditor();
+        m_editor.focusEditor();
     });
     m_table.setHandler(QStringLiteral("ToolsWordSelection"), [this] {
-        if (QTextEdit* target = editor())
-            EditorAccess::setAutoWordSelection(*target, !EditorAccess::autoWordSelection(*target));
-        m_hooks.focusEditor();
+        if (RichEditor* target = editor())
+            target->setAutoWordSelection(!target->autoWordSelection());
+        m_editor.focusEditor();
     });
 }
 
 void FormatCommands::chooseTextColor() {
     QTextEdit* target = editor();
-    if (target == nullptr || m_hooks.prompter == nullptr)
+    if (target == nullptr)
         return;
     const QColor current = readSelection(*target).textColor;
     const QColor shown = current.isValid() ? current : target->palette().color(QPalette::Text);
-    const std::optional<QColor> chosen = m_hooks.prompter->chooseColor(shown);
+    const std::optional<QColor> chosen = m_prompter.chooseColor(shown);
     if (chosen && chosen->isValid()) {
         // Keeping the automatic colour unchanged leaves it automatic.
         setTextColor(*target, !current.isValid() && *chosen == shown ? QColor() : *chosen);
-        m_hooks.markModified();
+        m_editor.markModified();
     }
-    m_hooks.focusEditor();
+    m_editor.focusEditor();
 }
 
 void FormatCommands::chooseBackground() {
     QTextEdit* target = editor();
-    if (target == nullptr || m_hooks.prompter == nullptr)
+    if (target == nullptr)
         return;
     const QColor current = readSelection(*target).background;
     const QColor shown = current.isValid() ? current : target->palette().color(QPalette::Base);
-    const std::optional<QColor> chosen = m_hooks.prompter->chooseColor(shown);
+    const std::optional<QColor> chosen = m_prompter.chooseColor(shown);
     if (chosen && chosen->isValid()) {
         setBackground(*target, !current.isValid() && *chosen == shown ? QColor() : *chosen);
-        m_hooks.markModified();
+        m_editor.markModified();
     }
-    m_hooks.focusEditor();
+    m_editor.focusEditor();
 }
 
 void FormatCommands::chooseFont() {
     QTextEdit* target = editor();
-    if (target == nullptr || m_hooks.prompter == nullptr)
+    if (target == nullptr)
         return;
     const SelectionFormat current = readSelection(*target);
     QFont font(current.fontName);
@@ -410,7 +412,7 @@ void FormatCommands::chooseFont() {
     font.setItalic(current.italic);
     font.setUnderline(current.underline);
     font.setStrikeOut(current.strikeOut);
-    if (const std::optional<QFont> chosen = m_hooks.prompter->chooseFont(font)) {
+    if (const std::optional<QFont> chosen = m_prompter.chooseFont(font)) {
         const QFont result = *chosen;
         modifySelection(*target, [&result](QTextCharFormat& format) {
             format.setFontFamilies({result.family()});
@@ -428,9 +430,9 @@ void FormatCommands::chooseFont() {
                     format.clearProperty(kUnderlineKind);
             }
         });
-        m_hooks.markModified();
+        m_editor.markModified();
     }
-    m_hooks.focusEditor();
+    m_editor.focusEditor();
 }
 
 void FormatCommands::connectBoxes(QFontComboBox& fonts, QSpinBox& size) {
@@ -439,9 +441,9 @@ void FormatCommands::connectBoxes(QFontComboBox& fonts, QSpinBox& size) {
     connect(&fonts, &QComboBox::activated, this, [this] {
         if (QTextEdit* target = editor()) {
             setFontName(*target, m_fontBox->currentFont().family());
-            m_hooks.markModified();
+            m_editor.markModified();
         }
-        m_hooks.focusEditor();
+        m_editor.focusEditor();
     });
     // A click into the size box (or Return in it) applies its number; the arrows only change it.
     m_sizeEdit = size.findChild<QLineEdit*>();
@@ -459,10 +461,10 @@ void FormatCommands::applySizeBox() {
     if (!whole(m_sizeEdit->text(), &points))
         points = 0;
     setFontSize(*target, points);
-    m_hooks.markModified();
+    m_editor.markModified();
 }
 
-void FormatCommands::attachEditor(QTextEdit& target) {
+void FormatCommands::attachEditor(RichEditor& target) {
     target.installEventFilter(this);
 }
 
@@ -471,7 +473,7 @@ void FormatCommands::setNodeIcons(std::function<QList<QImage>()> icons) {
     m_table.setHandler(QStringLiteral("InsertAll"), [this] {
         if (QTextEdit* target = editor()) {
             insertImages(*target, m_nodeIcons());
-            m_hooks.markModified();
+            m_editor.markModified();
         }
     });
 }
@@ -489,7 +491,7 @@ bool FormatCommands::eventFilter(QObject* watched, QEvent* event) {
         return false;
     if (key->key() == Qt::Key_ScrollLock) {
         insertCharacterTable(*editor());
-        m_hooks.markModified();
+        m_editor.markModified();
         return true;
     }
     if (key->key() == Qt::Key_NumLock) {

@@ -9,6 +9,8 @@
 #include <functional>
 
 class CommandTable;
+class EditorContext;
+class RichEditor;
 class Prompter;
 class QFontComboBox;
 class QLineEdit;
@@ -40,21 +42,13 @@ struct SelectionFormat {
 class FormatCommands : public QObject {
     Q_OBJECT
 public:
-    struct Hooks {
-        std::function<QTextEdit*()> editor;
-        Prompter* prompter = nullptr;
-        // Marks the document modified and runs the editor change step.
-        std::function<void()> markModified;
-        // Gives the editor the focus and refreshes the command states.
-        std::function<void()> focusEditor;
-    };
-
-    FormatCommands(CommandTable& table, Hooks hooks, QObject* parent = nullptr);
+    FormatCommands(CommandTable& table, EditorContext& editor, Prompter& prompter,
+                   QObject* parent = nullptr);
 
     // The font-name and size boxes of the style tool bar.
     void connectBoxes(QFontComboBox& fonts, QSpinBox& size);
     // Watches the editor's keys (Alt+Scroll Lock, Alt+Num Lock); call for every new editor.
-    void attachEditor(QTextEdit& editor);
+    void attachEditor(RichEditor& editor);
     // The pictures of the node icon list; `InsertAll` is connected once they are known.
     void setNodeIcons(std::function<QList<QImage>()> icons);
 
@@ -80,7 +74,7 @@ public:
     // counted from the first line's).
     static int leftIndentPoints(const QTextEdit& editor);
     static void setLeftIndentPoints(QTextEdit& editor, int points);
-    static void insertCharacterTable(QTextEdit& editor);
+    static void insertCharacterTable(RichEditor& editor);
     static void insertImages(QTextEdit& editor, const QList<QImage>& images);
 
 protected:
@@ -93,10 +87,11 @@ private:
     void chooseBackground();
     void chooseFont();
     void applySizeBox();
-    QTextEdit* editor() const;
+    RichEditor* editor() const;
 
     CommandTable& m_table;
-    Hooks m_hooks;
+    EditorContext& m_editor;
+    Prompter& m_prompter;
     QSpinBox* m_sizeBox = nullptr;
     QLineEdit* m_sizeEdit = nullptr;
     QFontComboBox* m_fontBox = nullptr;

@@ -71,7 +71,7 @@ void RichEditor::resetUndoCounts() {
 // --- content -------------------------------------------------------------------------------
 
 bool RichEditor::loadFile(const QString& path, QString* error) {
-    const bool ok = loadRtfFile(path, *document(), error);
+    const bool ok = RtfFile::load(path, *document(), error);
     document()->clearUndoRedoStacks();
     resetUndoCounts();
     moveCursor(QTextCursor::Start);
@@ -79,7 +79,7 @@ bool RichEditor::loadFile(const QString& path, QString* error) {
 }
 
 bool RichEditor::saveFile(const QString& path, QString* error) const {
-    return saveRtfFile(path, *document(), error);
+    return RtfFile::save(path, *document(), error);
 }
 
 QString RichEditor::text() const {

@@ -1,16 +1,35 @@
 #pragma once
 
 #include <QIcon>
+#include <QRgb>
 #include <QString>
 
-// Pictures of the commands and the status bar. Each command names the desktop icons that suit it
+// Pictures of the commands and the status bar. Each picture names the desktop icons that suit it
 // (freedesktop names, looked up in the desktop's theme and then in Adwaita, which the set-up
 // installs); when none is found, a small picture of our own is drawn, so no button is ever empty.
 namespace CommandIcons {
 
-// The picture of a command of the command table, or of another named control ("btnWW",
-// "PanelMoveUp", "PanelSave" ...).
-QIcon forCommand(const QString& name);
+struct Picture {
+    const char* themeNames; // freedesktop names, ';'-separated, best first
+    const char* glyph;      // text of the drawn picture
+    QRgb tile;              // colour of the drawn picture
+};
+
+constexpr QRgb kBlue = 0xff3465a4;
+constexpr QRgb kGreen = 0xff4e9a06;
+constexpr QRgb kRed = 0xffcc0000;
+constexpr QRgb kOrange = 0xffce5c00;
+constexpr QRgb kPurple = 0xff75507b;
+constexpr QRgb kGrey = 0xff555753;
+constexpr QRgb kBrown = 0xff8f5902;
+constexpr QRgb kYellow = 0xffedd400;
+
+// The icon of a picture: the first theme icon found, else the drawn one.
+QIcon fromPicture(const Picture& picture);
+
+// The picture of a control that is not a command of the table ("btnWW", "PanelMoveUp",
+// "PanelSave" ...); the commands carry their pictures in their rows.
+QIcon forControl(const QString& name);
 
 // Picks the desktop theme and Adwaita as its fallback. Called once before the first lookup.
 void prepareTheme();

@@ -2,8 +2,8 @@
 
 #include "document/DocumentSession.h"
 #include "editing/widgets/EditCommands.h"
-#include "editing/widgets/EditorAccess.h"
 #include "editing/widgets/FormatCommands.h"
+#include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/StatusBar.h"
 #include "shell/widgets/ToolBars.h"
@@ -15,52 +15,110 @@
 #include <QMainWindow>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTextEdit>
 #include <QToolBar>
 
-namespace {
+// What the enable rules of the commands look at.
+struct CommandStates::Situation {
+    bool hasFile = false;
+    bool hasNode = false;
+    bool modified = false;
+    bool hasSelection = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    bool canPaste = false;
+};
 
-bool nodeSelected(QAbstractItemView* tree) {
-    return tree != nullptr && tree->selectionModel() != nullptr &&
-           tree->selectionModel()->hasSelection();
-}
+CommandStates::CommandStates(ShellParts parts, QObject* parent) : QObject(parent), m_parts(parts) {}
 
-} // namespace
-
-CommandStates::CommandStates(ShellParts parts, QObject* parent)
-    : QObject(parent), m_parts(std::move(parts)) {}
-
-void CommandStates::UpdateCommandStates() {
+void CommandStates::updateCommandStates() {
     if (!m_parts.window.isVisible())
         return;
-    applyDocumentStates();
-    if (QTextEdit* editor = m_parts.editor ? m_parts.editor() : nullptr) {
-        editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        applyEditorStates(*editor);
-    }
+    m_parts.editor.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_parts.editor.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    applyEnableRules();
+    applyToggles();
+    showFontOfSelection();
     m_parts.status.setSaveIndicatorEnabled(m_parts.session.isModified());
     m_parts.window.update();
 }
 
-void CommandStates::applyDocumentStates() {
-    CommandTable& table = m_parts.table;
-    const bool hasFile = !m_parts.session.documentPath().isEmpty();
-    const bool hasNode = nodeSelected(m_parts.tree ? m_parts.tree() : nullptr);
-    for (const char* name : {"ExportNode2", "FilePrint", "FileProperties", "TreePrint",
-                             "ImportDocument", "ImportDirTree", "ToolsSpellSelection"})
-        table.setCommandEnabled(QString::fromLatin1(name), hasFile);
-    table.setCommandEnabled(QStringLiteral("ExportDocument"), hasFile && hasNode);
-    table.setCommandEnabled(QStringLiteral("FileSave"), m_parts.session.isModified());
-    for (const char* name :
-         {"TreeDeleteNode", "TreeChangeIcon", "treeRenameNode", "TreeSortNode", "TreeCopyLink"})
-        table.setCommandEnabled(QString::fromLatin1(name), hasNode);
+CommandStates::Situation CommandStates::currentSituation() const {
+    const QItemSelectionModel* selection = m_parts.tree.selectionModel();
+    const RichEditor& editor = m_parts.editor;
+    Situation now;
+    now.hasFile = !m_parts.session.documentPath().isEmpty();
+    now.hasNode = selection != nullptr && selection->hasSelection();
+    now.modified = m_parts.session.isModified();
+    now.hasSelection = !editor.textCursor().selectedText().isEmpty();
+    now.canUndo = editor.canUndo();
+    now.canRedo = editor.canRedo();
+    now.canPaste = EditCommands::canPaste(editor);
+    return now;
 }
 
-void CommandStates::applyEditorStates(QTextEdit& editor) {
-    CommandTable& table = m_parts.table;
-    const SelectionFormat format = FormatCommands::readSelection(editor);
+bool CommandStates::isMet(Needs needs, const Situation& now) {
+    switch (needs) {
+    case Needs::Nothing:
+        return true;
+    case Needs::DocumentFile:
+        return now.hasFile;
+    case Needs::Node:
+        return now.hasNode;
+    case Needs::DocumentFileAndNode:
+        return now.hasFile && now.hasNode;
+    case Needs::Modification:
+        return now.modified;
+    case Needs::Selection:
+        return now.hasSelection;
+    case Needs::Undo:
+        return now.canUndo;
+    case Needs::Redo:
+        return now.canRedo;
+    case Needs::Paste:
+        return now.canPaste;
+    }
+    return false;
+}
 
+void CommandStates::applyEnableRules() {
+    const Situation now = currentSituation();
+    for (const CommandRow& row : CommandTable::rows()) {
+        if (row.needs != Needs::Nothing)
+            m_parts.table.setCommandEnabled(QString::fromLatin1(row.name), isMet(row.needs, now));
+    }
+    // The thesaurus button is no command of the table, but follows the selection as they do.
+    if (QAction* thesaurus = m_parts.toolBars.btnWW())
+        thesaurus->setEnabled(now.hasSelection && !thesaurus->property("varnelPending").toBool());
+}
+
+// The toggles show the format of the selection and the editor's options.
+void CommandStates::applyToggles() {
+    CommandTable& table = m_parts.table;
+    const RichEditor& editor = m_parts.editor;
+    const SelectionFormat format = FormatCommands::readSelection(editor);
+    const struct {
+        const char* name;
+        bool checked;
+    } toggles[] = {
+        {"FormatBold", format.bold},
+        {"FormatItalic", format.italic},
+        {"FormatUnderline", format.underline},
+        {"FormatAlignLeft", format.alignment == Qt::AlignLeft},
+        {"FormatAlignRight", format.alignment == Qt::AlignRight},
+        {"FormatAlignCenter", format.alignment == Qt::AlignHCenter},
+        {"FormatAlignFull", format.alignment == Qt::AlignJustify},
+        {"formatHidden", format.hidden},
+        {"FormatDisabled", format.disabled},
+        {"formatProtected", format.protect},
+        {"ToolsWordWrap", editor.lineWrapMode() != QTextEdit::NoWrap},
+        {"ToolsWordSelection", editor.autoWordSelection()},
+    };
+    for (const auto& toggle : toggles)
+        table.setCommandChecked(QString::fromLatin1(toggle.name), toggle.checked);
+}
+
+void CommandStates::showFontOfSelection() {
+    const SelectionFormat format = FormatCommands::readSelection(m_parts.editor);
     if (QFontComboBox* fonts = m_parts.toolBars.cboFonts()) {
         const QSignalBlocker block(fonts);
         fonts->setCurrentFont(QFont(format.fontName));
@@ -69,50 +127,18 @@ void CommandStates::applyEditorStates(QTextEdit& editor) {
         const QSignalBlocker block(size);
         size->setValue(format.pointSize);
     }
-
-    table.setCommandChecked(QStringLiteral("FormatBold"), format.bold);
-    table.setCommandChecked(QStringLiteral("FormatItalic"), format.italic);
-    table.setCommandChecked(QStringLiteral("FormatUnderline"), format.underline);
-    table.setCommandChecked(QStringLiteral("FormatAlignLeft"), format.alignment == Qt::AlignLeft);
-    table.setCommandChecked(QStringLiteral("FormatAlignRight"), format.alignment == Qt::AlignRight);
-    table.setCommandChecked(QStringLiteral("FormatAlignCenter"),
-                            format.alignment == Qt::AlignHCenter);
-    table.setCommandChecked(QStringLiteral("FormatAlignFull"),
-                            format.alignment == Qt::AlignJustify);
-    table.setCommandChecked(QStringLiteral("formatHidden"), format.hidden);
-    table.setCommandChecked(QStringLiteral("FormatDisabled"), format.disabled);
-    table.setCommandChecked(QStringLiteral("formatProtected"), format.protect);
-
-    table.setCommandEnabled(QStringLiteral("EditPaste1"), EditCommands::canPaste(editor));
-    const bool hasText = !editor.textCursor().selectedText().isEmpty();
-    for (const char* name :
-         {"EditCopy1", "EditCut1", "EditDelete1", "editChangeCase", "ToolsJoinLines",
-          "ToolsEncrypt", "ToolsDecrypt", "ToolsReformatLines", "ToolsRemoveBlankLines",
-          "ToolsReverse", "ToolsSort", "ToolsTrimLeft", "ToolsTrimRight", "ToolsTrimAll"})
-        table.setCommandEnabled(QString::fromLatin1(name), hasText);
-    if (QAction* thesaurus = m_parts.toolBars.btnWW())
-        thesaurus->setEnabled(hasText && !thesaurus->property("varnelPending").toBool());
-
-    table.setCommandEnabled(QStringLiteral("EditUndo1"), EditorAccess::canUndo(editor));
-    table.setCommandEnabled(QStringLiteral("EditRedo"), EditorAccess::canRedo(editor));
-    table.setCommandChecked(QStringLiteral("ToolsWordWrap"),
-                            editor.lineWrapMode() != QTextEdit::NoWrap);
-    table.setCommandChecked(QStringLiteral("ToolsWordSelection"),
-                            EditorAccess::autoWordSelection(editor));
 }
 
 void CommandStates::setControlsEnabled(bool enabled) {
-    if (QAbstractItemView* tree = m_parts.tree ? m_parts.tree() : nullptr)
-        tree->setEnabled(enabled);
-    if (QTextEdit* editor = m_parts.editor ? m_parts.editor() : nullptr)
-        editor->setEnabled(enabled);
+    m_parts.tree.setEnabled(enabled);
+    m_parts.editor.setEnabled(enabled);
     for (QToolBar* toolBar : m_parts.toolBars.all())
         toolBar->setEnabled(enabled);
     if (QToolBar* zoom = m_parts.toolBars.toolBar(QStringLiteral("tbZoom")))
         zoom->setEnabled(enabled);
 }
 
-void CommandStates::SetBusy(bool on) {
+void CommandStates::setBusy(bool on) {
     if (on && !m_busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else if (!on && m_busy)
@@ -124,5 +150,5 @@ void CommandStates::SetBusy(bool on) {
     QApplication::processEvents();
     if (!on)
         m_parts.window.update();
-    UpdateCommandStates();
+    updateCommandStates();
 }

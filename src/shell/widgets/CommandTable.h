@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/widgets/CommandIcons.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -14,23 +16,40 @@ class QKeyEvent;
 class QAction;
 class QWidget;
 
-// One row of the main window's command table.
+// What a command needs before it can run. The command-state refresh enables a command only when
+// it has a handler and what it needs is there; a command that needs nothing keeps the state its
+// handler gave it.
+enum class Needs {
+    Nothing,
+    DocumentFile,        // the document has been saved to a file
+    Node,                // a node is selected in the tree pane
+    DocumentFileAndNode, // both
+    Modification,        // the document is modified
+    Selection,           // text is selected in the editor
+    Undo,                // the editor can undo
+    Redo,                // the editor can redo
+    Paste,               // the editor can paste what the clipboard holds
+};
+
+// One row of the main window's command table: everything about a command but its handler.
 struct CommandRow {
-    const char* name;     // objectName of the QAction, e.g. "FileSave"
-    const char* category; // "File", "Edit", "Format" ...
-    const char* caption;  // menu text, '&' marks the access key
-    const char* shortcut; // portable key text, empty for none
-    const char* hint;     // tool tip and status tip, empty for none
-    bool toggle;          // shows a checked state (style, alignment and option commands)
+    const char* name;              // objectName of the QAction, e.g. "FileSave"
+    const char* category;          // "File", "Edit", "Format" ...
+    const char* caption;           // menu text, '&' marks the access key
+    const char* shortcut;          // portable key text, empty for none
+    const char* hint;              // tool tip and status tip, empty for none
+    bool toggle;                   // shows a checked state (style, alignment and option commands)
+    CommandIcons::Picture picture; // its icon
+    Needs needs;                   // its enable rule
 };
 
 // The command table of the main window: one QAction per command, created once, named by the
 // command. Menus, tool bars and key presses only point at these actions, so a command has one
 // caption, hint, shortcut and enabled state wherever it is shown.
 //
-// How a subsystem connects its commands:
+// How a part connects its commands, in its install function:
 //
-//     table.setHandler("FileSave", [this] { fileSave(); });
+//     context.commands.setHandler("FileSave", [file] { file->FileSave(); });
 //
 // Until a handler is set, the command exists but stays disabled (its action carries the dynamic
 // property "varnelPending" = true), whatever the command-state refresh decides. setHandler
@@ -59,7 +78,8 @@ public:
     // Names of the commands still waiting for a handler, in table order.
     QStringList pendingCommands() const;
 
-    // Enables a command when it has a handler; a command without one stays disabled.
+    // Enables a command when it has a handler; a command without one stays disabled. Both warn
+    // about a name that is not in the table, as setHandler does.
     void setCommandEnabled(const QString& name, bool enabled);
     void setCommandChecked(const QString& name, bool checked);
 
@@ -72,6 +92,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QAction* knownAction(const QString& name, const char* operation) const;
     bool isTableShortcut(const QKeyEvent& key) const;
 
     QWidget* m_window;

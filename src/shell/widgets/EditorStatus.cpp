@@ -1,7 +1,7 @@
 #include "EditorStatus.h"
 
 #include "document/DocumentSession.h"
-#include "editing/widgets/EditorAccess.h"
+#include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandStates.h"
 #include "shell/widgets/StatusBar.h"
 
@@ -31,12 +31,11 @@ int subtreeSize(const QAbstractItemModel& model, const QModelIndex& node) {
 } // namespace
 
 EditorStatus::EditorStatus(ShellParts parts, CommandStates& states, QObject* parent)
-    : QObject(parent), m_parts(std::move(parts)), m_states(states) {}
+    : QObject(parent), m_parts(parts), m_states(states) {}
 
 void EditorStatus::editorChange() {
     m_parts.window.update();
-    QTextEdit* editor = m_parts.editor ? m_parts.editor() : nullptr;
-    if (!m_parts.session.isModified() && editor != nullptr && editor->document()->isModified())
+    if (!m_parts.session.isModified() && m_parts.editor.document()->isModified())
         m_parts.session.setModified(true);
     m_parts.status.setSaveIndicatorEnabled(m_parts.session.isModified());
 }
@@ -45,23 +44,22 @@ void EditorStatus::editorSelectionChange() {
     if (m_showCurrentStyle)
         m_showCurrentStyle();
     m_parts.status.setPositionText(positionText());
-    m_states.UpdateCommandStates();
+    m_states.updateCommandStates();
 }
 
 QString EditorStatus::positionText() const {
-    const QTextEdit* editor = m_parts.editor ? m_parts.editor() : nullptr;
-    const int line = editor != nullptr ? EditorAccess::caretLine(*editor) : 0;
-    const int column = editor != nullptr ? EditorAccess::caretColumn(*editor) : 0;
+    const int line = m_parts.editor.caretLine();
+    const int column = m_parts.editor.caretColumn();
     const int count = m_parts.session.tree().nodeCount();
     QString text = QStringLiteral("Line: ") + QString::number(line + 1) + QStringLiteral(" Col: ") +
                    QString::number(column + 1);
-    const QAbstractItemView* tree = m_parts.tree ? m_parts.tree() : nullptr;
-    const QModelIndexList selected = tree != nullptr && tree->selectionModel() != nullptr
-                                         ? tree->selectionModel()->selectedIndexes()
+    const QAbstractItemView& tree = m_parts.tree;
+    const QModelIndexList selected = tree.selectionModel() != nullptr
+                                         ? tree.selectionModel()->selectedIndexes()
                                          : QModelIndexList();
-    if (!selected.isEmpty() && tree->model() != nullptr) {
+    if (!selected.isEmpty() && tree.model() != nullptr) {
         text += QStringLiteral(" Node: ") +
-                QString::number(absoluteIndex(*tree->model(), selected.first())) + u'/' +
+                QString::number(absoluteIndex(*tree.model(), selected.first())) + u'/' +
                 QString::number(count - 1);
     } else {
         text += QStringLiteral(" Node Count: ") + QString::number(count - 1);

@@ -1,5 +1,5 @@
-// The one place where the subsystems plug into the main window. Each subsystem offers an
-// install function in its own widgets folder and adds one call below.
+// The one place where the parts join the main window: each part offers an install function in
+// its own widgets folder that receives the window's context, and adds one call below.
 #include "MainWindowParts.h"
 
 #include "ShellInstall.h"
@@ -7,15 +7,20 @@
 
 #include "document/widgets/DocumentParts.h"
 #include "document/widgets/TreePaneInstall.h"
+#include "editing/widgets/EditingInstall.h"
+#include "spelling/widgets/SpellingInstall.h"
+#include "stories/widgets/StoriesInstall.h"
 #include "texttools/widgets/TextToolInstall.h"
 
 void installMainWindowParts(TfrmBrindle& window) {
-    // The shell first: the other parts connect their commands to its table.
-    MainWindowShell& shell = installShell(window);
-    installTreePane(window);
-    installTextToolCommands(shell, &window, [&window] { return window.editor(); });
-    // The document parts answer the tree pane's clicks and the file commands.
-    installDocumentParts(window);
+    WindowContext& context = window.context();
+    installShell(context);
+    installEditing(context);
+    installTreePane(context);
+    installTextTools(context);
+    installDocumentParts(context);
+    installStories(context);
+    installSpelling(context);
 }
 
 std::unique_ptr<TfrmBrindle> createMainWindow(const QStringList& arguments, Prompter* prompter) {

@@ -7,11 +7,11 @@
 class Prompter;
 class TfrmBrindle;
 
-// Builds the main window with every subsystem's part installed (commands, menus, hooks), then
+// Builds the main window with every part installed, then
 // runs its start sequence with the program's arguments (options removed). `prompter`
 // replaces the dialogs (tests).
 std::unique_ptr<TfrmBrindle> createMainWindow(const QStringList& arguments,
                                               Prompter* prompter = nullptr);
 
-// Installs every subsystem's part into a window that has not started yet.
+// Installs every part into a window that has not started yet.
 void installMainWindowParts(TfrmBrindle& window);

@@ -1,9 +1,7 @@
 #include "MainWindowShell.h"
 
 #include "document/DocumentSession.h"
-#include "editing/widgets/EditCommands.h"
-#include "editing/widgets/EditorAccess.h"
-#include "editing/widgets/FormatCommands.h"
+#include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandStates.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/EditorStatus.h"
@@ -17,40 +15,30 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
-#include <QTextEdit>
-#include <QToolBar>
 
-MainWindowShell::MainWindowShell(Setup setup) : QObject(&setup.window), m_setup(std::move(setup)) {
-    QMainWindow& window = m_setup.window;
+MainWindowShell::MainWindowShell(Regions regions) : m_regions(regions) {
+    QMainWindow& window = m_regions.window;
     m_table = new CommandTable(&window);
     MainMenu::build(window, *m_table);
     m_popEditor = MainMenu::buildEditorMenu(window, *m_table);
     m_toolBars = new ToolBars(window, *m_table);
-    m_status = new StatusBar(m_setup.sbar);
+    m_status = new StatusBar(m_regions.sbar);
 
-    const ShellParts parts{window,    m_setup.session, *m_table,    *m_toolBars,
-                           *m_status, m_setup.editor,  m_setup.tree};
+    const ShellParts parts{window,    m_regions.session, *m_table,      *m_toolBars,
+                           *m_status, m_regions.editor,  m_regions.tree};
     m_states = std::make_unique<CommandStates>(parts);
     m_editorStatus = std::make_unique<EditorStatus>(parts, *m_states);
-    m_table->setBeforeCommand([this] { UpdateCommandStates(); });
+    m_table->setBeforeCommand([this] { updateCommandStates(); });
 
-    m_edit = std::make_unique<EditCommands>(
-        *m_table, EditCommands::Hooks{m_setup.editor, [this] { markModified(); },
-                                      [this] { FocusEditor(); }, &window});
-    m_format = std::make_unique<FormatCommands>(
-        *m_table, FormatCommands::Hooks{m_setup.editor, &m_setup.prompter,
-                                        [this] { markModified(); }, [this] { FocusEditor(); }});
-    m_format->connectBoxes(*m_toolBars->cboFonts(), *m_toolBars->seFontSize());
-
-    m_toolBars->cboZoom()->setZoomTarget([this](int percent) {
-        if (QTextEdit* editor = m_setup.editor())
-            EditorAccess::setZoomPercent(*editor, percent);
-    });
-    connect(&m_setup.session, &DocumentSession::modifiedChanged, this, [this](bool modified) {
+    m_toolBars->cboZoom()->setZoomTarget(
+        [this](int percent) { m_regions.editor.setZoomPercent(percent); });
+    connect(&m_regions.session, &DocumentSession::modifiedChanged, this, [this](bool modified) {
         m_status->setSaveIndicatorEnabled(modified);
-        UpdateCommandStates();
+        updateCommandStates();
     });
     connectStatusBar();
+    attachEditor();
+    attachTree();
     // The tool-bar pop-up also opens over the free part of the tool-bar area.
     window.installEventFilter(this);
 }
@@ -67,12 +55,12 @@ void MainWindowShell::connectStatusBar() {
     connect(m_status, &StatusBar::relatedClicked, this, &MainWindowShell::relatedArticlesRequested);
 }
 
-void MainWindowShell::UpdateCommandStates() {
-    m_states->UpdateCommandStates();
+void MainWindowShell::updateCommandStates() {
+    m_states->updateCommandStates();
 }
 
-void MainWindowShell::SetBusy(bool on) {
-    m_states->SetBusy(on);
+void MainWindowShell::setBusy(bool on) {
+    m_states->setBusy(on);
 }
 
 bool MainWindowShell::isBusy() const {
@@ -87,55 +75,53 @@ void MainWindowShell::editorSelectionChange() {
     m_editorStatus->editorSelectionChange();
 }
 
-void MainWindowShell::FocusEditor() {
-    QTextEdit* editor = m_setup.editor();
-    if (editor != nullptr && editor->isVisible() && editor->isEnabled())
-        editor->setFocus();
-    UpdateCommandStates();
+void MainWindowShell::focusEditor() {
+    RichEditor& editor = m_regions.editor;
+    if (editor.isVisible() && editor.isEnabled())
+        editor.setFocus();
+    updateCommandStates();
 }
 
 void MainWindowShell::markModified() {
-    m_setup.session.setModified(true);
+    m_regions.session.setModified(true);
     editorChange();
 }
 
-void MainWindowShell::attachEditor(QTextEdit& editor) {
+QWidget* MainWindowShell::dialogParent() const {
+    return &m_regions.window;
+}
+
+// The editor's change and selection handlers, `popEditor`, and its start-up options (word wrap
+// on, tabs typed into the text).
+void MainWindowShell::attachEditor() {
+    RichEditor& editor = m_regions.editor;
     editor.setLineWrapMode(QTextEdit::WidgetWidth);
     editor.setTabChangesFocus(false);
-    EditorAccess::setAutoWordSelection(editor, false);
-    connect(&editor, &QTextEdit::textChanged, this, &MainWindowShell::editorChange,
-            Qt::UniqueConnection);
+    editor.setAutoWordSelection(false);
+    connect(&editor, &QTextEdit::textChanged, this, &MainWindowShell::editorChange);
     connect(&editor, &QTextEdit::cursorPositionChanged, this,
-            &MainWindowShell::editorSelectionChange, Qt::UniqueConnection);
-    connect(&editor, &QTextEdit::selectionChanged, this, &MainWindowShell::editorSelectionChange,
-            Qt::UniqueConnection);
+            &MainWindowShell::editorSelectionChange);
+    connect(&editor, &QTextEdit::selectionChanged, this, &MainWindowShell::editorSelectionChange);
     MainMenu::attachEditorMenu(editor, *m_popEditor);
-    m_format->attachEditor(editor);
 }
 
-void MainWindowShell::attachTree(QAbstractItemView& tree) {
+// A new selection in the tree pane updates the position text and the command states.
+void MainWindowShell::attachTree() {
     const auto refresh = [this] {
         m_status->setPositionText(m_editorStatus->positionText());
-        UpdateCommandStates();
+        updateCommandStates();
     };
-    if (tree.selectionModel() != nullptr)
-        connect(tree.selectionModel(), &QItemSelectionModel::selectionChanged, this, refresh);
-}
-
-void MainWindowShell::restoreSettings(QSettings& settings) {
-    m_toolBars->restoreSettings(settings);
-}
-
-void MainWindowShell::saveSettings(QSettings& settings) const {
-    m_toolBars->saveSettings(settings);
+    if (m_regions.tree.selectionModel() != nullptr)
+        connect(m_regions.tree.selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                refresh);
 }
 
 bool MainWindowShell::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_setup.window || event->type() != QEvent::ContextMenu)
+    if (watched != &m_regions.window || event->type() != QEvent::ContextMenu)
         return false;
     auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-    QWidget* under = m_setup.window.childAt(menuEvent->pos());
-    if (under != nullptr && under != &m_setup.window)
+    QWidget* under = m_regions.window.childAt(menuEvent->pos());
+    if (under != nullptr && under != &m_regions.window)
         return false;
     m_toolBars->popTools()->popup(menuEvent->globalPos());
     return true;

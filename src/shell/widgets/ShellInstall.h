@@ -1,12 +1,6 @@
 #pragma once
 
-class MainWindowShell;
-class QObject;
-class TfrmBrindle;
+struct WindowContext;
 
-// Puts the command table, menus, tool bars, status bar panels and window state into the main
-// window and connects the window's own commands and host calls to them.
-MainWindowShell& installShell(TfrmBrindle& window);
-
-// The shell of a window built by installShell, or null.
-MainWindowShell* shellOf(const QObject& window);
+// Connects the window's own commands: Exit and About.
+void installShell(WindowContext& context);

@@ -75,7 +75,7 @@ QToolButton* StatusBar::pictureButton(const QString& name, const QString& pictur
     auto* button = new QToolButton(&m_bar);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIcon(CommandIcons::forCommand(picture));
+    button->setIcon(CommandIcons::forControl(picture));
     button->setIconSize(QSize(14, 14));
     button->setFixedSize(kPictureWidth, kPictureWidth);
     button->setToolTip(tip);

@@ -3,6 +3,8 @@
 #include "document/Workspace.h"
 #include "document/widgets/THETreeView.h"
 #include "editing/widgets/RichEditor.h"
+#include "shell/widgets/MainWindowShell.h"
+#include "shell/widgets/WindowContext.h"
 
 #include <QSplitter>
 #include <QStatusBar>
@@ -12,8 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTreePaneWidth = 220;
 
 QWidget* makeTabSheet(const QString& objectName) {
     auto* sheet = new QWidget;
@@ -33,6 +33,10 @@ TfrmBrindle::TfrmBrindle(Prompter* prompter, QWidget* parent)
     setWindowTitle(QStringLiteral("Varnel"));
     resize(829, 565);
     buildRegions();
+    m_shell = std::make_unique<MainWindowShell>(
+        MainWindowShell::Regions{*this, *m_sbar, m_session, *m_editor, *m_tvBrowser});
+    m_context = std::make_unique<WindowContext>(
+        WindowContext{*this, m_session, m_session.prompter(), m_shell->commands(), *m_shell});
 }
 
 TfrmBrindle::~TfrmBrindle() {
@@ -63,9 +67,8 @@ void TfrmBrindle::buildRegions() {
     m_pcMain->addTab(m_tsMatrix, QStringLiteral("&Matrix"));
     m_pcMain->addTab(m_tsImage, QStringLiteral("&Image"));
 
-    auto* editor = new RichEditor(m_tsEditor);
-    editor->setDocument(&m_session.textPage());
-    m_editor = editor;
+    m_editor = new RichEditor(m_tsEditor);
+    m_editor->setDocument(&m_session.textPage());
     m_tsEditor->layout()->addWidget(m_editor);
     SetEditorMargins();
     // The second editor serves the exports and is never shown.
@@ -87,8 +90,12 @@ void TfrmBrindle::buildRegions() {
 
 void TfrmBrindle::SetEditorMargins() {
     constexpr int kSideMargin = 6;
-    if (auto* page = qobject_cast<RichEditor*>(m_editor))
-        page->setSideMargins(kSideMargin, kSideMargin);
+    m_editor->setSideMargins(kSideMargin, kSideMargin);
+}
+
+void TfrmBrindle::restoreTreePane() {
+    m_tvBrowser->setContextMenuPolicy(Qt::NoContextMenu);
+    m_splitter->setSizes({kTreePaneWidth, std::max(0, m_splitter->width() - kTreePaneWidth)});
 }
 
 void TfrmBrindle::resizeEvent(QResizeEvent* event) {

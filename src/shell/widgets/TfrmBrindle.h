@@ -8,26 +8,31 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class MainWindowShell;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
 class QTextEdit;
 class QTreeView;
+class RichEditor;
+struct WindowContext;
 
 // The main window: the tree pane on the left, the pages of the current node on the right, the
 // status bar below and the tool-bar area above. It owns the open document (the session), the
-// prompter and the settings, and is the host the core reports to.
+// prompter, the settings and the shell (command table, menus, tool bars, status panels, command
+// states), and is the host the core reports to: it forwards the host calls to the shell.
 //
 // The window itself only lays out its regions and runs its life cycle (start, close, settings).
-// Commands, menus and the other subsystems' behaviour are added from their own files by install
-// functions (see MainWindowParts.cpp), which use the accessors and hooks below.
+// Every part joins it through an install function that receives context() (see
+// MainWindowParts.cpp).
 class TfrmBrindle : public QMainWindow, public Host {
     Q_OBJECT
 public:
-    // Steps of the start and close sequence that other subsystems supply. Unset hooks do nothing.
-    struct Hooks {
+    // Steps of the start and close sequence that parts supply. Unset steps do nothing.
+    struct StartAndClose {
         // Opens the document named on the command line (a path that does not exist opens
         // nothing).
         std::function<void(const QString& path)> openDocument;
@@ -41,13 +46,10 @@ public:
         // "GeneralSettings" entered): read at start after the window's own, written at close.
         std::vector<std::function<void(QSettings&)>> settingsReaders;
         std::vector<std::function<void(QSettings&)>> settingsWriters;
-        // The window state of the shell (busy state, command states, editor focus, gauge);
-        // unset, the window keeps a plain busy state of its own.
-        std::function<void(bool on)> setBusy;
-        std::function<void()> updateCommandStates;
-        std::function<void()> focusEditor;
-        std::function<void(int percent)> setProgress;
     };
+
+    // The width the tree pane is laid out with.
+    static constexpr int kTreePaneWidth = 220;
 
     // `prompter` replaces the window's dialogs (tests script the answers); null keeps them.
     explicit TfrmBrindle(Prompter* prompter = nullptr, QWidget* parent = nullptr);
@@ -55,7 +57,10 @@ public:
 
     DocumentSession& session() { return m_session; }
     Prompter& prompter() { return m_session.prompter(); }
-    Hooks& hooks() { return m_hooks; }
+    StartAndClose& startAndClose() { return m_startAndClose; }
+    MainWindowShell& shell() const { return *m_shell; }
+    // What every part receives when it is installed.
+    WindowContext& context() const { return *m_context; }
     MainWindowSettings& settings() { return m_settings; }
     RecentDocuments& recentDocuments() { return m_settings.recentDocuments; }
 
@@ -66,7 +71,7 @@ public:
     QWidget* tsEditor() const { return m_tsEditor; }
     QWidget* tsMatrix() const { return m_tsMatrix; }
     QWidget* tsImage() const { return m_tsImage; }
-    QTextEdit* editor() const { return m_editor; }
+    RichEditor* editor() const { return m_editor; }
     QTextEdit* reExport() const { return m_reExport; }
     QStatusBar* sbar() const { return m_sbar; }
 
@@ -77,7 +82,9 @@ public:
     // then the stored settings. `arguments` are the program's arguments without options.
     void FormCreate(const QStringList& arguments);
     // True while the window is in the busy state.
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const;
+    // The tree pane's layout after a document was opened: no pop-up menu, its design width.
+    void restoreTreePane();
 
     // Host
     void setBusy(bool busy) override;
@@ -88,6 +95,7 @@ public:
     void focusEditor() override;
     void updateCommandStates() override;
     void repaint() override;
+    QRect treePaneGeometry() const override;
 
     // The editor's text keeps 6 pixels from the left and right of its area, the full height.
     void SetEditorMargins();
@@ -99,6 +107,7 @@ public Q_SLOTS:
     void HelpAbout();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -117,9 +126,8 @@ private:
     DialogPrompter m_dialogPrompter;
     DocumentSession m_session;
     MainWindowSettings m_settings;
-    Hooks m_hooks;
+    StartAndClose m_startAndClose;
     QString m_templatesDir;
-    bool m_busy = false;
     bool m_closed = false;
 
     QTreeView* m_tvBrowser = nullptr;
@@ -128,7 +136,10 @@ private:
     QWidget* m_tsEditor = nullptr;
     QWidget* m_tsMatrix = nullptr;
     QWidget* m_tsImage = nullptr;
-    QTextEdit* m_editor = nullptr;
+    RichEditor* m_editor = nullptr;
     QTextEdit* m_reExport = nullptr;
     QStatusBar* m_sbar = nullptr;
+    // Built over the regions, so declared after them.
+    std::unique_ptr<MainWindowShell> m_shell;
+    std::unique_ptr<WindowContext> m_context;
 };

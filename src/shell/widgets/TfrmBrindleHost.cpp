@@ -1,37 +1,19 @@
-// How the main window shows what the core reports: busy state, caption, status and progress.
+// The main window as the host of the core: it forwards what the core reports to the shell.
 #include "TfrmBrindle.h"
 
-#include <QApplication>
+#include "shell/widgets/MainWindowShell.h"
+#include "shell/widgets/StatusBar.h"
+
+#include <QCoreApplication>
 #include <QStatusBar>
-#include <QTextEdit>
-#include <QToolBar>
 #include <QTreeView>
 
 void TfrmBrindle::setBusy(bool busy) {
-    if (m_hooks.setBusy) {
-        m_busy = busy;
-        m_hooks.setBusy(busy);
-        return;
-    }
-    // Busy on and off do not nest: the first "off" ends the busy state.
-    if (busy == m_busy)
-        return;
-    m_busy = busy;
-    if (busy) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_sbar->showMessage(QStringLiteral("Working...."));
-    } else {
-        QApplication::restoreOverrideCursor();
-        m_sbar->clearMessage();
-    }
-    m_tvBrowser->setEnabled(!busy);
-    m_editor->setEnabled(!busy);
-    for (QToolBar* toolBar : findChildren<QToolBar*>())
-        toolBar->setEnabled(!busy);
-    QCoreApplication::processEvents();
-    if (!busy)
-        update();
-    updateCommandStates();
+    m_shell->setBusy(busy);
+}
+
+bool TfrmBrindle::isBusy() const {
+    return m_shell->isBusy();
 }
 
 void TfrmBrindle::setCaption(const QString& caption) {
@@ -43,8 +25,7 @@ void TfrmBrindle::setStatusText(const QString& text) {
 }
 
 void TfrmBrindle::setProgress(int percent) {
-    if (m_hooks.setProgress)
-        m_hooks.setProgress(percent);
+    m_shell->statusBar().setGaugePercent(percent);
 }
 
 void TfrmBrindle::processEvents() {
@@ -52,17 +33,17 @@ void TfrmBrindle::processEvents() {
 }
 
 void TfrmBrindle::focusEditor() {
-    if (m_hooks.focusEditor)
-        m_hooks.focusEditor();
-    else
-        m_editor->setFocus();
+    m_shell->focusEditor();
 }
 
 void TfrmBrindle::updateCommandStates() {
-    if (m_hooks.updateCommandStates)
-        m_hooks.updateCommandStates();
+    m_shell->updateCommandStates();
 }
 
 void TfrmBrindle::repaint() {
     update();
+}
+
+QRect TfrmBrindle::treePaneGeometry() const {
+    return {m_tvBrowser->mapTo(this, QPoint(0, 0)), m_tvBrowser->size()};
 }

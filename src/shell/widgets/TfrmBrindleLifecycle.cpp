@@ -7,6 +7,9 @@
 #include "platform/AppSettings.h"
 #include "platform/ProgramDir.h"
 
+#include "shell/widgets/MainWindowShell.h"
+#include "shell/widgets/ToolBars.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QToolBar>
@@ -29,16 +32,23 @@ void TfrmBrindle::FormCreate(const QStringList& arguments) {
         m_templatesDir = ProgramDir::path() + QStringLiteral("Templates/");
         if (Workspace::CreateWorkspaceRoot(m_session))
             Workspace::ResetWorkspace(m_session);
-        if (!arguments.isEmpty() && m_hooks.openDocument)
-            m_hooks.openDocument(arguments.first());
-        if (m_hooks.fillStyleBox)
-            m_hooks.fillStyleBox();
+        if (!arguments.isEmpty() && m_startAndClose.openDocument)
+            m_startAndClose.openDocument(arguments.first());
+        if (m_startAndClose.fillStyleBox)
+            m_startAndClose.fillStyleBox();
     });
     guarded([&] {
-        if (m_hooks.loadSpellingLists)
-            m_hooks.loadSpellingLists();
+        if (m_startAndClose.loadSpellingLists)
+            m_startAndClose.loadSpellingLists();
     });
     readSettings();
+}
+
+void TfrmBrindle::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The command states are refreshed only while the window shows: the refreshes made while it
+    // was being built and started did nothing, so the shown window starts from a fresh one.
+    m_shell->updateCommandStates();
 }
 
 void TfrmBrindle::FileExit() {
@@ -66,8 +76,8 @@ bool TfrmBrindle::FormCloseQuery() {
     // Asked also for a document never saved: closing must not silently lose a writer's work.
     if (!prompter().confirm(QStringLiteral("Do you wish to save the current file before exiting?")))
         return true;
-    if (m_hooks.fileSave)
-        m_hooks.fileSave();
+    if (m_startAndClose.fileSave)
+        m_startAndClose.fileSave();
     // A cancelled or failed save keeps the window open.
     return !m_session.isModified() && !m_session.isSaving();
 }
@@ -83,7 +93,7 @@ void TfrmBrindle::readSettings() {
     auto store = AppSettings::general();
     m_settings.load(*store);
     applySettings();
-    for (const auto& read : m_hooks.settingsReaders)
+    for (const auto& read : m_startAndClose.settingsReaders)
         guarded([&] { read(*store); });
 }
 
@@ -91,7 +101,7 @@ void TfrmBrindle::writeSettings() {
     collectSettings();
     auto store = AppSettings::general();
     m_settings.save(*store);
-    for (const auto& write : m_hooks.settingsWriters)
+    for (const auto& write : m_startAndClose.settingsWriters)
         guarded([&] { write(*store); });
     store->sync();
 }
@@ -101,20 +111,15 @@ void TfrmBrindle::applySettings() {
         restoreGeometry(m_settings.windowGeometry);
     if (!m_settings.windowState.isEmpty())
         restoreState(m_settings.windowState);
-    for (const QString& name : MainWindowSettings::toolBarNames()) {
-        if (auto* toolBar = findChild<QToolBar*>(name))
-            toolBar->setVisible(m_settings.isToolBarVisible(name));
-    }
+    for (QToolBar* toolBar : m_shell->toolBars().all())
+        toolBar->setVisible(m_settings.isToolBarVisible(toolBar->objectName()));
 }
 
 void TfrmBrindle::collectSettings() {
     m_settings.windowGeometry = saveGeometry();
     m_settings.windowState = saveState();
-    // Tool bars not built in this run keep their stored visibility.
-    for (const QString& name : MainWindowSettings::toolBarNames()) {
-        if (auto* toolBar = findChild<QToolBar*>(name))
-            m_settings.toolBarVisible[name] = !toolBar->isHidden();
-    }
+    for (QToolBar* toolBar : m_shell->toolBars().all())
+        m_settings.toolBarVisible[toolBar->objectName()] = !toolBar->isHidden();
 }
 
 void TfrmBrindle::HelpAbout() {

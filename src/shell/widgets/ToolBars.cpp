@@ -1,6 +1,7 @@
 #include "ToolBars.h"
 
 #include "platform/AppSettings.h"
+#include "shell/MainWindowSettings.h"
 #include "shell/widgets/CommandIcons.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/ZoomBox.h"
@@ -17,6 +18,15 @@
 #include <limits>
 
 namespace {
+
+constexpr char kPopCaption[] = "popToolsCaption";
+
+void addHiddenItem(QMenu& menu, const QString& caption) {
+    QAction* item = menu.addAction(caption);
+    item->setObjectName(QStringLiteral("popTools_") + QString(caption).remove(u'&'));
+    item->setVisible(false);
+    item->setEnabled(false);
+}
 
 QString visibleKey(const QString& name) {
     return name + QStringLiteral(".Visible");
@@ -38,18 +48,20 @@ ToolBars::ToolBars(QMainWindow& window, CommandTable& table)
     : QObject(&window), m_window(window), m_table(table) {
     // Three rows, so that the window's design width shows every button: file, edit and
     // reference tools with the zoom box; the style tool bar; the tree and text tools.
-    addToolBar(QStringLiteral("tbFile"), QStringLiteral("File Toolbar"),
+    // Built in the order of MainWindowSettings::toolBarNames().
+    addToolBar(QStringLiteral("tbFile"), QStringLiteral("File Toolbar"), QStringLiteral("File"),
                {"FileNew", "|", "FileOpen", "FileSave", "|", "FilePrint", "FilePrintSetup"});
-    addToolBar(QStringLiteral("tbEdit"), QStringLiteral("Edit Toolbar"),
+    addToolBar(QStringLiteral("tbEdit"), QStringLiteral("Edit Toolbar"), QStringLiteral("&Edit"),
                {"EditCut1", "EditCopy1", "EditPaste1", "|", "EditUndo1", "EditRedo", "|",
                 "editChangeCase"});
     buildStyleToolBar();
     buildVariousToolBar();
-    addToolBar(QStringLiteral("tbTree"), QStringLiteral("Tree Toolbar"),
+    addToolBar(QStringLiteral("tbTree"), QStringLiteral("Tree Toolbar"), QStringLiteral("&Tree"),
                {"TreeAddNode", "TreeDeleteNode", "AA_Story_Add", "|", "treeRenameNode",
                 "TreeSortNode", "|", "TreeChangeIcon", "|", "TreeCopyLink", "|", "TreeFindNode",
                 "|", "TreePrint"});
     addToolBar(QStringLiteral("tbTextTools"), QStringLiteral("Text Tools Toolbar"),
+               QStringLiteral("&Text Tools"),
                {"ToolsEncrypt", "ToolsDecrypt", "ToolsJoinLines", "ToolsNameLookup",
                 "ToolsRemoveBlankLines", "ToolsReverse", "ToolsReformatLines", "ToolsSort"});
 
@@ -60,11 +72,7 @@ ToolBars::ToolBars(QMainWindow& window, CommandTable& table)
     arrangeRows();
 
     buildPopTools();
-}
-
-QStringList ToolBars::names() {
-    return {QStringLiteral("tbFile"),    QStringLiteral("tbEdit"), QStringLiteral("tbStyle"),
-            QStringLiteral("tbVarious"), QStringLiteral("tbTree"), QStringLiteral("tbTextTools")};
+    Q_ASSERT(m_toolBars.size() == MainWindowSettings::toolBarNames().size());
 }
 
 QToolBar* ToolBars::toolBar(const QString& name) const {
@@ -74,10 +82,12 @@ QToolBar* ToolBars::toolBar(const QString& name) const {
     return name == QStringLiteral("tbZoom") ? m_tbZoom : nullptr;
 }
 
-QToolBar* ToolBars::addToolBar(const QString& name, const QString& title,
+QToolBar* ToolBars::addToolBar(const QString& name, const QString& title, const QString& popCaption,
                                std::initializer_list<const char*> commands) {
+    Q_ASSERT(MainWindowSettings::toolBarNames().value(m_toolBars.size()) == name);
     auto* toolBar = new QToolBar(title, &m_window);
     toolBar->setObjectName(name);
+    toolBar->setProperty(kPopCaption, popCaption);
     toolBar->setMovable(true);
     toolBar->setFloatable(true);
     toolBar->setIconSize(QSize(16, 16));
@@ -102,7 +112,8 @@ void ToolBars::arrangeRows() {
 }
 
 void ToolBars::buildStyleToolBar() {
-    QToolBar* toolBar = addToolBar(QStringLiteral("tbStyle"), QStringLiteral("Style Toolbar"), {});
+    QToolBar* toolBar = addToolBar(QStringLiteral("tbStyle"), QStringLiteral("Style Toolbar"),
+                                   QStringLiteral("&Style"), {});
     m_cboStyles = new QComboBox(toolBar);
     m_cboStyles->setObjectName(QStringLiteral("cboStyles"));
     m_cboStyles->setToolTip(QStringLiteral("Paragraph style"));
@@ -135,8 +146,8 @@ void ToolBars::buildStyleToolBar() {
 
 void ToolBars::buildVariousToolBar() {
     QToolBar* toolBar = addToolBar(QStringLiteral("tbVarious"), QStringLiteral("Various Toolbar"),
-                                   {"ToolsSpellCheck"});
-    m_btnWW = new QAction(CommandIcons::forCommand(QStringLiteral("btnWW")),
+                                   QStringLiteral("&Various"), {"ToolsSpellCheck"});
+    m_btnWW = new QAction(CommandIcons::forControl(QStringLiteral("btnWW")),
                           QStringLiteral("WordWeb"), &m_window);
     m_btnWW->setObjectName(QStringLiteral("btnWW"));
     m_btnWW->setToolTip(QStringLiteral("Use WordWeb (Thesaurus/Dictionary)"));
@@ -151,24 +162,13 @@ void ToolBars::buildVariousToolBar() {
 void ToolBars::buildPopTools() {
     m_popTools = new QMenu(&m_window);
     m_popTools->setObjectName(QStringLiteral("popTools"));
-    const QList<QPair<QString, QString>> items = {
-        {QStringLiteral("File"), QStringLiteral("tbFile")},
-        {QStringLiteral("&Edit"), QStringLiteral("tbEdit")},
-        {QStringLiteral("&Style"), QStringLiteral("tbStyle")},
-        {QStringLiteral("&Various"), QStringLiteral("tbVarious")},
-        {QStringLiteral("&Tree"), QStringLiteral("tbTree")},
-        {QStringLiteral("&Macro"), QString()},
-        {QStringLiteral("&Text Tools"), QStringLiteral("tbTextTools")},
-    };
-    for (const auto& [caption, name] : items) {
+    for (QToolBar* target : m_toolBars) {
+        // The macro tool bar is not built; its item stays, hidden, before the text tools.
+        if (target->objectName() == QStringLiteral("tbTextTools"))
+            addHiddenItem(*m_popTools, QStringLiteral("&Macro"));
+        const QString caption = target->property(kPopCaption).toString();
         QAction* item = m_popTools->addAction(caption);
         item->setObjectName(QStringLiteral("popTools_") + QString(caption).remove(u'&'));
-        QToolBar* target = toolBar(name);
-        if (target == nullptr) {
-            item->setVisible(false);
-            item->setEnabled(false);
-            continue;
-        }
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, target] { toggleToolBar(target); });
         connect(m_popTools, &QMenu::aboutToShow, item,
@@ -187,20 +187,7 @@ void ToolBars::toggleToolBar(QToolBar* toolBar) {
     saveVisibility(*AppSettings::general());
 }
 
-void ToolBars::restoreSettings(QSettings& settings) {
-    const QByteArray layout = settings.value(QStringLiteral("ToolBarLayout")).toByteArray();
-    if (!layout.isEmpty())
-        m_window.restoreState(layout);
-    for (QToolBar* toolBar : m_toolBars)
-        toolBar->setVisible(settings.value(visibleKey(toolBar->objectName()), true).toBool());
-}
-
 void ToolBars::saveVisibility(QSettings& settings) const {
     for (QToolBar* toolBar : m_toolBars)
         settings.setValue(visibleKey(toolBar->objectName()), !toolBar->isHidden());
-}
-
-void ToolBars::saveSettings(QSettings& settings) const {
-    saveVisibility(settings);
-    settings.setValue(QStringLiteral("ToolBarLayout"), m_window.saveState());
 }

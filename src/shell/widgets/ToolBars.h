@@ -16,10 +16,10 @@ class QToolBar;
 class QWidget;
 class ZoomBox;
 
-// The tool bars of the main window in their order (tbFile, tbEdit, tbStyle, tbVarious, tbTree,
-// tbTextTools, then the zoom box), the boxes of the style tool bar, the thesaurus button and
+// The tool bars of the main window in their order (MainWindowSettings::toolBarNames(), then
+// the zoom box), the boxes of the style tool bar, the thesaurus button and
 // the tool-bar pop-up `popTools`. Tool bars can be moved and floated; which ones are shown is
-// kept in the settings ("tbFile.Visible" ...), their places as "ToolBarLayout".
+// kept in the settings ("tbFile.Visible" ...).
 //
 // The boxes only show values; the formatting commands connect their events, the style store
 // fills `cboStyles`. The thesaurus button `btnWW` is an action of that name, disabled until the
@@ -29,8 +29,6 @@ class ToolBars : public QObject {
 public:
     ToolBars(QMainWindow& window, CommandTable& table);
 
-    // The six tool bars of `popTools`, in order.
-    static QStringList names();
     QToolBar* toolBar(const QString& name) const;
     QList<QToolBar*> all() const { return m_toolBars; }
 
@@ -41,13 +39,11 @@ public:
     ZoomBox* cboZoom() const { return m_cboZoom; }
     QMenu* popTools() const { return m_popTools; }
 
-    void restoreSettings(QSettings& settings);
-    void saveSettings(QSettings& settings) const;
-    // Only the "tbFile.Visible" ... values (a pop-up choice keeps them at once).
+    // The "tbFile.Visible" ... values (a pop-up choice keeps them at once).
     void saveVisibility(QSettings& settings) const;
 
 private:
-    QToolBar* addToolBar(const QString& name, const QString& title,
+    QToolBar* addToolBar(const QString& name, const QString& title, const QString& popCaption,
                          std::initializer_list<const char*> commands);
     void buildStyleToolBar();
     void buildVariousToolBar();

@@ -33,9 +33,5 @@ void ZoomBox::applyEntry(int index) {
     const int percent = itemText(index).toInt(&ok);
     if (!ok || !m_target)
         return;
-    try {
-        m_target(percent);
-    } catch (...) {
-        // A zoom the editor refuses leaves the text as it was.
-    }
+    m_target(percent);
 }

@@ -81,19 +81,19 @@ bool removeBlankLines(QTextEdit* editor) {
 }
 
 bool trimAll(QTextEdit* editor) {
-    return applyToSelection(editor, always(Trim));
+    return applyToSelection(editor, always(StringUtils::Trim));
 }
 
 bool trimLeft(QTextEdit* editor) {
-    return applyToSelection(editor, always(TrimLeft));
+    return applyToSelection(editor, always(StringUtils::TrimLeft));
 }
 
 bool trimRight(QTextEdit* editor) {
-    return applyToSelection(editor, always(TrimRight));
+    return applyToSelection(editor, always(StringUtils::TrimRight));
 }
 
 bool reverse(QTextEdit* editor) {
-    return applyToSelection(editor, always(ReverseText));
+    return applyToSelection(editor, always(StringUtils::ReverseText));
 }
 
 bool encrypt(QTextEdit* editor, int key) {

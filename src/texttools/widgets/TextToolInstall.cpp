@@ -1,48 +1,43 @@
 #include "texttools/widgets/TextToolInstall.h"
 
+#include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandTable.h"
-#include "shell/widgets/MainWindowShell.h"
-
+#include "shell/widgets/WindowContext.h"
 #include "texttools/TextCommands.h"
 #include "texttools/widgets/TChangeCaseDlg.h"
 #include "texttools/widgets/TextToolCommands.h"
-
-#include <QTextEdit>
-
-#include <memory>
 
 namespace {
 
 using EditorCommand = std::function<void(QTextEdit*)>;
 
 struct Installer {
-    TextToolSetHandler setHandler;
-    std::shared_ptr<TextToolHooks> hooks;
+    CommandTable& commands;
+    EditorContext& editor;
 
     // The command runs on the editor, then the editor gets the focus and the command states
     // are refreshed. With `alwaysModified` the document is marked modified even when nothing
     // was selected (the line commands do so).
     void add(const char* name, EditorCommand command, bool alwaysModified = false) const {
-        setHandler(QLatin1String(name), [hooks = hooks, command, alwaysModified] {
-            QTextEdit* editor = hooks->editor ? hooks->editor() : nullptr;
-            if (!editor)
+        EditorContext& context = editor;
+        commands.setHandler(QLatin1String(name), [&context, command, alwaysModified] {
+            RichEditor* target = context.editor();
+            if (!target)
                 return;
-            command(editor);
-            if (alwaysModified && hooks->markModified)
-                hooks->markModified();
-            if (hooks->focusEditor)
-                hooks->focusEditor();
+            command(target);
+            if (alwaysModified)
+                context.markModified();
+            context.focusEditor();
         });
     }
 };
 
 } // namespace
 
-void installTextToolCommands(const TextToolSetHandler& setHandler, QWidget* window,
-                             TextToolHooks hooks) {
+void installTextTools(WindowContext& context) {
     using namespace TextToolCommands;
-    auto* dialog = new TChangeCaseDlg(window);
-    const Installer installer{setHandler, std::make_shared<TextToolHooks>(std::move(hooks))};
+    auto* dialog = new TChangeCaseDlg(context.editor.dialogParent());
+    const Installer installer{context.commands, context.editor};
 
     installer.add("editChangeCase", [dialog](QTextEdit* e) { changeCase(e, dialog); });
     installer.add("ToolsJoinLines", joinLines, true);
@@ -57,15 +52,4 @@ void installTextToolCommands(const TextToolSetHandler& setHandler, QWidget* wind
     installer.add("ToolsDecrypt", [](QTextEdit* e) { decrypt(e, ScrambleKeySetting()); });
     installer.add("ToolsSort", sort);
     installer.add("ToolsEval", evaluate);
-}
-
-void installTextToolCommands(MainWindowShell& shell, QWidget* window,
-                             std::function<QTextEdit*()> editor) {
-    CommandTable& table = shell.commands();
-    installTextToolCommands(
-        [&table](const QString& name, std::function<void()> handler) {
-            table.setHandler(name, std::move(handler));
-        },
-        window,
-        {std::move(editor), [&shell] { shell.markModified(); }, [&shell] { shell.FocusEditor(); }});
 }

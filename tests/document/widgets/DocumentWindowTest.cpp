@@ -1,6 +1,7 @@
 #include "document/DocumentFile.h"
 #include "document/NodePages.h"
 #include "document/Workspace.h"
+#include "editing/widgets/RichEditor.h"
 #include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
 

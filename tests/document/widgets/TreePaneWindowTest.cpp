@@ -4,6 +4,7 @@
 #include "document/widgets/TreePaneInstall.h"
 #include "editing/RtfFile.h"
 #include "shell/widgets/CommandTable.h"
+#include "shell/widgets/FakeWindowContext.h"
 #include "shell/widgets/TfrmBrindle.h"
 
 #include "ScriptedPrompter.h"
@@ -18,17 +19,18 @@
 
 namespace {
 
-// The main window with its command table and the tree pane installed.
+// The main window with only the tree pane installed.
 struct WindowFixture {
-    ScriptedPrompter prompter;
-    TfrmBrindle window{&prompter};
-    CommandTable* table = new CommandTable(&window);
+    FakeWindowContext fake;
+    ScriptedPrompter& prompter = fake.prompter;
+    TfrmBrindle& window = fake.window;
+    CommandTable* table = &fake.commands();
 
     WindowFixture() {
         session().setWorkDir(TestEnvironment::freshDir(QStringLiteral("window")));
         // A new document holds the one node "Root".
         session().tree().addNode(nullptr, QStringLiteral("Root"), 0);
-        installTreePane(window);
+        installTreePane(fake.context);
         window.show();
     }
 

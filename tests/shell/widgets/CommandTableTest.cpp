@@ -4,6 +4,7 @@
 
 #include "ShellTestWindow.h"
 
+#include "shell/MainWindowSettings.h"
 #include "shell/widgets/ToolBars.h"
 
 #include <QClipboard>
@@ -49,7 +50,7 @@ QMenu* topMenu(QMainWindow& window, const QString& name) {
 TEST(CommandTable, EveryRowBecomesANamedActionWithCaptionShortcutAndHint) {
     ShellTestWindow w;
     const auto rows = CommandTable::rows();
-    ASSERT_EQ(rows.size(), 84u);
+    ASSERT_EQ(rows.size(), 92u); // 84, the seven story template items and the live spelling option
     QSet<QString> names;
     for (const CommandRow& row : rows) {
         const QString name = QString::fromLatin1(row.name);
@@ -99,12 +100,12 @@ TEST(CommandTable, CommandsWithoutHandlerStayDisabledUntilConnected) {
     EXPECT_TRUE(w.table().pendingCommands().contains(QStringLiteral("FilePrint")));
     // The refresh cannot enable it either.
     w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     EXPECT_FALSE(print->isEnabled());
 
     int runs = 0;
     w.countRuns("FilePrint", runs);
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     EXPECT_TRUE(print->isEnabled());
     EXPECT_FALSE(print->property("varnelPending").toBool());
     EXPECT_FALSE(w.table().pendingCommands().contains(QStringLiteral("FilePrint")));
@@ -175,7 +176,7 @@ TEST(CommandTable, TheRefreshRunsBeforeEveryCommand) {
     w.table().setHandler(QStringLiteral("FileSave"), [] {});
     w.table().setHandler(QStringLiteral("TreeAddNode"),
                          [&] { enabledWhenRun = w.action("FileSave")->isEnabled(); });
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     ASSERT_FALSE(w.action("FileSave")->isEnabled());
     {
         // Changed behind the window's back: no signal tells it.
@@ -217,7 +218,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
          {"Calculator", "|", "&Spell Check Document", "&Spell Check Selection", "Lingua",
           "&Name Lookup", "|", "Join Lines", "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim",
           "&Encryption", "|", "Evaluate", "Reverse", "&Sort"}},
-        {"mnuOptions", {"&Word Wrap", "Word S&election"}},
+        {"mnuOptions", {"&Word Wrap", "Word S&election", "&Live Spelling Marks"}},
         {"mnuHelp", {"&Contents", "|", "&Online", "|", "&About"}},
     };
     QStringList order;
@@ -312,7 +313,7 @@ TEST(ToolBars, ToolBarsHoldTheirButtonsInOrder) {
             }
         }
     }
-    EXPECT_EQ(order, ToolBars::names());
+    EXPECT_EQ(order, MainWindowSettings::toolBarNames());
     ASSERT_NE(w.window->findChild<QComboBox*>(QStringLiteral("cboZoom")), nullptr);
     EXPECT_EQ(w.window->findChild<QAction*>(QStringLiteral("btnWW"))->toolTip(),
               QStringLiteral("Use WordWeb (Thesaurus/Dictionary)"));
@@ -333,7 +334,7 @@ TEST(ToolBars, PopToolsTogglesEachToolBarAndHidesMacro) {
     }
     EXPECT_EQ(visibleItems,
               (QStringList{"File", "&Edit", "&Style", "&Various", "&Tree", "&Text Tools"}));
-    const QStringList names = ToolBars::names();
+    const QStringList names = MainWindowSettings::toolBarNames();
     for (int i = 0; i < names.size(); ++i) {
         QToolBar* toolBar = w.shell->toolBars().toolBar(names[i]);
         QAction* item = popTools->actions().at(i < 5 ? i : i + 1);
@@ -356,7 +357,7 @@ TEST(CommandTable, EveryShortcutRunsItsCommandFromTheEditorAndTheTree) {
             withKeys.append(action);
     }
     ASSERT_EQ(withKeys.size(), 49);
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
     w.session.setModified(true);
     w.tree->selectionModel()->setCurrentIndex(w.tree->model()->index(0, 0),
@@ -375,7 +376,7 @@ TEST(CommandTable, EveryShortcutRunsItsCommandFromTheEditorAndTheTree) {
             const QKeyCombination keys = action->shortcut()[0];
             focus->setFocus();
             w.select(0, 4);
-            w.shell->UpdateCommandStates();
+            w.shell->updateCommandStates();
             const QString name = action->objectName();
             if (name == QStringLiteral("EditRedo"))
                 continue; // the page editor's redo needs an undo of its own first
@@ -389,4 +390,61 @@ TEST(CommandTable, EveryShortcutRunsItsCommandFromTheEditorAndTheTree) {
                 << name.toStdString() << " from " << focus->objectName().toStdString();
         }
     }
+}
+
+TEST(CommandTable, CommandsStillWithoutHandlerAreTheseUntilTheirFeaturesArrive) {
+    ShellTestWindow w;
+    ASSERT_TRUE(w.table().hasHandler(QStringLiteral("FileSave")));
+    // Each feature that arrives connects its commands and takes them off this list.
+    const QStringList pending = {"ImportDirTree",
+                                 "FormatText",
+                                 "FilePrint",
+                                 "SearchFind",
+                                 "SearchFindNext",
+                                 "SearchReplace",
+                                 "FilePrintSetup",
+                                 "InsertObject",
+                                 "InsertPicture",
+                                 "FormatPara",
+                                 "InsertObjectProperties",
+                                 "InsertFromFile",
+                                 "ToolsCalc",
+                                 "ImportDocument",
+                                 "FormatStyleManager",
+                                 "EditProperties",
+                                 "FileProperties",
+                                 "ExportDocument",
+                                 "TreeCopyLink",
+                                 "EditCountWords",
+                                 "EditCountChars",
+                                 "InsertIcon",
+                                 "TreePrint",
+                                 "InsertLink",
+                                 "ExportNode2",
+                                 "InsertAll",
+                                 "ToolsLingua",
+                                 "ToolsNameLookup",
+                                 "ToolsSearchTool",
+                                 "FilePrintPreview"};
+    EXPECT_EQ(w.table().pendingCommands().join(u' ').toStdString(),
+              pending.join(u' ').toStdString());
+}
+
+TEST(CommandTable, UnknownCommandNamesAreReportedByEveryOperation) {
+    ShellTestWindow w;
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings.append(text);
+        });
+    w.table().setHandler(QStringLiteral("NoSuchCommand"), [] {});
+    w.table().setCommandEnabled(QStringLiteral("NoSuchCommand"), true);
+    w.table().setCommandChecked(QStringLiteral("NoSuchCommand"), true);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings,
+              (QStringList{"CommandTable::setHandler: no command named NoSuchCommand",
+                           "CommandTable::setCommandEnabled: no command named NoSuchCommand",
+                           "CommandTable::setCommandChecked: no command named NoSuchCommand"}));
 }

@@ -4,6 +4,8 @@
 
 #include "ShellTestWindow.h"
 
+#include "editing/widgets/EditingInstall.h"
+
 #include "editing/CharacterTable.h"
 #include "editing/widgets/FormatCommands.h"
 #include "shell/widgets/ToolBars.h"
@@ -259,13 +261,13 @@ TEST(EditCommands, PasteMarksTheDocumentEvenWhenNothingIsPasted) {
     ShellTestWindow w;
     w.setText(QStringLiteral("text"));
     QApplication::clipboard()->clear();
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     EXPECT_FALSE(w.action("EditPaste1")->isEnabled()) << "nothing on the clipboard";
 
     auto* empty = new QMimeData;
     empty->setData(QStringLiteral("text/plain"), QByteArray());
     QApplication::clipboard()->setMimeData(empty);
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     ASSERT_TRUE(w.action("EditPaste1")->isEnabled());
     ASSERT_FALSE(w.session.isModified());
     w.action("EditPaste1")->trigger();
@@ -328,7 +330,29 @@ TEST(CharacterTable, AltScrollLockReplacesTheSelection) {
 }
 
 TEST(InsertAll, AltNumLockInsertsEveryNodeIconAndLeavesTheCaretAfterThem) {
-    ShellTestWindow w;
+    // The editing part alone in a window, so that its formatting commands are at hand.
+    struct EditingWindow {
+        ScriptedPrompter prompter;
+        TfrmBrindle frame{&prompter};
+        FormatCommands& format = installEditing(frame.context());
+        DocumentSession& session = frame.session();
+        RichEditor* editor = frame.editor();
+
+        QAction* action(const char* name) {
+            return frame.shell().commands().action(QString::fromLatin1(name));
+        }
+        void setText(const QString& text) {
+            editor->setPlainText(text);
+            session.setModified(false);
+        }
+        void select(int start, int end) {
+            QTextCursor cursor = editor->textCursor();
+            cursor.setPosition(start);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            editor->setTextCursor(cursor);
+        }
+    } w;
+    w.frame.show();
     QList<QImage> icons;
     for (int i = 0; i < 5; ++i) {
         QImage icon(16, 16, QImage::Format_ARGB32);
@@ -336,7 +360,7 @@ TEST(InsertAll, AltNumLockInsertsEveryNodeIconAndLeavesTheCaretAfterThem) {
         icons.append(icon);
     }
     EXPECT_FALSE(w.action("InsertAll")->isEnabled()) << "waits for the node icon list";
-    w.shell->formatCommands().setNodeIcons([icons] { return icons; });
+    w.format.setNodeIcons([icons] { return icons; });
     w.setText(QStringLiteral("ab"));
     w.select(1, 1);
     QTest::keyClick(w.editor, Qt::Key_NumLock, Qt::AltModifier);

@@ -1,4 +1,7 @@
+#include "editing/widgets/RichEditor.h"
+#include "shell/widgets/CommandTable.h"
 #include "shell/widgets/MainWindowParts.h"
+#include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/TfrmAbout.h"
 #include "shell/widgets/TfrmBrindle.h"
 
@@ -155,7 +158,7 @@ TEST_F(MainWindowTest, CloseAsksToSaveAModifiedDocumentAndStaysOpenWhenTheSaveDo
         SCOPED_TRACE(c.name);
         auto window = start();
         int saves = 0;
-        window->hooks().fileSave = [&] {
+        window->startAndClose().fileSave = [&] {
             ++saves;
             if (c.saveSucceeds)
                 window->session().setModified(false);
@@ -189,20 +192,16 @@ TEST_F(MainWindowTest, CloseIsRefusedWhileASaveRuns) {
 TEST_F(MainWindowTest, SettingsWrittenAtCloseAreReadAtTheNextStart) {
     // A part keeping a value of its own in the store.
     QString partValue;
-    auto addToolBars = [&](TfrmBrindle& window) {
-        for (const char* name : {"tbTree", "tbFile"}) {
-            QToolBar* bar = window.addToolBar(QString::fromLatin1(name));
-            bar->setObjectName(QString::fromLatin1(name));
-        }
-        window.hooks().settingsReaders.push_back([&](QSettings& store) {
+    auto addPart = [&](TfrmBrindle& window) {
+        window.startAndClose().settingsReaders.push_back([&](QSettings& store) {
             partValue = store.value(QStringLiteral("Part.Value")).toString();
         });
-        window.hooks().settingsWriters.push_back(
+        window.startAndClose().settingsWriters.push_back(
             [&](QSettings& store) { store.setValue(QStringLiteral("Part.Value"), partValue); });
     };
     {
         TfrmBrindle window(&prompter);
-        addToolBars(window);
+        addPart(window);
         window.FormCreate({});
         window.show();
         EXPECT_TRUE(partValue.isEmpty());
@@ -221,7 +220,8 @@ TEST_F(MainWindowTest, SettingsWrittenAtCloseAreReadAtTheNextStart) {
         for (const char* path : {"/d/a.bnl", "/d/b.bnl", "/d/c.bnl", "/d/a.bnl", "/d/e.bnl"})
             window.recentDocuments().add(QString::fromLatin1(path));
         window.findChild<QToolBar*>(QStringLiteral("tbTree"))->hide();
-        window.resize(700, 480);
+        // Larger than the least size the tool bars leave the window.
+        window.resize(900, 620);
         EXPECT_TRUE(window.close());
     }
     // The personal values are not in the store in the clear.
@@ -233,7 +233,7 @@ TEST_F(MainWindowTest, SettingsWrittenAtCloseAreReadAtTheNextStart) {
 
     partValue.clear();
     TfrmBrindle window(&prompter);
-    addToolBars(window);
+    addPart(window);
     window.FormCreate({});
     window.show();
     EXPECT_EQ(partValue, QStringLiteral("from the first run"));
@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, SettingsWrittenAtCloseAreReadAtTheNextStart) {
                            QStringLiteral("/d/c.bnl")}));
     EXPECT_TRUE(window.findChild<QToolBar*>(QStringLiteral("tbTree"))->isHidden());
     EXPECT_FALSE(window.findChild<QToolBar*>(QStringLiteral("tbFile"))->isHidden());
-    EXPECT_EQ(window.size(), QSize(700, 480));
+    EXPECT_EQ(window.size(), QSize(900, 620));
     EXPECT_TRUE(window.close());
 }
 
@@ -258,12 +258,12 @@ TEST_F(MainWindowTest, StartOpensTheFirstArgumentOnlyAndSurvivesFailingSteps) {
     TfrmBrindle window(&prompter);
     QStringList opened;
     bool spellingLoaded = false;
-    window.hooks().openDocument = [&](const QString& path) {
+    window.startAndClose().openDocument = [&](const QString& path) {
         opened << path;
         throw std::runtime_error("damaged");
     };
-    window.hooks().fillStyleBox = [] { FAIL() << "a failing step ends its block"; };
-    window.hooks().loadSpellingLists = [&] { spellingLoaded = true; };
+    window.startAndClose().fillStyleBox = [] { FAIL() << "a failing step ends its block"; };
+    window.startAndClose().loadSpellingLists = [&] { spellingLoaded = true; };
     window.FormCreate({QStringLiteral("/d/first.bnl"), QStringLiteral("/d/second.bnl")});
     EXPECT_EQ(opened, QStringList{QStringLiteral("/d/first.bnl")});
     EXPECT_TRUE(spellingLoaded);
@@ -302,5 +302,18 @@ TEST_F(MainWindowTest, AboutBoxShowsTheCompiledVersionAndClosesWithOk) {
     EXPECT_TRUE(seen.contains(QStringLiteral("Version " VARNEL_VERSION)));
     EXPECT_TRUE(wasBusy);
     EXPECT_FALSE(window->isBusy());
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindowTest, TheShownWindowStartsWithTheCommandStatesOfAnEmptyUnmodifiedDocument) {
+    auto window = start();
+    CommandTable& commands = window->shell().commands();
+    ASSERT_FALSE(window->session().isModified());
+    // Nothing to undo, redo, cut, copy, delete, change or save until the person acts.
+    for (const char* name : {"EditUndo1", "EditRedo", "EditCut1", "EditCopy1", "EditDelete1",
+                             "editChangeCase", "FileSave"})
+        EXPECT_FALSE(commands.action(QString::fromLatin1(name))->isEnabled()) << name;
+    for (const char* name : {"FileNew", "FileOpen", "FileSaveAs", "TreeAddNode", "EditSelectAll1"})
+        EXPECT_TRUE(commands.action(QString::fromLatin1(name))->isEnabled()) << name;
     EXPECT_TRUE(window->close());
 }

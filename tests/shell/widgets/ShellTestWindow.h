@@ -4,10 +4,10 @@
 
 #include "ScriptedPrompter.h"
 #include "document/DocumentSession.h"
+#include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/MainWindowShell.h"
-#include "shell/widgets/ShellInstall.h"
 #include "shell/widgets/TfrmBrindle.h"
 
 #include <QAction>
@@ -33,8 +33,8 @@ struct ShellTestWindow {
     std::unique_ptr<TfrmBrindle> window = createMainWindow({}, &prompter);
     DocumentSession& session = window->session();
     QTreeView* tree = window->tvBrowser();
-    QTextEdit* editor = window->editor();
-    MainWindowShell* shell = shellOf(*window);
+    RichEditor* editor = window->editor();
+    MainWindowShell* shell = &window->shell();
 
     ShellTestWindow() {
         window->resize(1000, 700);

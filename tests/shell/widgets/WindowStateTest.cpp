@@ -3,7 +3,7 @@
 
 #include "ShellTestWindow.h"
 
-#include "editing/widgets/EditorAccess.h"
+#include "editing/widgets/RichEditor.h"
 #include "platform/AppSettings.h"
 #include "shell/widgets/EditorStatus.h"
 #include "shell/widgets/StatusBar.h"
@@ -39,13 +39,13 @@ TEST(CommandStates, DocumentCommandsNeedADocumentFile) {
     const QStringList needFile = {"ExportNode2",        "FilePrint",      "FileProperties",
                                   "TreePrint",          "ImportDocument", "ImportDirTree",
                                   "ToolsSpellSelection"};
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     for (const QString& name : needFile)
         EXPECT_FALSE(w.table().action(name)->isEnabled()) << name.toStdString();
     EXPECT_FALSE(w.action("ExportDocument")->isEnabled());
 
     w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     for (const QString& name : needFile)
         EXPECT_TRUE(w.table().action(name)->isEnabled()) << name.toStdString();
     EXPECT_FALSE(w.action("ExportDocument")->isEnabled()) << "needs a selected node too";
@@ -61,7 +61,7 @@ TEST(CommandStates, TreeCommandsNeedASelectedNode) {
     connectAll(w);
     const QStringList needNode = {"TreeDeleteNode", "TreeChangeIcon", "treeRenameNode",
                                   "TreeSortNode", "TreeCopyLink"};
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     for (const QString& name : needNode)
         EXPECT_FALSE(w.table().action(name)->isEnabled()) << name.toStdString();
     selectNode(w, w.session.tree().item(0));
@@ -79,7 +79,7 @@ TEST(CommandStates, SelectionUndoAndModifiedDriveTheEditCommands) {
                                   "ToolsReverse",   "ToolsSort",          "ToolsTrimLeft",
                                   "ToolsTrimRight", "ToolsTrimAll"};
     w.setText(QStringLiteral("Hello world"));
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     for (const QString& name : needText)
         EXPECT_FALSE(w.table().action(name)->isEnabled()) << name.toStdString();
     EXPECT_FALSE(w.action("EditUndo1")->isEnabled());
@@ -98,7 +98,7 @@ TEST(CommandStates, SelectionUndoAndModifiedDriveTheEditCommands) {
     const QString typed = w.editor->toPlainText();
     w.action("EditUndo1")->trigger();
     EXPECT_NE(w.editor->toPlainText(), typed);
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     ASSERT_TRUE(w.action("EditRedo")->isEnabled()) << "an undo makes redo possible";
     w.action("EditRedo")->trigger();
     EXPECT_EQ(w.editor->toPlainText(), typed);
@@ -126,11 +126,11 @@ TEST(CommandStates, TogglesShowTheSelectionsAttributes) {
 TEST(CommandStates, NothingChangesWhileTheWindowIsHidden) {
     ShellTestWindow w;
     connectAll(w);
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     ASSERT_FALSE(w.action("FileSave")->isEnabled());
     w.window->hide();
     w.session.setModified(true);
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     EXPECT_FALSE(w.action("FileSave")->isEnabled());
 }
 
@@ -240,7 +240,7 @@ TEST(BusyState, DisablesThePanesAndDoesNotNest) {
     ShellTestWindow w;
     connectAll(w);
     QToolBar* tbFile = w.shell->toolBars().toolBar(QStringLiteral("tbFile"));
-    w.shell->SetBusy(true);
+    w.shell->setBusy(true);
     EXPECT_TRUE(w.shell->isBusy());
     EXPECT_EQ(w.shell->statusBar().simpleText(), QStringLiteral("Working...."));
     EXPECT_FALSE(w.editor->isEnabled());
@@ -251,8 +251,8 @@ TEST(BusyState, DisablesThePanesAndDoesNotNest) {
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     EXPECT_TRUE(w.action("FileOpen")->isEnabled()) << "the main menu stays usable";
 
-    w.shell->SetBusy(true); // a second "on" does not stack
-    w.shell->SetBusy(false);
+    w.shell->setBusy(true); // a second "on" does not stack
+    w.shell->setBusy(false);
     EXPECT_FALSE(w.shell->isBusy());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the first off ends the busy state";
     EXPECT_TRUE(w.shell->statusBar().simpleText().isEmpty());
@@ -260,7 +260,7 @@ TEST(BusyState, DisablesThePanesAndDoesNotNest) {
     EXPECT_TRUE(w.tree->isEnabled());
     EXPECT_TRUE(tbFile->isEnabled());
     EXPECT_FALSE(w.shell->statusBar().gaugeEnabled());
-    w.shell->SetBusy(false);
+    w.shell->setBusy(false);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -272,11 +272,11 @@ TEST(ZoomBox, ChoosingAnEntryZoomsTheEditor) {
     EXPECT_EQ(zoom->itemText(10), QStringLiteral("200"));
     EXPECT_EQ(zoom->itemText(11), QStringLiteral("100"));
     ASSERT_TRUE(zoom->choose(QStringLiteral("10")));
-    EXPECT_EQ(EditorAccess::zoomPercent(*w.editor), 10);
+    EXPECT_EQ(w.editor->zoomPercent(), 10);
     ASSERT_TRUE(zoom->choose(QStringLiteral("10")));
-    EXPECT_EQ(EditorAccess::zoomPercent(*w.editor), 10) << "the same entry again changes nothing";
+    EXPECT_EQ(w.editor->zoomPercent(), 10) << "the same entry again changes nothing";
     ASSERT_TRUE(zoom->choose(QStringLiteral("250")));
-    EXPECT_EQ(EditorAccess::zoomPercent(*w.editor), 250);
+    EXPECT_EQ(w.editor->zoomPercent(), 250);
 }
 
 TEST(ToolBars, AHiddenToolBarStaysHiddenAfterARestart) {

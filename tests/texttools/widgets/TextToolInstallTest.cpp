@@ -1,10 +1,11 @@
 #include "texttools/widgets/TextToolInstall.h"
 #include "platform/AppSettings.h"
+#include "shell/widgets/FakeWindowContext.h"
 #include "texttools/TextCommands.h"
 #include "texttools/widgets/TChangeCaseDlg.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QHash>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -18,25 +19,25 @@ QString S(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
-// A window with an editor and a command table of named handlers, as the main window offers.
+// The text tools installed alone into a fake window context, which counts what they ask.
 struct FakeWindow {
-    QWidget window;
-    QTextEdit* editor = new QTextEdit(&window);
-    QHash<QString, std::function<void()>> handlers;
-    int modifiedMarks = 0;
-    int focusRequests = 0;
-    bool editorPresent = true;
+    FakeWindowContext fake;
+    QWidget& window = fake.window;
+    RichEditor* editor = fake.pageEditor();
+    int& modifiedMarks = fake.editor.modifiedMarks;
+    int& focusRequests = fake.editor.focusRequests;
+    bool& editorPresent = fake.editor.editorPresent;
 
-    FakeWindow() {
-        installTextToolCommands(
-            [this](const QString& name, std::function<void()> handler) {
-                handlers.insert(name, std::move(handler));
-            },
-            &window,
-            {[this] { return editorPresent ? editor : nullptr; }, [this] { ++modifiedMarks; },
-             [this] { ++focusRequests; }});
+    FakeWindow() { installTextTools(fake.context); }
+
+    // The commands the install function connected.
+    QStringList connected() {
+        QStringList names;
+        for (const QAction* command : fake.commands().actions())
+            if (fake.commands().hasHandler(command->objectName()))
+                names.append(command->objectName());
+        return names;
     }
-
     void setText(const QString& text, int start, int length) {
         editor->setPlainText(text);
         QTextCursor cursor(editor->document());
@@ -45,8 +46,8 @@ struct FakeWindow {
         editor->setTextCursor(cursor);
     }
     void run(const char* name) {
-        ASSERT_TRUE(handlers.contains(QLatin1String(name))) << name;
-        handlers.value(QLatin1String(name))();
+        ASSERT_TRUE(fake.commands().hasHandler(QLatin1String(name))) << name;
+        fake.commands().run(QLatin1String(name));
     }
 };
 
@@ -59,7 +60,7 @@ TEST(TextToolInstall, ConnectsEveryTextCommandAndOneChangeCaseDialog) {
         S(u"ToolsRemoveBlankLines"), S(u"ToolsTrimAll"),   S(u"ToolsTrimLeft"),
         S(u"ToolsTrimRight"),        S(u"ToolsReverse"),   S(u"ToolsEncrypt"),
         S(u"ToolsDecrypt"),          S(u"ToolsSort"),      S(u"ToolsEval")};
-    QStringList names = fake.handlers.keys();
+    QStringList names = fake.connected();
     names.sort();
     QStringList sortedExpected = expected;
     sortedExpected.sort();
@@ -150,9 +151,9 @@ TEST(TextToolInstall, NoEditorMeansNothingHappens) {
     FakeWindow fake;
     fake.editorPresent = false;
     fake.setText(S(u" x "), 0, 3);
-    for (const QString& name : fake.handlers.keys()) {
+    for (const QString& name : fake.connected()) {
         if (name != u"editChangeCase")
-            fake.handlers.value(name)();
+            fake.run(name.toLatin1().constData());
     }
     EXPECT_EQ(fake.editor->toPlainText(), S(u" x "));
     EXPECT_EQ(fake.modifiedMarks, 0);

@@ -12,14 +12,8 @@ QString S(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
-// The shell's test window; the text commands are installed here unless the window already
-// installs every part itself.
-struct TextToolWindow : ShellTestWindow {
-    TextToolWindow() {
-        if (!table().hasHandler(QStringLiteral("ToolsSort")))
-            installTextToolCommands(*shell, window.get(), [this] { return editor; });
-    }
-};
+// The main window, with the text commands installed as every part is.
+using TextToolWindow = ShellTestWindow;
 
 } // namespace
 
@@ -35,7 +29,7 @@ TEST(TextToolShell, CommandsAreConnectedAndFollowTheSelection) {
 
     w.setText(S(u"c\nb\na"));
     w.select(0, 5);
-    w.shell->UpdateCommandStates();
+    w.shell->updateCommandStates();
     EXPECT_TRUE(w.action("ToolsSort")->isEnabled());
     w.action("ToolsSort")->trigger();
     EXPECT_EQ(w.editor->toPlainText(), S(u"a\nb\nc\n"));

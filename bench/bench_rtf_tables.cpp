@@ -1,0 +1,108 @@
+// Reading a page that holds one long table, against `unrtf --text` on the same file. The rows
+// double from step to step, so the times show how reading grows with the table: twice the rows
+// should take twice the time. The counter `vs_unrtf` is the reader's time divided by unrtf's
+// (below 1 means faster); it is left out, with a message, when unrtf is not installed.
+#include "editing/RtfReader.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+// A page as word processors write it: three columns, a formatted header row, then `rows` rows
+// of short text (about 90 bytes of RTF a row).
+QByteArray tablePage(int rows) {
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red200\\green0"
+                     "\\blue0;}\\f0\\fs20 Before the table.\\par\n";
+    const QByteArray rowStart = "\\trowd\\cellx2000\\cellx4500\\cellx7000\n";
+    rtf += rowStart + "\\intbl\\b Name\\b0\\cell\\intbl\\b Place\\b0\\cell\\intbl\\b Note\\b0"
+                      "\\cell\\row\n";
+    for (int r = 0; r < rows; ++r) {
+        rtf += rowStart;
+        rtf += "\\intbl Row " + QByteArray::number(r) + "\\cell\\intbl\\cf1 harbour\\cf0\\cell";
+        rtf += "\\intbl \\i letter " + QByteArray::number(r % 97) + "\\i0\\cell\\row\n";
+    }
+    rtf += "\\pard After the table.\\par}";
+    return rtf;
+}
+
+struct Page {
+    QByteArray rtf;
+    QString path;
+    double unrtfSeconds = -1; // median of a few runs; negative when unrtf is missing
+};
+
+double medianUnrtfSeconds(const QString& unrtf, const QString& path) {
+    std::vector<double> times;
+    for (int run = 0; run < 5; ++run) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer timer;
+        timer.start();
+        process.start(unrtf, {QStringLiteral("--text"), path});
+        if (!process.waitForFinished(120000) || process.exitCode() != 0)
+            return -1;
+        times.push_back(timer.nsecsElapsed() / 1e9);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+Page& page(int rows) {
+    static QTemporaryDir dir;
+    static std::map<int, Page> pages;
+    Page& p = pages[rows];
+    if (p.rtf.isEmpty()) {
+        p.rtf = tablePage(rows);
+        p.path = dir.filePath(QStringLiteral("table%1.rtf").arg(rows));
+        QFile file(p.path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(p.rtf);
+        file.close();
+        const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+        if (!unrtf.isEmpty())
+            p.unrtfSeconds = medianUnrtfSeconds(unrtf, p.path);
+    }
+    return p;
+}
+
+void BM_RtfReadTable(benchmark::State& state) {
+    Page& p = page(int(state.range(0)));
+    QElapsedTimer timer;
+    qint64 nanoseconds = 0;
+    for (auto _ : state) {
+        timer.start();
+        QTextDocument document;
+        RtfReader::read(p.rtf, document);
+        benchmark::DoNotOptimize(document.toPlainText());
+        nanoseconds += timer.nsecsElapsed();
+    }
+    state.counters["rtf_kb"] = double(p.rtf.size()) / 1024;
+    if (p.unrtfSeconds > 0) {
+        const double seconds = nanoseconds / 1e9 / double(state.iterations());
+        state.counters["unrtf_ms"] = p.unrtfSeconds * 1000;
+        state.counters["vs_unrtf"] = seconds / p.unrtfSeconds;
+    } else {
+        state.SetLabel("unrtf not installed: no comparison (scripts/setup.sh installs it)");
+    }
+}
+
+// 1000 to 8000 rows: about 90 KB to 720 KB of RTF.
+BENCHMARK(BM_RtfReadTable)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
