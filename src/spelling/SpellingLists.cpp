@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <string>
@@ -21,11 +22,11 @@ const QString kDictFile = QStringLiteral("english.dict");
 const QString kHashFile = QStringLiteral("english.hash");
 const QString kTableFile = QStringLiteral("english.table");
 
-bool lessIgnoringCase(const QString& a, const QString& b) {
+bool lessIgnoringCase(QStringView a, QStringView b) {
     return WordLessIgnoringCase(a, b);
 }
 
-bool equalIgnoringCase(const QString& a, const QString& b) {
+bool equalIgnoringCase(QStringView a, QStringView b) {
     return WordEqualIgnoringCase(a, b);
 }
 
@@ -59,6 +60,22 @@ void sortKeepingFirstOfEqual(QStringList& words) {
     words = std::move(sorted);
 }
 
+// The case-folded form of a word under which m_dictKeys and m_customKeys hold it, written into
+// `buffer`; the view stays valid while the buffer lives.
+using FoldBuffer = QVarLengthArray<char16_t, 64>;
+QString foldedKey(QStringView word, FoldBuffer& buffer) {
+    buffer.resize(word.size());
+    for (qsizetype i = 0; i < word.size(); ++i)
+        buffer[i] = FoldWordCase(word[i].unicode());
+    return QString::fromRawData(reinterpret_cast<const QChar*>(buffer.constData()), buffer.size());
+}
+
+QString foldedCopy(QStringView word) {
+    FoldBuffer buffer;
+    const QString key = foldedKey(word, buffer);
+    return QString(key.constData(), key.size()); // a copy that owns its characters
+}
+
 // Reads a list file when it exists. False when it exists but cannot be read.
 bool readListFile(const QString& path, QStringList* lines) {
     if (!QFileInfo::exists(path))
@@ -79,6 +96,8 @@ void SpellingLists::clear() {
     m_tableLines.clear();
     m_customWords.clear();
     m_hashLineOfCode.clear();
+    m_customKeys.clear();
+    m_dictKeys.clear();
 }
 
 void SpellingLists::LoadSpellingLists() {
@@ -102,6 +121,8 @@ void SpellingLists::LoadSpellingLists(const QString& directory) {
     if (!readListFile(dir + kTableFile, &m_tableLines))
         return;
     readListFile(customFileName(), &m_customWords);
+    for (const QString& custom : std::as_const(m_customWords))
+        m_customKeys.insert(foldedCopy(custom));
 }
 
 void SpellingLists::setDictWords(QStringList words) {
@@ -129,14 +150,28 @@ QString SpellingLists::customFileName() const {
            QStringLiteral(".cust");
 }
 
-bool SpellingLists::isInDictionary(const QString& word) const {
+void SpellingLists::BuildWordIndex() {
+    m_dictKeys.clear();
+    m_dictKeys.reserve(m_dictWords.size());
+    for (const QString& entry : std::as_const(m_dictWords))
+        m_dictKeys.insert(foldedCopy(entry));
+}
+
+bool SpellingLists::isInDictionary(QStringView word) const {
+    if (!m_dictKeys.isEmpty()) {
+        FoldBuffer buffer;
+        return m_dictKeys.contains(foldedKey(word, buffer));
+    }
     const auto it =
         std::lower_bound(m_dictWords.begin(), m_dictWords.end(), word, lessIgnoringCase);
     return it != m_dictWords.end() && equalIgnoringCase(*it, word);
 }
 
-bool SpellingLists::isCustomWord(const QString& word) const {
-    return m_customWords.contains(word, Qt::CaseInsensitive);
+bool SpellingLists::isCustomWord(QStringView word) const {
+    if (m_customKeys.isEmpty())
+        return false;
+    FoldBuffer buffer;
+    return m_customKeys.contains(foldedKey(word, buffer));
 }
 
 qsizetype SpellingLists::hashLineOf(const QString& code) const {
@@ -204,6 +239,7 @@ SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
 
 bool SpellingLists::AddCustomWord(const QString& word, QString* error) {
     m_customWords.append(StringUtils::LowerCase(StringUtils::Trim(word)));
+    m_customKeys.insert(foldedCopy(m_customWords.constLast()));
     QString text;
     for (const QString& custom : std::as_const(m_customWords))
         text += custom + QStringLiteral("\r\n");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ public:
     void LoadSpellingLists(const QString& directory);
     // BuildDictCodes: the dictionary codes from the dictionary words, index for index.
     void BuildDictCodes();
+    // Indexes the dictionary by its case-folded words, so that the many look-ups of the live
+    // spelling marks hash instead of searching. isInDictionary answers the same either way.
+    void BuildWordIndex();
 
     // The editor's hover test: true when the trimmed word is not in the dictionary. The custom
     // words do not count here.
@@ -44,8 +48,10 @@ public:
     // False with `error` set when the file cannot be written; the word stays in the list.
     bool AddCustomWord(const QString& word, QString* error = nullptr);
 
-    bool isInDictionary(const QString& word) const;
-    bool isCustomWord(const QString& word) const;
+    bool isInDictionary(QStringView word) const;
+    bool isCustomWord(QStringView word) const;
+    // A word the spell check passes: in the dictionary or among the custom words.
+    bool isKnownWord(QStringView word) const { return isInDictionary(word) || isCustomWord(word); }
 
     const QStringList& dictWords() const { return m_dictWords; }
     const QStringList& dictCodes() const { return m_dictCodes; }
@@ -69,4 +75,8 @@ private:
     QString m_dictFileName;
     // Case-insensitive key of a code -> first hash line holding it; built at load.
     QHash<QString, qsizetype> m_hashLineOfCode;
+    // The custom words case-folded, for look-ups that do not walk the list.
+    QSet<QString> m_customKeys;
+    // The dictionary case-folded, once BuildWordIndex has run.
+    QSet<QString> m_dictKeys;
 };

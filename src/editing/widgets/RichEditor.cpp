@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -33,6 +35,15 @@ void RichEditor::paintEvent(QPaintEvent* event) {
     if (!m_display || m_display->document() != document())
         attachDocument();
     QTextEdit::paintEvent(event);
+    if (m_overlay) {
+        QPainter painter(viewport());
+        m_overlay->paintOverlay(painter, event->rect());
+    }
+}
+
+void RichEditor::setOverlay(EditorOverlay* overlay) {
+    m_overlay = overlay;
+    viewport()->update();
 }
 
 void RichEditor::attachDocument() {

@@ -6,6 +6,15 @@
 
 class DisplayFormats;
 
+// Something the editor draws over its page after the text and that is never part of the page
+// (the spelling marks): nothing of it reaches the document or its files.
+class EditorOverlay {
+public:
+    virtual ~EditorOverlay() = default;
+    // Paints on the editor's viewport; `exposed` is the area being repainted.
+    virtual void paintOverlay(QPainter& painter, const QRect& exposed) = 0;
+};
+
 // The editor of text pages: a QTextEdit over the page document with what the rich-text control
 // of the notebook offers. Hidden text is not shown and takes no room, disabled text is drawn
 // greyed, protected text refuses every edit that would change it (silently), undo keeps at most
@@ -74,6 +83,11 @@ public:
     // The address at a character: text with the link attribute, or a detected address.
     QString addressAt(int position) const;
 
+    // Draws `overlay` over the page (null: none). The overlay is not owned; it removes itself
+    // before it goes.
+    void setOverlay(EditorOverlay* overlay);
+    EditorOverlay* overlay() const { return m_overlay; }
+
 public Q_SLOTS:
     void undo();
     void redo();
@@ -107,6 +121,7 @@ private:
     void attachDocument();
 
     QPointer<DisplayFormats> m_display;
+    EditorOverlay* m_overlay = nullptr;
     QMetaObject::Connection m_undoConnection;
     int m_undoSteps = 0;
     int m_redoSteps = 0;

@@ -99,11 +99,8 @@ void build(QMainWindow& window, CommandTable& table) {
           "TreeFindNode", "|", "TreePrint", "TreeCopyLink"},
          table, window);
     fill(*addMenu(window, QStringLiteral("&Stories"), QStringLiteral("mnuStories")),
-         {"AA_Story_Add", "|", "=AddScene:Add &Scene", "=AddPlotline:Add &Plotline", "|",
-          "=AddCharacterSketch:Add &Character Sketch",
-          "=AddCharacterBiography:Add Character &Biography", "|",
-          "=AddWorldFantasy:World Builder - &Fantasy", "=AddWorldSciFi:World Builder - Sc&i Fi",
-          "|", "=AddReview:&Add Review"},
+         {"AA_Story_Add", "|", "AddScene", "AddPlotline", "|", "AddCharacterSketch",
+          "AddCharacterBiography", "|", "AddWorldFantasy", "AddWorldSciFi", "|", "AddReview"},
          table, window);
     fill(*addMenu(window, QStringLiteral("&Insert"), QStringLiteral("mnuInsert")),
          {"InsertObject", "InsertIcon", "InsertPicture", "InsertFromFile", "InsertLink", "|",
@@ -165,7 +162,7 @@ void build(QMainWindow& window, CommandTable& table) {
           "ToolsSort"},
          table, window);
     fill(*addMenu(window, QStringLiteral("&Options"), QStringLiteral("mnuOptions")),
-         {"ToolsWordWrap", "ToolsWordSelection"}, table, window);
+         {"ToolsWordWrap", "ToolsWordSelection", "ToolsLiveSpelling"}, table, window);
     fill(*addMenu(window, QStringLiteral("&Help"), QStringLiteral("mnuHelp")),
          {"=HelpContents:&Contents", "|", ">&Online", "=HelpOrvalle:&Orvalle Design",
           "=HelpWordWeb:&Word Web", "<", "|", "HelpAbout"},

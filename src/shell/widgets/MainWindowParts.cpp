@@ -10,6 +10,8 @@
 #include "editing/widgets/EditingInstall.h"
 #include "editing/widgets/StyleInstall.h"
 #include "reference/widgets/ReferenceInstall.h"
+#include "spelling/widgets/SpellingInstall.h"
+#include "stories/widgets/StoriesInstall.h"
 #include "texttools/widgets/TextToolInstall.h"
 
 void installMainWindowParts(TfrmBrindle& window) {
@@ -21,6 +23,8 @@ void installMainWindowParts(TfrmBrindle& window) {
     installReferenceTools(context);
     NodePages& pages = installDocumentParts(context);
     installStyles(context, pages);
+    installStories(context);
+    installSpelling(context);
 }
 
 std::unique_ptr<TfrmBrindle> createMainWindow(const QStringList& arguments, Prompter* prompter) {

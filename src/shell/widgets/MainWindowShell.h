@@ -38,6 +38,8 @@ public:
     CommandTable& commands() const { return *m_table; }
     ToolBars& toolBars() const { return *m_toolBars; }
     StatusBar& statusBar() const { return *m_status; }
+    // The editor's context menu.
+    QMenu& popEditor() const { return *m_popEditor; }
 
     void updateCommandStates();
     void setBusy(bool on);

@@ -36,3 +36,7 @@ QString WordSortKey(QStringView word) {
         out[i] = foldCase(word[i].unicode());
     return key;
 }
+
+char16_t FoldWordCase(char16_t c) {
+    return foldCase(c);
+}

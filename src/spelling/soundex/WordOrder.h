@@ -13,6 +13,10 @@ int CompareWordsIgnoringCase(QStringView a, QStringView b);
 // plain UTF-16 text orders the words as CompareWordsIgnoringCase() does.
 QString WordSortKey(QStringView word);
 
+// One UTF-16 unit as that order sees it: ASCII letters lower-cased, others case-folded. Two words
+// are equal ignoring case exactly when their folded units are equal.
+char16_t FoldWordCase(char16_t c);
+
 inline bool WordLessIgnoringCase(QStringView a, QStringView b) {
     return CompareWordsIgnoringCase(a, b) < 0;
 }

@@ -50,7 +50,7 @@ QMenu* topMenu(QMainWindow& window, const QString& name) {
 TEST(CommandTable, EveryRowBecomesANamedActionWithCaptionShortcutAndHint) {
     ShellTestWindow w;
     const auto rows = CommandTable::rows();
-    ASSERT_EQ(rows.size(), 84u);
+    ASSERT_EQ(rows.size(), 92u); // 84, the seven story template items and the live spelling option
     QSet<QString> names;
     for (const CommandRow& row : rows) {
         const QString name = QString::fromLatin1(row.name);
@@ -218,7 +218,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
          {"Calculator", "|", "&Spell Check Document", "&Spell Check Selection", "Lingua",
           "&Name Lookup", "|", "Join Lines", "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim",
           "&Encryption", "|", "Evaluate", "Reverse", "&Sort"}},
-        {"mnuOptions", {"&Word Wrap", "Word S&election"}},
+        {"mnuOptions", {"&Word Wrap", "Word S&election", "&Live Spelling Marks"}},
         {"mnuHelp", {"&Contents", "|", "&Online", "|", "&About"}},
     };
     QStringList order;
@@ -396,15 +396,14 @@ TEST(CommandTable, CommandsStillWithoutHandlerAreTheseUntilTheirFeaturesArrive) 
     ShellTestWindow w;
     ASSERT_TRUE(w.table().hasHandler(QStringLiteral("FileSave")));
     // Each feature that arrives connects its commands and takes them off this list.
-    const QStringList pending = {"ImportDirTree",  "FilePrint",           "SearchFind",
-                                 "SearchFindNext", "SearchReplace",       "FilePrintSetup",
-                                 "InsertObject",   "InsertPicture",       "InsertObjectProperties",
-                                 "InsertFromFile", "ToolsSpellSelection", "ToolsSpellCheck",
-                                 "ImportDocument", "EditProperties",      "FileProperties",
-                                 "ExportDocument", "TreeCopyLink",        "EditCountWords",
-                                 "EditCountChars", "InsertIcon",          "TreePrint",
-                                 "InsertLink",     "ExportNode2",         "InsertAll",
-                                 "AA_Story_Add",   "FilePrintPreview"};
+    const QStringList pending = {"ImportDirTree",  "FilePrint",       "SearchFind",
+                                 "SearchFindNext", "SearchReplace",   "FilePrintSetup",
+                                 "InsertObject",   "InsertPicture",   "InsertObjectProperties",
+                                 "InsertFromFile", "ImportDocument",  "EditProperties",
+                                 "FileProperties", "ExportDocument",  "TreeCopyLink",
+                                 "EditCountWords", "EditCountChars",  "InsertIcon",
+                                 "TreePrint",      "InsertLink",      "ExportNode2",
+                                 "InsertAll",      "FilePrintPreview"};
     EXPECT_EQ(w.table().pendingCommands().join(u' ').toStdString(),
               pending.join(u' ').toStdString());
 }

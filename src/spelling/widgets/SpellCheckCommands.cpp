@@ -1,0 +1,87 @@
+#include "SpellCheckCommands.h"
+
+#include "editing/widgets/RichEditor.h"
+#include "platform/Prompter.h"
+#include "spelling/SpellCheckRun.h"
+#include "spelling/SpellingService.h"
+#include "spelling/widgets/TfrmSpell.h"
+
+#include <QApplication>
+#include <QTextCursor>
+
+namespace {
+
+// The lists, waiting with the hourglass while they are still being read.
+SpellingLists& listsOf(SpellingService& spelling) {
+    if (!spelling.isLoading())
+        return spelling.lists();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SpellingLists& lists = spelling.lists();
+    QApplication::restoreOverrideCursor();
+    return lists;
+}
+
+void call(const std::function<void()>& step) {
+    if (step)
+        step();
+}
+
+} // namespace
+
+SpellCheckCommands::SpellCheckCommands(Window window) : m_window(std::move(window)) {}
+
+void SpellCheckCommands::ToolsSpellCheckExecute() {
+    RichEditor* editor = m_window.editor ? m_window.editor() : nullptr;
+    if (!editor)
+        return;
+    call(m_window.focusEditor);
+    run(*editor, 0, editor->document()->characterCount() - 1);
+}
+
+void SpellCheckCommands::ToolsSpellSelectionExecute() {
+    RichEditor* editor = m_window.editor ? m_window.editor() : nullptr;
+    if (!editor)
+        return;
+    call(m_window.focusEditor);
+    const QTextCursor selection = editor->textCursor();
+    if (!selection.hasSelection())
+        return;
+    run(*editor, selection.selectionStart(), selection.selectionEnd() - selection.selectionStart());
+}
+
+void SpellCheckCommands::run(RichEditor& editor, int start, int length) {
+    SpellingLists& lists = listsOf(m_window.spelling);
+    TfrmSpell dialog(lists, m_window.prompter, m_window.dialogParent);
+
+    SpellCheckRun::Hooks hooks;
+    hooks.ask = [this, &dialog](const SpellStop& stop) {
+        const SpellDecision decision = dialog.ask(stop);
+        call(m_window.focusEditor);
+        return decision;
+    };
+    hooks.highlight = [this, &editor](int at, int count) {
+        call(m_window.focusEditor);
+        editor.setSelection(at, count);
+        editor.ensureCursorVisible();
+    };
+    hooks.progress = [this](int percent) {
+        if (m_window.setProgress)
+            m_window.setProgress(percent);
+        QApplication::processEvents();
+    };
+    hooks.markModified = m_window.markModified;
+
+    SpellCheckRun spellCheck(lists, *editor.document(), std::move(hooks));
+    switch (spellCheck.checkRange(start, length)) {
+    case SpellCheckRun::Outcome::NothingToCheck:
+        return;
+    case SpellCheckRun::Outcome::Failed:
+        m_window.prompter.error(spellCheck.error());
+        return;
+    case SpellCheckRun::Outcome::Finished:
+        call(m_window.editorChanged);
+        call(m_window.resetProgress);
+        m_window.prompter.information(SpellCheckRun::completeMessage());
+        return;
+    }
+}

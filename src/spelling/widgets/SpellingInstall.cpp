@@ -1,0 +1,75 @@
+#include "SpellingInstall.h"
+
+#include "document/DocumentSession.h"
+#include "editing/widgets/RichEditor.h"
+#include "editing/widgets/SpellingMarks.h"
+#include "shell/widgets/CommandTable.h"
+#include "shell/widgets/MainWindowShell.h"
+#include "shell/widgets/StatusBar.h"
+#include "shell/widgets/TfrmBrindle.h"
+#include "shell/widgets/WindowContext.h"
+#include "spelling/SpellingService.h"
+#include "spelling/widgets/SpellCheckCommands.h"
+
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+const QString kLiveSpellingKey = QStringLiteral("LiveSpelling");
+const QString kLiveSpellingCommand = QStringLiteral("ToolsLiveSpelling");
+
+std::shared_ptr<SpellCheckCommands> makeCommands(WindowContext& context,
+                                                 SpellingService& spelling) {
+    TfrmBrindle& window = context.window;
+    return std::make_shared<SpellCheckCommands>(SpellCheckCommands::Window{
+        spelling, context.prompter, context.editor.dialogParent(),
+        [&context] { return context.editor.editor(); },
+        [&context] { context.editor.focusEditor(); }, [&window] { window.shell().editorChange(); },
+        [&context] { context.session.setModified(true); },
+        [&window](int percent) {
+            window.shell().statusBar().setGaugeEnabled(true);
+            window.setProgress(percent);
+        },
+        [&window] {
+            window.setProgress(-1);
+            window.shell().statusBar().setGaugeEnabled(false);
+        }});
+}
+
+void installMarks(WindowContext& context, SpellingService& spelling) {
+    RichEditor* editor = context.window.editor();
+    if (!editor)
+        return;
+    auto* marks = new SpellingMarks(*editor, spelling, context.prompter, &context.window);
+    marks->setEditorMenu(&context.window.shell().popEditor());
+    CommandTable& commands = context.commands;
+    const auto show = [marks, &commands](bool on) {
+        marks->setEnabled(on);
+        commands.setCommandChecked(kLiveSpellingCommand, on);
+    };
+    commands.setHandler(kLiveSpellingCommand, [marks, show] { show(!marks->isEnabled()); });
+    show(true);
+    TfrmBrindle::StartAndClose& steps = context.window.startAndClose();
+    steps.settingsReaders.push_back(
+        [show](QSettings& settings) { show(settings.value(kLiveSpellingKey, true).toBool()); });
+    steps.settingsWriters.push_back(
+        [marks](QSettings& settings) { settings.setValue(kLiveSpellingKey, marks->isEnabled()); });
+}
+
+} // namespace
+
+void installSpelling(WindowContext& context) {
+    auto* spelling = new SpellingService(&context.window);
+    spelling->setObjectName(QStringLiteral("spellingService"));
+    // Read on a worker thread: the window shows without waiting for the dictionary.
+    context.window.startAndClose().loadSpellingLists = [spelling] { spelling->startLoading(); };
+
+    const std::shared_ptr<SpellCheckCommands> commands = makeCommands(context, *spelling);
+    context.commands.setHandler(QStringLiteral("ToolsSpellCheck"),
+                                [commands] { commands->ToolsSpellCheckExecute(); });
+    context.commands.setHandler(QStringLiteral("ToolsSpellSelection"),
+                                [commands] { commands->ToolsSpellSelectionExecute(); });
+    installMarks(context, *spelling);
+}

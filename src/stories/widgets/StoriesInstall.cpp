@@ -1,0 +1,82 @@
+#include "StoriesInstall.h"
+
+#include "document/DocumentSession.h"
+#include "editing/RtfFile.h"
+#include "editing/widgets/RichEditor.h"
+#include "shell/widgets/CommandTable.h"
+#include "shell/widgets/TfrmBrindle.h"
+#include "shell/widgets/WindowContext.h"
+#include "stories/StoryTemplates.h"
+#include "stories/widgets/TfrmAddStory.h"
+
+#include <QDir>
+#include <QTreeView>
+
+namespace {
+
+// The template node commands and the key each carries: its template is the key + ".rtf".
+constexpr std::pair<const char*, const char*> kTemplateCommands[] = {
+    {"AddScene", "scene"},
+    {"AddPlotline", "plotline"},
+    {"AddCharacterSketch", "sketch"},
+    {"AddCharacterBiography", "biography"},
+    {"AddWorldFantasy", "fantasy"},
+    {"AddWorldSciFi", "Scifi"},
+    {"AddReview", "review"},
+};
+
+QStandardItem* selectedNode(WindowContext& context) {
+    QTreeView* tree = context.window.tvBrowser();
+    if (!tree->selectionModel() || !tree->selectionModel()->hasSelection())
+        return nullptr;
+    return context.session.tree().itemFromIndex(tree->currentIndex());
+}
+
+// Writes the page the editor shows to the file of the node it belongs to (the save made when a
+// node is left), so that adding nodes never loses what was typed.
+void storeShownPage(DocumentSession& session) {
+    const int id = session.currentNodeId();
+    if (id == DocumentSession::kNoCurrentNode || !session.tree().findById(id) ||
+        !QDir().mkpath(session.workDir()))
+        return;
+    RtfFile::save(session.nodeFilePath(id, QStringLiteral(".rtf")), session.textPage());
+}
+
+// AA_Story_Add.
+void addStory(WindowContext& context) {
+    TfrmAddStory dialog(context.editor.dialogParent());
+    if (dialog.exec() == QDialog::Accepted) {
+        TfrmBrindle& window = context.window;
+        window.setBusy(true);
+        StoryTemplates::TemplateNodeMaker maker(context.session, window.templatesDir());
+        StoryTemplates::buildStory(maker, dialog.options(), [&window] { window.processEvents(); });
+        window.setBusy(false);
+        maker.report();
+    }
+    context.editor.markModified();
+    context.editor.focusEditor();
+}
+
+// AddScene2Click: every template item of the Stories menu, told apart by its key.
+void AddScene2Click(WindowContext& context, const QString& key) {
+    DocumentSession& session = context.session;
+    StoryTemplates::addTemplateNodeFor(session, context.window.templatesDir(), key,
+                                       selectedNode(context),
+                                       [&session] { storeShownPage(session); });
+    if (RichEditor* editor = context.editor.editor())
+        editor->document()->setModified(true);
+    context.editor.markModified();
+    context.editor.focusEditor();
+}
+
+} // namespace
+
+void installStories(WindowContext& context) {
+    context.commands.setHandler(QStringLiteral("AA_Story_Add"), [&context] { addStory(context); });
+    for (const auto& [name, key] : kTemplateCommands) {
+        const QString templateKey = QString::fromLatin1(key);
+        context.commands.setHandler(QString::fromLatin1(name), [&context, templateKey] {
+            AddScene2Click(context, templateKey);
+        });
+    }
+}

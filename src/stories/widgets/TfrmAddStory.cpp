@@ -1,0 +1,88 @@
+#include "TfrmAddStory.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+TfrmAddStory::TfrmAddStory(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmAddStory"));
+    setWindowTitle(QStringLiteral("Add Story"));
+
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    seChapterCount = new QSpinBox(this);
+    seChapterCount->setObjectName(QStringLiteral("seChapterCount"));
+    seChapterCount->setRange(-kMaxChapters, kMaxChapters);
+    seChapterCount->setValue(0);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(new QLabel(QStringLiteral("Story Name"), this), txtName);
+    fields->addRow(new QLabel(QStringLiteral("Total Chapters"), this), seChapterCount);
+
+    chkPlan = addCheckBox("chkPlan", QStringLiteral("Include Plan"));
+    chkCastList = addCheckBox("chkCastList", QStringLiteral("Include Cast List"));
+    chkTargets = addCheckBox("chkTargets", QStringLiteral("Include Targets"));
+    chkReviews = addCheckBox("chkReviews", QStringLiteral("Include Reviews"));
+    chkResearch = addCheckBox("chkResearch", QStringLiteral("Include Research"));
+    auto* parts = new QVBoxLayout;
+    for (QCheckBox* box : {chkPlan, chkCastList, chkTargets, chkReviews, chkResearch})
+        parts->addWidget(box);
+    parts->addStretch();
+
+    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(fields, 1);
+    columns->addLayout(parts);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog, sized to its controls
+    txtName->setFocus();
+}
+
+QCheckBox* TfrmAddStory::addCheckBox(const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setChecked(true);
+    return box;
+}
+
+void TfrmAddStory::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the main window.
+    if (QWidget* owner = parentWidget()) {
+        const QWidget* window = owner->window();
+        move(window->geometry().center() - rect().center());
+    }
+    txtName->setFocus();
+}
+
+StoryTemplates::StoryOptions TfrmAddStory::options() const {
+    StoryTemplates::StoryOptions options;
+    options.name = txtName->text();
+    options.chapterCount = seChapterCount->value();
+    options.plan = chkPlan->isChecked();
+    options.castList = chkCastList->isChecked();
+    options.targets = chkTargets->isChecked();
+    options.reviews = chkReviews->isChecked();
+    options.research = chkResearch->isChecked();
+    return options;
+}
