@@ -101,4 +101,7 @@ void TfrmBrindle::restoreTreePane() {
 void TfrmBrindle::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     SetEditorMargins();
+    // A new width wraps the page's lines anew: the caret's line number follows.
+    if (m_shell && isVisible())
+        m_shell->editorSelectionChange();
 }

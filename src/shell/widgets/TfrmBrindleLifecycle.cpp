@@ -48,7 +48,9 @@ void TfrmBrindle::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // The command states are refreshed only while the window shows: the refreshes made while it
     // was being built and started did nothing, so the shown window starts from a fresh one.
-    m_shell->updateCommandStates();
+    // The position text too: a page opened before the window showed was laid out at another
+    // width.
+    m_shell->editorSelectionChange();
 }
 
 void TfrmBrindle::FileExit() {

@@ -454,6 +454,35 @@ QString positionText(TfrmBrindle& window) {
 
 } // namespace
 
+// A page of several lines opened from a file shows the caret's own line, not one counted while
+// the page was still being read.
+TEST(DocumentWindow, PositionTextAfterOpeningAPageOfSeveralLines) {
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("lines.bnl");
+    {
+        ScriptedPrompter prompter;
+        auto window = openWindow(prompter);
+        clickNode(*window, 0);
+        window->editor()->setFocus();
+        for (const char* line : {"one line of words that a narrow page would wrap",
+                                 "two lines of words that a narrow page would wrap"}) {
+            typeText(window->editor(), QString::fromLatin1(line));
+            QTest::keyClick(window->editor(), Qt::Key_Return);
+        }
+        prompter.expectSaveFile(path);
+        trigger(*window, "FileSaveAs");
+        ASSERT_FALSE(window->session().isModified());
+        window->close();
+    }
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter, {path});
+    QApplication::processEvents();
+    auto* editor = qobject_cast<RichEditor*>(window->editor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(positionText(*window), QStringLiteral("Line: %1 Col: %2 Node: 0/0")
+                                         .arg(editor->caretLine() + 1)
+                                         .arg(editor->caretColumn() + 1));
+}
+
 // The position text and the caption follow what the window shows.
 TEST(DocumentWindow, StatusAndTitleFollowOpeningSwitchingRenamingAndDeleting) {
     const QString path = savedTwoNodeDocument();
