@@ -4,10 +4,12 @@
 #include "document/NodePages.h"
 #include "document/TreeFile.h"
 #include "document/Workspace.h"
+#include "editing/RtfFile.h"
 #include "platform/Host.h"
 #include "platform/Prompter.h"
 
 #include <QCollator>
+#include <QDir>
 
 #include <algorithm>
 #include <vector>
@@ -241,6 +243,12 @@ void TreeCommands::finishChange() {
     m_session.host().focusEditor();
 }
 
+void TreeCommands::writeShownPage(const QStandardItem* node) {
+    if (QDir().mkpath(m_session.workDir()))
+        RtfFile::save(m_session.nodeFilePath(NodeTreeModel::nodeId(node), QStringLiteral(".rtf")),
+                      m_session.textPage());
+}
+
 std::optional<QString> TreeCommands::askName(const QString& initial) {
     QString offered = initial;
     for (;;) {
@@ -258,8 +266,8 @@ QStandardItem* TreeCommands::addNode(QStandardItem* selected) {
     const std::optional<QString> name = askName(QString());
     QStandardItem* added = nullptr;
     if (name && !name->isEmpty()) {
-        if (selected && m_hooks.writeTextPage)
-            m_hooks.writeTextPage(NodeTreeModel::nodeId(selected));
+        if (selected)
+            writeShownPage(selected);
         added = Workspace::AddNewNode(m_session, selected, *name);
         // The new node is seen: its parent opens (the selection stays).
         if (selected && m_hooks.expandNode)
@@ -284,8 +292,7 @@ bool TreeCommands::deleteNode(QStandardItem* selected) {
     if (!selected || !m_session.prompter().confirm(deleteQuestion()))
         return false;
     m_session.host().setBusy(true);
-    if (m_hooks.clearEditor)
-        m_hooks.clearEditor();
+    m_session.textPage().clear();
     m_session.host().setBusy(false);
     QStandardItem* remembered = selectionAfterDelete(selected);
     releaseSelection();
@@ -385,8 +392,7 @@ void TreeCommands::moveDown(QStandardItem* selected, const TreeOps::IsExpanded& 
 bool TreeCommands::dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target) {
     if (!selected)
         return false;
-    if (m_hooks.writeTextPage)
-        m_hooks.writeTextPage(NodeTreeModel::nodeId(selected));
+    writeShownPage(selected);
     releaseSelection();
     if (!TreeOps::dropNode(m_session.tree(), selected, target)) {
         if (m_hooks.selectNode)

@@ -71,14 +71,12 @@ bool dropNode(NodeTreeModel& model, QStandardItem* item, const DropTarget& targe
 } // namespace TreeOps
 
 // The tree commands of the document: each acts on the selected node, asks through the session's
-// prompter and tells the window what to show through the hooks.
+// prompter and tells the tree pane what to show through the hooks. The page shown is the
+// session's text page: the commands write and clear it themselves.
 class TreeCommands {
 public:
-    // What the commands need from the window around them. Unset hooks are skipped.
+    // What the commands need from the tree pane. Unset hooks are skipped.
     struct Hooks {
-        // Writes the editor's content to the text page file of the node with this id.
-        std::function<void(int nodeId)> writeTextPage;
-        std::function<void()> clearEditor;
         // Selects a node in the pane (null clears the selection) without loading its pages.
         std::function<void(QStandardItem*)> selectNode;
         // Stores the pages of the node left and loads those of the selected node.
@@ -112,7 +110,7 @@ public:
     bool changeIcon(QStandardItem* selected);
     void moveUp(QStandardItem* selected, const TreeOps::IsExpanded& expanded);
     void moveDown(QStandardItem* selected, const TreeOps::IsExpanded& expanded);
-    // Writes the editor's page and moves the selected node as the drop rules say.
+    // Writes the shown page and moves the selected node as the drop rules say.
     bool dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target);
     // Selects and loads the first node whose caption contains `text` (behind `after` when
     // given, going round); null when none matched, which the person is told.
@@ -131,6 +129,8 @@ private:
     // nullopt when cancelled.
     std::optional<QString> askName(const QString& initial);
     void finishChange();
+    // Saves the shown text page to the text page file of `node`, before the tree changes.
+    void writeShownPage(const QStandardItem* node);
     // Clears the selection before a node is taken out of the tree.
     void releaseSelection();
     void afterMove(QStandardItem* moved);

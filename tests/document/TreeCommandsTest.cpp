@@ -1,6 +1,7 @@
 #include "document/TreeCommands.h"
 #include "document/DocumentSession.h"
 #include "document/Workspace.h"
+#include "editing/RtfFile.h"
 
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -52,9 +54,20 @@ struct TreeFixture {
         session.setWorkDir(TestEnvironment::freshDir(QStringLiteral("tree")));
         session.setWorkspaceRoot(session.workDir());
         build(shape);
+        // The page shown; clearing it counts as a call, in order with the hooks.
+        session.textPage().setPlainText(QStringLiteral("shown page"));
+        QObject::connect(&session.textPage(), &QTextDocument::contentsChanged, [this] {
+            if (session.textPage().isEmpty())
+                calls.append(QStringLiteral("clear"));
+        });
+        // What the node's page file held when the tree first changed.
+        const auto noteWatchedPage = [this] {
+            if (watchedPage >= 0 && !pageAtTreeChange)
+                pageAtTreeChange = writtenPage(watchedPage);
+        };
+        QObject::connect(&tree(), &QStandardItemModel::rowsAboutToBeInserted, noteWatchedPage);
+        QObject::connect(&tree(), &QStandardItemModel::rowsAboutToBeRemoved, noteWatchedPage);
         TreeCommands::Hooks& hooks = commands.hooks();
-        hooks.writeTextPage = [this](int id) { calls.append(u"write " + QString::number(id)); };
-        hooks.clearEditor = [this] { calls.append(QStringLiteral("clear")); };
         hooks.selectNode = [this](QStandardItem* item) {
             selected = item;
             calls.append(u"select " + (item ? item->text() : QStringLiteral("none")));
@@ -72,8 +85,17 @@ struct TreeFixture {
         return byCaption(tree(), QString::fromUtf8(caption));
     }
     QString shape(bool withIds = false) { return describe(tree(), withIds); }
+    // The text of the node's page file; "(none)" without one.
+    QString writtenPage(int nodeId) {
+        QTextDocument page;
+        if (!RtfFile::load(session.nodeFilePath(nodeId, QStringLiteral(".rtf")), page))
+            return QStringLiteral("(none)");
+        return page.toPlainText();
+    }
 
     QStandardItem* selected = nullptr;
+    int watchedPage = -1;
+    std::optional<QString> pageAtTreeChange;
 };
 
 void touch(const QString& path) {
@@ -130,10 +152,14 @@ TEST(TreeCommands, CachedHighestIdFollowsEveryChangeOfTheTree) {
 TEST(TreeCommands, AddAsksForANameAndAddsUnderTheSelectionAfterWritingItsPage) {
     TreeFixture f(QStringLiteral("A(A1),B"));
     f.prompter.expectInput(QStringLiteral("Varnel\nName"), QStringLiteral("child"));
+    f.watchedPage = 0;
     QStandardItem* added = f.commands.addNode(f.node("A"));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(f.shape(true), QStringLiteral("A:0(A1:1,child:3),B:2"));
-    EXPECT_EQ(f.calls, QStringList({"write 0", "expand A"}));
+    EXPECT_EQ(f.calls, QStringList({"expand A"}));
+    // The shown page went to A's file before the node was added.
+    EXPECT_EQ(f.pageAtTreeChange, QStringLiteral("shown page"));
+    EXPECT_EQ(f.writtenPage(0), QStringLiteral("shown page"));
     EXPECT_TRUE(f.session.isModified());
     EXPECT_EQ(f.host.focusRequests, 1);
     EXPECT_EQ(f.prompter.initials, QStringList({QString()}));
@@ -144,6 +170,8 @@ TEST(TreeCommands, AddAsksForANameAndAddsUnderTheSelectionAfterWritingItsPage) {
     f.commands.addNode(nullptr);
     EXPECT_EQ(f.shape(), QStringLiteral("A(A1,child),B,top"));
     EXPECT_TRUE(f.calls.isEmpty());
+    const QStringList pageFiles = QDir(f.session.workDir()).entryList({"*.rtf"}, QDir::Files);
+    EXPECT_EQ(pageFiles.size(), 1) << pageFiles.join(u',').toStdString();
     EXPECT_TRUE(f.session.isModified());
 }
 
@@ -155,6 +183,7 @@ TEST(TreeCommands, AddWithAnEmptyNameOrCancelAddsNothingButStillEndsTheCommand) 
         EXPECT_EQ(f.commands.addNode(f.node("A")), nullptr);
         EXPECT_EQ(f.shape(), QStringLiteral("A"));
         EXPECT_TRUE(f.calls.isEmpty());
+        EXPECT_EQ(f.writtenPage(0), QStringLiteral("(none)")) << "no page is written";
         EXPECT_TRUE(f.session.isModified());
     }
 }
@@ -377,10 +406,15 @@ TEST(TreeCommands, DropsFollowTheDropRulesAndNeverEnterTheOwnSubtree) {
         TreeFixture f(QStringLiteral("A(A1,A2(A2a)),B"));
         QStandardItem* mover = f.node(c.mover);
         const int moverId = NodeTreeModel::nodeId(mover);
+        f.watchedPage = moverId;
         const bool moved = f.commands.dropSelected(mover, {c.kind, f.node(c.target)});
         EXPECT_EQ(moved, c.moved) << c.mover << " onto " << c.target;
         EXPECT_EQ(f.shape(), QString::fromUtf8(c.after)) << c.mover << " onto " << c.target;
-        EXPECT_EQ(f.calls.value(0), u"write " + QString::number(moverId));
+        // The shown page went to the mover's file before anything moved.
+        EXPECT_EQ(f.writtenPage(moverId), QStringLiteral("shown page"));
+        if (c.moved) {
+            EXPECT_EQ(f.pageAtTreeChange, QStringLiteral("shown page"));
+        }
         EXPECT_EQ(f.session.isModified(), c.moved);
     }
 }

@@ -4,6 +4,7 @@
 #include "document/NodeTreeModel.h"
 #include "document/widgets/THETreeView.h"
 #include "document/widgets/TfrmChooseIcon.h"
+#include "shell/widgets/CommandTable.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -60,9 +61,9 @@ QDialog* makeFindDialog(QWidget* parent, std::function<void(const QString&, bool
 
 } // namespace
 
-TreePane::TreePane(DocumentSession& session, THETreeView* view, WindowHooks hooks,
+TreePane::TreePane(DocumentSession& session, THETreeView* view, CommandTable* commands,
                    QWidget* dialogParent)
-    : QObject(view), m_session(session), m_view(view), m_window(std::move(hooks)),
+    : QObject(view), m_session(session), m_view(view), m_commandTable(commands),
       m_dialogParent(dialogParent ? dialogParent : view->window()), m_commands(session) {
     m_view->setModel(&session.tree());
     m_view->setIndentation(35);
@@ -75,14 +76,6 @@ TreePane::TreePane(DocumentSession& session, THETreeView* view, WindowHooks hook
     chooseIcon = [this](int current) { return TfrmChooseIcon::choose(m_dialogParent, current); };
 
     TreeCommands::Hooks& commandHooks = m_commands.hooks();
-    commandHooks.writeTextPage = [this](int id) {
-        if (m_window.writeTextPage)
-            m_window.writeTextPage(id);
-    };
-    commandHooks.clearEditor = [this] {
-        if (m_window.clearEditor)
-            m_window.clearEditor();
-    };
     commandHooks.selectNode = [this](QStandardItem* node) { m_view->selectNode(node); };
     commandHooks.switchNode = [this] { switchTo(selectedNode()); };
     commandHooks.chooseIcon = [this](int current) {
@@ -180,8 +173,7 @@ void TreePane::switchTo(QStandardItem* node) {
     // A node selected a moment ago has had its pages loaded by the selection change already.
     if (node && NodeTreeModel::nodeId(node) == m_session.currentNodeId())
         return;
-    if (m_window.switchNode)
-        m_window.switchNode(node);
+    m_view->runClick(node);
 }
 
 void TreePane::showSelectedNodePages() {
@@ -199,8 +191,8 @@ void TreePane::selectCurrentNode(int nodeId) {
 }
 
 void TreePane::runCommand(const QString& name) {
-    if (m_window.runCommand)
-        m_window.runCommand(name);
+    if (m_commandTable)
+        m_commandTable->run(name);
     else if (const auto run = handler(name))
         run();
 }

@@ -7,7 +7,9 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
+class CommandTable;
 class DocumentSession;
 class QKeyEvent;
 class QStandardItem;
@@ -19,20 +21,10 @@ class THETreeView;
 class TreePane : public QObject {
     Q_OBJECT
 public:
-    // What the pane needs from the window around it. Unset hooks are skipped.
-    struct WindowHooks {
-        // Writes the editor's content to the text page file of the node with this id.
-        std::function<void(int nodeId)> writeTextPage;
-        std::function<void()> clearEditor;
-        // Stores the pages of the node left and loads those of `node` (null: none selected).
-        std::function<void(QStandardItem* node)> switchNode;
-        // Runs a command of the command table by name (keys that stand for commands use it);
-        // without it the pane runs its own handler directly.
-        std::function<void(const QString& name)> runCommand;
-    };
-
-    // The pane shows `session`'s tree in `view` and sets the view up as the tree pane.
-    TreePane(DocumentSession& session, THETreeView* view, WindowHooks hooks,
+    // The pane shows `session`'s tree in `view` and sets the view up as the tree pane. Keys that
+    // stand for commands run them through `commands`, the window's command table; without one
+    // the pane runs its own handler directly. Loading a node's pages is the view's click.
+    TreePane(DocumentSession& session, THETreeView* view, CommandTable* commands = nullptr,
              QWidget* dialogParent = nullptr);
 
     THETreeView* view() const { return m_view; }
@@ -78,7 +70,7 @@ private:
 
     DocumentSession& m_session;
     THETreeView* m_view;
-    WindowHooks m_window;
+    CommandTable* m_commandTable;
     QWidget* m_dialogParent;
     TreeCommands m_commands;
     QPointer<QDialog> m_findDialog;

@@ -2,6 +2,8 @@
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
 #include "document/widgets/THETreeView.h"
+#include "editing/RtfFile.h"
+#include "shell/widgets/CommandTable.h"
 
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
@@ -16,6 +18,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -33,22 +36,19 @@ struct PaneFixture {
     explicit PaneFixture(const QString& shape) {
         session.setWorkDir(TestEnvironment::freshDir(QStringLiteral("pane")));
         build(shape);
-        TreePane::WindowHooks hooks;
-        hooks.writeTextPage = [this](int id) {
-            calls.append(u"write " + QString::number(id));
-            QFile page(session.nodeFilePath(id, QStringLiteral(".rtf")));
-            if (page.open(QIODevice::WriteOnly))
-                page.write(session.textPage().toPlainText().toUtf8());
-        };
-        hooks.clearEditor = [this] {
-            calls.append(QStringLiteral("clear"));
-            session.textPage().clear();
-        };
-        hooks.switchNode = [this](QStandardItem* node) {
+        session.textPage().setPlainText(QStringLiteral("shown page"));
+        QObject::connect(&session.textPage(), &QTextDocument::contentsChanged, [this] {
+            if (session.textPage().isEmpty())
+                calls.append(QStringLiteral("clear"));
+        });
+        // The view's click loads a node's pages; here it only records which node is loaded.
+        QObject::connect(&view, &QAbstractItemView::clicked, [this](const QModelIndex& index) {
+            QStandardItem* node = session.tree().itemFromIndex(index);
             calls.append(u"switch " + (node ? node->text() : QStringLiteral("none")));
-            session.setCurrentNodeId(node ? NodeTreeModel::nodeId(node) : session.currentNodeId());
-        };
-        pane = std::make_unique<TreePane>(session, &view, hooks);
+            if (node)
+                session.setCurrentNodeId(NodeTreeModel::nodeId(node));
+        });
+        pane = std::make_unique<TreePane>(session, &view);
         view.resize(300, 400);
         view.show();
     }
@@ -64,6 +64,13 @@ struct PaneFixture {
         return found;
     }
     QString shape() { return TreeShape::describe(session.tree().invisibleRootItem()); }
+    // The text of the node's page file; "(none)" without one.
+    QString writtenPage(int nodeId) {
+        QTextDocument page;
+        if (!RtfFile::load(session.nodeFilePath(nodeId, QStringLiteral(".rtf")), page))
+            return QStringLiteral("(none)");
+        return page.toPlainText();
+    }
     QString selected() {
         QStandardItem* item = view.selectedNode();
         return item ? item->text() : QStringLiteral("none");
@@ -121,10 +128,8 @@ TEST(TreePane, AddWritesTheShownPageOfTheSelectedNodeFirst) {
     f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Scene"));
     f.pane->addNode();
     EXPECT_EQ(f.shape(), QStringLiteral("Plot(Scene)"));
-    EXPECT_EQ(f.calls, QStringList({"write 0"}));
-    QFile page(f.session.nodeFilePath(0, QStringLiteral(".rtf")));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_EQ(page.readAll(), QByteArray("unchanged text"));
+    EXPECT_TRUE(f.calls.isEmpty()) << "the page shown stays";
+    EXPECT_EQ(f.writtenPage(0), QStringLiteral("unchanged text"));
     EXPECT_EQ(f.selected(), QStringLiteral("Plot")) << "the selection does not move";
 }
 
@@ -272,10 +277,12 @@ TEST(TreePane, AltArrowsFollowWhatIsShownAndOtherKeysFoldTheTree) {
 TEST(TreePane, KeysThatStandForCommandsRunThemThroughTheWindow) {
     PaneFixture f(QStringLiteral("A,B"));
     QStringList run;
-    TreePane::WindowHooks hooks;
-    hooks.runCommand = [&](const QString& name) { run.append(name); };
+    QWidget window;
+    CommandTable table(&window);
+    for (const char* name : {"TreeMoveUp", "TreeMoveDown", "TreeDeleteNode"})
+        table.setHandler(QString::fromLatin1(name), [&run, name] { run.append(name); });
     THETreeView view;
-    TreePane pane(f.session, &view, hooks);
+    TreePane pane(f.session, &view, &table);
     view.selectNode(f.node("B"));
     QTest::keyClick(&view, Qt::Key_Up, Qt::ControlModifier);
     QTest::keyClick(&view, Qt::Key_Down, Qt::ControlModifier);
@@ -303,7 +310,8 @@ TEST(TreePane, DragAndDropMovesTheSelectedNodeAfterWritingItsPage) {
     // Onto A1's caption: B becomes A1's last child.
     dropAt(rect("A1").center());
     EXPECT_EQ(f.shape(), QStringLiteral("A(A1(B),A2)"));
-    EXPECT_EQ(f.calls, QStringList({"write 3"}));
+    EXPECT_TRUE(f.calls.isEmpty()) << "the moved node's pages stay loaded";
+    EXPECT_EQ(f.writtenPage(3), QStringLiteral("shown page"));
     EXPECT_EQ(f.selected(), QStringLiteral("B"));
     EXPECT_TRUE(f.session.isModified());
     // Onto the indent area left of A2: in front of A2.
