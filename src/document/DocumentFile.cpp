@@ -102,7 +102,7 @@ bool DocumentFile::SaveDocument(const QString& path) {
         m_session.setDocumentPath(previousPath);
         m_session.setModified(true);
     }
-    m_session.host().updateCommandStates();
+    Q_EMIT m_session.commandStatesChanged();
     Q_EMIT saveFinished(saved);
     return saved;
 }
@@ -140,11 +140,10 @@ void DocumentFile::finishSave(const QString& path, int rememberedNode) {
         m_pages.SelectNodeById(rememberedNode);
         m_session.setCurrentNodeId(rememberedNode);
     }
-    m_session.host().setCaption(documentCaption(path));
-    m_session.host().repaint();
+    Q_EMIT m_session.captionChanged(documentCaption(path));
     m_session.textPage().setModified(false);
     m_session.setModified(false);
-    m_session.host().focusEditor();
+    Q_EMIT m_session.focusEditorRequested();
 }
 
 bool DocumentFile::OpenDocument(const QString& path) {
@@ -211,15 +210,14 @@ void DocumentFile::adoptWorkspace(const QString& workDir, const QString& documen
         TreeFile::loadTreeFile(workDir + kTreeFileName, m_session.tree());
         m_session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
         m_session.setModified(false);
-        m_session.host().setCaption(caption);
+        Q_EMIT m_session.captionChanged(caption);
     }
-    m_session.host().repaint();
     // The editor always belongs to a node: the first one is shown.
     if (QStandardItem* first = m_session.tree().item(0))
         m_pages.SelectNodeById(NodeTreeModel::nodeId(first));
     m_session.setModified(false);
-    m_session.host().setCaption(caption);
-    m_session.host().updateCommandStates();
+    Q_EMIT m_session.captionChanged(caption);
+    Q_EMIT m_session.commandStatesChanged();
     Q_EMIT documentOpened();
 }
 
@@ -269,6 +267,6 @@ bool DocumentFile::FileSaveAs() {
     const bool saved = !path.isEmpty() && SaveDocument(path);
     if (saved)
         Q_EMIT documentFileUsed(path);
-    m_session.host().focusEditor();
+    Q_EMIT m_session.focusEditorRequested();
     return saved;
 }

@@ -66,6 +66,12 @@ Q_SIGNALS:
     void modifiedChanged(bool modified);
     // The pages now belong to the node `id` (kNoCurrentNode: to none).
     void currentNodeChanged(int id);
+    // The window caption and the application title change to `caption`.
+    void captionChanged(const QString& caption);
+    // A command has ended: the editor takes the focus when it can.
+    void focusEditorRequested();
+    // The document changed in a way the enabled and checked commands follow.
+    void commandStatesChanged();
 
 private:
     Prompter& m_prompter;

@@ -104,10 +104,10 @@ void NodePages::SwitchNode(QStandardItem* selected) {
         m_session.setCurrentNodeId(newId);
         readPropertyFile(newId);
         loadPages(newId);
-        m_session.host().setCaption(
+        Q_EMIT m_session.captionChanged(
             nodeCaption(m_session.documentPath(), NodeTreeModel::caption(selected)));
     }
-    m_session.host().updateCommandStates();
+    Q_EMIT m_session.commandStatesChanged();
     Q_EMIT nodeSwitched();
 }
 

@@ -240,7 +240,7 @@ TreeCommands::TreeCommands(DocumentSession& session, Hooks hooks)
 
 void TreeCommands::finishChange() {
     m_session.setModified(true);
-    m_session.host().focusEditor();
+    Q_EMIT m_session.focusEditorRequested();
 }
 
 void TreeCommands::writeShownPage(const QStandardItem* node) {
@@ -305,7 +305,7 @@ bool TreeCommands::deleteNode(QStandardItem* selected) {
     m_session.setModified(true);
     if (m_hooks.switchNode)
         m_hooks.switchNode();
-    m_session.host().focusEditor();
+    Q_EMIT m_session.focusEditorRequested();
     return true;
 }
 
@@ -318,7 +318,7 @@ bool TreeCommands::renameNode(QStandardItem* selected) {
     selected->setText(*name);
     // The window caption names the node shown.
     if (NodeTreeModel::nodeId(selected) == m_session.currentNodeId())
-        m_session.host().setCaption(NodePages::nodeCaption(m_session.documentPath(), *name));
+        Q_EMIT m_session.captionChanged(NodePages::nodeCaption(m_session.documentPath(), *name));
     finishChange();
     return true;
 }

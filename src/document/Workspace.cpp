@@ -35,7 +35,7 @@ void resetDocumentContent(DocumentSession& session) {
     session.setModified(false);
     session.tree().addNode(nullptr, QStringLiteral("Root"), 0, 0);
     session.setWorkDir(session.workspaceRoot());
-    session.host().setCaption(QStringLiteral("Varnel"));
+    Q_EMIT session.captionChanged(QStringLiteral("Varnel"));
     session.setCurrentNodeId(0);
 }
 
@@ -84,7 +84,7 @@ void ResetWorkspace(DocumentSession& session) {
     resetDocumentContent(session);
     session.setModified(false);
     host.setBusy(false);
-    host.updateCommandStates();
+    Q_EMIT session.commandStatesChanged();
 }
 
 bool CreateWorkspaceRoot(DocumentSession& session) {

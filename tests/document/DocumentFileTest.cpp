@@ -40,7 +40,7 @@ TEST(DocumentFile, ANewDocumentSavesItsTreeAndTheRootPages) {
     EXPECT_TRUE(unzipTestPasses(path));
     EXPECT_FALSE(QFileInfo::exists(DocumentFile::temporaryPathFor(path)));
     EXPECT_FALSE(d.session.isModified());
-    EXPECT_EQ(d.host.caption, QStringLiteral("new.bnl - Varnel"));
+    EXPECT_EQ(d.shown.caption, QStringLiteral("new.bnl - Varnel"));
 
     // The tree member carries the 37-byte node data of a single "Root".
     const QString out = TestEnvironment::freshDir();
@@ -104,7 +104,7 @@ TEST(DocumentFile, OpeningUnpacksIntoAFreshWorkspaceAndShowsTheFirstNode) {
     EXPECT_EQ(e.session.currentNodeId(), 0);
     EXPECT_FALSE(e.session.isModified());
     EXPECT_TRUE(e.session.textPage().isEmpty());
-    EXPECT_EQ(e.host.caption, QStringLiteral("Geschichte – 竜.bnl - Varnel"));
+    EXPECT_EQ(e.shown.caption, QStringLiteral("Geschichte – 竜.bnl - Varnel"));
     ASSERT_NE(node(e.session, 1), nullptr);
     EXPECT_EQ(NodeTreeModel::caption(node(e.session, 1)), QStringLiteral("Kapitel Über 竜"));
     EXPECT_EQ(NodeTreeModel::iconIndex(node(e.session, 1)), 7);
@@ -233,14 +233,14 @@ TEST(DocumentFile, SaveAsLeavesTheOldFileAndKeepsWorkingOnTheNewOne) {
     ASSERT_TRUE(d.file.FileSaveAs());
     EXPECT_EQ(fileBytes(first), firstBytes);
     EXPECT_EQ(d.session.documentPath(), second);
-    EXPECT_EQ(d.host.caption, QStringLiteral("second.bnl - Varnel"));
+    EXPECT_EQ(d.shown.caption, QStringLiteral("second.bnl - Varnel"));
     // The node and its page stay shown: nothing to choose again before typing on.
     EXPECT_EQ(d.session.currentNodeId(), 1);
     EXPECT_EQ(d.session.textPage().toPlainText(), QStringLiteral("typed after the first save"));
     EXPECT_EQ(d.session.tree().nodeCount(), 2);
     EXPECT_FALSE(d.session.isModified());
     EXPECT_TRUE(d.recent.contains(second));
-    EXPECT_GE(d.host.focusRequests, 1);
+    EXPECT_GE(d.shown.focusRequests, 1);
     EXPECT_TRUE(unzipList(second).contains(QStringLiteral("1.rtf")));
     // Save now writes without a dialog.
     EXPECT_TRUE(d.file.FileSave());
@@ -263,7 +263,7 @@ TEST(DocumentFile, AFailedSaveAsKeepsThePreviousPathAndTitle) {
         d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QString());
         EXPECT_FALSE(d.file.FileSaveAs());
         EXPECT_EQ(d.session.documentPath(), first);
-        EXPECT_EQ(d.host.caption, QStringLiteral("first.bnl - Varnel"));
+        EXPECT_EQ(d.shown.caption, QStringLiteral("first.bnl - Varnel"));
         EXPECT_TRUE(d.session.isModified());
         EXPECT_FALSE(d.recent.contains(target));
     }

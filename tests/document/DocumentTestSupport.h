@@ -8,6 +8,7 @@
 
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
+#include "SessionRecorder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,6 +20,7 @@ struct OpenDocumentFixture {
     ScriptedPrompter prompter;
     RecordingHost host;
     DocumentSession session{prompter, host};
+    SessionRecorder shown{session};
     NodePages pages{session};
     DocumentFile file{session, pages};
     LegacyImport legacy{session, file};

@@ -31,7 +31,7 @@ TEST(LegacyImport, ImportsAnArchiveAsADocumentBesideIt) {
     const QString document = dir + QStringLiteral("a.bnl");
     EXPECT_EQ(d.session.documentPath(), document);
     EXPECT_EQ(d.recent, QStringList{document});
-    EXPECT_EQ(d.host.caption, QStringLiteral("a.vrl - Varnel"));
+    EXPECT_EQ(d.shown.caption, QStringLiteral("a.vrl - Varnel"));
     EXPECT_EQ(d.session.currentNodeId(), 0); // the first node is shown
     EXPECT_FALSE(d.session.isModified());
     EXPECT_EQ(d.session.tree().nodeCount(), 2);
@@ -44,7 +44,7 @@ TEST(LegacyImport, ImportsAnArchiveAsADocumentBesideIt) {
     // Save writes a.bnl beside the archive without asking for a name.
     ASSERT_TRUE(d.file.FileSave());
     EXPECT_EQ(unzipList(document), (QStringList{"1.rtf", "File.ini", "Nodes.tree"}));
-    EXPECT_EQ(d.host.caption, QStringLiteral("a.bnl - Varnel"));
+    EXPECT_EQ(d.shown.caption, QStringLiteral("a.bnl - Varnel"));
 }
 
 // An archive that cannot be read is reported and leaves the open document as it was.
@@ -66,7 +66,7 @@ TEST(LegacyImport, ABrokenArchiveIsReportedAndChangesNothing) {
         EXPECT_TRUE(d.session.documentPath().isEmpty());
         EXPECT_EQ(d.session.workDir(), workDir);
         EXPECT_TRUE(d.recent.isEmpty());
-        EXPECT_NE(d.host.caption, QStringLiteral("b.vrl - Varnel"));
+        EXPECT_NE(d.shown.caption, QStringLiteral("b.vrl - Varnel"));
         EXPECT_EQ(QDir(d.session.workspaceRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                   QStringList());
     }

@@ -41,7 +41,7 @@ TEST(NodePages, SwitchingStoresTheNodeLeftAndLoadsTheChosenOne) {
     EXPECT_TRUE(QFileInfo::exists(s.nodeFilePath(0, QStringLiteral(".rtf"))));
     EXPECT_FALSE(QFileInfo::exists(s.nodeFilePath(0, QStringLiteral(".matrix"))))
         << "an unchanged page stays as it was";
-    EXPECT_EQ(d.host.caption, QStringLiteral(" - (Alpha) - Varnel"));
+    EXPECT_EQ(d.shown.caption, QStringLiteral(" - (Alpha) - Varnel"));
     s.textPage().setPlainText(QStringLiteral("Alpha's text – ünïcode"));
     s.matrixPage().setItem(0, 1, new QStandardItem(QStringLiteral("a|b")));
 
@@ -149,7 +149,7 @@ TEST(NodePages, SelectNodeByIdTakesTheFirstNodeDepthFirst) {
     EXPECT_TRUE(d.pages.SelectNodeById(3));
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.first().first().value<QStandardItem*>(), first);
-    EXPECT_EQ(d.host.caption, QStringLiteral(" - (first) - Varnel"));
+    EXPECT_EQ(d.shown.caption, QStringLiteral(" - (first) - Varnel"));
     EXPECT_FALSE(d.pages.SelectNodeById(42));
     EXPECT_EQ(selected.count(), 1);
 }

@@ -5,6 +5,7 @@
 
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
+#include "SessionRecorder.h"
 #include "TestEnvironment.h"
 #include "TreeShape.h"
 
@@ -48,6 +49,7 @@ struct TreeFixture {
     RecordingPrompter prompter;
     RecordingHost host;
     DocumentSession session{prompter, host};
+    SessionRecorder shown{session};
     TreeCommands commands{session};
 
     explicit TreeFixture(const QString& shape = {}) {
@@ -161,7 +163,7 @@ TEST(TreeCommands, AddAsksForANameAndAddsUnderTheSelectionAfterWritingItsPage) {
     EXPECT_EQ(f.pageAtTreeChange, QStringLiteral("shown page"));
     EXPECT_EQ(f.writtenPage(0), QStringLiteral("shown page"));
     EXPECT_TRUE(f.session.isModified());
-    EXPECT_EQ(f.host.focusRequests, 1);
+    EXPECT_EQ(f.shown.focusRequests, 1);
     EXPECT_EQ(f.prompter.initials, QStringList({QString()}));
 
     // Without a selection the node goes to the end of the top level; no page is written.
@@ -250,7 +252,7 @@ TEST(TreeCommands, RenameChangesOnlyWhenTheTextDiffersCaseSensitively) {
         EXPECT_EQ(f.tree().item(0)->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(f.prompter.initials, QStringList({QStringLiteral("Chapter")}));
         EXPECT_EQ(f.session.isModified(), c.changed);
-        EXPECT_EQ(f.host.focusRequests, c.changed ? 1 : 0);
+        EXPECT_EQ(f.shown.focusRequests, c.changed ? 1 : 0);
     }
 }
 
@@ -274,7 +276,7 @@ TEST(TreeCommands, NamesTooLongToBeSavedWholeAreRefused) {
     }
     {
         TreeFixture f(QStringLiteral("Chapter"));
-        f.host.caption.clear();
+        f.shown.caption.clear();
         f.prompter.expectInput(QStringLiteral("Name"), tooLong);
         f.prompter.expectMessage(ScriptedPrompter::Kind::Warning, QStringLiteral("too long"));
         f.prompter.expectInput(QStringLiteral("Name"), std::nullopt);
@@ -291,10 +293,10 @@ TEST(TreeCommands, RenamingTheShownNodeRetitlesTheWindow) {
     f.session.setCurrentNodeId(NodeTreeModel::nodeId(f.node("Chapter")));
     f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Other name"));
     f.commands.renameNode(f.node("Other"));
-    EXPECT_TRUE(f.host.caption.isEmpty()) << "a node not shown leaves the caption";
+    EXPECT_TRUE(f.shown.caption.isEmpty()) << "a node not shown leaves the caption";
     f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Prologue"));
     f.commands.renameNode(f.node("Chapter"));
-    EXPECT_EQ(f.host.caption, QStringLiteral("story.bnl - (Prologue) - Varnel"));
+    EXPECT_EQ(f.shown.caption, QStringLiteral("story.bnl - (Prologue) - Varnel"));
 }
 
 TEST(TreeCommands, SortOrdersOneLevelWithoutCaseFirstThenLowerCaseFirst) {

@@ -4,6 +4,7 @@
 
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
+#include "SessionRecorder.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ protected:
     ScriptedPrompter prompter;
     RecordingHost host;
     DocumentSession session{prompter, host};
+    SessionRecorder shown{session};
 };
 
 } // namespace
@@ -116,7 +118,7 @@ TEST_F(WorkspaceTest, ResetEmptiesAndRemovesTheDocumentWorkspaceAndLeavesOneRoot
     session.textPage().setPlainText(QStringLiteral("text"));
     session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
     session.setModified(true);
-    host.caption = QStringLiteral("Varnel - a.bnl");
+    shown.caption = QStringLiteral("Varnel - a.bnl");
 
     Workspace::ResetWorkspace(session);
 
@@ -131,7 +133,7 @@ TEST_F(WorkspaceTest, ResetEmptiesAndRemovesTheDocumentWorkspaceAndLeavesOneRoot
     EXPECT_TRUE(session.textPage().isEmpty());
     EXPECT_FALSE(session.isModified());
     EXPECT_EQ(session.currentNodeId(), 0);
-    EXPECT_EQ(host.caption, QStringLiteral("Varnel"));
+    EXPECT_EQ(shown.caption, QStringLiteral("Varnel"));
     EXPECT_EQ(host.busyChanges, (QList<bool>{true, false}));
 }
 

@@ -37,6 +37,15 @@ TfrmBrindle::TfrmBrindle(Prompter* prompter, QWidget* parent)
         MainWindowShell::Regions{*this, *m_sbar, m_session, *m_editor, *m_tvBrowser});
     m_context = std::make_unique<WindowContext>(
         WindowContext{*this, m_session, m_session.prompter(), m_shell->commands(), *m_shell});
+    followSession();
+}
+
+void TfrmBrindle::followSession() {
+    connect(&m_session, &DocumentSession::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&m_session, &DocumentSession::focusEditorRequested, this,
+            [this] { m_shell->focusEditor(); });
+    connect(&m_session, &DocumentSession::commandStatesChanged, this,
+            [this] { m_shell->updateCommandStates(); });
 }
 
 TfrmBrindle::~TfrmBrindle() {

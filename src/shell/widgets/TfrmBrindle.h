@@ -88,13 +88,8 @@ public:
 
     // Host
     void setBusy(bool busy) override;
-    void setCaption(const QString& caption) override;
-    void setStatusText(const QString& text) override;
     void setProgress(int percent) override;
     void processEvents() override;
-    void focusEditor() override;
-    void updateCommandStates() override;
-    void repaint() override;
     QRect treePaneGeometry() const override;
 
     // The editor's text keeps 6 pixels from the left and right of its area, the full height.
@@ -113,6 +108,8 @@ protected:
 
 private:
     void buildRegions();
+    // The window follows the session: its caption, the editor focus and the command states.
+    void followSession();
     // Whether the window may close now: no save running, and a modified document saved or
     // given up by the person.
     bool FormCloseQuery();

@@ -16,32 +16,12 @@ bool TfrmBrindle::isBusy() const {
     return m_shell->isBusy();
 }
 
-void TfrmBrindle::setCaption(const QString& caption) {
-    setWindowTitle(caption);
-}
-
-void TfrmBrindle::setStatusText(const QString& text) {
-    m_sbar->showMessage(text);
-}
-
 void TfrmBrindle::setProgress(int percent) {
     m_shell->statusBar().setGaugePercent(percent);
 }
 
 void TfrmBrindle::processEvents() {
     QCoreApplication::processEvents();
-}
-
-void TfrmBrindle::focusEditor() {
-    m_shell->focusEditor();
-}
-
-void TfrmBrindle::updateCommandStates() {
-    m_shell->updateCommandStates();
-}
-
-void TfrmBrindle::repaint() {
-    update();
 }
 
 QRect TfrmBrindle::treePaneGeometry() const {
