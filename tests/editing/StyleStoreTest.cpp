@@ -13,13 +13,7 @@
 
 namespace {
 
-// Lines joined as the store writes them: each ended by CR LF.
-QByteArray crlf(std::initializer_list<const char*> lines) {
-    QByteArray bytes;
-    for (const char* line : lines)
-        bytes += QByteArray(line) + "\r\n";
-    return bytes;
-}
+using TestFiles::crlf;
 
 // A store in a folder of its own, with the per-user copy in another.
 struct TempStore {

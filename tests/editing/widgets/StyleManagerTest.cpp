@@ -25,12 +25,7 @@
 
 namespace {
 
-QByteArray crlf(std::initializer_list<const char*> lines) {
-    QByteArray bytes;
-    for (const char* line : lines)
-        bytes += QByteArray(line) + "\r\n";
-    return bytes;
-}
+using TestFiles::crlf;
 
 // A style store of its own, beside a "program" of its own.
 struct Store {
