@@ -33,23 +33,35 @@ bool equalIgnoringCase(QStringView a, QStringView b) {
 // Sorts `words` in the dictionary order, entries equal ignoring case keeping the order they were
 // read in (so the first of them is the one kept). Each word is case-folded once into one shared
 // buffer; comparing the folded keys as plain UTF-16 gives the dictionary order, and the read
-// position breaks ties.
+// position breaks ties. The first four folded units travel with each entry, so most comparisons
+// never reach the buffer.
 void sortKeepingFirstOfEqual(QStringList& words) {
+    constexpr qsizetype kPrefixUnits = 4;
     struct Keyed {
+        quint64 prefix; // the first units, highest first; missing units are 0 and sort first
         qsizetype start;
         qsizetype length;
         qsizetype position;
     };
     std::u16string folded;
+    folded.reserve(size_t(words.size()) * 10); // about the length of an English word
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(words.size()));
     for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString key = WordSortKey(words.at(i));
-        keyed.push_back({qsizetype(folded.size()), key.size(), i});
-        folded.append(reinterpret_cast<const char16_t*>(key.constData()), size_t(key.size()));
+        const QString& word = words.at(i);
+        Keyed entry{0, qsizetype(folded.size()), word.size(), i};
+        for (qsizetype u = 0; u < word.size(); ++u) {
+            const char16_t unit = FoldWordCase(word[u].unicode());
+            folded.push_back(unit);
+            if (u < kPrefixUnits)
+                entry.prefix |= quint64(unit) << (16 * (kPrefixUnits - 1 - u));
+        }
+        keyed.push_back(entry);
     }
     const std::u16string_view all(folded);
     std::sort(keyed.begin(), keyed.end(), [all](const Keyed& a, const Keyed& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
         const int order = all.substr(size_t(a.start), size_t(a.length))
                               .compare(all.substr(size_t(b.start), size_t(b.length)));
         return order != 0 ? order < 0 : a.position < b.position;

@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                  list({"Apple", "banana", "Cherry", "pear"})},
         DictCase{"PrefixesFirstAndFirstSpellingOfEachStays", "abc\r\nAB\r\nab\r\na\r\nABC\r\n",
                  list({"a", "AB", "abc"})},
+        DictCase{"LongWordsSharingTheirFirstLetters",
+                 "abcdz\r\nABCD\r\nabcda\r\n\xe9"
+                 "clair\r\nabcde\r\nABCDA\r\nab\r\nzebra\r\n",
+                 list({"ab", "ABCD", "abcda", "abcde", "abcdz", "zebra", "\u00e9clair"})},
         DictCase{"EveryLineEnd", "b\ra\r\nc\nd", list({"a", "b", "c", "d"})},
         DictCase{"AccentedCaseVariants", "\xc9t\xe9\r\n\xe9t\xe9\r\n", list({"\u00c9t\u00e9"})},
         DictCase{"BlankEntryGetsAnEmptyCode", "  \r\ncat\r\n", list({"  ", "cat"})},
