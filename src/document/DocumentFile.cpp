@@ -244,6 +244,12 @@ void DocumentFile::FileNew() {
     m_session.setDocumentPath({});
 }
 
+bool DocumentFile::openRecentDocument(const QString& path) {
+    if (m_session.isModified() && !offerToSave())
+        return false;
+    return OpenDocument(path);
+}
+
 void DocumentFile::FileOpen() {
     if (m_session.isModified() && !offerToSave())
         return;

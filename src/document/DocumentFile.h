@@ -22,6 +22,9 @@ public:
     // false when no file exists at `path` or it cannot be opened (the error is shown), and the
     // open document then stays as it was. After opening, the first node's pages are shown.
     bool OpenDocument(const QString& path);
+    // Opens `path` chosen from the recent documents: offers to save a modified document first
+    // (Cancel keeps it open and opens nothing). False when nothing was opened.
+    bool openRecentDocument(const QString& path);
     // Gives up the open document for the one unpacked in `workDir`, whose tree file was checked:
     // `documentPath` becomes its file and `caption` the window caption; the first node is shown.
     void adoptWorkspace(const QString& workDir, const QString& documentPath,

@@ -1,6 +1,7 @@
 // The main window's life cycle: what it prepares when created and how it closes.
 #include "TfrmBrindle.h"
 
+#include "FirstStart.h"
 #include "TfrmAbout.h"
 
 #include "document/Workspace.h"
@@ -114,6 +115,8 @@ void TfrmBrindle::writeSettings() {
 void TfrmBrindle::applySettings() {
     if (!m_settings.windowGeometry.isEmpty())
         restoreGeometry(m_settings.windowGeometry);
+    else
+        FirstStart::fitToScreen(*this);
     if (!m_settings.windowState.isEmpty())
         restoreState(m_settings.windowState);
     for (QToolBar* toolBar : m_shell->toolBars().all())
