@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window = createMainWindow(documentArguments(QApplication::arguments()));
     }
+    window->closeOnQuitSignals();
     window->show();
     if (QApplication::arguments().contains(kSelfTest))
         QTimer::singleShot(0, window.get(), &QWidget::close);
