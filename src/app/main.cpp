@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window = createMainWindow(options.documents);
     }
+    window->closeOnQuitSignals();
     window->show();
     reportUnopenableDocument(*window, options.documents);
     if (options.selfTest)
