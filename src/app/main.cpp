@@ -1,5 +1,6 @@
 // The notebook program: splash, main window, message loop.
 #include "platform/ProcessTimeZone.h"
+#include "platform/QuitSignals.h"
 #include "platform/SignalCleanup.h"
 #include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Halcyra"));
     QApplication::setApplicationName(QStringLiteral("Varnel"));
     QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
+    // Before the window: a signal while it starts waits until the window can close.
+    QuitSignals* quitSignals = QuitSignals::install(&app);
 
     std::unique_ptr<TfrmBrindle> window;
     {
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window = createMainWindow(documentArguments(QApplication::arguments()));
     }
-    window->closeOnQuitSignals();
+    window->closeOnQuitSignals(quitSignals);
     window->show();
     if (QApplication::arguments().contains(kSelfTest))
         QTimer::singleShot(0, window.get(), &QWidget::close);
