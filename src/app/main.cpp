@@ -1,5 +1,6 @@
 // The notebook program: splash, main window, message loop.
 #include "platform/ProcessTimeZone.h"
+#include "platform/QuitSignals.h"
 #include "platform/SignalCleanup.h"
 #include "shell/CommandLine.h"
 #include "shell/widgets/MainWindowParts.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varnel: %s\n", qUtf8Printable(options.error));
         return 2;
     }
+    // Before the window: a signal while it starts waits until the window can close.
+    QuitSignals* quitSignals = QuitSignals::install(&app);
 
     std::unique_ptr<TfrmBrindle> window;
     {
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window = createMainWindow(options.documents);
     }
-    window->closeOnQuitSignals();
+    window->closeOnQuitSignals(quitSignals);
     window->show();
     reportUnopenableDocument(*window, options.documents);
     if (options.selfTest)

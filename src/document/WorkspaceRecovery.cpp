@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <unistd.h>
@@ -26,6 +27,8 @@ const QString kMarkerName = QStringLiteral("varnel-recovery.json");
 const QString kTreeFileName = QStringLiteral("Nodes.tree");
 // Workspace roots are made with this prefix (see Workspace::CreateWorkspaceRoot).
 const QString kRootPattern = QStringLiteral("varnel-*");
+// Once the writing pauses this long, what was written is stored too.
+constexpr int kPauseStoreMs = 20 * 1000;
 
 QJsonObject markerObject(const Marker& marker) {
     return {
@@ -198,6 +201,7 @@ Keeper::Keeper(DocumentSession& session, NodePages& pages, DocumentFile& file, Q
     m_timer.start();
     connect(&pages, &NodePages::nodeSwitched, this, &Keeper::storeNow);
     connect(&file, &DocumentFile::fileAccessChanged, this, &Keeper::writeMarkerNow);
+    storeWhenWritingPauses();
     // The caption changes whenever the document or its file does (reset, open, save, switch).
     connect(&session, &DocumentSession::captionChanged, this, &Keeper::writeMarkerNow);
     connect(&session, &DocumentSession::modifiedChanged, this, [this](bool modified) {
@@ -211,6 +215,26 @@ Keeper::Keeper(DocumentSession& session, NodePages& pages, DocumentFile& file, Q
             storeNow();
         });
     });
+}
+
+void Keeper::storeWhenWritingPauses() {
+    auto* pause = new QTimer(this);
+    pause->setObjectName(QStringLiteral("pauseStore"));
+    pause->setSingleShot(true);
+    pause->setInterval(kPauseStoreMs);
+    connect(pause, &QTimer::timeout, this, &Keeper::storeNow);
+    const auto edited = [this, pause] {
+        if (m_session.isModified())
+            pause->start();
+    };
+    connect(&m_session.textPage(), &QTextDocument::contentsChanged, pause, edited);
+    for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(&m_session.matrixPage()),
+                                      static_cast<QAbstractItemModel*>(&m_session.tree())}) {
+        connect(model, &QAbstractItemModel::dataChanged, pause, edited);
+        connect(model, &QAbstractItemModel::rowsInserted, pause, edited);
+        connect(model, &QAbstractItemModel::rowsRemoved, pause, edited);
+        connect(model, &QAbstractItemModel::rowsMoved, pause, edited);
+    }
 }
 
 void Keeper::storeNow() {

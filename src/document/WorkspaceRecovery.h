@@ -14,9 +14,9 @@ class NodePages;
 
 // Crash recovery. While the window runs, its workspace root holds a small marker naming the
 // document, the program's process and whether the document has unsaved changes; the current
-// pages and the tree are stored into the document workspace every few minutes and at every node
-// switch (never into the document file). A workspace left behind by a program that no longer
-// runs is offered for recovery at the next start.
+// pages and the tree are stored into the document workspace every few minutes, at every node
+// switch and when the writing pauses (never into the document file). A workspace left behind by a
+// program that no longer runs is offered for recovery at the next start.
 namespace WorkspaceRecovery {
 
 // What a workspace root's marker says.
@@ -80,6 +80,9 @@ public:
     QTimer& timer() { return m_timer; }
 
 private:
+    // A change of a page or of the tree stores everything once the writing pauses.
+    void storeWhenWritingPauses();
+
     DocumentSession& m_session;
     NodePages& m_pages;
     DocumentFile& m_file;

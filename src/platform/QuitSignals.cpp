@@ -41,6 +41,7 @@ void onQuitSignal(int signalNumber) {
 
 QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
     m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    m_notifier->setEnabled(false);
     connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignals::readPipe);
 }
 
@@ -71,6 +72,10 @@ QuitSignals* QuitSignals::install(QObject* parent) {
         sigaction(signalNumber, &action, nullptr);
     }
     return instance;
+}
+
+void QuitSignals::startListening() {
+    m_notifier->setEnabled(true);
 }
 
 void QuitSignals::readPipe() {

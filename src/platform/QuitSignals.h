@@ -14,8 +14,13 @@ public:
     // Installs the handlers (replacing SignalCleanup's for these signals); once per process.
     // Null when the pipe cannot be made, and the handlers stay as they were. A signal the
     // program was started with ignored stays ignored.
+    // A signal that comes before startListening() waits for it (in the pipe), so a program can
+    // install the handlers before its window exists.
     static QuitSignals* install(QObject* parent);
     ~QuitSignals() override;
+
+    // From now on, quitRequested() is emitted for each signal, those that came before first.
+    void startListening();
 
 Q_SIGNALS:
     void quitRequested(int signalNumber);

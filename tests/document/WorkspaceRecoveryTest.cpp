@@ -5,8 +5,12 @@
 #include "RecoveryTestSupport.h"
 #include "TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTextCursor>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -55,6 +59,26 @@ TEST(WorkspaceRecovery, ANodeSwitchStoresTheTreeForRecovery) {
     NodeTreeModel stored;
     ASSERT_TRUE(TreeFile::loadTreeFile(d.session.workDir() + QStringLiteral("Nodes.tree"), stored));
     EXPECT_NE(stored.findById(1), nullptr);
+}
+
+TEST(WorkspaceRecovery, WhatIsWrittenIsStoredOnceTheWritingPauses) {
+    KeptDocument d;
+    auto* pause = d.keeper.findChild<QTimer*>(QStringLiteral("pauseStore"));
+    ASSERT_NE(pause, nullptr);
+    pause->setInterval(1);
+    d.session.textPage().setPlainText(QStringLiteral("first"));
+    d.session.setModified(true);
+    QCoreApplication::processEvents(); // the first change is stored at once
+    QTextCursor cursor(&d.session.textPage());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral(" and more"));
+    const QString page = d.session.nodeFilePath(0, QStringLiteral(".rtf"));
+    EXPECT_FALSE(fileBytes(page).contains("and more"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!fileBytes(page).contains("and more") && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(fileBytes(page).contains("first and more"));
 }
 
 TEST(WorkspaceRecovery, OnlyWorkspacesOfEndedProgramsOnThisHostAreStale) {

@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, ToolSignal, ::testing::Values(SIGPIPE, SIGINT,
 
 class WindowSignal : public ::testing::TestWithParam<int> {};
 
-TEST_P(WindowSignal, EndsTheNotebookAndRemovesItsWorkspace) {
+// The notebook closes through its own path on these signals; an unchanged workspace goes.
+TEST_P(WindowSignal, ClosesTheNotebookCleanlyAndRemovesItsUnchangedWorkspace) {
     const int signalNumber = GetParam();
     const QString tempDir = TestEnvironment::freshDir(QStringLiteral("tmp"));
     const Child child = start(programPath(QStringLiteral("varnel")), {}, tempDir);
@@ -168,12 +169,12 @@ TEST_P(WindowSignal, EndsTheNotebookAndRemovesItsWorkspace) {
     ASSERT_TRUE(started) << "no workspace was made";
     QThread::msleep(300);
     kill(child.pid, signalNumber);
-    EXPECT_EQ(endingSignal(child), signalNumber);
+    EXPECT_EQ(endingSignal(child), 0) << "ended by the signal instead of closing";
     close(child.output);
     EXPECT_EQ(foldersIn(tempDir, QStringLiteral("varnel-")), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, WindowSignal, ::testing::Values(SIGINT, SIGTERM),
+INSTANTIATE_TEST_SUITE_P(Signals, WindowSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });

@@ -12,6 +12,7 @@
 #include <vector>
 
 class MainWindowShell;
+class QuitSignals;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
@@ -87,9 +88,10 @@ public:
     // The start sequence: workspace root, command-line document, style box, spelling lists,
     // then the stored settings. `arguments` are the program's arguments without options.
     void FormCreate(const QStringList& arguments);
-    // SIGTERM, SIGINT and SIGHUP close the window without questions (the program's main calls
-    // this once): an unmodified workspace is removed, a modified one is kept for recovery.
-    void closeOnQuitSignals();
+    // SIGTERM, SIGINT and SIGHUP, caught by `quitSignals`, close the window without questions
+    // (the program's main calls this once): an unmodified workspace is removed, a modified one
+    // is kept for recovery.
+    void closeOnQuitSignals(QuitSignals* quitSignals);
     void closeForQuitSignal();
     // True while the window is in the busy state.
     bool isBusy() const;

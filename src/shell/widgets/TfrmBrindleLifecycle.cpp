@@ -99,9 +99,11 @@ void TfrmBrindle::FormClose() {
     writeSettings();
 }
 
-void TfrmBrindle::closeOnQuitSignals() {
-    if (QuitSignals* quitSignals = QuitSignals::install(this))
-        connect(quitSignals, &QuitSignals::quitRequested, this, &TfrmBrindle::closeForQuitSignal);
+void TfrmBrindle::closeOnQuitSignals(QuitSignals* quitSignals) {
+    if (!quitSignals)
+        return;
+    connect(quitSignals, &QuitSignals::quitRequested, this, &TfrmBrindle::closeForQuitSignal);
+    quitSignals->startListening();
 }
 
 void TfrmBrindle::closeForQuitSignal() {

@@ -1,6 +1,7 @@
 // The notebook's window in a process of its own, for the tests that end it by a signal. With the
 // argument "modified" its first page holds unsaved text. It prints its workspace root and
 // "ready" once it runs, and exits with the event loop's code.
+#include "platform/QuitSignals.h"
 #include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
 
@@ -11,12 +12,13 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QuitSignals* quitSignals = QuitSignals::install(&app);
     auto window = createMainWindow({});
     if (QApplication::arguments().contains(QStringLiteral("modified"))) {
         window->session().textPage().setPlainText(QStringLiteral("unsaved words"));
         window->session().setModified(true);
     }
-    window->closeOnQuitSignals();
+    window->closeOnQuitSignals(quitSignals);
     window->show();
     QTimer::singleShot(0, [&window] {
         std::printf("%s\nready\n", qPrintable(window->session().workspaceRoot()));
