@@ -117,20 +117,27 @@ void SpellingLists::LoadSpellingLists() {
 }
 
 void SpellingLists::LoadSpellingLists(const QString& directory) {
+    const std::atomic<bool> never(false);
+    LoadSpellingLists(directory, never);
+}
+
+void SpellingLists::LoadSpellingLists(const QString& directory, const std::atomic<bool>& stop) {
     clear();
     const QString dir = directory.endsWith(u'/') ? directory : directory + u'/';
     m_dictFileName = dir + kDictFile;
     QStringList lines;
-    if (!readListFile(m_dictFileName, &lines))
+    if (!readListFile(m_dictFileName, &lines) || stop)
         return;
     setDictWords(std::move(lines));
+    if (stop)
+        return;
     BuildDictCodes();
-    if (!readListFile(dir + kHashFile, &m_hashCodes))
+    if (stop || !readListFile(dir + kHashFile, &m_hashCodes))
         return;
     m_hashLineOfCode.reserve(m_hashCodes.size());
     for (qsizetype i = m_hashCodes.size() - 1; i >= 0; --i)
         m_hashLineOfCode.insert(SoundexKey(m_hashCodes.at(i)), i); // the first line wins
-    if (!readListFile(dir + kTableFile, &m_tableLines))
+    if (stop || !readListFile(dir + kTableFile, &m_tableLines))
         return;
     readListFile(customFileName(), &m_customWords);
     for (const QString& custom : std::as_const(m_customWords))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -31,6 +33,9 @@ public:
     // read so far.
     void LoadSpellingLists();
     void LoadSpellingLists(const QString& directory);
+    // The same, giving up between steps once `stop` is set (the lists are then incomplete and
+    // meant to be dropped): a program that quits at once need not wait for a whole dictionary.
+    void LoadSpellingLists(const QString& directory, const std::atomic<bool>& stop);
     // BuildDictCodes: the dictionary codes from the dictionary words, index for index.
     void BuildDictCodes();
     // Indexes the dictionary by its case-folded words, so that the many look-ups of the live

@@ -16,14 +16,17 @@ SpellingService::SpellingService(QObject* parent)
     : QObject(parent), m_lists(std::make_shared<SpellingLists>()) {}
 
 SpellingService::~SpellingService() {
+    *m_stopReading = true;
     if (m_reading.valid())
         m_reading.wait();
 }
 
-std::shared_ptr<SpellingLists> SpellingService::readLists(const QString& directory) {
+std::shared_ptr<SpellingLists> SpellingService::readLists(const QString& directory,
+                                                          const std::atomic<bool>& stop) {
     auto lists = std::make_shared<SpellingLists>();
-    lists->LoadSpellingLists(directory);
-    lists->BuildWordIndex();
+    lists->LoadSpellingLists(directory, stop);
+    if (!stop)
+        lists->BuildWordIndex();
     return lists;
 }
 
@@ -32,8 +35,8 @@ void SpellingService::startLoading(const QString& directory) {
         return;
     const QString dir = directoryOrProgramDir(directory); // resolved here: the worker asks no one
     QPointer<SpellingService> self(this);
-    m_reading = std::async(std::launch::async, [dir, self] {
-        std::shared_ptr<SpellingLists> lists = readLists(dir);
+    m_reading = std::async(std::launch::async, [dir, self, stop = m_stopReading] {
+        std::shared_ptr<SpellingLists> lists = readLists(dir, *stop);
         // Queued to this object's thread; dropped when the object is gone by then.
         QMetaObject::invokeMethod(
             self.data(),
@@ -50,7 +53,8 @@ void SpellingService::loadNow(const QString& directory) {
     if (m_reading.valid())
         m_reading.wait();
     takeReadLists(); // the signal of that reading is then no longer due
-    m_lists = readLists(directoryOrProgramDir(directory));
+    const std::atomic<bool> never(false);
+    m_lists = readLists(directoryOrProgramDir(directory), never);
     m_loaded = true;
     Q_EMIT listsLoaded();
 }
