@@ -6,6 +6,7 @@
 #include "spelling/soundex/WordOrder.h"
 #include "texttools/StringUtils.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
@@ -20,6 +21,7 @@ namespace {
 
 const QString kDictFile = QStringLiteral("english.dict");
 const QString kHashFile = QStringLiteral("english.hash");
+const QString kCustomFile = QStringLiteral("english.cust");
 const QString kTableFile = QStringLiteral("english.table");
 
 bool lessIgnoringCase(QStringView a, QStringView b) {
@@ -113,18 +115,26 @@ void SpellingLists::clear() {
 }
 
 void SpellingLists::LoadSpellingLists() {
-    LoadSpellingLists(ProgramDir::path());
+    LoadSpellingLists(ProgramDir::path(), userCustomFileName());
 }
 
-void SpellingLists::LoadSpellingLists(const QString& directory) {
+QString SpellingLists::userCustomFileName() {
+    const QString folder = ProgramDir::userDataPath();
+    return folder.isEmpty() ? QString() : folder + kCustomFile;
+}
+
+void SpellingLists::LoadSpellingLists(const QString& directory, const QString& customFile) {
     const std::atomic<bool> never(false);
-    LoadSpellingLists(directory, never);
+    LoadSpellingLists(directory, customFile, never);
 }
 
-void SpellingLists::LoadSpellingLists(const QString& directory, const std::atomic<bool>& stop) {
+void SpellingLists::LoadSpellingLists(const QString& directory, const QString& customFile,
+                                      const std::atomic<bool>& stop) {
     clear();
     const QString dir = directory.endsWith(u'/') ? directory : directory + u'/';
     m_dictFileName = dir + kDictFile;
+    const QString besideDictionary = dir + kCustomFile;
+    m_customFileName = customFile.isEmpty() ? besideDictionary : customFile;
     QStringList lines;
     if (!readListFile(m_dictFileName, &lines) || stop)
         return;
@@ -139,7 +149,8 @@ void SpellingLists::LoadSpellingLists(const QString& directory, const std::atomi
         m_hashLineOfCode.insert(SoundexKey(m_hashCodes.at(i)), i); // the first line wins
     if (stop || !readListFile(dir + kTableFile, &m_tableLines))
         return;
-    readListFile(customFileName(), &m_customWords);
+    const bool moved = m_customFileName != besideDictionary && !QFile::exists(m_customFileName);
+    readListFile(moved ? besideDictionary : m_customFileName, &m_customWords);
     for (const QString& custom : std::as_const(m_customWords))
         m_customKeys.insert(foldedCopy(custom));
 }
@@ -161,12 +172,6 @@ void SpellingLists::BuildDictCodes() {
         const QString trimmed = StringUtils::Trim(entry);
         m_dictCodes.append(trimmed.isEmpty() ? QString() : SoundexCode(trimmed));
     }
-}
-
-QString SpellingLists::customFileName() const {
-    const qsizetype dot = m_dictFileName.lastIndexOf(u'.');
-    return (dot > m_dictFileName.lastIndexOf(u'/') ? m_dictFileName.left(dot) : m_dictFileName) +
-           QStringLiteral(".cust");
 }
 
 void SpellingLists::BuildWordIndex() {
@@ -263,6 +268,8 @@ bool SpellingLists::AddCustomWord(const QString& word, QString* error) {
     for (const QString& custom : std::as_const(m_customWords))
         text += custom + QStringLiteral("\r\n");
     const QString path = customFileName();
+    if (path != QFileInfo(m_dictFileName).path() + u'/' + kCustomFile)
+        QDir().mkpath(QFileInfo(path).path()); // the per-user folder may not exist yet
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(TextEncoding::encode(text));

@@ -6,8 +6,17 @@
 
 namespace {
 
-QString directoryOrProgramDir(const QString& directory) {
-    return directory.isEmpty() ? ProgramDir::path() : directory;
+// The folder of the lists and the custom words file: the program directory with the user's own
+// words, or a folder of their own (tests) holding all four.
+struct ListPlace {
+    QString directory;
+    QString customFile;
+};
+
+ListPlace placeOf(const QString& directory) {
+    if (directory.isEmpty())
+        return {ProgramDir::path(), SpellingLists::userCustomFileName()};
+    return {directory, {}};
 }
 
 } // namespace
@@ -22,9 +31,10 @@ SpellingService::~SpellingService() {
 }
 
 std::shared_ptr<SpellingLists> SpellingService::readLists(const QString& directory,
+                                                          const QString& customFile,
                                                           const std::atomic<bool>& stop) {
     auto lists = std::make_shared<SpellingLists>();
-    lists->LoadSpellingLists(directory, stop);
+    lists->LoadSpellingLists(directory, customFile, stop);
     if (!stop)
         lists->BuildWordIndex();
     return lists;
@@ -33,10 +43,10 @@ std::shared_ptr<SpellingLists> SpellingService::readLists(const QString& directo
 void SpellingService::startLoading(const QString& directory) {
     if (m_reading.valid())
         return;
-    const QString dir = directoryOrProgramDir(directory); // resolved here: the worker asks no one
+    const ListPlace place = placeOf(directory); // resolved here: the worker asks no one
     QPointer<SpellingService> self(this);
-    m_reading = std::async(std::launch::async, [dir, self, stop = m_stopReading] {
-        std::shared_ptr<SpellingLists> lists = readLists(dir, *stop);
+    m_reading = std::async(std::launch::async, [place, self, stop = m_stopReading] {
+        std::shared_ptr<SpellingLists> lists = readLists(place.directory, place.customFile, *stop);
         // Queued to this object's thread; dropped when the object is gone by then.
         QMetaObject::invokeMethod(
             self.data(),
@@ -53,8 +63,9 @@ void SpellingService::loadNow(const QString& directory) {
     if (m_reading.valid())
         m_reading.wait();
     takeReadLists(); // the signal of that reading is then no longer due
+    const ListPlace place = placeOf(directory);
     const std::atomic<bool> never(false);
-    m_lists = readLists(directoryOrProgramDir(directory), never);
+    m_lists = readLists(place.directory, place.customFile, never);
     m_loaded = true;
     Q_EMIT listsLoaded();
 }

@@ -23,8 +23,8 @@ public:
 
     // Reads the lists from `directory`. Shares nothing, so it may run on any thread; gives up
     // early (with incomplete lists) once `stop` is set.
-    static std::shared_ptr<SpellingLists> readLists(const QString& directory,
-                                                    const std::atomic<bool>& stop);
+    static std::shared_ptr<SpellingLists>
+    readLists(const QString& directory, const QString& customFile, const std::atomic<bool>& stop);
 
     // Reads the lists from `directory` (empty: the program directory) on a worker thread;
     // listsLoaded() follows on this object's thread. A second call while reading does nothing.
