@@ -124,22 +124,30 @@ QString SpellingLists::userCustomFileName() {
 }
 
 void SpellingLists::LoadSpellingLists(const QString& directory, const QString& customFile) {
+    const std::atomic<bool> never(false);
+    LoadSpellingLists(directory, customFile, never);
+}
+
+void SpellingLists::LoadSpellingLists(const QString& directory, const QString& customFile,
+                                      const std::atomic<bool>& stop) {
     clear();
     const QString dir = directory.endsWith(u'/') ? directory : directory + u'/';
     m_dictFileName = dir + kDictFile;
     const QString besideDictionary = dir + kCustomFile;
     m_customFileName = customFile.isEmpty() ? besideDictionary : customFile;
     QStringList lines;
-    if (!readListFile(m_dictFileName, &lines))
+    if (!readListFile(m_dictFileName, &lines) || stop)
         return;
     setDictWords(std::move(lines));
+    if (stop)
+        return;
     BuildDictCodes();
-    if (!readListFile(dir + kHashFile, &m_hashCodes))
+    if (stop || !readListFile(dir + kHashFile, &m_hashCodes))
         return;
     m_hashLineOfCode.reserve(m_hashCodes.size());
     for (qsizetype i = m_hashCodes.size() - 1; i >= 0; --i)
         m_hashLineOfCode.insert(SoundexKey(m_hashCodes.at(i)), i); // the first line wins
-    if (!readListFile(dir + kTableFile, &m_tableLines))
+    if (stop || !readListFile(dir + kTableFile, &m_tableLines))
         return;
     const bool moved = m_customFileName != besideDictionary && !QFile::exists(m_customFileName);
     readListFile(moved ? besideDictionary : m_customFileName, &m_customWords);

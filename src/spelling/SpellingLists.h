@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -35,6 +37,10 @@ public:
     // added word writes them all to `customFile`.
     void LoadSpellingLists();
     void LoadSpellingLists(const QString& directory, const QString& customFile = {});
+    // The same, giving up between steps once `stop` is set (the lists are then incomplete and
+    // meant to be dropped): a program that quits at once need not wait for a whole dictionary.
+    void LoadSpellingLists(const QString& directory, const QString& customFile,
+                           const std::atomic<bool>& stop);
     // The custom words file of the notebook: "english.cust" in the per-user data folder.
     static QString userCustomFileName();
     // BuildDictCodes: the dictionary codes from the dictionary words, index for index.

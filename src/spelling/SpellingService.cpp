@@ -25,15 +25,18 @@ SpellingService::SpellingService(QObject* parent)
     : QObject(parent), m_lists(std::make_shared<SpellingLists>()) {}
 
 SpellingService::~SpellingService() {
+    *m_stopReading = true;
     if (m_reading.valid())
         m_reading.wait();
 }
 
 std::shared_ptr<SpellingLists> SpellingService::readLists(const QString& directory,
-                                                          const QString& customFile) {
+                                                          const QString& customFile,
+                                                          const std::atomic<bool>& stop) {
     auto lists = std::make_shared<SpellingLists>();
-    lists->LoadSpellingLists(directory, customFile);
-    lists->BuildWordIndex();
+    lists->LoadSpellingLists(directory, customFile, stop);
+    if (!stop)
+        lists->BuildWordIndex();
     return lists;
 }
 
@@ -42,8 +45,8 @@ void SpellingService::startLoading(const QString& directory) {
         return;
     const ListPlace place = placeOf(directory); // resolved here: the worker asks no one
     QPointer<SpellingService> self(this);
-    m_reading = std::async(std::launch::async, [place, self] {
-        std::shared_ptr<SpellingLists> lists = readLists(place.directory, place.customFile);
+    m_reading = std::async(std::launch::async, [place, self, stop = m_stopReading] {
+        std::shared_ptr<SpellingLists> lists = readLists(place.directory, place.customFile, *stop);
         // Queued to this object's thread; dropped when the object is gone by then.
         QMetaObject::invokeMethod(
             self.data(),
@@ -61,7 +64,8 @@ void SpellingService::loadNow(const QString& directory) {
         m_reading.wait();
     takeReadLists(); // the signal of that reading is then no longer due
     const ListPlace place = placeOf(directory);
-    m_lists = readLists(place.directory, place.customFile);
+    const std::atomic<bool> never(false);
+    m_lists = readLists(place.directory, place.customFile, never);
     m_loaded = true;
     Q_EMIT listsLoaded();
 }

@@ -18,12 +18,13 @@ class SpellingService : public QObject {
     Q_OBJECT
 public:
     explicit SpellingService(QObject* parent = nullptr);
-    // Waits for a reading in progress.
+    // Stops a reading in progress and waits for its worker to return.
     ~SpellingService() override;
 
-    // Reads the lists from `directory`. Shares nothing, so it may run on any thread.
-    static std::shared_ptr<SpellingLists> readLists(const QString& directory,
-                                                    const QString& customFile);
+    // Reads the lists from `directory`. Shares nothing, so it may run on any thread; gives up
+    // early (with incomplete lists) once `stop` is set.
+    static std::shared_ptr<SpellingLists>
+    readLists(const QString& directory, const QString& customFile, const std::atomic<bool>& stop);
 
     // Reads the lists from `directory` (empty: the program directory) on a worker thread;
     // listsLoaded() follows on this object's thread. A second call while reading does nothing.
@@ -46,5 +47,6 @@ private:
 
     std::shared_ptr<SpellingLists> m_lists;
     std::future<std::shared_ptr<SpellingLists>> m_reading;
+    std::shared_ptr<std::atomic<bool>> m_stopReading = std::make_shared<std::atomic<bool>>(false);
     bool m_loaded = false;
 };

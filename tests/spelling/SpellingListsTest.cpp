@@ -137,6 +137,23 @@ TEST(SpellingLoading, MissingFilesLeaveTheirListsEmpty) {
     EXPECT_FALSE(lists.IsUnknownWord("  "));
 }
 
+TEST(SpellingLoading, AStoppedLoadingGivesUpBeforeTheNextList) {
+    const QString dir = TestEnvironment::freshDir() + u'/';
+    writeBytes(dir + "english.dict", "cat\r\n");
+    writeBytes(dir + "english.hash", "C3\r\n");
+    writeBytes(dir + "english.table", "cat,\r\n");
+    SpellingLists lists;
+    const std::atomic<bool> stop(true);
+    lists.LoadSpellingLists(dir, {}, stop);
+    EXPECT_TRUE(lists.dictWords().isEmpty());
+    EXPECT_TRUE(lists.hashCodes().isEmpty());
+    EXPECT_TRUE(lists.tableLines().isEmpty());
+    const std::atomic<bool> never(false);
+    lists.LoadSpellingLists(dir, {}, never);
+    EXPECT_EQ(lists.dictWords(), list({"cat"}));
+    EXPECT_EQ(lists.tableLines(), list({"cat,"}));
+}
+
 TEST(SpellingLoading, WithoutAHashFileCheckWordNeverStops) {
     const SpellingLists lists = load({"cat\r\n", {}, "teh,\r\n", {}});
     for (const char* word : {"teh", "dgo", "Zebra"}) {

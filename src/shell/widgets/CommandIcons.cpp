@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace CommandIcons {
 
@@ -45,6 +48,50 @@ QPixmap drawTile(const QString& glyph, const QColor& colour, int size) {
     return pixmap;
 }
 
+// A drawn picture made when first shown, at the size asked for: the window starts without
+// drawing the pictures of every command in every size (most menus are never opened).
+class DrawnIconEngine : public QIconEngine {
+public:
+    DrawnIconEngine(const QString& glyph, const QColor& colour)
+        : m_glyph(glyph), m_colour(colour) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const int key = side * 4 + int(mode);
+        auto cached = m_pixmaps.constFind(key);
+        if (cached == m_pixmaps.constEnd()) {
+            // A disabled command shows its picture faded towards grey.
+            const QColor colour = mode == QIcon::Disabled ? fadedColour() : m_colour;
+            cached = m_pixmaps.insert(key, drawTile(m_glyph, colour, side));
+        }
+        return *cached;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}};
+    }
+    QIconEngine* clone() const override { return new DrawnIconEngine(m_glyph, m_colour); }
+    QString key() const override { return QStringLiteral("VarnelDrawnIcon"); }
+
+private:
+    QColor fadedColour() const {
+        const int grey = qGray(m_colour.rgb());
+        const int mixed = (grey + 2 * 200) / 3;
+        return QColor(mixed, mixed, mixed);
+    }
+
+    QString m_glyph;
+    QColor m_colour;
+    QHash<int, QPixmap> m_pixmaps;
+};
+
 QIcon fromThemeNames(const char* names) {
     for (const QString& name : QString::fromLatin1(names).split(u';', Qt::SkipEmptyParts)) {
         if (QIcon::hasThemeIcon(name))
@@ -69,10 +116,7 @@ void prepareTheme() {
 }
 
 QIcon drawn(const QString& glyph, const QColor& colour) {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48})
-        icon.addPixmap(drawTile(glyph, colour, size));
-    return icon;
+    return QIcon(new DrawnIconEngine(glyph, colour));
 }
 
 QIcon fromPicture(const Picture& picture) {
