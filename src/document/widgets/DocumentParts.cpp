@@ -26,8 +26,8 @@ namespace {
 void showPageBackground(TfrmBrindle& window, const QColor& color) {
     RichEditor* editor = window.editor();
     QPalette palette = editor->palette();
-    palette.setColor(QPalette::Base,
-                     color.isValid() ? color : window.palette().color(QPalette::Base));
+    // Without a colour of its own the page is white paper, whatever the desktop's palette.
+    palette.setColor(QPalette::Base, color.isValid() ? color : QColor(Qt::white));
     editor->setPalette(palette);
 }
 

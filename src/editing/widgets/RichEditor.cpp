@@ -16,11 +16,26 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+namespace {
+
+// The page stays a sheet of paper under a dark desktop palette: documents carry colours chosen
+// for a white page, and their black text on a dark ground could not be read.
+void usePaperColors(QWidget& editor) {
+    QPalette p = editor.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Text, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    editor.setPalette(p);
+}
+
+} // namespace
+
 RichEditor::RichEditor(QWidget* parent) : QTextEdit(parent) {
     setObjectName(QStringLiteral("editor"));
     setAcceptRichText(true);
     setTabChangesFocus(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    usePaperColors(*this);
     attachDocument();
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
@@ -70,7 +71,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_search, &QLineEdit::textChanged, m_searchNote, &QLabel::clear);
     connect(m_contents, &QListWidget::currentRowChanged, this, &HelpWindow::showChapter);
 
-    resize(900, 650);
+    const QSize preferred(900, 650);
+    resize(screen() ? preferred.boundedTo(screen()->availableGeometry().size() * 0.9) : preferred);
     load(manualPath());
 }
 
