@@ -23,6 +23,9 @@ extern const ToolCommand kConvertLegacy;
 // ConversionCommands.cpp
 extern const ToolCommand kRtfToHtml;
 extern const ToolCommand kHtmlToRtf;
+// FolderTreeCommands.cpp
+extern const ToolCommand kExport;
+extern const ToolCommand kImportDir;
 // RtfCommands.cpp
 extern const ToolCommand kRtfToText;
 extern const ToolCommand kRtfResave;

@@ -5,6 +5,7 @@
 #include "ShellInstall.h"
 #include "TfrmBrindle.h"
 
+#include "conversion/widgets/ImportExportInstall.h"
 #include "document/widgets/DocumentParts.h"
 #include "document/widgets/TreePaneInstall.h"
 #include "editing/widgets/EditingInstall.h"
@@ -23,6 +24,7 @@ void installMainWindowParts(TfrmBrindle& window) {
     installReferenceTools(context);
     NodePages& pages = installDocumentParts(context);
     installStyles(context, pages);
+    installImportExport(context, pages);
     installStories(context);
     installSpelling(context);
 }

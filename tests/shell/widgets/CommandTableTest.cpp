@@ -396,14 +396,12 @@ TEST(CommandTable, CommandsStillWithoutHandlerAreTheseUntilTheirFeaturesArrive) 
     ShellTestWindow w;
     ASSERT_TRUE(w.table().hasHandler(QStringLiteral("FileSave")));
     // Each feature that arrives connects its commands and takes them off this list.
-    const QStringList pending = {"ImportDirTree",  "FilePrint",       "SearchFind",
-                                 "SearchFindNext", "SearchReplace",   "FilePrintSetup",
-                                 "InsertObject",   "InsertPicture",   "InsertObjectProperties",
-                                 "InsertFromFile", "ImportDocument",  "EditProperties",
-                                 "FileProperties", "ExportDocument",  "TreeCopyLink",
-                                 "EditCountWords", "EditCountChars",  "InsertIcon",
-                                 "TreePrint",      "InsertLink",      "ExportNode2",
-                                 "InsertAll",      "FilePrintPreview"};
+    const QStringList pending = {
+        "FilePrint",      "SearchFind",     "SearchFindNext",  "SearchReplace",
+        "FilePrintSetup", "InsertObject",   "InsertPicture",   "InsertObjectProperties",
+        "InsertFromFile", "EditProperties", "FileProperties",  "TreeCopyLink",
+        "EditCountWords", "EditCountChars", "InsertIcon",      "TreePrint",
+        "InsertLink",     "InsertAll",      "FilePrintPreview"};
     EXPECT_EQ(w.table().pendingCommands().join(u' ').toStdString(),
               pending.join(u' ').toStdString());
 }
