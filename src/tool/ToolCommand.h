@@ -26,6 +26,8 @@ extern const ToolCommand kHtmlToRtf;
 // FolderTreeCommands.cpp
 extern const ToolCommand kExport;
 extern const ToolCommand kImportDir;
+// PathCommands.cpp
+extern const ToolCommand kPaths;
 // RtfCommands.cpp
 extern const ToolCommand kRtfToText;
 extern const ToolCommand kRtfResave;
