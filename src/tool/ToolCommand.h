@@ -23,6 +23,9 @@ extern const ToolCommand kConvertLegacy;
 // ConversionCommands.cpp
 extern const ToolCommand kRtfToHtml;
 extern const ToolCommand kHtmlToRtf;
+// FolderTreeCommands.cpp
+extern const ToolCommand kExport;
+extern const ToolCommand kImportDir;
 // PathCommands.cpp
 extern const ToolCommand kPaths;
 // RtfCommands.cpp

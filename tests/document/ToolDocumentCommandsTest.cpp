@@ -108,3 +108,50 @@ TEST(ToolDocumentCommands, BadArgumentsAndFilesFail) {
     putFile(dir + QStringLiteral("junk.bnl"), "not an archive");
     EXPECT_EQ(runTool({QStringLiteral("tree"), dir + QStringLiteral("junk.bnl")}).exitCode, 1);
 }
+
+TEST(ToolDocumentCommands, ExportThenImportDirGivesBackTheTreeAndTexts) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString document = sampleDocument(dir);
+    const QString folder = dir + QStringLiteral("tree");
+
+    const ToolRun exported = runTool({QStringLiteral("export"), document, folder});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.out, QStringLiteral("exported 4 nodes to %1 as rtf: 4 files, 2 folders, "
+                                           "0 failed\n")
+                                .arg(folder));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/Root/Kapitel – Über 竜/Scene.rtf")));
+
+    const QString rebuilt = dir + QStringLiteral("rebuilt.bnl");
+    const ToolRun imported =
+        runTool({QStringLiteral("import-dir"), folder, rebuilt, QStringLiteral("--recursive")});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out,
+              QStringLiteral("imported 4 files into %1: 4 new nodes, 0 failed\n").arg(rebuilt));
+    // The new document's own "Root" holds the exported top-level nodes, sorted by name.
+    EXPECT_EQ(runTool({QStringLiteral("tree"), rebuilt, QStringLiteral("--ids")}).out,
+              QStringLiteral("Root  [id 0, icon 0]\n  Notes  [id 1, icon 0]\n  Root  [id 2, "
+                             "icon 0]\n    Kapitel – Über 竜  [id 3, icon 0]\n      Scene  [id "
+                             "4, icon 0]\n"));
+    EXPECT_EQ(runTool({QStringLiteral("text"), rebuilt, QStringLiteral("3")}).out,
+              runTool({QStringLiteral("text"), document, QStringLiteral("1")}).out);
+}
+
+TEST(ToolDocumentCommands, ExportAndImportDirRefuseBadArguments) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString document = sampleDocument(dir);
+    const QStringList bad[] = {
+        {"export", document},
+        {"export", document, dir, "--format", "doc"},
+        {"export", document, dir, "--node"},
+        {"import-dir", dir},
+        {"import-dir", dir, dir + "x.bnl", "--types", "pdf"},
+    };
+    for (const QStringList& args : bad)
+        EXPECT_EQ(runTool(args).exitCode, 2) << args.join(u' ').toStdString();
+    const ToolRun noNode = runTool({"export", document, dir + "out", "--node", "77"});
+    EXPECT_EQ(noNode.exitCode, 1);
+    EXPECT_TRUE(noNode.err.contains("no node with the id 77")) << noNode.err.toStdString();
+    const ToolRun noFolder = runTool({"import-dir", dir + "missing", dir + "new.bnl"});
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir + "new.bnl"));
+}

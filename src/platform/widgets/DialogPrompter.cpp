@@ -6,11 +6,18 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 QString appTitle() {
     const QString name = QApplication::applicationDisplayName();
     return name.isEmpty() ? QStringLiteral("Varnel") : name;
+}
+
+// "rtf" for the filter "Rich Text Format (*.rtf)": the extension of its first pattern.
+QString firstFilterSuffix(const QString& filter) {
+    static const QRegularExpression kPattern(QStringLiteral("\\(\\*\\.([^ ;)*?]+)"));
+    return kPattern.match(filter).captured(1);
 }
 } // namespace
 
@@ -52,6 +59,14 @@ QString DialogPrompter::saveFileName(const QString& title, const QString& direct
     QFileDialog dialog(m_parent, title, directory, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    // With a default extension, choosing a file type makes that type's extension the default.
+    if (!defaultSuffix.isEmpty())
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& chosen) {
+                             const QString suffix = firstFilterSuffix(chosen);
+                             if (!suffix.isEmpty())
+                                 dialog.setDefaultSuffix(suffix);
+                         });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -5,6 +5,7 @@
 #include "ShellInstall.h"
 #include "TfrmBrindle.h"
 
+#include "conversion/widgets/ImportExportInstall.h"
 #include "document/widgets/DocumentParts.h"
 #include "document/widgets/TreePaneInstall.h"
 #include "editing/widgets/EditingInstall.h"
@@ -29,6 +30,7 @@ void installMainWindowParts(TfrmBrindle& window) {
     installStyles(context, pages);
     installFindAndLinks(context, pages);
     installProperties(context, pages);
+    installImportExport(context, pages);
     installStories(context);
     installSpelling(context);
 }

@@ -397,9 +397,7 @@ TEST(CommandTable, CommandsStillWithoutHandlerAreTheseUntilTheirFeaturesArrive) 
     ShellTestWindow w;
     ASSERT_TRUE(w.table().hasHandler(QStringLiteral("FileSave")));
     // Each feature that arrives connects its commands and takes them off this list.
-    const QStringList pending = {"ImportDirTree",  "FilePrint",       "FilePrintSetup",
-                                 "ImportDocument", "ExportDocument",  "TreePrint",
-                                 "ExportNode2",    "FilePrintPreview"};
+    const QStringList pending = {"FilePrint", "FilePrintSetup", "TreePrint", "FilePrintPreview"};
     EXPECT_EQ(w.table().pendingCommands().join(u' ').toStdString(),
               pending.join(u' ').toStdString());
 }

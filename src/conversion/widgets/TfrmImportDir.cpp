@@ -1,0 +1,108 @@
+#include "TfrmImportDir.h"
+
+#include "FolderChooser.h"
+
+#include "platform/AppSettings.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kDirectoryKey = QStringLiteral("dirs.Directory");
+const QString kActiveControlKey = QStringLiteral("ActiveControl");
+
+std::unique_ptr<QSettings> importSettings() {
+    return AppSettings::open(QString::fromLatin1(AppSettings::kTransferApplication),
+                             QStringLiteral("ImportDir"));
+}
+
+QString checkedKey(const QCheckBox* box) {
+    return box->objectName() + QStringLiteral(".Checked");
+}
+} // namespace
+
+TfrmImportDir::TfrmImportDir(QWidget* parent)
+    : QDialog(parent), m_dirs(new FolderChooser(this)),
+      m_chkRecursive(new QCheckBox(QStringLiteral("Import Subdirectories As Well"), this)),
+      m_chkRTF(typeBox(QStringLiteral("chkRTF"), QStringLiteral("Import &RTF Files"))),
+      m_chkTXT(typeBox(QStringLiteral("chkTXT"), QStringLiteral("Import &Txt Files"))),
+      m_chkHTML(typeBox(QStringLiteral("chkHTML"), QStringLiteral("Import &HTML Files"))) {
+    setObjectName(QStringLiteral("TfrmImportDir"));
+    setWindowTitle(QStringLiteral("Import From Directory"));
+    m_dirs->setObjectName(QStringLiteral("dirs"));
+    m_chkRecursive->setObjectName(QStringLiteral("chkRecursive"));
+    m_chkHTML->setEnabled(false);
+    m_chkHTML->setVisible(false);
+    connect(m_chkRTF, &QCheckBox::clicked, this, [this] { keepOneTypeChecked(m_chkRTF); });
+    connect(m_chkTXT, &QCheckBox::clicked, this, [this] { keepOneTypeChecked(m_chkTXT); });
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    QPushButton* cancel =
+        buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Please select folder to import from"), this));
+    layout->addWidget(m_chkRecursive);
+    layout->addWidget(m_dirs);
+    layout->addWidget(m_chkRTF);
+    layout->addWidget(m_chkTXT);
+    layout->addWidget(m_chkHTML);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    readSettings();
+}
+
+QCheckBox* TfrmImportDir::typeBox(const QString& name, const QString& text) {
+    auto* box = new QCheckBox(text, this);
+    box->setObjectName(name);
+    box->setChecked(true);
+    return box;
+}
+
+void TfrmImportDir::keepOneTypeChecked(QCheckBox* clicked) {
+    if (!m_chkRTF->isChecked() && !m_chkTXT->isChecked() && !m_chkHTML->isChecked())
+        clicked->setChecked(true);
+}
+
+FolderTree::ImportOptions TfrmImportDir::importOptions() const {
+    FolderTree::ImportOptions options;
+    options.folder = m_dirs->directory();
+    options.recursive = m_chkRecursive->isChecked();
+    options.rtf = m_chkRTF->isChecked();
+    options.text = m_chkTXT->isChecked();
+    options.html = m_chkHTML->isChecked();
+    return options;
+}
+
+void TfrmImportDir::done(int result) {
+    writeSettings();
+    QDialog::done(result);
+}
+
+void TfrmImportDir::readSettings() {
+    const auto settings = importSettings();
+    m_dirs->setDirectory(settings->value(kDirectoryKey).toString());
+    for (QCheckBox* box : {m_chkRecursive, m_chkRTF, m_chkTXT, m_chkHTML})
+        box->setChecked(settings->value(checkedKey(box), box->isChecked()).toBool());
+    const QString active = settings->value(kActiveControlKey).toString();
+    if (auto* control = findChild<QWidget*>(active); control && !active.isEmpty())
+        control->setFocus();
+}
+
+void TfrmImportDir::writeSettings() const {
+    const auto settings = importSettings();
+    settings->setValue(kDirectoryKey, m_dirs->directory());
+    for (const QCheckBox* box : {m_chkRecursive, m_chkRTF, m_chkTXT, m_chkHTML})
+        settings->setValue(checkedKey(box), box->isChecked());
+    QWidget* focus = focusWidget();
+    settings->setValue(kActiveControlKey, focus ? focus->objectName() : QString());
+}

@@ -1,0 +1,161 @@
+#include "conversion/widgets/FolderChooser.h"
+#include "conversion/widgets/TfrmExportNodes.h"
+#include "conversion/widgets/TfrmImportDir.h"
+#include "shell/widgets/ShellTestWindow.h"
+#include "shell/widgets/StatusBar.h"
+
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "TreeShape.h"
+#include "document/Workspace.h"
+#include "editing/RtfFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString treeOf(ShellTestWindow& w) {
+    return TreeShape::describe(w.session.tree().invisibleRootItem());
+}
+
+// The commands need a document that has a file.
+void giveDocumentAFile(ShellTestWindow& w) {
+    w.session.setDocumentPath(TestEnvironment::freshDir() + QStringLiteral("story.bnl"));
+    w.shell->updateCommandStates();
+}
+
+// Runs `drive` on the modal dialog of type T that the next command opens (the busy state lets
+// events through before the dialog shows, so the timer waits for it).
+template <typename T> void whenDialogOpens(const std::function<void(T&)>& drive) {
+    auto* timer = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, drive] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog && ++*waited < 500)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        ASSERT_NE(dialog, nullptr);
+        drive(*dialog);
+    });
+    timer->start(10);
+}
+
+TEST(ImportExportWindow, ExportNodeToDirectoryWritesTheSelectedBranchWithTheShownPage) {
+    ShellTestWindow w;
+    QStandardItem* book = Workspace::AddNewNode(w.session, w.session.tree().item(0), "Book");
+    Workspace::AddNewNode(w.session, book, "Chapter");
+    w.tree->setCurrentIndex(w.session.tree().indexFromItem(book));
+    w.editor->setFocus();
+    QTest::keyClicks(w.editor, QStringLiteral("Typed and not yet stored"));
+    giveDocumentAFile(w);
+    const QString out = TestEnvironment::freshDir();
+
+    QString title;
+    whenDialogOpens<TfrmExportNodes>([&](TfrmExportNodes& dialog) {
+        title = dialog.windowTitle();
+        dialog.dirs()->setDirectory(out);
+        dialog.cboType()->setEditText(QStringLiteral("TXT"));
+        dialog.accept();
+    });
+    w.action("ExportNode2")->trigger();
+
+    EXPECT_EQ(title, QStringLiteral("Export Nodes As Dir"));
+    EXPECT_EQ(TestFiles::readBytes(out + "Book.txt"), "Typed and not yet stored");
+    EXPECT_TRUE(QFileInfo::exists(out + "Book/Chapter.txt"));
+    EXPECT_FALSE(w.window->isBusy());
+    EXPECT_TRUE(w.window->shell().statusBar().exportProgress().isEmpty());
+
+    // The dialog comes back with the choices of the last run.
+    TfrmExportNodes again(w.window.get());
+    EXPECT_EQ(again.exportFolder(), QDir::cleanPath(out) + u'/');
+    EXPECT_EQ(again.exportType(), QStringLiteral("txt"));
+}
+
+TEST(ImportExportWindow, ImportDirectoryBuildsNodesAndSaysItIsComplete) {
+    const QString in = TestEnvironment::freshDir();
+    QDir().mkpath(in + "Part");
+    TestFiles::writeBytes(in + "Part/Scene.txt", "scene text");
+    TestFiles::writeBytes(in + "Part/Part.rtf", "{\\rtf1 part page}");
+    ShellTestWindow w;
+    w.tree->setCurrentIndex(w.session.tree().index(0, 0));
+    giveDocumentAFile(w);
+    w.session.setModified(false);
+
+    QString title;
+    whenDialogOpens<TfrmImportDir>([&](TfrmImportDir& dialog) {
+        title = dialog.windowTitle();
+        EXPECT_FALSE(dialog.chkHTML()->isVisible());
+        dialog.dirs()->setDirectory(in);
+        dialog.chkRecursive()->setChecked(true);
+        dialog.accept();
+    });
+    w.prompter.expectMessage(ScriptedPrompter::Kind::Information, "Directory Import Complete");
+    w.action("ImportDirTree")->trigger();
+
+    EXPECT_EQ(title, QStringLiteral("Import From Directory"));
+    EXPECT_EQ(treeOf(w), QStringLiteral("Root(Part(Scene))"));
+    EXPECT_TRUE(w.session.isModified());
+    EXPECT_FALSE(w.window->isBusy());
+
+    // Cancelled, the dialog changes nothing but still reports the import complete.
+    whenDialogOpens<TfrmImportDir>([](TfrmImportDir& dialog) { dialog.reject(); });
+    w.prompter.expectMessage(ScriptedPrompter::Kind::Information, "Directory Import Complete");
+    w.action("ImportDirTree")->trigger();
+    EXPECT_EQ(treeOf(w), QStringLiteral("Root(Part(Scene))"));
+    EXPECT_TRUE(w.prompter.done());
+}
+
+TEST(ImportExportWindow, ImportDialogKeepsOneTypeChosen) {
+    TfrmImportDir dialog;
+    dialog.chkHTML()->setChecked(false);
+    dialog.chkRTF()->click();
+    EXPECT_FALSE(dialog.chkRTF()->isChecked());
+    dialog.chkTXT()->click();
+    EXPECT_TRUE(dialog.chkTXT()->isChecked()) << "the last type cannot be taken away";
+    dialog.chkHTML()->setChecked(true);
+    dialog.chkTXT()->click();
+    EXPECT_FALSE(dialog.chkTXT()->isChecked()) << "the hidden HTML box still counts";
+}
+
+TEST(ImportExportWindow, PageImportAndExportFollowTheFileType) {
+    const QString dir = TestEnvironment::freshDir();
+    ShellTestWindow w;
+    w.tree->setCurrentIndex(w.session.tree().index(0, 0));
+    w.setText(QStringLiteral("Grüße aus Köln"));
+    giveDocumentAFile(w);
+
+    for (const char* name : {"page.txt", "page.htm", "page.rtf"}) {
+        w.prompter.expectSaveFile(dir + name);
+        w.action("ExportDocument")->trigger();
+    }
+    EXPECT_EQ(TestFiles::readBytes(dir + "page.txt"), "Gr\xfc\xdf"
+                                                      "e aus K\xf6ln");
+    EXPECT_TRUE(TestFiles::readBytes(dir + "page.htm").contains("<TITLE>page</TITLE>"));
+    QTextDocument saved;
+    ASSERT_TRUE(RtfFile::load(dir + "page.rtf", saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Grüße aus Köln"));
+
+    TestFiles::writeBytes(dir + "in.html", "<p>From <b>the web</b></p>");
+    w.prompter.expectOpenFile(dir + "in.html");
+    w.action("ImportDocument")->trigger();
+    EXPECT_EQ(w.editor->toPlainText().trimmed(), QStringLiteral("From the web"));
+    EXPECT_TRUE(w.session.textPage().isModified());
+
+    w.prompter.expectOpenFile(dir + "missing.rtf");
+    w.prompter.expectMessage(ScriptedPrompter::Kind::Error, "missing.rtf");
+    w.action("ImportDocument")->trigger();
+    EXPECT_EQ(w.editor->toPlainText().trimmed(), QStringLiteral("From the web"))
+        << "a failed import keeps the page";
+}
+
+} // namespace
