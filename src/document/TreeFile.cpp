@@ -46,6 +46,8 @@ const QString kInvalidStream = QStringLiteral("Invalid stream format");
 const QString kReadError = QStringLiteral("Stream read error");
 const QString kInvalidValue = QStringLiteral("Invalid property value");
 const QString kDamagedNode = QStringLiteral("Damaged node record");
+const QString kTooDeep =
+    QStringLiteral("The tree of articles is nested deeper than %1 levels").arg(kMaxTreeDepth);
 
 // Little-endian writer of the stream's primitives.
 class StreamWriter {
@@ -280,8 +282,9 @@ bool skipValue(StreamReader& r, quint8 type) {
     }
 }
 
-QStandardItem* makeNode(const QByteArray& caption, int nodeId, int iconIndex) {
-    auto* item = new QStandardItem(TextEncoding::decode(caption));
+QStandardItem* makeNode(const QByteArray& caption, Captions captions, int nodeId, int iconIndex) {
+    auto* item = new QStandardItem(captions == Captions::Utf8 ? QString::fromUtf8(caption)
+                                                              : TextEncoding::decode(caption));
     item->setEditable(false);
     NodeTreeModel::setNodeId(item, nodeId);
     NodeTreeModel::setIconIndex(item, iconIndex);
@@ -290,7 +293,8 @@ QStandardItem* makeNode(const QByteArray& caption, int nodeId, int iconIndex) {
 
 // Parses the node data into detached items. Reading stops at the first damaged record or at an
 // early end; the nodes read before stay. Returns an error text or an empty one.
-QString parseNodeData(const QByteArray& data, QList<QStandardItem*>& topLevel, int& nodesRead) {
+QString parseNodeData(const QByteArray& data, Captions captions, QList<QStandardItem*>& topLevel,
+                      int& nodesRead) {
     StreamReader r(data);
     const qint32 topCount = r.i32();
     if (r.failed)
@@ -321,17 +325,37 @@ QString parseNodeData(const QByteArray& data, QList<QStandardItem*>& topLevel, i
         const QByteArray caption = r.bytes(captionLength);
         if (r.failed)
             return kReadError;
-        QStandardItem* item = makeNode(caption, nodeId, icon);
+        QStandardItem* item = makeNode(caption, captions, nodeId, icon);
         ++nodesRead;
         if (open.back().parent)
             open.back().parent->appendRow(item);
         else
             topLevel.append(item);
         --open.back().remaining;
-        if (childCount > 0)
+        if (childCount > 0) {
+            // `open` holds the top level and one entry per ancestor of the children to come.
+            if (open.size() >= static_cast<size_t>(kMaxTreeDepth))
+                return kTooDeep;
             open.push_back({item, childCount});
+        }
     }
     return {};
+}
+
+QByteArray utf8Truncated(const QString& text, int maxBytes) {
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() <= maxBytes)
+        return utf8;
+    int cut = maxBytes;
+    // Step back over continuation bytes so the cut lands on a character boundary.
+    while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)
+        --cut;
+    return utf8.left(cut);
+}
+
+QString markerBeside(const QString& treePath) {
+    const qsizetype slash = treePath.lastIndexOf(u'/');
+    return treePath.left(slash + 1) + kUtf8CaptionsMarker;
 }
 
 void replaceTree(NodeTreeModel& tree, const QList<QStandardItem*>& topLevel) {
@@ -346,12 +370,29 @@ bool captionFits(const QString& caption) {
     return TextEncoding::encode(caption).size() <= kMaxCaptionBytes;
 }
 
+Captions captionEncodingFor(const NodeTreeModel& tree) {
+    bool utf8 = false;
+    tree.forEachNode([&](QStandardItem* item) {
+        const QString caption = NodeTreeModel::caption(item);
+        if (!utf8 && (!TextEncoding::fitsCp1252(caption) ||
+                      !TextEncoding::readsBackAsCp1252(TextEncoding::encodeCp1252(caption))))
+            utf8 = true;
+    });
+    return utf8 ? Captions::Utf8 : Captions::Cp1252OrGuess;
+}
+
 QByteArray encodeNodeData(const NodeTreeModel& tree) {
+    return encodeNodeData(tree, captionEncodingFor(tree));
+}
+
+QByteArray encodeNodeData(const NodeTreeModel& tree, Captions captions) {
     StreamWriter w;
     w.i32(tree.rowCount());
     tree.forEachNode([&](QStandardItem* item) {
         const QByteArray caption =
-            TextEncoding::encodeTruncated(NodeTreeModel::caption(item), kMaxCaptionBytes);
+            captions == Captions::Utf8
+                ? utf8Truncated(NodeTreeModel::caption(item), kMaxCaptionBytes)
+                : TextEncoding::encodeTruncated(NodeTreeModel::caption(item), kMaxCaptionBytes);
         const int icon = NodeTreeModel::iconIndex(item);
         w.i32(kRecordFixedSize + static_cast<qint32>(caption.size()));
         w.i32(icon);
@@ -366,6 +407,11 @@ QByteArray encodeNodeData(const NodeTreeModel& tree) {
 }
 
 QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane) {
+    return encodeTreeStream(tree, pane, captionEncodingFor(tree));
+}
+
+QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane,
+                            Captions captions) {
     StreamWriter w;
     w.u8(0xFF);
     w.i16(10);                         // resource type: raw data
@@ -419,7 +465,7 @@ QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane)
     w.boolValue(false);
     if (tree.rowCount() > 0) {
         w.propertyName("Items.Data");
-        w.binaryValue(encodeNodeData(tree));
+        w.binaryValue(encodeNodeData(tree, captions));
     }
     w.propertyName("PrintOutTitle");
     w.stringValue("Browser");
@@ -435,6 +481,11 @@ QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane)
 
 bool applyTreeStream(const QByteArray& stream, NodeTreeModel& tree, StreamContents* contents,
                      QString* error) {
+    return applyTreeStream(stream, Captions::Cp1252OrGuess, tree, contents, error);
+}
+
+bool applyTreeStream(const QByteArray& stream, Captions captions, NodeTreeModel& tree,
+                     StreamContents* contents, QString* error) {
     StreamContents local;
     StreamContents& result = contents ? *contents : local;
     StreamReader r(stream);
@@ -464,7 +515,7 @@ bool applyTreeStream(const QByteArray& stream, NodeTreeModel& tree, StreamConten
         const qint32 length = r.i32();
         const QByteArray nodeData = r.upTo(length);
         QList<QStandardItem*> topLevel;
-        QString damage = parseNodeData(nodeData, topLevel, result.nodesRead);
+        QString damage = parseNodeData(nodeData, captions, topLevel, result.nodesRead);
         if (damage.isEmpty() && (r.failed || nodeData.size() < length))
             damage = kReadError;
         replaceTree(tree, topLevel);
@@ -477,10 +528,21 @@ bool applyTreeStream(const QByteArray& stream, NodeTreeModel& tree, StreamConten
 
 bool saveTreeFile(const NodeTreeModel& tree, const QString& path, const PaneGeometry& pane,
                   QString* error) {
+    const Captions captions = captionEncodingFor(tree);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeTreeStream(tree, pane)) < 0 ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(encodeTreeStream(tree, pane, captions)) < 0 || !file.commit())
         return Errors::fail(error, file.errorString());
+    const QString marker = markerBeside(path);
+    if (captions == Captions::Cp1252OrGuess) {
+        QFile::remove(marker);
+        return !QFile::exists(marker) ||
+               Errors::fail(error, QStringLiteral("%1 could not be removed").arg(marker));
+    }
+    QSaveFile markerFile(marker);
+    if (!markerFile.open(QIODevice::WriteOnly) ||
+        markerFile.write("The captions in Nodes.tree are UTF-8.\r\n") < 0 || !markerFile.commit())
+        return Errors::fail(error, markerFile.errorString());
     return true;
 }
 
@@ -489,7 +551,9 @@ bool loadTreeFile(const QString& path, NodeTreeModel& tree, StreamContents* cont
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Errors::fail(error, file.errorString());
-    return applyTreeStream(file.readAll(), tree, contents, error);
+    const Captions captions =
+        QFile::exists(markerBeside(path)) ? Captions::Utf8 : Captions::Cp1252OrGuess;
+    return applyTreeStream(file.readAll(), captions, tree, contents, error);
 }
 
 } // namespace TreeFile
