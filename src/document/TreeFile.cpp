@@ -282,31 +282,28 @@ bool skipValue(StreamReader& r, quint8 type) {
     }
 }
 
-QStandardItem* makeNode(const QByteArray& caption, Captions captions, int nodeId, int iconIndex) {
-    auto* item = new QStandardItem(captions == Captions::Utf8 ? QString::fromUtf8(caption)
-                                                              : TextEncoding::decode(caption));
+QStandardItem* makeNode(const NodeRecord& record) {
+    auto* item = new QStandardItem(record.caption);
     item->setEditable(false);
-    NodeTreeModel::setNodeId(item, nodeId);
-    NodeTreeModel::setIconIndex(item, iconIndex);
+    NodeTreeModel::setNodeId(item, record.nodeId);
+    NodeTreeModel::setIconIndex(item, record.iconIndex);
     return item;
 }
 
-// Parses the node data into detached items. Reading stops at the first damaged record or at an
-// early end; the nodes read before stay. Returns an error text or an empty one.
-QString parseNodeData(const QByteArray& data, Captions captions, QList<QStandardItem*>& topLevel,
-                      int& nodesRead) {
+// Reads the node data in pre-order, handing each record to `visit`. Reading stops at the first
+// damaged record or at an early end; the nodes read before were visited. Returns an error text
+// or an empty one.
+QString walkNodeData(const QByteArray& data, Captions captions, const NodeVisitor& visit,
+                     int& nodesRead) {
     StreamReader r(data);
     const qint32 topCount = r.i32();
     if (r.failed)
         return kReadError;
-    struct Open {
-        QStandardItem* parent; // null for the top level
-        qint64 remaining;
-    };
-    std::vector<Open> open{{nullptr, topCount}};
-    while (!open.empty()) {
-        if (open.back().remaining <= 0) {
-            open.pop_back();
+    std::vector<qint64> remaining{topCount}; // nodes still to come on each open level
+    NodeRecord record;
+    while (!remaining.empty()) {
+        if (remaining.back() <= 0) {
+            remaining.pop_back();
             continue;
         }
         const qint32 size = r.i32();
@@ -325,22 +322,103 @@ QString parseNodeData(const QByteArray& data, Captions captions, QList<QStandard
         const QByteArray caption = r.bytes(captionLength);
         if (r.failed)
             return kReadError;
-        QStandardItem* item = makeNode(caption, captions, nodeId, icon);
+        record.depth = int(remaining.size()) - 1;
+        record.caption =
+            captions == Captions::Utf8 ? QString::fromUtf8(caption) : TextEncoding::decode(caption);
+        record.nodeId = nodeId;
+        record.iconIndex = icon;
+        visit(record);
         ++nodesRead;
-        if (open.back().parent)
-            open.back().parent->appendRow(item);
-        else
-            topLevel.append(item);
-        --open.back().remaining;
+        --remaining.back();
         if (childCount > 0) {
-            // `open` holds the top level and one entry per ancestor of the children to come.
-            if (open.size() >= static_cast<size_t>(kMaxTreeDepth))
+            // `remaining` holds the top level and one entry per ancestor of the children to come.
+            if (remaining.size() >= static_cast<size_t>(kMaxTreeDepth))
                 return kTooDeep;
-            open.push_back({item, childCount});
+            remaining.push_back(childCount);
         }
     }
     return {};
 }
+
+// Walks the stream's properties, handing the node data of "Items.Data" to `visit`;
+// `beginNodeData` runs before each such block.
+bool walkTreeStream(const QByteArray& stream, Captions captions,
+                    const std::function<void()>& beginNodeData, const NodeVisitor& visit,
+                    StreamContents& result, QString* error) {
+    StreamReader r(stream);
+    if (r.u8() != 0xFF || r.i16() != 10 || r.failed)
+        return Errors::fail(error, kInvalidStream);
+    while (!r.failed && r.u8() != 0) { // resource name up to its 0 byte
+    }
+    r.skip(6); // memory flags and length
+    if (r.bytes(4) != "TPF0" || r.failed)
+        return Errors::fail(error, kInvalidStream);
+    r.skipShortString(); // class name
+    r.skipShortString(); // object name
+    for (;;) {
+        const QByteArray name = r.shortString();
+        if (r.failed)
+            return Errors::fail(error, kReadError);
+        if (name.isEmpty())
+            break;
+        const quint8 type = r.u8();
+        if (name != kItemsData) {
+            if (r.failed || !skipValue(r, type))
+                return Errors::fail(error, r.failed ? kReadError : kInvalidValue);
+            continue;
+        }
+        if (type != vaBinary)
+            return Errors::fail(error, kInvalidValue);
+        const qint32 length = r.i32();
+        const QByteArray nodeData = r.upTo(length);
+        beginNodeData();
+        result.hadNodeData = true;
+        QString damage = walkNodeData(nodeData, captions, visit, result.nodesRead);
+        if (damage.isEmpty() && (r.failed || nodeData.size() < length))
+            damage = kReadError;
+        if (!damage.isEmpty())
+            return Errors::fail(error, damage);
+    }
+    return true;
+}
+
+// Builds detached items from the records and puts them in the place of the tree's nodes.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(NodeTreeModel& tree) : m_tree(tree) {}
+    ~TreeBuilder() { flush(); }
+
+    void begin() {
+        flush();
+        m_started = true;
+    }
+    void add(const NodeRecord& record) {
+        QStandardItem* item = makeNode(record);
+        m_open.resize(size_t(record.depth));
+        if (m_open.empty())
+            m_topLevel.append(item);
+        else
+            m_open.back()->appendRow(item);
+        m_open.push_back(item);
+    }
+
+private:
+    void flush() {
+        if (!m_started)
+            return;
+        m_tree.removeRows(0, m_tree.rowCount());
+        for (QStandardItem* item : std::as_const(m_topLevel))
+            m_tree.appendRow(item);
+        m_topLevel.clear();
+        m_open.clear();
+        m_started = false;
+    }
+
+    NodeTreeModel& m_tree;
+    bool m_started = false;
+    QList<QStandardItem*> m_topLevel;
+    std::vector<QStandardItem*> m_open; // the last node on each level down to the newest
+};
 
 QByteArray utf8Truncated(const QString& text, int maxBytes) {
     const QByteArray utf8 = text.toUtf8();
@@ -358,10 +436,16 @@ QString markerBeside(const QString& treePath) {
     return treePath.left(slash + 1) + kUtf8CaptionsMarker;
 }
 
-void replaceTree(NodeTreeModel& tree, const QList<QStandardItem*>& topLevel) {
-    tree.removeRows(0, tree.rowCount());
-    for (QStandardItem* item : topLevel)
-        tree.appendRow(item);
+Captions captionsBeside(const QString& treePath) {
+    return QFile::exists(markerBeside(treePath)) ? Captions::Utf8 : Captions::Cp1252OrGuess;
+}
+
+bool readFile(const QString& path, QByteArray& bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Errors::fail(error, file.errorString());
+    bytes = file.readAll();
+    return true;
 }
 
 } // namespace
@@ -487,43 +571,18 @@ bool applyTreeStream(const QByteArray& stream, NodeTreeModel& tree, StreamConten
 bool applyTreeStream(const QByteArray& stream, Captions captions, NodeTreeModel& tree,
                      StreamContents* contents, QString* error) {
     StreamContents local;
-    StreamContents& result = contents ? *contents : local;
-    StreamReader r(stream);
-    if (r.u8() != 0xFF || r.i16() != 10 || r.failed)
-        return Errors::fail(error, kInvalidStream);
-    while (!r.failed && r.u8() != 0) { // resource name up to its 0 byte
-    }
-    r.skip(6); // memory flags and length
-    if (r.bytes(4) != "TPF0" || r.failed)
-        return Errors::fail(error, kInvalidStream);
-    r.skipShortString(); // class name
-    r.skipShortString(); // object name
-    for (;;) {
-        const QByteArray name = r.shortString();
-        if (r.failed)
-            return Errors::fail(error, kReadError);
-        if (name.isEmpty())
-            break;
-        const quint8 type = r.u8();
-        if (name != kItemsData) {
-            if (r.failed || !skipValue(r, type))
-                return Errors::fail(error, r.failed ? kReadError : kInvalidValue);
-            continue;
-        }
-        if (type != vaBinary)
-            return Errors::fail(error, kInvalidValue);
-        const qint32 length = r.i32();
-        const QByteArray nodeData = r.upTo(length);
-        QList<QStandardItem*> topLevel;
-        QString damage = parseNodeData(nodeData, captions, topLevel, result.nodesRead);
-        if (damage.isEmpty() && (r.failed || nodeData.size() < length))
-            damage = kReadError;
-        replaceTree(tree, topLevel);
-        result.hadNodeData = true;
-        if (!damage.isEmpty())
-            return Errors::fail(error, damage);
-    }
-    return true;
+    TreeBuilder builder(tree);
+    return walkTreeStream(
+        stream, captions, [&] { builder.begin(); },
+        [&](const NodeRecord& record) { builder.add(record); }, contents ? *contents : local,
+        error);
+}
+
+bool readTreeStream(const QByteArray& stream, const NodeVisitor& visit, StreamContents* contents,
+                    QString* error, Captions captions) {
+    StreamContents local;
+    return walkTreeStream(
+        stream, captions, [] {}, visit, contents ? *contents : local, error);
 }
 
 bool saveTreeFile(const NodeTreeModel& tree, const QString& path, const PaneGeometry& pane,
@@ -548,12 +607,16 @@ bool saveTreeFile(const NodeTreeModel& tree, const QString& path, const PaneGeom
 
 bool loadTreeFile(const QString& path, NodeTreeModel& tree, StreamContents* contents,
                   QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Errors::fail(error, file.errorString());
-    const Captions captions =
-        QFile::exists(markerBeside(path)) ? Captions::Utf8 : Captions::Cp1252OrGuess;
-    return applyTreeStream(file.readAll(), captions, tree, contents, error);
+    QByteArray bytes;
+    return readFile(path, bytes, error) &&
+           applyTreeStream(bytes, captionsBeside(path), tree, contents, error);
+}
+
+bool readTreeFile(const QString& path, const NodeVisitor& visit, StreamContents* contents,
+                  QString* error) {
+    QByteArray bytes;
+    return readFile(path, bytes, error) &&
+           readTreeStream(bytes, visit, contents, error, captionsBeside(path));
 }
 
 } // namespace TreeFile

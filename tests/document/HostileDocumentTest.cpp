@@ -84,8 +84,11 @@ void openThreeNodeDocument(OpenDocumentFixture& d, const QString& path) {
     ASSERT_TRUE(d.file.OpenDocument(path));
 }
 
+// The files of a folder, without the lock file an open document holds beside its file.
 QStringList filesIn(const QString& dir) {
-    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    names.removeIf([](const QString& name) { return name.startsWith(QStringLiteral(".~lock.")); });
+    return names;
 }
 
 } // namespace

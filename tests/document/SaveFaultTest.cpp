@@ -8,6 +8,7 @@
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -53,8 +54,11 @@ Members membersOf(const QString& archive) {
     return members;
 }
 
+// The files beside the document, without the lock file the open document holds.
 QStringList filesIn(const QString& dir) {
-    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    names.removeIf([](const QString& name) { return name.startsWith(QStringLiteral(".~lock.")); });
+    return names;
 }
 
 // Text that deflate cannot shrink much, so packing takes a while.
@@ -71,6 +75,7 @@ struct ChangedDocument {
     QString dir = TestEnvironment::freshDir();
     QString path = dir + QStringLiteral("doc.bnl");
     QByteArray oldBytes;
+    QDateTime oldModified;
     Members oldMembers;
     Members newMembers;
 
@@ -84,6 +89,7 @@ struct ChangedDocument {
         EXPECT_TRUE(d.file.SaveDocument(path));
         EXPECT_TRUE(d.file.OpenDocument(path));
         oldBytes = fileBytes(path);
+        oldModified = QFileInfo(path).lastModified();
         oldMembers = membersOf(path);
         // The new document: every page changed and one node more.
         for (int id = 1; id <= nodes + 1; ++id)
@@ -97,7 +103,13 @@ struct ChangedDocument {
         EXPECT_EQ(newMembers.size(), oldMembers.size() + 1);
     }
 
-    void restoreOldDocument() { ASSERT_TRUE(putFile(path, oldBytes)); }
+    // The old document as it was opened, its time too: the open document sees no change on disk.
+    void restoreOldDocument() {
+        ASSERT_TRUE(putFile(path, oldBytes));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(oldModified, QFileDevice::FileModificationTime));
+    }
 
     // The document file is the complete old or the complete new document.
     void expectOldOrNew(const char* when) {
@@ -169,7 +181,10 @@ TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewDocument) {
         doc.expectOldOrNew("after the kill");
         // A later save finds its way past whatever the killed one left, and leaves nothing.
         const bool staleTemporary = QFileInfo::exists(DocumentFile::temporaryPathFor(doc.path));
+        const bool changedOnDisk = !(DocumentFile::diskStateOf(doc.path) == doc.d.file.diskState());
         const int later = runInChild([&] {
+            if (changedOnDisk) // the killed save had put the new document in place
+                doc.d.prompter.expectConfirm(QStringLiteral("changed on disk"), true);
             if (staleTemporary)
                 doc.d.prompter.expectConfirm(DocumentFile::kStaleTemporaryQuestion, true);
             return doc.d.file.SaveDocument(doc.path) && doc.d.prompter.done() ? 0 : 1;
