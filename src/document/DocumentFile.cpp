@@ -41,6 +41,9 @@ private:
 
 } // namespace
 
+const QString DocumentFile::kStaleTemporaryQuestion =
+    QStringLiteral("Overwrite Old Temporary File ?");
+
 DocumentFile::DocumentFile(DocumentSession& session, NodePages& pages, QObject* parent)
     : QObject(parent), m_session(session), m_pages(pages) {}
 
@@ -66,7 +69,8 @@ QStringList DocumentFile::memberList() const {
             if (existing.contains(id + extension))
                 names.insert(id + extension);
     });
-    for (const QString& name : {kTreeFileName, kFileProperties, kBookmarks})
+    for (const QString& name :
+         {kTreeFileName, kFileProperties, kBookmarks, TreeFile::kUtf8CaptionsMarker})
         if (existing.contains(name))
             names.insert(name);
     QStringList members;
@@ -95,7 +99,7 @@ bool DocumentFile::SaveDocument(const QString& path) {
     {
         BusyScope busy(m_session.host());
         m_pages.StoreCurrentPages();
-        saved = writeDocumentFile(path);
+        saved = writeDocumentFile(path, previousPath);
     }
     m_session.setSaving(false);
     if (saved) {
@@ -111,7 +115,72 @@ bool DocumentFile::SaveDocument(const QString& path) {
     return saved;
 }
 
-bool DocumentFile::writeDocumentFile(const QString& path) {
+QString DocumentFile::saveTargetFor(const QString& path) {
+    // A link stays a link: the file it names is the one replaced, in its own folder.
+    QString target = path;
+    for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); ++hops) {
+        const QString canonical = QFileInfo(target).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return canonical;
+        target = QFileInfo(target).symLinkTarget(); // a link to a file not yet written
+    }
+    return target;
+}
+
+void DocumentFile::removeInterruptedSaveLeftovers(const QString& temporary) {
+    // The ZIP library writes "<temporary>.XXXXXX" and renames it when done; a save ended by a
+    // crash or a kill leaves it behind. Only names of exactly that pattern are this document's.
+    const QFileInfo info(temporary);
+    const QString prefix = info.fileName() + u'.';
+    const QDir dir = info.dir();
+    const QStringList names =
+        dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QString suffix = name.mid(prefix.size());
+        const bool random = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+            return c.isLetterOrNumber() && c.unicode() < 0x80;
+        });
+        if (random && !QFileInfo(dir.filePath(name)).isSymLink())
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+bool DocumentFile::restoreMissingMembers(const QString& sourceDocument) {
+    QDir().mkpath(m_session.workDir()); // a cleaner may have taken the whole folder
+    QSet<QString> belonging{kFileProperties, kBookmarks};
+    m_session.tree().forEachNode([&](QStandardItem* item) {
+        const QString id = QString::number(NodeTreeModel::nodeId(item));
+        for (const char* extension : {".rtf", ".matrix", ".jpg", ".ini"})
+            belonging.insert(id + QLatin1String(extension));
+    });
+    const QDir workDir(m_session.workDir());
+    QStringList missing;
+    for (const QString& name : m_session.documentMembers())
+        if (belonging.contains(name) && !QFileInfo::exists(workDir.filePath(name)))
+            missing.append(name);
+    if (missing.isEmpty())
+        return true;
+    // They are still in the document file the workspace came from.
+    if (!sourceDocument.isEmpty())
+        ZipDocument::extractAll(sourceDocument, m_session.workDir(), missing, nullptr);
+    QStringList lost;
+    for (const QString& name : std::as_const(missing))
+        if (!QFileInfo::exists(workDir.filePath(name)))
+            lost.append(name);
+    if (lost.isEmpty())
+        return true;
+    lost.sort();
+    m_session.prompter().error(
+        QStringLiteral("The document was not saved: the pages %1 have gone from the workspace "
+                       "folder and could not be taken from the document file either. Saving "
+                       "now would lose them.")
+            .arg(lost.join(QStringLiteral(", "))));
+    return false;
+}
+
+bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceDocument) {
+    if (!restoreMissingMembers(sourceDocument))
+        return false;
     const QString treePath = m_session.workDir() + kTreeFileName;
     const QRect paneRect = m_session.host().treePaneGeometry();
     const TreeFile::PaneGeometry pane{paneRect.x(), paneRect.y(), paneRect.width(),
@@ -121,17 +190,22 @@ bool DocumentFile::writeDocumentFile(const QString& path) {
         return false;
     }
     const QStringList members = memberList();
-    const QString temporary = temporaryPathFor(path);
-    if (QFileInfo::exists(temporary) &&
-        m_session.prompter().confirm(QStringLiteral("Overwrite Old Temporary File ?")))
+    const QString target = saveTargetFor(path);
+    const QString temporary = temporaryPathFor(target);
+    removeInterruptedSaveLeftovers(temporary);
+    if (QFileInfo::exists(temporary) && m_session.prompter().confirm(kStaleTemporaryQuestion))
         QFile::remove(temporary);
     QString error;
     if (!ZipDocument::writeArchive(temporary, members, &error) ||
-        !ZipDocument::replaceTarget(temporary, path, &error)) {
+        !ZipDocument::replaceTarget(temporary, target, &error)) {
         m_session.prompter().error(QStringLiteral("The document could not be saved to %1:\n%2")
                                        .arg(QDir::toNativeSeparators(path), error));
         return false;
     }
+    QSet<QString> written;
+    for (const QString& member : members)
+        written.insert(QFileInfo(member).fileName());
+    m_session.setDocumentMembers(written);
     return true;
 }
 
@@ -151,6 +225,10 @@ void DocumentFile::finishSave(const QString& path, int rememberedNode) {
 }
 
 bool DocumentFile::OpenDocument(const QString& path) {
+    if (!path.isEmpty() && QFileInfo(path).isDir()) {
+        reportOpenFailure(path, QStringLiteral("it is a folder, not a Varnel document"));
+        return false;
+    }
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     DocumentLock lockOfPath;
@@ -191,6 +269,7 @@ bool DocumentFile::OpenDocument(const QString& path) {
     Q_EMIT documentFileUsed(path);
     adoptWorkspace(workDir, path, documentCaption(path));
     settleAccess(path, access, lockOfPath);
+    m_session.setDocumentMembers(QSet<QString>(unpacked.written.begin(), unpacked.written.end()));
     return true;
 }
 

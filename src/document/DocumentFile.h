@@ -21,6 +21,9 @@ class DocumentFile : public QObject {
 public:
     DocumentFile(DocumentSession& session, NodePages& pages, QObject* parent = nullptr);
 
+    // Asked when the temporary save file of the target is left from an interrupted save.
+    static const QString kStaleTemporaryQuestion;
+
     // OpenDocument: the document is unpacked into a fresh workspace and checked there first;
     // false when no file exists at `path` or it cannot be opened (the error is shown), and the
     // open document then stays as it was. After opening, the first node's pages are shown.
@@ -55,10 +58,16 @@ public:
     bool offerToSave();
 
     // The full paths of the files a save packs, sorted without regard to case: the node files
-    // of every node in the tree, then "Nodes.tree", "File.ini" and "Bookmarks.ini" as present.
+    // of every node in the tree, then "Nodes.tree", "File.ini", "Bookmarks.ini" and the UTF-8
+    // captions marker of the tree file as present.
     QStringList memberList() const;
     // The temporary save file of `target`: its extension changed to ".~bnl".
     static QString temporaryPathFor(const QString& target);
+    // The file a save to `path` replaces: `path`, or the file a symbolic link there names.
+    static QString saveTargetFor(const QString& path);
+    // Deletes what an interrupted save of the ZIP library left beside `temporary`: files named
+    // `temporary` + "." + six letters or digits, and nothing else.
+    static void removeInterruptedSaveLeftovers(const QString& temporary);
 
     // True while a save runs (the session's isSaving()): the window refuses to close meanwhile.
     bool isSaving() const;
@@ -105,7 +114,11 @@ Q_SIGNALS:
 private:
     enum class Access { None, Write, ReadOnly };
 
-    bool writeDocumentFile(const QString& path);
+    bool writeDocumentFile(const QString& path, const QString& sourceDocument);
+    // Before a save: every member the document file had that still belongs to a node must be in
+    // the workspace; a missing one is taken from `sourceDocument`. False (and the person told)
+    // when one cannot be had, so no save writes a document with fewer pages unasked.
+    bool restoreMissingMembers(const QString& sourceDocument);
     void finishSave(const QString& path, int rememberedNode);
     // How the file at `path` may be opened: its lock goes to `candidate` (unless this program
     // holds it already); asks whether to open it read-only when another program holds it.

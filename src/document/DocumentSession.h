@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTextDocument>
 
@@ -58,6 +59,12 @@ public:
     bool isModified() const { return m_modified; }
     // Sets the modified flag and tells the window (save indicator, command states).
     void setModified(bool modified);
+    // The members of the document file the workspace was unpacked from or last saved to, as far
+    // as the workspace should still hold them: a save takes a missing one from that file.
+    const QSet<QString>& documentMembers() const { return m_documentMembers; }
+    void setDocumentMembers(const QSet<QString>& names) { m_documentMembers = names; }
+    // The workspace file `name` was removed on purpose (a new node reusing an id).
+    void forgetDocumentMember(const QString& name) { m_documentMembers.remove(name); }
     // A save is running: the window must not close.
     bool isSaving() const { return m_saving; }
     void setSaving(bool saving) { m_saving = saving; }
@@ -82,6 +89,7 @@ private:
     QString m_documentPath;
     QString m_workspaceRoot;
     QString m_workDir;
+    QSet<QString> m_documentMembers;
     int m_currentNodeId = 0;
     bool m_modified = false;
     bool m_saving = false;

@@ -25,6 +25,8 @@ bool LegacyImport::ImportLegacyDocument(const QString& path) {
         return false;
     Host& host = m_session.host();
     QString error;
+    QString extractError;
+    bool extractedWhole = false;
     const QString workDir = Workspace::NewDocumentWorkspace(m_session, path);
     if (workDir.isEmpty()) {
         error = QStringLiteral("no workspace folder could be created");
@@ -37,17 +39,28 @@ bool LegacyImport::ImportLegacyDocument(const QString& path) {
         };
         QString folder = workDir;
         folder.chop(1); // the archive extracts into the folder without its trailing separator
-        if (zlb.Open(path))
-            zlb.ExtractAll(folder);
+        extractedWhole = zlb.Open(path) && zlb.ExtractAll(folder);
+        extractError = zlb.errorString();
         zlb.Close();
         host.setBusy(false);
-        DocumentFile::holdsTree(workDir, &error);
+        if (!DocumentFile::holdsTree(workDir, &error) && !extractError.isEmpty())
+            error = extractError;
     }
     if (!error.isEmpty()) {
         // The open document stays as it was.
         Workspace::DeleteDirectoryTree(workDir);
         m_documentFile.reportOpenFailure(path, error);
         return false;
+    }
+    if (!extractedWhole) {
+        // What could be read opens as a new document, so no save replaces a document by it
+        // unasked.
+        m_documentFile.adoptWorkspace(workDir, QString(), QStringLiteral("Varnel"));
+        m_session.prompter().warning(
+            QStringLiteral("%1 could not be read completely:\n%2\nWhat could be read is open as "
+                           "a new document; save it under a new name.")
+                .arg(QDir::toNativeSeparators(path), extractError));
+        return true;
     }
     const QString documentPath = documentPathFor(path);
     m_documentFile.announceDocumentFile(documentPath);

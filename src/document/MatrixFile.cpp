@@ -5,6 +5,7 @@
 #include "platform/TextEncoding.h"
 
 #include <QFile>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 namespace MatrixFile {
@@ -98,19 +99,68 @@ QList<QStringList> parse(const QString& text) {
     return rows;
 }
 
+bool parseBounded(const QString& text, QList<QStringList>& rows, QString* error) {
+    const QString tooLarge =
+        QStringLiteral("the grid is larger than %1 rows, %2 columns or %3 cells")
+            .arg(kMaxRows)
+            .arg(kMaxColumns)
+            .arg(kMaxCells);
+    rows.clear();
+    qsizetype start = 0;
+    qsizetype columns = 1;
+    const qsizetype n = text.size();
+    while (start < n) {
+        if (rows.size() >= kMaxRows)
+            return Errors::fail(error, tooLarge);
+        qsizetype end = start;
+        while (end < n && text.at(end) != u'\r' && text.at(end) != u'\n')
+            ++end;
+        // A line cannot have more fields than separators + 1: check before splitting it.
+        if (QStringView(text).mid(start, end - start).count(u'|') >= kMaxColumns &&
+            parseRow(text.mid(start, end - start)).size() > kMaxColumns)
+            return Errors::fail(error, tooLarge);
+        rows.append(parseRow(text.mid(start, end - start)));
+        columns = std::max(columns, rows.last().size());
+        if (qint64(rows.size()) * columns > kMaxCells)
+            return Errors::fail(error, tooLarge);
+        start = end + (end + 1 < n && text.at(end) == u'\r' && text.at(end + 1) == u'\n' ? 2 : 1);
+    }
+    if (rows.isEmpty())
+        rows.append(QStringList{QString()});
+    return true;
+}
+
+namespace {
+
+// The model's reset announcements, which only the model itself may send.
+struct ResetAccess : QStandardItemModel {
+    using QStandardItemModel::beginResetModel;
+    using QStandardItemModel::endResetModel;
+};
+
+} // namespace
+
 void fill(QStandardItemModel& grid, const QList<QStringList>& rows) {
     qsizetype columns = 1;
     for (const QStringList& row : rows)
         columns = std::max(columns, row.size());
-    grid.clear();
-    grid.setRowCount(static_cast<int>(rows.size()));
-    grid.setColumnCount(static_cast<int>(columns));
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList& row = rows.at(r);
-        for (int c = 0; c < row.size(); ++c)
-            if (!row.at(c).isEmpty())
-                grid.setItem(r, c, new QStandardItem(row.at(c)));
+    // One reset instead of a signal per cell: with a view attached, a large grid would otherwise
+    // take minutes.
+    (grid.*(&ResetAccess::beginResetModel))();
+    {
+        const QSignalBlocker quiet(grid);
+        grid.setRowCount(0);
+        grid.setColumnCount(0);
+        grid.setRowCount(static_cast<int>(rows.size()));
+        grid.setColumnCount(static_cast<int>(columns));
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList& row = rows.at(r);
+            for (int c = 0; c < row.size(); ++c)
+                if (!row.at(c).isEmpty())
+                    grid.setItem(r, c, new QStandardItem(row.at(c)));
+        }
     }
+    (grid.*(&ResetAccess::endResetModel))();
 }
 
 bool writeMatrixFile(const QStandardItemModel& grid, const QString& path, QString* error) {
@@ -125,7 +175,10 @@ bool readMatrixFile(const QString& path, QStandardItemModel& grid, QString* erro
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Errors::fail(error, file.errorString());
-    fill(grid, parse(TextEncoding::decode(bytes)));
+    QList<QStringList> rows;
+    if (!parseBounded(TextEncoding::decode(bytes), rows, error))
+        return false;
+    fill(grid, rows);
     return true;
 }
 

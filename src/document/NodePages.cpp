@@ -191,8 +191,19 @@ void NodePages::loadTextPage(int nodeId) {
 
 void NodePages::loadMatrixPage(int nodeId) {
     const QString path = m_session.nodeFilePath(nodeId, QStringLiteral(".matrix"));
-    if (!QFileInfo::exists(path) || !MatrixFile::readMatrixFile(path, m_session.matrixPage()))
-        MatrixFile::clearMatrix(m_session.matrixPage());
+    // A node without a grid file starts from the start-up size, so one large grid does not
+    // spread to every node shown after it.
+    if (!QFileInfo::exists(path)) {
+        MatrixFile::resetToDefault(m_session.matrixPage());
+        return;
+    }
+    QString error;
+    if (MatrixFile::readMatrixFile(path, m_session.matrixPage(), &error))
+        return;
+    MatrixFile::resetToDefault(m_session.matrixPage());
+    if (QFileInfo(path).isFile()) // an unreadable file shows an empty grid silently
+        m_session.prompter().warning(
+            QStringLiteral("The grid page of this article is not shown: %1.").arg(error));
 }
 
 void NodePages::loadImagePage(int nodeId) {

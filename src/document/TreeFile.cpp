@@ -46,6 +46,8 @@ const QString kInvalidStream = QStringLiteral("Invalid stream format");
 const QString kReadError = QStringLiteral("Stream read error");
 const QString kInvalidValue = QStringLiteral("Invalid property value");
 const QString kDamagedNode = QStringLiteral("Damaged node record");
+const QString kTooDeep =
+    QStringLiteral("The tree of articles is nested deeper than %1 levels").arg(kMaxTreeDepth);
 
 // Little-endian writer of the stream's primitives.
 class StreamWriter {
@@ -291,7 +293,8 @@ QStandardItem* makeNode(const NodeRecord& record) {
 // Reads the node data in pre-order, handing each record to `visit`. Reading stops at the first
 // damaged record or at an early end; the nodes read before were visited. Returns an error text
 // or an empty one.
-QString walkNodeData(const QByteArray& data, const NodeVisitor& visit, int& nodesRead) {
+QString walkNodeData(const QByteArray& data, Captions captions, const NodeVisitor& visit,
+                     int& nodesRead) {
     StreamReader r(data);
     const qint32 topCount = r.i32();
     if (r.failed)
@@ -320,22 +323,28 @@ QString walkNodeData(const QByteArray& data, const NodeVisitor& visit, int& node
         if (r.failed)
             return kReadError;
         record.depth = int(remaining.size()) - 1;
-        record.caption = TextEncoding::decode(caption);
+        record.caption =
+            captions == Captions::Utf8 ? QString::fromUtf8(caption) : TextEncoding::decode(caption);
         record.nodeId = nodeId;
         record.iconIndex = icon;
         visit(record);
         ++nodesRead;
         --remaining.back();
-        if (childCount > 0)
+        if (childCount > 0) {
+            // `remaining` holds the top level and one entry per ancestor of the children to come.
+            if (remaining.size() >= static_cast<size_t>(kMaxTreeDepth))
+                return kTooDeep;
             remaining.push_back(childCount);
+        }
     }
     return {};
 }
 
 // Walks the stream's properties, handing the node data of "Items.Data" to `visit`;
 // `beginNodeData` runs before each such block.
-bool walkTreeStream(const QByteArray& stream, const std::function<void()>& beginNodeData,
-                    const NodeVisitor& visit, StreamContents& result, QString* error) {
+bool walkTreeStream(const QByteArray& stream, Captions captions,
+                    const std::function<void()>& beginNodeData, const NodeVisitor& visit,
+                    StreamContents& result, QString* error) {
     StreamReader r(stream);
     if (r.u8() != 0xFF || r.i16() != 10 || r.failed)
         return Errors::fail(error, kInvalidStream);
@@ -364,7 +373,7 @@ bool walkTreeStream(const QByteArray& stream, const std::function<void()>& begin
         const QByteArray nodeData = r.upTo(length);
         beginNodeData();
         result.hadNodeData = true;
-        QString damage = walkNodeData(nodeData, visit, result.nodesRead);
+        QString damage = walkNodeData(nodeData, captions, visit, result.nodesRead);
         if (damage.isEmpty() && (r.failed || nodeData.size() < length))
             damage = kReadError;
         if (!damage.isEmpty())
@@ -411,6 +420,26 @@ private:
     std::vector<QStandardItem*> m_open; // the last node on each level down to the newest
 };
 
+QByteArray utf8Truncated(const QString& text, int maxBytes) {
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() <= maxBytes)
+        return utf8;
+    int cut = maxBytes;
+    // Step back over continuation bytes so the cut lands on a character boundary.
+    while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)
+        --cut;
+    return utf8.left(cut);
+}
+
+QString markerBeside(const QString& treePath) {
+    const qsizetype slash = treePath.lastIndexOf(u'/');
+    return treePath.left(slash + 1) + kUtf8CaptionsMarker;
+}
+
+Captions captionsBeside(const QString& treePath) {
+    return QFile::exists(markerBeside(treePath)) ? Captions::Utf8 : Captions::Cp1252OrGuess;
+}
+
 bool readFile(const QString& path, QByteArray& bytes, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -425,12 +454,29 @@ bool captionFits(const QString& caption) {
     return TextEncoding::encode(caption).size() <= kMaxCaptionBytes;
 }
 
+Captions captionEncodingFor(const NodeTreeModel& tree) {
+    bool utf8 = false;
+    tree.forEachNode([&](QStandardItem* item) {
+        const QString caption = NodeTreeModel::caption(item);
+        if (!utf8 && (!TextEncoding::fitsCp1252(caption) ||
+                      !TextEncoding::readsBackAsCp1252(TextEncoding::encodeCp1252(caption))))
+            utf8 = true;
+    });
+    return utf8 ? Captions::Utf8 : Captions::Cp1252OrGuess;
+}
+
 QByteArray encodeNodeData(const NodeTreeModel& tree) {
+    return encodeNodeData(tree, captionEncodingFor(tree));
+}
+
+QByteArray encodeNodeData(const NodeTreeModel& tree, Captions captions) {
     StreamWriter w;
     w.i32(tree.rowCount());
     tree.forEachNode([&](QStandardItem* item) {
         const QByteArray caption =
-            TextEncoding::encodeTruncated(NodeTreeModel::caption(item), kMaxCaptionBytes);
+            captions == Captions::Utf8
+                ? utf8Truncated(NodeTreeModel::caption(item), kMaxCaptionBytes)
+                : TextEncoding::encodeTruncated(NodeTreeModel::caption(item), kMaxCaptionBytes);
         const int icon = NodeTreeModel::iconIndex(item);
         w.i32(kRecordFixedSize + static_cast<qint32>(caption.size()));
         w.i32(icon);
@@ -445,6 +491,11 @@ QByteArray encodeNodeData(const NodeTreeModel& tree) {
 }
 
 QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane) {
+    return encodeTreeStream(tree, pane, captionEncodingFor(tree));
+}
+
+QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane,
+                            Captions captions) {
     StreamWriter w;
     w.u8(0xFF);
     w.i16(10);                         // resource type: raw data
@@ -498,7 +549,7 @@ QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane)
     w.boolValue(false);
     if (tree.rowCount() > 0) {
         w.propertyName("Items.Data");
-        w.binaryValue(encodeNodeData(tree));
+        w.binaryValue(encodeNodeData(tree, captions));
     }
     w.propertyName("PrintOutTitle");
     w.stringValue("Browser");
@@ -514,39 +565,58 @@ QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane)
 
 bool applyTreeStream(const QByteArray& stream, NodeTreeModel& tree, StreamContents* contents,
                      QString* error) {
+    return applyTreeStream(stream, Captions::Cp1252OrGuess, tree, contents, error);
+}
+
+bool applyTreeStream(const QByteArray& stream, Captions captions, NodeTreeModel& tree,
+                     StreamContents* contents, QString* error) {
     StreamContents local;
     TreeBuilder builder(tree);
     return walkTreeStream(
-        stream, [&] { builder.begin(); }, [&](const NodeRecord& record) { builder.add(record); },
-        contents ? *contents : local, error);
+        stream, captions, [&] { builder.begin(); },
+        [&](const NodeRecord& record) { builder.add(record); }, contents ? *contents : local,
+        error);
 }
 
 bool readTreeStream(const QByteArray& stream, const NodeVisitor& visit, StreamContents* contents,
-                    QString* error) {
+                    QString* error, Captions captions) {
     StreamContents local;
     return walkTreeStream(
-        stream, [] {}, visit, contents ? *contents : local, error);
+        stream, captions, [] {}, visit, contents ? *contents : local, error);
 }
 
 bool saveTreeFile(const NodeTreeModel& tree, const QString& path, const PaneGeometry& pane,
                   QString* error) {
+    const Captions captions = captionEncodingFor(tree);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeTreeStream(tree, pane)) < 0 ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(encodeTreeStream(tree, pane, captions)) < 0 || !file.commit())
         return Errors::fail(error, file.errorString());
+    const QString marker = markerBeside(path);
+    if (captions == Captions::Cp1252OrGuess) {
+        QFile::remove(marker);
+        return !QFile::exists(marker) ||
+               Errors::fail(error, QStringLiteral("%1 could not be removed").arg(marker));
+    }
+    QSaveFile markerFile(marker);
+    if (!markerFile.open(QIODevice::WriteOnly) ||
+        markerFile.write("The captions in Nodes.tree are UTF-8.\r\n") < 0 || !markerFile.commit())
+        return Errors::fail(error, markerFile.errorString());
     return true;
 }
 
 bool loadTreeFile(const QString& path, NodeTreeModel& tree, StreamContents* contents,
                   QString* error) {
     QByteArray bytes;
-    return readFile(path, bytes, error) && applyTreeStream(bytes, tree, contents, error);
+    return readFile(path, bytes, error) &&
+           applyTreeStream(bytes, captionsBeside(path), tree, contents, error);
 }
 
 bool readTreeFile(const QString& path, const NodeVisitor& visit, StreamContents* contents,
                   QString* error) {
     QByteArray bytes;
-    return readFile(path, bytes, error) && readTreeStream(bytes, visit, contents, error);
+    return readFile(path, bytes, error) &&
+           readTreeStream(bytes, visit, contents, error, captionsBeside(path));
 }
 
 } // namespace TreeFile

@@ -20,16 +20,32 @@ struct PaneGeometry {
     int height = 457;
 };
 
+// The deepest nesting a tree file may hold. Qt frees a tree's items recursively (and walks each
+// freed subtree again), so a hostile file nested tens of thousands of levels deep would
+// overflow the call stack and take time growing with the square of its depth; at this depth
+// both stay small, and no writer nests articles anywhere near it. A deeper file is read as
+// damaged at that depth.
+constexpr int kMaxTreeDepth = 10000;
+
 // The longest caption the tree file stores, in encoded bytes.
 constexpr int kMaxCaptionBytes = 255;
 // True when `caption` is stored whole (captions are cut to kMaxCaptionBytes).
 bool captionFits(const QString& caption);
 
+// How captions are stored. Windows-1252 as long as every caption fits it and its bytes cannot be
+// mistaken for UTF-8 (a reader guesses, for files from the Windows program); otherwise every
+// caption is UTF-8 and the member kUtf8CaptionsMarker beside the tree file says so.
+enum class Captions { Cp1252OrGuess, Utf8 };
+Captions captionEncodingFor(const NodeTreeModel& tree);
+inline const QString kUtf8CaptionsMarker = QStringLiteral("Captions.utf8");
+
 // The payload of "Items.Data": the top-level count, then every node record in pre-order.
 // Captions longer than 255 bytes are cut without splitting a character.
 QByteArray encodeNodeData(const NodeTreeModel& tree);
+QByteArray encodeNodeData(const NodeTreeModel& tree, Captions captions);
 // The whole file.
 QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane);
+QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane, Captions captions);
 
 // What a stream held, as far as it was read.
 struct StreamContents {
@@ -50,20 +66,25 @@ using NodeVisitor = std::function<void(const NodeRecord&)>;
 // a damaged or cut-off stream keeps the nodes read before the damage and gives false.
 bool applyTreeStream(const QByteArray& stream, NodeTreeModel& tree,
                      StreamContents* contents = nullptr, QString* error = nullptr);
+bool applyTreeStream(const QByteArray& stream, Captions captions, NodeTreeModel& tree,
+                     StreamContents* contents = nullptr, QString* error = nullptr);
 
 // Hands every node of the stream's node data to `visit` without building a tree (a listing of
 // a large document needs no model); errors as for applyTreeStream, after the nodes read before
 // the damage were visited.
 bool readTreeStream(const QByteArray& stream, const NodeVisitor& visit,
-                    StreamContents* contents = nullptr, QString* error = nullptr);
+                    StreamContents* contents = nullptr, QString* error = nullptr,
+                    Captions captions = Captions::Cp1252OrGuess);
 
-// SaveTreeFile: replaces `path` with the stream. False (and `error`) when it cannot be written.
+// SaveTreeFile: replaces `path` with the stream, and writes (or removes) the UTF-8 captions
+// marker beside it. False (and `error`) when it cannot be written.
 bool saveTreeFile(const NodeTreeModel& tree, const QString& path, const PaneGeometry& pane,
                   QString* error = nullptr);
-// LoadTreeFile: applies the file's stream to `tree`; false when it cannot be read or is damaged.
+// LoadTreeFile: applies the file's stream to `tree`, its captions as UTF-8 when the marker lies
+// beside it; false when it cannot be read or is damaged.
 bool loadTreeFile(const QString& path, NodeTreeModel& tree, StreamContents* contents = nullptr,
                   QString* error = nullptr);
-// The same as readTreeStream for the file at `path`.
+// The same as readTreeStream for the file at `path` (captions as for loadTreeFile).
 bool readTreeFile(const QString& path, const NodeVisitor& visit, StreamContents* contents = nullptr,
                   QString* error = nullptr);
 

@@ -52,12 +52,13 @@ int AssignNewNodeId(DocumentSession& session, QStandardItem* node) {
     return id;
 }
 
-void RemoveLeftoverTextPage(const DocumentSession& session, int nodeId) {
+void RemoveLeftoverTextPage(DocumentSession& session, int nodeId) {
     if (session.workDir().isEmpty())
         return;
     const QString path = session.nodeFilePath(nodeId, QStringLiteral(".rtf"));
     if (QFileInfo(path).isFile())
         QFile::remove(path);
+    session.forgetDocumentMember(QFileInfo(path).fileName());
 }
 
 QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const QString& caption,
@@ -78,6 +79,7 @@ void ResetWorkspace(DocumentSession& session) {
     Host& host = session.host();
     host.setBusy(true);
     DeleteFilesIn(session.workDir());
+    session.setDocumentMembers({});
     // The root stays: it is this run's home for the next document and is removed at close.
     if (!session.workDir().isEmpty() && session.workDir() != session.workspaceRoot())
         QDir().rmdir(withoutTrailingSlash(session.workDir()));

@@ -19,7 +19,7 @@ int HighestNodeId(const DocumentSession& session);
 int AssignNewNodeId(DocumentSession& session, QStandardItem* node);
 // Deletes the text page id + ".rtf" left in the document workspace by an earlier node that had
 // the same id. New nodes call this right after getting their id.
-void RemoveLeftoverTextPage(const DocumentSession& session, int nodeId);
+void RemoveLeftoverTextPage(DocumentSession& session, int nodeId);
 // Adds a node at the end of `parent`'s children (the top level when null), gives it a new id by
 // the node-id rule and removes a leftover text page of that id.
 QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const QString& caption,

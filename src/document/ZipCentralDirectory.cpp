@@ -1,5 +1,7 @@
 #include "ZipCentralDirectory.h"
 
+#include "document/UnpackBudget.h"
+
 #include "ZipDocument.h"
 
 #include <QDir>
@@ -164,6 +166,10 @@ bool inflateRaw(const QByteArray& packed, qint64 size, QByteArray& data) {
 bool readMember(QFile& file, const Member& member, QByteArray& data, QString& error) {
     if (member.method == kDeflated && member.size > (member.packedSize + 1) * kMostInflation) {
         error = QStringLiteral("the member claims an impossible size");
+        return false;
+    }
+    if (qint64(member.size) > UnpackBudget::kMaxMemberBytes) {
+        error = UnpackBudget::memberTooLarge();
         return false;
     }
     QByteArray packed;

@@ -1,6 +1,7 @@
 #include "ZipDocument.h"
 
 #include "ZipCentralDirectory.h"
+#include "document/UnpackBudget.h"
 #include "platform/Errors.h"
 
 #include <QDateTime>
@@ -10,7 +11,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -42,9 +45,18 @@ QString archiveErrorText(zip_t* archive) {
     return QString::fromUtf8(zip_error_strerror(zip_get_error(archive)));
 }
 
-// Copies one member into `target`; false (and `error`) on a read or write failure.
+// Copies one member into `target`; false (and `error`) on a read or write failure, or when
+// the member passes the budget (`overBudget` is then set: the whole extraction must stop).
 bool extractMember(zip_t* archive, zip_uint64_t index, const QString& target, QByteArray& buffer,
-                   QString& error) {
+                   UnpackBudget& budget, bool& overBudget, QString& error) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
+        !budget.allowsMember(static_cast<qint64>(std::min<zip_uint64_t>(stat.size, INT64_MAX)),
+                             error)) {
+        overBudget = true;
+        return false;
+    }
     zip_file_t* member = zip_fopen_index(archive, index, 0);
     if (!member) {
         error = archiveErrorText(archive);
@@ -55,6 +67,7 @@ bool extractMember(zip_t* archive, zip_uint64_t index, const QString& target, QB
     bool ok = out.open(QIODevice::WriteOnly);
     if (!ok)
         error = out.errorString();
+    qint64 written = 0;
     while (ok) {
         const zip_int64_t n = zip_fread(member, buffer.data(), buffer.size());
         if (n < 0) {
@@ -62,9 +75,14 @@ bool extractMember(zip_t* archive, zip_uint64_t index, const QString& target, QB
             ok = false;
         } else if (n == 0) {
             break;
+        } else if (!budget.take(n, written + n, error)) {
+            overBudget = true; // checked before writing: nothing beyond the budget reaches disk
+            ok = false;
         } else if (out.write(buffer.constData(), n) != n) {
             error = out.errorString();
             ok = false;
+        } else {
+            written += n;
         }
     }
     zip_fclose(member);
@@ -122,6 +140,7 @@ bool extractAll(const QString& archivePath, const QString& directory, const QStr
         return Errors::fail(error, openErrorText(code));
     const QDir target(directory);
     QByteArray buffer(kChunkSize, Qt::Uninitialized);
+    UnpackBudget budget(QFileInfo(archivePath).size());
     QString firstFailure;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -136,9 +155,18 @@ bool extractAll(const QString& archivePath, const QString& directory, const QStr
         if (!only.isEmpty() && !only.contains(name))
             continue;
         QString memberError;
+        bool overBudget = false;
         if (extractMember(archive.get(), static_cast<zip_uint64_t>(i), target.filePath(name),
-                          buffer, memberError)) {
+                          buffer, budget, overBudget, memberError)) {
             result.written.append(name);
+        } else if (overBudget) {
+            // A bomb: nothing of it stays behind.
+            for (const QString& written : std::as_const(result.written))
+                QFile::remove(target.filePath(written));
+            result.skipped.append(result.written);
+            result.skipped.append(stored);
+            result.written.clear();
+            return Errors::fail(error, QStringLiteral("%1: %2").arg(stored, memberError));
         } else {
             result.skipped.append(stored);
             if (firstFailure.isEmpty())

@@ -21,7 +21,8 @@ struct ExtractedMembers {
 // Extracts every member into `directory` (which must exist), replacing existing files without
 // asking. A damaged member is skipped (its partial file removed) and the others still extracted.
 // False, with the first failure in `error`, when the archive cannot be read or a member could
-// not be written.
+// not be written. Sizes are checked while unpacking, declared and actual (UnpackBudget): an
+// archive that passes the budget stops the extraction at once and leaves nothing written.
 bool extractAll(const QString& archivePath, const QString& directory, QString* error = nullptr);
 // The same for the members whose file names are listed in `only` (every member when it is
 // empty); `members`, when given, receives what was written and what was skipped. Without

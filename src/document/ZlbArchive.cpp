@@ -1,5 +1,6 @@
 #include "ZlbArchive.h"
 
+#include "document/UnpackBudget.h"
 #include "document/ZipDocument.h"
 #include "platform/TextEncoding.h"
 
@@ -248,14 +249,23 @@ bool TZLBArchive::ExtractAll(const QString& dir) {
     QFile archive(m_path);
     if (!archive.open(QIODevice::ReadOnly))
         return fail(kUnableToOpen.arg(m_path));
-    for (int i = 0; i < m_entries.size(); ++i)
-        if (!extractEntry(archive, i, dir))
+    m_overBudget = false;
+    UnpackBudget budget(archive.size());
+    QStringList written;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (!extractEntry(archive, i, dir, budget, written)) {
+            if (m_overBudget) // a bomb: nothing of it stays behind
+                for (const QString& path : std::as_const(written))
+                    QFile::remove(path);
             return false;
+        }
+    }
     progress(m_path, 0);
     return true;
 }
 
-bool TZLBArchive::extractEntry(QFile& archive, int index, const QString& dir) {
+bool TZLBArchive::extractEntry(QFile& archive, int index, const QString& dir, UnpackBudget& budget,
+                               QStringList& written) {
     const TZLBEntry& entry = m_entries.at(index);
     const QString name = ZipDocument::safeMemberName(entry.fileName);
     if (name.isEmpty())
@@ -270,12 +280,19 @@ bool TZLBArchive::extractEntry(QFile& archive, int index, const QString& dir) {
         if (!replace)
             return true;
     }
+    QString budgetError;
+    m_overBudget = !budget.allowsMember(entry.size, budgetError);
+    if (m_overBudget)
+        return fail(QStringLiteral("%1: %2").arg(entry.fileName, budgetError));
     QFile::remove(target);
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || !copyEntryData(archive, entry, out)) {
+    written.append(target);
+    if (!out.open(QIODevice::WriteOnly) || !copyEntryData(archive, entry, out, budget)) {
         out.close();
         QFile::remove(target);
-        return fail(kEntryCorrupt.arg(index));
+        return m_overBudget
+                   ? fail(QStringLiteral("%1: %2").arg(entry.fileName, budget.totalTooLarge()))
+                   : fail(kEntryCorrupt.arg(index));
     }
     out.close();
     if (CheckCRC) {
@@ -298,7 +315,8 @@ bool TZLBArchive::extractEntry(QFile& archive, int index, const QString& dir) {
     return true;
 }
 
-bool TZLBArchive::copyEntryData(QFile& archive, const TZLBEntry& entry, QFile& out) {
+bool TZLBArchive::copyEntryData(QFile& archive, const TZLBEntry& entry, QFile& out,
+                                UnpackBudget& budget) {
     const qint64 dataEnd = archive.size() - kTrailerSize;
     if (entry.size < 0 || entry.offset < 0 || entry.offset > dataEnd || !archive.seek(entry.offset))
         return false;
@@ -313,6 +331,11 @@ bool TZLBArchive::copyEntryData(QFile& archive, const TZLBEntry& entry, QFile& o
             if (!inflater->produce(chunk.data(), n))
                 return false;
         } else if (archive.pos() + n > dataEnd || archive.read(chunk.data(), n) != n) {
+            return false;
+        }
+        QString budgetError;
+        if (!budget.take(n, done + n, budgetError)) {
+            m_overBudget = true;
             return false;
         }
         if (out.write(chunk.constData(), n) != n)

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+
+class UnpackBudget;
 
 // One entry of a legacy archive's directory (532 bytes on disk).
 struct TZLBEntry {
@@ -58,7 +61,9 @@ public:
     std::optional<int> Count();
     std::optional<TZLBEntry> GetEntry(int index);
     // Writes every entry into `dir`. Stored names are outside input: directory parts in a file
-    // name are dropped, and an entry whose name is not a plain file name is skipped.
+    // name are dropped, and an entry whose name is not a plain file name is skipped. Sizes are
+    // checked while unpacking (UnpackBudget); an archive that passes the budget stops at once
+    // and the files this extraction wrote are removed.
     bool ExtractAll(const QString& dir);
     void Close();
 
@@ -70,8 +75,9 @@ private:
     bool fail(const QString& message);
     bool readDirectory(QFile& file, qint64 dataEnd);
     bool inflateDirectory(QFile& file, qint64 dataEnd, QByteArray& records);
-    bool extractEntry(QFile& archive, int index, const QString& dir);
-    bool copyEntryData(QFile& archive, const TZLBEntry& entry, QFile& out);
+    bool extractEntry(QFile& archive, int index, const QString& dir, UnpackBudget& budget,
+                      QStringList& written);
+    bool copyEntryData(QFile& archive, const TZLBEntry& entry, QFile& out, UnpackBudget& budget);
     QString targetDirectory(const QString& dir, const TZLBEntry& entry) const;
     void progress(const QString& message, int percentage);
 
@@ -79,4 +85,5 @@ private:
     TZLBTrailer m_trailer;
     QList<TZLBEntry> m_entries;
     QString m_error;
+    bool m_overBudget = false;
 };

@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace TextEncoding {
 
@@ -95,8 +98,11 @@ QString decodeCp1252(const QByteArray& bytes) {
 }
 
 QString decode(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // After the mark, a second one is the text's own first character.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(bytes).sliced(3));
+    }
     bool ascii = true;
     for (char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -120,8 +126,25 @@ QByteArray encodeCp1252(const QString& text) {
     return out;
 }
 
+bool readsBackAsCp1252(const QByteArray& cp1252) {
+    // Plain ASCII, or high bytes that do not form UTF-8: the reader's guess takes them as
+    // Windows-1252, as written.
+    return !isValidUtf8(cp1252) || std::all_of(cp1252.begin(), cp1252.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    });
+}
+
 QByteArray encode(const QString& text) {
-    return fitsCp1252(text) ? encodeCp1252(text) : text.toUtf8();
+    if (fitsCp1252(text)) {
+        QByteArray cp1252 = encodeCp1252(text);
+        if (readsBackAsCp1252(cp1252))
+            return cp1252;
+    } else if (!text.startsWith(QChar(0xFEFF))) {
+        return text.toUtf8(); // valid UTF-8 with high bytes: the reader takes it as UTF-8
+    }
+    // Windows-1252 bytes that happen to be valid UTF-8 (or a text starting with a byte-order
+    // mark of its own) would read back changed: the mark makes the UTF-8 unambiguous.
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 QByteArray encodeTruncated(const QString& text, int maxBytes) {

@@ -7,7 +7,7 @@
 // The one place where 8-bit text files meet QString. Files are read as UTF-8 when they start with
 // a byte-order mark or are valid UTF-8, and as Windows-1252 otherwise, so documents made on Windows
 // open unchanged. They are written as Windows-1252 when every character fits and as UTF-8
-// otherwise, so no character is ever lost.
+// otherwise, so no character is ever lost; what is written always reads back identically.
 namespace TextEncoding {
 
 // Windows-1252 byte to character; the five undefined bytes map to the C1 controls of the same code.
@@ -18,7 +18,12 @@ bool fitsCp1252(const QString& text);
 bool isValidUtf8(const QByteArray& bytes);
 
 QString decode(const QByteArray& bytes);
+// What decode() reads back unchanged: Windows-1252 when every character fits and the bytes
+// cannot be mistaken for UTF-8, plain UTF-8 when some character does not fit, and UTF-8 behind a
+// byte-order mark when Windows-1252 bytes would happen to be valid UTF-8.
 QByteArray encode(const QString& text);
+// True when Windows-1252 bytes read back as Windows-1252 (they are ASCII or not valid UTF-8).
+bool readsBackAsCp1252(const QByteArray& cp1252);
 // Always Windows-1252 (characters without a byte become '?'); for formats that are 8-bit by
 // definition.
 QByteArray encodeCp1252(const QString& text);

@@ -99,7 +99,9 @@ const ToolCommand ToolCommands::kTree{
 const ToolCommand ToolCommands::kText{"text", "DOC ID",
                                       "print the plain text of a node's text page", runText};
 const ToolCommand ToolCommands::kConvertLegacy{
-    "convert-legacy", "OLD.vrl", "convert a legacy archive into a .bnl document beside it",
+    "convert-legacy", "OLD.vrl [--force]",
+    "convert a legacy archive into a .bnl document beside it; an existing document is replaced "
+    "only with --force",
     runConvertLegacy};
 
 namespace {
@@ -111,7 +113,7 @@ int runTree(const QStringList& args) {
     if (rest.size() != 1)
         return ToolCommands::usageError(ToolCommands::kTree);
     UnpackedDocument document;
-    if (!document.unpack(rest.first(), {kTreeFileName})) {
+    if (!document.unpack(rest.first(), {kTreeFileName, TreeFile::kUtf8CaptionsMarker})) {
         printError(document.error());
         return 1;
     }
@@ -160,15 +162,30 @@ int runText(const QStringList& args) {
     return 0;
 }
 
+// The tool never waits for a person: a stale temporary save file beside the target is its own
+// leftover and is replaced, never merged into the new document.
+class ConversionPrompter : public TerminalPrompter {
+public:
+    bool confirm(const QString& question) override {
+        if (question == DocumentFile::kStaleTemporaryQuestion)
+            return true;
+        return TerminalPrompter::confirm(question);
+    }
+};
+
 int runConvertLegacy(const QStringList& args) {
-    if (args.size() != 1 || !isLegacy(args.first()))
+    const bool force = args.contains(QStringLiteral("--force"));
+    QStringList rest = args;
+    rest.removeAll(QStringLiteral("--force"));
+    if (rest.size() != 1 || !isLegacy(rest.first()))
         return ToolCommands::usageError(ToolCommands::kConvertLegacy);
-    const QString legacy = QFileInfo(args.first()).absoluteFilePath();
+    const QString legacy = QFileInfo(rest.first()).absoluteFilePath();
     if (!QFileInfo(legacy).isFile()) {
         printError(QStringLiteral("%1: no such file").arg(legacy));
         return 1;
     }
-    TerminalPrompter prompter;
+    const QString target = LegacyImport::documentPathFor(legacy);
+    ConversionPrompter prompter;
     NullHost host;
     DocumentSession session(prompter, host);
     if (!Workspace::CreateWorkspaceRoot(session)) {
@@ -178,10 +195,17 @@ int runConvertLegacy(const QStringList& args) {
     NodePages pages(session);
     DocumentFile documentFile(session, pages);
     LegacyImport import(session, documentFile);
-    import.ImportLegacyDocument(legacy);
-    const bool saved = documentFile.SaveDocument(session.documentPath());
+    // A damaged archive is reported by the import (on standard error); what could be read of it
+    // is never saved over a document.
+    const bool imported = import.ImportLegacyDocument(legacy) && session.documentPath() == target;
+    const bool replaceRefused = imported && QFileInfo::exists(target) && !force;
+    const bool saved = imported && !replaceRefused && documentFile.SaveDocument(target);
     if (saved)
-        printLine(session.documentPath());
+        printLine(target);
+    else if (!imported)
+        printError(QStringLiteral("%1: not converted, the archive is damaged").arg(legacy));
+    else if (replaceRefused)
+        printError(QStringLiteral("%1 exists; use --force to replace it").arg(target));
     Workspace::RemoveWorkspaceRoot(session);
     return saved ? 0 : 1;
 }

@@ -80,7 +80,7 @@ TEST(NodePages, NothingIsStoredWhileNoNodeIsLoaded) {
     EXPECT_EQ(s.currentNodeId(), 1);
 }
 
-TEST(NodePages, AGridKeepsItsSizeForANodeWithoutAMatrixFile) {
+TEST(NodePages, ANodeWithoutAMatrixFileShowsTheStartGrid) {
     OpenDocumentFixture d;
     DocumentSession& s = d.session;
     QStandardItem* big = addChild(s, QStringLiteral("big"), 1);
@@ -89,9 +89,12 @@ TEST(NodePages, AGridKeepsItsSizeForANodeWithoutAMatrixFile) {
     d.pages.SwitchNode(big);
     MatrixFile::fill(s.matrixPage(), QList<QStringList>(8, QStringList{"x", "y", "z"}));
     d.pages.SwitchNode(plain);
-    EXPECT_EQ(s.matrixPage().rowCount(), 8);
-    EXPECT_EQ(s.matrixPage().columnCount(), 3);
-    EXPECT_EQ(cell(s, 7, 2), QString());
+    // A large grid does not spread to every node shown after it.
+    EXPECT_EQ(s.matrixPage().rowCount(), MatrixFile::kDefaultRows);
+    EXPECT_EQ(s.matrixPage().columnCount(), MatrixFile::kDefaultColumns);
+    EXPECT_EQ(cell(s, 4, 2), QString());
+    EXPECT_EQ(fileBytes(s.nodeFilePath(1, QStringLiteral(".matrix"))),
+              QByteArray("x|y|z\r\n").repeated(8));
     // Unchanged, the node's pages are not written: it still has no matrix or image file.
     d.pages.SwitchNode(third);
     EXPECT_FALSE(QFileInfo::exists(s.nodeFilePath(2, QStringLiteral(".matrix"))));

@@ -88,9 +88,68 @@ TEST(ToolDocumentCommands, ConvertsALegacyArchiveBesideIt) {
     const ToolRun run = runTool({QStringLiteral("convert-legacy"), legacy});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString converted = dir + QStringLiteral("Saga.bnl");
-    EXPECT_EQ(unzipList(converted), (QStringList{"1.rtf", "Nodes.tree"}));
+    // A caption does not fit Windows-1252: the marker member says the captions are UTF-8.
+    EXPECT_EQ(unzipList(converted), (QStringList{"1.rtf", "Captions.utf8", "Nodes.tree"}));
     EXPECT_TRUE(unzipTestPasses(converted));
     EXPECT_EQ(runTool({QStringLiteral("tree"), converted}).out, kTreePrintout);
+}
+
+TEST(ToolDocumentCommands, ConversionNeverReplacesADocumentUnasked) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString legacy = dir + QStringLiteral("story.vrl");
+    const QString document = dir + QStringLiteral("story.bnl");
+    putFile(document, "years of work");
+    struct Case {
+        const char* label;
+        QByteArray archive;
+        QStringList extra;
+        int exitCode;
+        QString message;
+    };
+    const QByteArray valid = legacyArchive({{"Nodes.tree", sampleTree()}, {"1.rtf", kChapterRtf}});
+    QByteArray cut = valid.left(valid.size() / 2) + valid.right(36);
+    const Case cases[] = {
+        {"damaged archive",
+         QByteArray("not an archive at all, really not"),
+         {},
+         1,
+         QStringLiteral("damaged")},
+        {"archive with a bad trailer", cut, {}, 1, QStringLiteral("damaged")},
+        {"damaged archive, forced",
+         QByteArray("not an archive"),
+         {"--force"},
+         1,
+         QStringLiteral("damaged")},
+        {"valid archive, not forced", valid, {}, 1, QStringLiteral("--force")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        putFile(legacy, c.archive);
+        const ToolRun run =
+            runTool(QStringList{QStringLiteral("convert-legacy"), legacy} + c.extra);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(fileBytes(document), QByteArray("years of work"));
+    }
+    putFile(legacy, valid);
+    const ToolRun forced =
+        runTool({QStringLiteral("convert-legacy"), legacy, QStringLiteral("--force")});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_EQ(unzipList(document), (QStringList{"1.rtf", "Captions.utf8", "Nodes.tree"}));
+}
+
+TEST(ToolDocumentCommands, ConversionReplacesItsOwnStaleTemporaryFile) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString legacy = dir + QStringLiteral("Saga.vrl");
+    putFile(legacy, legacyArchive({{"Nodes.tree", sampleTree()}, {"1.rtf", kChapterRtf}}));
+    const QString staleSource = TestEnvironment::freshDir() + QStringLiteral("77.rtf");
+    putFile(staleSource, "{\\rtf1 left by an interrupted save}");
+    ASSERT_TRUE(ZipDocument::writeArchive(dir + QStringLiteral("Saga.~bnl"), {staleSource}));
+    const ToolRun run = runTool({QStringLiteral("convert-legacy"), legacy});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(unzipList(dir + QStringLiteral("Saga.bnl")),
+              (QStringList{"1.rtf", "Captions.utf8", "Nodes.tree"}));
+    EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("Saga.~bnl")));
 }
 
 TEST(ToolDocumentCommands, BadArgumentsAndFilesFail) {

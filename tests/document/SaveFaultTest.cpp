@@ -1,0 +1,197 @@
+// Saves under injected faults: a file layer that fails after N bytes, and a save killed at
+// random moments. Each save runs in a child process; afterwards the document file must be the
+// complete old or the complete new document, and nothing may be left for a later save to trip
+// over.
+#include "document/ZipDocument.h"
+
+#include "DocumentTestSupport.h"
+#include "QtPrinters.h"
+#include "TestEnvironment.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMap>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Members = QMap<QString, QByteArray>;
+
+// Runs `body` in a child process and returns its exit code (128 + the signal when killed).
+// With `killAfterMicroseconds` >= 0 the child is killed with SIGKILL after that time.
+int runInChild(const std::function<int()>& body, qint64 killAfterMicroseconds = -1) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(body()); // no destructors: the parent owns the fixtures
+    if (killAfterMicroseconds >= 0) {
+        usleep(static_cast<useconds_t>(killAfterMicroseconds));
+        kill(pid, SIGKILL);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+Members membersOf(const QString& archive) {
+    const QString out = TestEnvironment::freshDir(QStringLiteral("members"));
+    Members members;
+    if (!ZipDocument::extractAll(archive, out))
+        return members;
+    for (const QString& name : QDir(out).entryList(QDir::Files))
+        members.insert(name, fileBytes(out + name));
+    Workspace::DeleteDirectoryTree(out);
+    return members;
+}
+
+// The files beside the document, without the lock file the open document holds.
+QStringList filesIn(const QString& dir) {
+    QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    names.removeIf([](const QString& name) { return name.startsWith(QStringLiteral(".~lock.")); });
+    return names;
+}
+
+// Text that deflate cannot shrink much, so packing takes a while.
+QByteArray noisyPage(QRandomGenerator& random, int bytes) {
+    QByteArray page = "{\\rtf1 ";
+    while (page.size() < bytes)
+        page += QByteArray::number(random.generate(), 36) + ' ';
+    return page + '}';
+}
+
+// An open document saved once (the old one) and then changed in its workspace (the new one).
+struct ChangedDocument {
+    OpenDocumentFixture d;
+    QString dir = TestEnvironment::freshDir();
+    QString path = dir + QStringLiteral("doc.bnl");
+    QByteArray oldBytes;
+    QDateTime oldModified;
+    Members oldMembers;
+    Members newMembers;
+
+    ChangedDocument(int nodes, int pageBytes) {
+        QRandomGenerator random(nodes);
+        DocumentSession& s = d.session;
+        for (int id = 1; id <= nodes; ++id) {
+            s.tree().addNode(s.tree().item(0), QStringLiteral("node %1").arg(id), id);
+            putFile(s.nodeFilePath(id, QStringLiteral(".rtf")), noisyPage(random, pageBytes));
+        }
+        EXPECT_TRUE(d.file.SaveDocument(path));
+        EXPECT_TRUE(d.file.OpenDocument(path));
+        oldBytes = fileBytes(path);
+        oldModified = QFileInfo(path).lastModified();
+        oldMembers = membersOf(path);
+        // The new document: every page changed and one node more.
+        for (int id = 1; id <= nodes + 1; ++id)
+            putFile(s.nodeFilePath(id, QStringLiteral(".rtf")), noisyPage(random, pageBytes));
+        s.tree().addNode(s.tree().item(0), QStringLiteral("added"), nodes + 1);
+        s.setModified(true);
+        const QString reference = TestEnvironment::freshDir() + QStringLiteral("new.bnl");
+        EXPECT_EQ(runInChild([&] { return d.file.SaveDocument(reference) ? 0 : 1; }), 0);
+        newMembers = membersOf(reference);
+        EXPECT_NE(oldMembers, newMembers);
+        EXPECT_EQ(newMembers.size(), oldMembers.size() + 1);
+    }
+
+    // The old document as it was opened, its time too: the open document sees no change on disk.
+    void restoreOldDocument() {
+        ASSERT_TRUE(putFile(path, oldBytes));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(oldModified, QFileDevice::FileModificationTime));
+    }
+
+    // The document file is the complete old or the complete new document.
+    void expectOldOrNew(const char* when) {
+        SCOPED_TRACE(when);
+        const Members now = membersOf(path);
+        EXPECT_TRUE(now == oldMembers || now == newMembers)
+            << "members now: " << now.keys().join(u' ').toStdString();
+    }
+};
+
+} // namespace
+
+TEST(SaveFaults, AFileLayerFailingAfterNBytesNeverHarmsTheDocument) {
+    ChangedDocument doc(12, 3000);
+    const qint64 newSize = 40000 + 3000 * 13; // above the new archive and every file written
+    int failures = 0;
+    int successes = 0;
+    for (qint64 limit = 0; limit <= newSize; limit += newSize / 60) {
+        SCOPED_TRACE(limit);
+        doc.restoreOldDocument();
+        const int result = runInChild([&] {
+            // Every file write beyond `limit` bytes fails (EFBIG), as on a full device.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit cap{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+            setrlimit(RLIMIT_FSIZE, &cap);
+            doc.d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QString());
+            if (doc.d.file.SaveDocument(doc.path))
+                return 0;
+            // The person was told, and the document is still modified.
+            return doc.d.prompter.done() && doc.d.session.isModified() ? 1 : 2;
+        });
+        ASSERT_TRUE(result == 0 || result == 1) << "child result " << result;
+        (result == 0 ? successes : failures)++;
+        doc.expectOldOrNew(result == 0 ? "after a save" : "after a failed save");
+        if (result == 1) {
+            EXPECT_EQ(membersOf(doc.path), doc.oldMembers);
+        }
+        // Nothing is left beside the document for a later save to trip over.
+        EXPECT_EQ(filesIn(doc.dir), QStringList{QStringLiteral("doc.bnl")});
+    }
+    EXPECT_GT(failures, 10);
+    EXPECT_GT(successes, 0);
+}
+
+TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewDocument) {
+    ChangedDocument doc(80, 12000);
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(runInChild([&] {
+                  return doc.d.file.SaveDocument(TestEnvironment::freshDir() +
+                                                 QStringLiteral("timing.bnl"))
+                             ? 0
+                             : 1;
+              }),
+              0);
+    const qint64 saveMicroseconds = timer.nsecsElapsed() / 1000;
+    QRandomGenerator random(23);
+    int killed = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        doc.restoreOldDocument();
+        const qint64 at = random.bounded(saveMicroseconds * 6 / 5 + 1);
+        const int result =
+            runInChild([&] { return doc.d.file.SaveDocument(doc.path) ? 0 : 1; }, at);
+        if (result == 128 + SIGKILL)
+            ++killed;
+        else
+            EXPECT_EQ(result, 0);
+        doc.expectOldOrNew("after the kill");
+        // A later save finds its way past whatever the killed one left, and leaves nothing.
+        const bool staleTemporary = QFileInfo::exists(DocumentFile::temporaryPathFor(doc.path));
+        const bool changedOnDisk = !(DocumentFile::diskStateOf(doc.path) == doc.d.file.diskState());
+        const int later = runInChild([&] {
+            if (changedOnDisk) // the killed save had put the new document in place
+                doc.d.prompter.expectConfirm(QStringLiteral("changed on disk"), true);
+            if (staleTemporary)
+                doc.d.prompter.expectConfirm(DocumentFile::kStaleTemporaryQuestion, true);
+            return doc.d.file.SaveDocument(doc.path) && doc.d.prompter.done() ? 0 : 1;
+        });
+        EXPECT_EQ(later, 0);
+        EXPECT_EQ(membersOf(doc.path), doc.newMembers);
+        EXPECT_EQ(filesIn(doc.dir), QStringList{QStringLiteral("doc.bnl")});
+    }
+    EXPECT_GT(killed, 5);
+}
