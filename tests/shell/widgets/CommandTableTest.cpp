@@ -219,7 +219,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
           "&Name Lookup", "|", "Join Lines", "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim",
           "&Encryption", "|", "Evaluate", "Reverse", "&Sort"}},
         {"mnuOptions", {"&Word Wrap", "Word S&election", "&Live Spelling Marks"}},
-        {"mnuHelp", {"&Contents", "|", "&Online", "|", "&About"}},
+        {"mnuHelp", {"&Contents", "|", "&About"}},
     };
     QStringList order;
     for (const auto& c : cases) {
@@ -239,7 +239,8 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
                                                   "Align &Full", "|", "&Bullets"}));
     QMenu* recentOwner = topMenu(*w.window, QStringLiteral("mnuFile"));
     QAction* recent = recentOwner->actions().at(10);
-    EXPECT_FALSE(recent->isEnabled()) << "Recent is present and disabled";
+    EXPECT_EQ(recent->objectName(), QStringLiteral("mnuRecent"));
+    EXPECT_NE(recent->menu(), nullptr) << "Recent opens the list of recent documents";
 }
 
 TEST(MainMenu, StoryTemplateItemsHaveNoShortcut) {
