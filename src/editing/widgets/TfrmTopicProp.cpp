@@ -114,7 +114,7 @@ QWidget* TfrmTopicProp::buildPropertiesTab() {
                  txtHomepage);
     form->addRow(QStringLiteral("Source"), txtSource);
     form->addRow(QStringLiteral("Notes"), memNotes);
-    tab->setMinimumWidth(420);
+    tab->setMinimumWidth(560); // wide enough to show all five tabs
     return tab;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/widgets/WindowContext.h"
 #include "spelling/SpellingService.h"
 #include "spelling/widgets/SpellCheckCommands.h"
+#include "spelling/widgets/SpellingHintView.h"
 
 #include <QSettings>
 
@@ -72,4 +73,7 @@ void installSpelling(WindowContext& context) {
     context.commands.setHandler(QStringLiteral("ToolsSpellSelection"),
                                 [commands] { commands->ToolsSpellSelectionExecute(); });
     installMarks(context, *spelling);
+    if (RichEditor* editor = context.window.editor())
+        new SpellingHintView(*editor, *spelling, context.window.shell().statusBar(),
+                             &context.window);
 }
