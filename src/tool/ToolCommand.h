@@ -26,5 +26,7 @@ extern const ToolCommand kHtmlToRtf;
 // RtfCommands.cpp
 extern const ToolCommand kRtfToText;
 extern const ToolCommand kRtfResave;
+// ManuscriptCommands.cpp
+extern const ToolCommand kSearch;
 
 } // namespace ToolCommands
