@@ -222,7 +222,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
           "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim", "&Encryption", "|", "Evaluate",
           "Reverse", "&Sort"}},
         {"mnuOptions", {"&Word Wrap", "Word S&election", "&Live Spelling Marks"}},
-        {"mnuHelp", {"&Contents", "|", "&Online", "|", "&About"}},
+        {"mnuHelp", {"&Contents", "|", "&About"}},
     };
     QStringList order;
     for (const auto& c : cases) {
@@ -242,7 +242,8 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
                                                   "Align &Full", "|", "&Bullets"}));
     QMenu* recentOwner = topMenu(*w.window, QStringLiteral("mnuFile"));
     QAction* recent = recentOwner->actions().at(10);
-    EXPECT_FALSE(recent->isEnabled()) << "Recent is present and disabled";
+    EXPECT_EQ(recent->objectName(), QStringLiteral("mnuRecent"));
+    EXPECT_NE(recent->menu(), nullptr) << "Recent opens the list of recent documents";
 }
 
 TEST(MainMenu, StoryTemplateItemsHaveNoShortcut) {
@@ -399,14 +400,9 @@ TEST(CommandTable, CommandsStillWithoutHandlerAreTheseUntilTheirFeaturesArrive) 
     ShellTestWindow w;
     ASSERT_TRUE(w.table().hasHandler(QStringLiteral("FileSave")));
     // Each feature that arrives connects its commands and takes them off this list.
-    const QStringList pending = {"ImportDirTree",  "FilePrint",       "SearchFind",
-                                 "SearchFindNext", "SearchReplace",   "FilePrintSetup",
-                                 "InsertObject",   "InsertPicture",   "InsertObjectProperties",
-                                 "InsertFromFile", "ImportDocument",  "EditProperties",
-                                 "FileProperties", "ExportDocument",  "TreeCopyLink",
-                                 "EditCountWords", "EditCountChars",  "InsertIcon",
-                                 "TreePrint",      "InsertLink",      "ExportNode2",
-                                 "InsertAll",      "FilePrintPreview"};
+    const QStringList pending = {"ImportDirTree",  "FilePrint",       "FilePrintSetup",
+                                 "ImportDocument", "ExportDocument",  "TreePrint",
+                                 "ExportNode2",    "FilePrintPreview"};
     EXPECT_EQ(w.table().pendingCommands().join(u' ').toStdString(),
               pending.join(u' ').toStdString());
 }
