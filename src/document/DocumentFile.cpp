@@ -21,6 +21,9 @@ namespace {
 const QString kTreeFileName = QStringLiteral("Nodes.tree");
 const QString kFileProperties = QStringLiteral("File.ini");
 const QString kBookmarks = QStringLiteral("Bookmarks.ini");
+// The writing history with the word targets, and the writer's own list of character names.
+const QString kHistory = QStringLiteral("History.ini");
+const QString kNameList = QStringLiteral("Names.txt");
 const QString kFilter = QStringLiteral("Varnel Files (*.bnl)");
 const QString kSaveQuestion = QStringLiteral("Do you wish to save the current file?");
 const QString kTreeWriteError = QStringLiteral("There has been an error saving the file.");
@@ -63,16 +66,23 @@ QStringList DocumentFile::memberList() const {
     static const QString extensions[] = {QStringLiteral(".rtf"), QStringLiteral(".matrix"),
                                          QStringLiteral(".jpg"), QStringLiteral(".ini")};
     QSet<QString> names;
+    QSet<QString> nodeIds;
     m_session.tree().forEachNode([&](QStandardItem* item) {
         const QString id = QString::number(NodeTreeModel::nodeId(item));
+        nodeIds.insert(id);
         for (const QString& extension : extensions)
             if (existing.contains(id + extension))
                 names.insert(id + extension);
     });
-    for (const QString& name :
-         {kTreeFileName, kFileProperties, kBookmarks, TreeFile::kUtf8CaptionsMarker})
+    for (const QString& name : {kTreeFileName, kFileProperties, kBookmarks, kHistory, kNameList,
+                                TreeFile::kUtf8CaptionsMarker})
         if (existing.contains(name))
             names.insert(name);
+    // The page snapshots ("<id>-<when>.rtf" and their notes) of the nodes in the tree.
+    const QString folder = ZipDocument::kMemberFolder + u'/';
+    for (const QString& name : QDir(workDir.filePath(folder)).entryList(QDir::Files))
+        if (nodeIds.contains(name.section(u'-', 0, 0)))
+            names.insert(folder + name);
     QStringList members;
     members.reserve(names.size());
     for (const QString& name : names)

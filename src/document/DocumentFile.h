@@ -58,8 +58,9 @@ public:
     bool offerToSave();
 
     // The full paths of the files a save packs, sorted without regard to case: the node files
-    // of every node in the tree, then "Nodes.tree", "File.ini", "Bookmarks.ini" and the UTF-8
-    // captions marker of the tree file as present.
+    // of every node in the tree, then "Nodes.tree", "File.ini", "Bookmarks.ini", "History.ini",
+    // "Names.txt" and the UTF-8 captions marker of the tree file as present, and the page
+    // snapshots of the nodes in the tree.
     QStringList memberList() const;
     // The temporary save file of `target`: its extension changed to ".~bnl".
     static QString temporaryPathFor(const QString& target);

@@ -1,6 +1,7 @@
 #include "Workspace.h"
 
 #include "document/DocumentSession.h"
+#include "document/ZipDocument.h"
 #include "platform/DirectoryRemoval.h"
 #include "platform/Host.h"
 #include "platform/PrivateTempDir.h"
@@ -59,6 +60,11 @@ void RemoveLeftoverTextPage(DocumentSession& session, int nodeId) {
     if (QFileInfo(path).isFile())
         QFile::remove(path);
     session.forgetDocumentMember(QFileInfo(path).fileName());
+    // The snapshots of that earlier page are no history of the new node.
+    QDir snapshots(session.workDir() + ZipDocument::kMemberFolder);
+    for (const QString& name :
+         snapshots.entryList({QString::number(nodeId) + QStringLiteral("-*")}, QDir::Files))
+        snapshots.remove(name);
 }
 
 QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const QString& caption,

@@ -81,8 +81,15 @@ struct Member {
     qint64 localHeader = 0;
 };
 
-// The stored name's last part, after either separator, as ZipDocument::safeMemberName takes it.
+// The name a stored member is extracted under, as ZipDocument::safeMemberPath takes it: the last
+// part after either separator, except for a plain name in the members' own folder, which keeps
+// that folder (and so never stands for a node's page).
 QByteArray bareName(const char* name, qsizetype length) {
+    const QByteArray folder = ZipDocument::kMemberFolder.toLatin1() + '/';
+    const QByteArray whole = QByteArray::fromRawData(name, length);
+    if (whole.startsWith(folder) && !whole.mid(folder.size()).contains('/') &&
+        !whole.mid(folder.size()).contains('\\'))
+        return whole;
     qsizetype start = length;
     while (start > 0 && name[start - 1] != '/' && name[start - 1] != '\\')
         --start;

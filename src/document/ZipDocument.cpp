@@ -118,6 +118,23 @@ QString safeMemberName(const QString& storedName) {
     return name;
 }
 
+QString safeMemberPath(const QString& storedName) {
+    const QString prefix = kMemberFolder + u'/';
+    if (storedName.startsWith(prefix)) {
+        const QString rest = storedName.mid(prefix.size());
+        if (!rest.contains(u'/') && !rest.contains(u'\\') && safeMemberName(rest) == rest)
+            return prefix + rest;
+    }
+    return safeMemberName(storedName);
+}
+
+QString memberNameFor(const QString& path) {
+    const QFileInfo info(path);
+    if (info.dir().dirName() == kMemberFolder)
+        return kMemberFolder + u'/' + info.fileName();
+    return info.fileName();
+}
+
 bool extractAll(const QString& archivePath, const QString& directory, QString* error) {
     return extractAll(archivePath, directory, {}, nullptr, error);
 }
@@ -147,7 +164,7 @@ bool extractAll(const QString& archivePath, const QString& directory, const QStr
         const char* raw =
             zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const QString stored = raw ? QString::fromUtf8(raw) : QString();
-        const QString name = safeMemberName(stored);
+        const QString name = safeMemberPath(stored);
         if (name.isEmpty()) {
             result.skipped.append(stored);
             continue;
@@ -156,6 +173,8 @@ bool extractAll(const QString& archivePath, const QString& directory, const QStr
             continue;
         QString memberError;
         bool overBudget = false;
+        if (name.contains(u'/'))
+            target.mkpath(QFileInfo(name).path());
         if (extractMember(archive.get(), static_cast<zip_uint64_t>(i), target.filePath(name),
                           buffer, budget, overBudget, memberError)) {
             result.written.append(name);
@@ -183,7 +202,7 @@ bool writeArchive(const QString& archivePath, const QStringList& files, QString*
         return Errors::fail(error, openErrorText(code));
     for (const QString& path : files) {
         const QFileInfo info(path);
-        const QByteArray name = info.fileName().toUtf8();
+        const QByteArray name = memberNameFor(path).toUtf8();
         const zip_int64_t existing = zip_name_locate(archive.get(), name.constData(), 0);
         if (existing >= 0) {
             zip_stat_t stat;

@@ -3,14 +3,24 @@
 #include <QString>
 #include <QStringList>
 
-// The ZIP container of a document: members at the archive root under their bare file names.
+// The ZIP container of a document: members at the archive root under their bare file names,
+// except those of the one folder a document keeps (its page snapshots).
 namespace ZipDocument {
+
+// The folder of a workspace whose files are stored under "<folder>/<name>".
+inline const QString kMemberFolder = QStringLiteral("Snapshots");
 
 // The file name under which an archive member may be written into a workspace, or an empty
 // text when it must be skipped. Member names are outside input: the directory part is dropped
 // (as either separator), and what is left must be a plain file name (not empty, not "." or "..",
 // no control characters), so nothing lands outside the target folder.
 QString safeMemberName(const QString& storedName);
+// The relative path under which a stored member is written: "Snapshots/<name>" for a member
+// stored so, with a safe plain name; otherwise safeMemberName().
+QString safeMemberPath(const QString& storedName);
+// The name under which the file at `path` is stored: "Snapshots/<name>" for a file in a folder of
+// that name, otherwise the bare file name.
+QString memberNameFor(const QString& path);
 
 // What an extraction wrote and what it left out.
 struct ExtractedMembers {
@@ -18,7 +28,8 @@ struct ExtractedMembers {
     QStringList skipped; // stored names of members that were not written
 };
 
-// Extracts every member into `directory` (which must exist), replacing existing files without
+// Extracts every member into `directory` (which must exist) under safeMemberPath(), making the
+// snapshot folder when needed, replacing existing files without
 // asking. A damaged member is skipped (its partial file removed) and the others still extracted.
 // False, with the first failure in `error`, when the archive cannot be read or a member could
 // not be written. Sizes are checked while unpacking, declared and actual (UnpackBudget): an
@@ -31,7 +42,7 @@ bool extractAll(const QString& archivePath, const QString& directory, QString* e
 bool extractAll(const QString& archivePath, const QString& directory, const QStringList& only,
                 ExtractedMembers* members, QString* error = nullptr);
 
-// Writes `files` into the archive at `archivePath`, each under its bare file name, in update
+// Writes `files` into the archive at `archivePath`, each under memberNameFor(), in update
 // mode: into an existing archive it adds the files it lacks and replaces members whose file is
 // newer; a new archive gets all of them, deflated.
 bool writeArchive(const QString& archivePath, const QStringList& files, QString* error = nullptr);

@@ -31,5 +31,7 @@ extern const ToolCommand kPaths;
 // RtfCommands.cpp
 extern const ToolCommand kRtfToText;
 extern const ToolCommand kRtfResave;
+// ManuscriptCommands.cpp
+extern const ToolCommand kSearch;
 
 } // namespace ToolCommands

@@ -14,8 +14,8 @@ namespace {
 const ToolCommand* const kCommands[] = {
     &ToolCommands::kConvertLegacy, &ToolCommands::kExport,    &ToolCommands::kHtmlToRtf,
     &ToolCommands::kImportDir,     &ToolCommands::kPaths,     &ToolCommands::kRtfResave,
-    &ToolCommands::kRtfToHtml,     &ToolCommands::kRtfToText, &ToolCommands::kText,
-    &ToolCommands::kTree,
+    &ToolCommands::kRtfToHtml,     &ToolCommands::kRtfToText, &ToolCommands::kSearch,
+    &ToolCommands::kText,          &ToolCommands::kTree,
 };
 
 const ToolCommand* findCommand(const QString& name) {

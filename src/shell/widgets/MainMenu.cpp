@@ -93,10 +93,12 @@ void build(QMainWindow& window, CommandTable& table) {
           "EditCountChars", "|", "EditProperties"},
          table, window);
     fill(*addMenu(window, QStringLiteral("Se&arch"), QStringLiteral("mnuSearch")),
-         {"SearchFind", "SearchFindNext", "|", "SearchReplace"}, table, window);
+         {"SearchFind", "SearchFindNext", "|", "SearchReplace", "|", "SearchInDocument"}, table,
+         window);
     fill(*addMenu(window, QStringLiteral("&Tree"), QStringLiteral("mnuTree")),
          {"TreeAddNode", "TreeDeleteNode", "treeRenameNode", "|", "TreeSortNode", "TreeChangeIcon",
-          "TreeFindNode", "|", "TreePrint", "TreeCopyLink"},
+          "TreeFindNode", "|", "TreeTakeSnapshot", "TreeSnapshots", "|", "TreePrint",
+          "TreeCopyLink"},
          table, window);
     fill(*addMenu(window, QStringLiteral("&Stories"), QStringLiteral("mnuStories")),
          {"AA_Story_Add", "|", "AddScene", "AddPlotline", "|", "AddCharacterSketch",
@@ -142,6 +144,8 @@ void build(QMainWindow& window, CommandTable& table) {
           "ToolsSpellSelection",
           "ToolsLingua",
           "ToolsNameLookup",
+          "ToolsCheckNames",
+          "ToolsWritingProgress",
           "|",
           "ToolsJoinLines",
           "ToolsReformatLines",

@@ -13,6 +13,7 @@
 #include "editing/widgets/InsertCommands.h"
 #include "editing/widgets/PropertiesInstall.h"
 #include "editing/widgets/StyleInstall.h"
+#include "manuscript/widgets/ManuscriptInstall.h"
 #include "reference/widgets/ReferenceInstall.h"
 #include "spelling/widgets/SpellingInstall.h"
 #include "stories/widgets/StoriesInstall.h"
@@ -33,6 +34,7 @@ void installMainWindowParts(TfrmBrindle& window) {
     installImportExport(context, pages);
     installStories(context);
     installSpelling(context);
+    installManuscript(context, pages);
 }
 
 std::unique_ptr<TfrmBrindle> createMainWindow(const QStringList& arguments, Prompter* prompter) {

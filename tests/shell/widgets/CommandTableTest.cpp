@@ -50,7 +50,9 @@ QMenu* topMenu(QMainWindow& window, const QString& name) {
 TEST(CommandTable, EveryRowBecomesANamedActionWithCaptionShortcutAndHint) {
     ShellTestWindow w;
     const auto rows = CommandTable::rows();
-    ASSERT_EQ(rows.size(), 92u); // 84, the seven story template items and the live spelling option
+    // 84, the seven story template items, the live spelling option and the five manuscript
+    // commands (search in document, snapshots, names, writing progress)
+    ASSERT_EQ(rows.size(), 97u);
     QSet<QString> names;
     for (const CommandRow& row : rows) {
         const QString name = QString::fromLatin1(row.name);
@@ -199,10 +201,10 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
         {"mnuEdit",
          {"&Undo", "&Redo", "|", "Cu&t", "&Copy", "&Paste", "Paste &Special", "|", "Select &All",
           "&Delete", "|", "C&hange Case", "Count &Words", "Count Characters", "|", "&Properties"}},
-        {"mnuSearch", {"&Find", "Find &Next", "|", "&Replace"}},
+        {"mnuSearch", {"&Find", "Find &Next", "|", "&Replace", "|", "Search in &Document..."}},
         {"mnuTree",
          {"&Add Node", "&Delete Node", "Rename", "|", "&Sort Node", "Change Icon", "Find Node", "|",
-          "Print Tree Layout", "&Copy Link"}},
+          "Take S&napshot...", "Snapsh&ots...", "|", "Print Tree Layout", "&Copy Link"}},
         {"mnuStories",
          {"&Add Story", "|", "Add &Scene", "Add &Plotline", "|", "Add &Character Sketch",
           "Add Character &Biography", "|", "World Builder - &Fantasy", "World Builder - Sc&i Fi",
@@ -216,8 +218,9 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
           "&Style Manager"}},
         {"mnuTools",
          {"Calculator", "|", "&Spell Check Document", "&Spell Check Selection", "Lingua",
-          "&Name Lookup", "|", "Join Lines", "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim",
-          "&Encryption", "|", "Evaluate", "Reverse", "&Sort"}},
+          "&Name Lookup", "Check &Names...", "&Writing Progress...", "|", "Join Lines",
+          "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim", "&Encryption", "|", "Evaluate",
+          "Reverse", "&Sort"}},
         {"mnuOptions", {"&Word Wrap", "Word S&election", "&Live Spelling Marks"}},
         {"mnuHelp", {"&Contents", "|", "&About"}},
     };
@@ -357,7 +360,7 @@ TEST(CommandTable, EveryShortcutRunsItsCommandFromTheEditorAndTheTree) {
         if (!action->shortcut().isEmpty())
             withKeys.append(action);
     }
-    ASSERT_EQ(withKeys.size(), 49);
+    ASSERT_EQ(withKeys.size(), 50);
     w.shell->updateCommandStates();
     w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
     w.session.setModified(true);

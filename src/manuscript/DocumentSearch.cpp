@@ -1,0 +1,282 @@
+#include "DocumentSearch.h"
+
+#include "PageTextIndex.h"
+#include "document/DocumentSession.h"
+#include "editing/RtfFile.h"
+#include "platform/Errors.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <QMap>
+
+#include <algorithm>
+
+namespace DocumentSearch {
+
+namespace {
+
+bool isWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing;
+}
+
+bool spansLineEnd(QStringView text, qsizetype start, qsizetype length) {
+    const QStringView part = text.mid(start, length);
+    return part.contains(u'\r') || part.contains(u'\n');
+}
+
+// Walks a plain text's lines alongside matches given in increasing order.
+class LineCursor {
+public:
+    explicit LineCursor(QStringView text) : m_text(text) {}
+
+    // Moves to the line holding `position`.
+    void moveTo(qsizetype position) {
+        for (;;) {
+            const qsizetype end = lineEnd();
+            if (position <= end || end >= m_text.size())
+                return;
+            m_start = end + 2; // past CR LF
+            ++m_line;
+        }
+    }
+    int line() const { return m_line; }
+    qsizetype start() const { return m_start; }
+    QString text() const { return m_text.mid(m_start, lineEnd() - m_start).toString(); }
+
+private:
+    qsizetype lineEnd() const {
+        const qsizetype end = m_text.indexOf(u"\r\n", m_start);
+        return end < 0 ? m_text.size() : end;
+    }
+
+    QStringView m_text;
+    qsizetype m_start = 0;
+    int m_line = 1;
+};
+
+void addPageMatches(const Matcher& matcher, int nodeId, const QString& title, const QString& text,
+                    QList<Match>& matches) {
+    const auto found = matcher.findAll(text);
+    LineCursor lines(text);
+    for (const auto& [start, length] : found) {
+        lines.moveTo(start);
+        matches.append(
+            {nodeId, title, lines.line(), int(start - lines.start()), int(length), lines.text()});
+    }
+}
+
+void addTitleMatches(const Matcher& matcher, int nodeId, const QString& title,
+                     QList<Match>& matches) {
+    for (const auto& [start, length] : matcher.findAll(title))
+        matches.append({nodeId, title, 0, int(start), int(length), title});
+}
+
+void collectNodes(const QStandardItem* item, QList<const QStandardItem*>& nodes) {
+    nodes.append(item);
+    for (int row = 0; row < item->rowCount(); ++row)
+        collectNodes(item->child(row), nodes);
+}
+
+} // namespace
+
+bool Matcher::compile(const Options& options, QString* error) {
+    m_options = options;
+    if (options.pattern.isEmpty())
+        return Errors::fail(error, QStringLiteral("There is nothing to search for."));
+    if (!options.regularExpression)
+        return true;
+    QRegularExpression::PatternOptions flags = QRegularExpression::UseUnicodePropertiesOption;
+    if (!options.caseSensitive)
+        flags |= QRegularExpression::CaseInsensitiveOption;
+    m_expression = QRegularExpression(options.pattern, flags);
+    if (!m_expression.isValid())
+        return Errors::fail(error, QStringLiteral("The regular expression is not valid: %1")
+                                       .arg(m_expression.errorString()));
+    m_expression.optimize();
+    return true;
+}
+
+bool Matcher::isWholeWord(QStringView text, qsizetype start, qsizetype length) const {
+    if (!m_options.wholeWord)
+        return true;
+    const qsizetype end = start + length;
+    return (start == 0 || !isWordCharacter(text.at(start - 1))) &&
+           (end >= text.size() || !isWordCharacter(text.at(end)));
+}
+
+QList<std::pair<qsizetype, qsizetype>> Matcher::findAll(QStringView text) const {
+    QList<std::pair<qsizetype, qsizetype>> found;
+    if (m_options.regularExpression)
+        findRegular(text, found);
+    else
+        findPlain(text, found);
+    return found;
+}
+
+void Matcher::findPlain(QStringView text, QList<std::pair<qsizetype, qsizetype>>& found) const {
+    const QStringView pattern = m_options.pattern;
+    const Qt::CaseSensitivity cs =
+        m_options.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(pattern, from, cs);
+        if (at < 0)
+            return;
+        if (isWholeWord(text, at, pattern.size()) && !spansLineEnd(text, at, pattern.size())) {
+            found.append({at, pattern.size()});
+            from = at + pattern.size();
+        } else {
+            from = at + 1;
+        }
+    }
+}
+
+void Matcher::findRegular(QStringView text, QList<std::pair<qsizetype, qsizetype>>& found) const {
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        const QRegularExpressionMatch match = m_expression.match(text, from);
+        if (!match.hasMatch())
+            return;
+        const qsizetype at = match.capturedStart();
+        const qsizetype length = match.capturedLength();
+        if (length > 0 && isWholeWord(text, at, length) && !spansLineEnd(text, at, length)) {
+            found.append({at, length});
+            from = at + length;
+        } else {
+            from = at + 1;
+        }
+    }
+}
+
+bool search(DocumentSession& session, PageTextIndex& index, const Options& options,
+            QList<Match>* matches, QString* error) {
+    Matcher matcher;
+    if (!matcher.compile(options, error))
+        return false;
+    QList<const QStandardItem*> nodes;
+    if (options.branchNodeId == kWholeDocument) {
+        session.tree().forEachNode([&](QStandardItem* item) { nodes.append(item); });
+    } else if (const QStandardItem* branch = session.tree().findById(options.branchNodeId)) {
+        collectNodes(branch, nodes);
+    } else {
+        return Errors::fail(error,
+                            QStringLiteral("There is no node %1.").arg(options.branchNodeId));
+    }
+    QList<Match> result;
+    for (const QStandardItem* node : nodes) {
+        const int id = NodeTreeModel::nodeId(node);
+        const QString title = NodeTreeModel::caption(node);
+        addTitleMatches(matcher, id, title, result);
+        addPageMatches(matcher, id, title, index.pageText(id), result);
+    }
+    if (matches)
+        *matches = std::move(result);
+    return true;
+}
+
+int pagePosition(const QTextDocument& page, int line, int column) {
+    int currentLine = 1;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next(), ++currentLine) {
+        const QString text = block.text();
+        int currentColumn = 0;
+        for (qsizetype i = 0;; ++i) {
+            if (currentLine == line && currentColumn == column)
+                return block.position() + int(i);
+            if (i == text.size())
+                break;
+            if (text.at(i) == QChar::LineSeparator) {
+                if (currentLine == line)
+                    return -1;
+                ++currentLine;
+                currentColumn = 0;
+            } else if (text.at(i) != QChar::ObjectReplacementCharacter) {
+                ++currentColumn;
+            }
+        }
+        if (currentLine >= line)
+            return -1;
+    }
+    return -1;
+}
+
+int replaceInPage(QTextDocument& page, const QList<Match>& matches, const QString& replacement) {
+    // From the last match back, so the places of the earlier ones stay where they were.
+    QList<Match> pageMatches;
+    for (const Match& match : matches)
+        if (match.line > 0)
+            pageMatches.append(match);
+    std::sort(pageMatches.begin(), pageMatches.end(), [](const Match& a, const Match& b) {
+        return a.line != b.line ? a.line > b.line : a.column > b.column;
+    });
+    QTextCursor cursor(&page);
+    cursor.beginEditBlock();
+    int replaced = 0;
+    for (const Match& match : pageMatches) {
+        const int start = pagePosition(page, match.line, match.column);
+        const int end = pagePosition(page, match.line, match.column + match.length);
+        if (start < 0 || end < start)
+            continue;
+        cursor.setPosition(start + 1);
+        const QTextCharFormat format = cursor.charFormat();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.insertText(replacement, format);
+        ++replaced;
+    }
+    cursor.endEditBlock();
+    return replaced;
+}
+
+namespace {
+
+// The page matches of each node, in node id order.
+QMap<int, QList<Match>> pageMatchesByNode(const QList<Match>& matches) {
+    QMap<int, QList<Match>> byNode;
+    for (const Match& match : matches)
+        if (match.line > 0)
+            byNode[match.nodeId].append(match);
+    return byNode;
+}
+
+} // namespace
+
+int replaceAll(DocumentSession& session, PageTextIndex& index, const QList<Match>& matches,
+               const QString& replacement, const BeforeReplace& beforeReplace, QString* error) {
+    const QMap<int, QList<Match>> byNode = pageMatchesByNode(matches);
+    QStringList failed;
+    int replaced = 0;
+    for (auto it = byNode.begin(); it != byNode.end(); ++it) {
+        const int nodeId = it.key();
+        if (nodeId == session.currentNodeId()) {
+            if (beforeReplace)
+                beforeReplace(nodeId, session.textPage());
+            replaced += replaceInPage(session.textPage(), it.value(), replacement);
+            continue;
+        }
+        const QString path = session.nodeFilePath(nodeId, QStringLiteral(".rtf"));
+        QTextDocument page;
+        QString reason;
+        if (!RtfFile::load(path, page, &reason)) {
+            failed.append(QStringLiteral("%1: %2").arg(path, reason));
+            continue;
+        }
+        if (beforeReplace)
+            beforeReplace(nodeId, page);
+        const int count = replaceInPage(page, it.value(), replacement);
+        if (!RtfFile::save(path, page, FileWrite::Sync::Cache, &reason)) {
+            failed.append(QStringLiteral("%1: %2").arg(path, reason));
+            continue;
+        }
+        index.invalidate(nodeId);
+        replaced += count;
+    }
+    if (replaced > 0)
+        session.setModified(true);
+    if (!failed.isEmpty())
+        Errors::fail(error, failed.join(u'\n'));
+    return replaced;
+}
+
+} // namespace DocumentSearch

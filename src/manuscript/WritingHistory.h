@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class DocumentSession;
+class PageTextIndex;
+class QStandardItem;
+
+// Word counts of pages and branches, with the same word rules as Count Words.
+namespace WordCounts {
+
+int nodeWords(PageTextIndex& index, int nodeId);
+// The node and every node below it.
+int branchWords(PageTextIndex& index, const QStandardItem* node);
+int documentWords(DocumentSession& session, PageTextIndex& index);
+
+} // namespace WordCounts
+
+// The document's writing history and word targets, kept in its member "History.ini": the
+// document's word total at the end of each day it was counted, and the targets of the document
+// and of single nodes. The words written on a day are the change of the total since the day
+// counted before it; the first day counted is where the history starts and counts none.
+class WritingHistory {
+public:
+    inline static const QString kFileName = QStringLiteral("History.ini");
+    // A target of 0 is none.
+    static constexpr int kDocument = -1;
+
+    // The history of the session's workspace as its file holds it (empty when there is none).
+    static WritingHistory load(const DocumentSession& session);
+    bool save(const DocumentSession& session, QString* error = nullptr) const;
+
+    // Notes the document's total on `day` (the last note of a day stands).
+    void record(QDate day, int total);
+    // The change of the total on `day`, 0 for a day not counted.
+    int wordsWritten(QDate day) const;
+    // The words written on each of the `count` days up to `last`, oldest first.
+    QList<int> wordsPerDay(QDate last, int count) const;
+    // The days in a row with words written, ending on `today` (or yesterday, while nothing is
+    // written today yet).
+    int streak(QDate today) const;
+
+    int target(int nodeId) const { return m_targets.value(nodeId, 0); }
+    void setTarget(int nodeId, int words);
+
+    const QMap<QDate, int>& totals() const { return m_totals; }
+
+private:
+    QMap<QDate, int> m_totals;
+    QMap<int, int> m_targets;
+};

@@ -1,0 +1,218 @@
+#include "DocumentSearchPane.h"
+
+#include "document/DocumentSession.h"
+#include "document/NodePages.h"
+#include "editing/widgets/RichEditor.h"
+#include "manuscript/PageTextIndex.h"
+#include "platform/Prompter.h"
+#include "shell/widgets/WindowContext.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTextCursor>
+#include <QTreeWidget>
+
+namespace {
+
+// Where a result item leads: its node, line (0 for the title), column and length.
+enum ResultRole { NodeIdRole = Qt::UserRole + 1, LineRole, ColumnRole, LengthRole };
+
+constexpr int kContextChars = 40;
+
+// The match in the middle of at most kContextChars characters on either side.
+QString contextOf(const DocumentSearch::Match& match) {
+    const QString& line = match.lineText;
+    const int from = std::max(0, match.column - kContextChars);
+    const int to = std::min(int(line.size()), match.column + match.length + kContextChars);
+    QString text = line.mid(from, to - from).simplified();
+    if (from > 0)
+        text.prepend(QStringLiteral("…"));
+    if (to < line.size())
+        text.append(QStringLiteral("…"));
+    return text;
+}
+
+QCheckBox* addOption(QGridLayout* grid, const QString& caption, int row, int column,
+                     const char* name) {
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(QLatin1String(name));
+    grid->addWidget(box, row, column);
+    return box;
+}
+
+} // namespace
+
+DocumentSearchPane::DocumentSearchPane(DocumentSession& session, NodePages& pages,
+                                       PageTextIndex& index, Prompter& prompter,
+                                       EditorContext& editor, QWidget* parent)
+    : QDockWidget(QStringLiteral("Search in Document"), parent), m_session(session), m_pages(pages),
+      m_index(index), m_prompter(prompter), m_editor(editor) {
+    setObjectName(QStringLiteral("dockSearchResults"));
+    auto* body = new QWidget;
+    auto* grid = new QGridLayout(body);
+    m_pattern = new QLineEdit;
+    m_pattern->setObjectName(QStringLiteral("edSearchPattern"));
+    m_pattern->setPlaceholderText(QStringLiteral("Search for"));
+    auto* searchButton = new QPushButton(QStringLiteral("&Search"));
+    searchButton->setObjectName(QStringLiteral("btnSearchDocument"));
+    m_replacement = new QLineEdit;
+    m_replacement->setObjectName(QStringLiteral("edReplaceWith"));
+    m_replacement->setPlaceholderText(QStringLiteral("Replace with"));
+    auto* replaceButton = new QPushButton(QStringLiteral("Replace &All"));
+    replaceButton->setObjectName(QStringLiteral("btnReplaceAll"));
+    grid->addWidget(m_pattern, 0, 0, 1, 2);
+    grid->addWidget(searchButton, 0, 2);
+    grid->addWidget(m_replacement, 1, 0, 1, 2);
+    grid->addWidget(replaceButton, 1, 2);
+    m_wholeWord = addOption(grid, QStringLiteral("&Whole word"), 2, 0, "cbWholeWord");
+    m_case = addOption(grid, QStringLiteral("Match &case"), 2, 1, "cbMatchCase");
+    m_regex = addOption(grid, QStringLiteral("Regular e&xpression"), 3, 0, "cbRegularExpression");
+    m_branchOnly = addOption(grid, QStringLiteral("Selected &branch only"), 3, 1, "cbBranchOnly");
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("lblSearchSummary"));
+    grid->addWidget(m_summary, 4, 0, 1, 3);
+    m_results = new QTreeWidget;
+    m_results->setObjectName(QStringLiteral("tvSearchResults"));
+    m_results->setHeaderLabels({QStringLiteral("Node / Line"), QStringLiteral("Text")});
+    m_results->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_results->setUniformRowHeights(true);
+    grid->addWidget(m_results, 5, 0, 1, 3);
+    grid->setRowStretch(5, 1);
+    setWidget(body);
+
+    connect(m_pattern, &QLineEdit::returnPressed, this, &DocumentSearchPane::runSearch);
+    connect(searchButton, &QPushButton::clicked, this, &DocumentSearchPane::runSearch);
+    connect(replaceButton, &QPushButton::clicked, this, &DocumentSearchPane::replaceAll);
+    connect(m_results, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { openResult(item); });
+}
+
+void DocumentSearchPane::showAndFocus(const QString& pattern) {
+    if (!pattern.isEmpty())
+        m_pattern->setText(pattern);
+    show();
+    raise();
+    m_pattern->setFocus();
+    m_pattern->selectAll();
+}
+
+DocumentSearch::Options DocumentSearchPane::currentOptions() const {
+    DocumentSearch::Options options;
+    options.pattern = m_pattern->text();
+    options.wholeWord = m_wholeWord->isChecked();
+    options.caseSensitive = m_case->isChecked();
+    options.regularExpression = m_regex->isChecked();
+    if (m_branchOnly->isChecked() && m_session.currentNodeId() != DocumentSession::kNoCurrentNode)
+        options.branchNodeId = m_session.currentNodeId();
+    return options;
+}
+
+bool DocumentSearchPane::searchInto(QList<DocumentSearch::Match>& matches) {
+    // The page in the editor is searched as it is now.
+    QString error;
+    if (DocumentSearch::search(m_session, m_index, currentOptions(), &matches, &error))
+        return true;
+    m_prompter.warning(error);
+    return false;
+}
+
+bool DocumentSearchPane::runSearch() {
+    QList<DocumentSearch::Match> matches;
+    if (!searchInto(matches))
+        return false;
+    listResults(matches);
+    return true;
+}
+
+void DocumentSearchPane::listResults(const QList<DocumentSearch::Match>& matches) {
+    m_results->clear();
+    QTreeWidgetItem* nodeItem = nullptr;
+    int nodes = 0;
+    for (const DocumentSearch::Match& match : matches) {
+        if (!nodeItem || nodeItem->data(0, NodeIdRole).toInt() != match.nodeId) {
+            nodeItem = new QTreeWidgetItem(m_results, {match.title});
+            nodeItem->setData(0, NodeIdRole, match.nodeId);
+            nodeItem->setData(0, LineRole, 0);
+            nodeItem->setData(0, LengthRole, 0);
+            nodeItem->setExpanded(true);
+            ++nodes;
+        }
+        const QString where =
+            match.line == 0 ? QStringLiteral("title") : QStringLiteral("line %1").arg(match.line);
+        auto* item = new QTreeWidgetItem(nodeItem, {where, contextOf(match)});
+        item->setData(0, NodeIdRole, match.nodeId);
+        item->setData(0, LineRole, match.line);
+        item->setData(0, ColumnRole, match.column);
+        item->setData(0, LengthRole, match.length);
+        item->setToolTip(1, match.lineText.left(500));
+    }
+    for (int i = 0; i < m_results->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = m_results->topLevelItem(i);
+        top->setText(1, QStringLiteral("%1 matches").arg(top->childCount()));
+    }
+    m_summary->setText(QStringLiteral("%1 matches in %2 nodes").arg(matches.size()).arg(nodes));
+}
+
+QString DocumentSearchPane::summary() const {
+    return m_summary->text();
+}
+
+void DocumentSearchPane::openResult(const QTreeWidgetItem* item) {
+    if (!item || !m_pages.SelectNodeById(item->data(0, NodeIdRole).toInt()))
+        return;
+    const int line = item->data(0, LineRole).toInt();
+    RichEditor* editor = m_editor.editor();
+    if (line == 0 || !editor)
+        return;
+    const int column = item->data(0, ColumnRole).toInt();
+    const int length = item->data(0, LengthRole).toInt();
+    QTextDocument& page = m_session.textPage();
+    const int start = DocumentSearch::pagePosition(page, line, column);
+    const int end = DocumentSearch::pagePosition(page, line, column + length);
+    if (start < 0 || end < start)
+        return; // the page changed since the search
+    QTextCursor cursor(&page);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+    editor->ensureCursorVisible();
+    m_editor.focusEditor();
+}
+
+void DocumentSearchPane::replaceAll() {
+    QList<DocumentSearch::Match> matches;
+    if (!searchInto(matches))
+        return;
+    QSet<int> pages;
+    int count = 0;
+    for (const DocumentSearch::Match& match : matches)
+        if (match.line > 0) {
+            pages.insert(match.nodeId);
+            ++count;
+        }
+    if (count == 0) {
+        m_prompter.information(QStringLiteral("There is nothing to replace."));
+        return;
+    }
+    QString question = QStringLiteral("Replace %1 matches in %2 pages with \"%3\"?")
+                           .arg(count)
+                           .arg(pages.size())
+                           .arg(m_replacement->text());
+    if (m_beforeReplace)
+        question += QStringLiteral("\nEach page changed keeps a snapshot of how it was.");
+    if (!m_prompter.confirm(question))
+        return;
+    QString error;
+    const int replaced = DocumentSearch::replaceAll(m_session, m_index, matches,
+                                                    m_replacement->text(), m_beforeReplace, &error);
+    if (!error.isEmpty())
+        m_prompter.error(QStringLiteral("Some pages could not be changed:\n%1").arg(error));
+    if (replaced > 0)
+        m_editor.markModified();
+    runSearch();
+}

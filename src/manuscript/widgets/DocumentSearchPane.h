@@ -1,0 +1,71 @@
+#pragma once
+
+#include "manuscript/DocumentSearch.h"
+
+#include <QDockWidget>
+
+class DocumentSession;
+class EditorContext;
+class NodePages;
+class PageTextIndex;
+class Prompter;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The dockable pane of Search in Document: a pattern with its options (whole word, match case,
+// regular expression, the selected branch only), the results listed by node with their line
+// and the match in its context, and Replace All. Choosing a result opens its node and selects
+// the match.
+class DocumentSearchPane : public QDockWidget {
+    Q_OBJECT
+public:
+    // Taken before Replace All changes a page: the page as it still is.
+    using BeforeReplace = DocumentSearch::BeforeReplace;
+
+    DocumentSearchPane(DocumentSession& session, NodePages& pages, PageTextIndex& index,
+                       Prompter& prompter, EditorContext& editor, QWidget* parent = nullptr);
+
+    // Shows the pane with the focus in the pattern box, which holds `pattern` when one is given.
+    void showAndFocus(const QString& pattern);
+    // Runs the search and lists the results; false (the reason shown) when it cannot run.
+    bool runSearch();
+    // Counts the matches, asks, and replaces them in every page.
+    void replaceAll();
+    // Opens the node of the result and selects the match (a title match selects the node).
+    void openResult(const QTreeWidgetItem* item);
+    void setBeforeReplace(BeforeReplace beforeReplace) {
+        m_beforeReplace = std::move(beforeReplace);
+    }
+
+    QLineEdit* patternBox() const { return m_pattern; }
+    QLineEdit* replacementBox() const { return m_replacement; }
+    QTreeWidget* results() const { return m_results; }
+    QCheckBox* wholeWordBox() const { return m_wholeWord; }
+    QCheckBox* caseBox() const { return m_case; }
+    QCheckBox* regularExpressionBox() const { return m_regex; }
+    QCheckBox* branchBox() const { return m_branchOnly; }
+    QString summary() const;
+
+private:
+    DocumentSearch::Options currentOptions() const;
+    bool searchInto(QList<DocumentSearch::Match>& matches);
+    void listResults(const QList<DocumentSearch::Match>& matches);
+
+    DocumentSession& m_session;
+    NodePages& m_pages;
+    PageTextIndex& m_index;
+    Prompter& m_prompter;
+    EditorContext& m_editor;
+    BeforeReplace m_beforeReplace;
+    QLineEdit* m_pattern = nullptr;
+    QLineEdit* m_replacement = nullptr;
+    QCheckBox* m_wholeWord = nullptr;
+    QCheckBox* m_case = nullptr;
+    QCheckBox* m_regex = nullptr;
+    QCheckBox* m_branchOnly = nullptr;
+    QLabel* m_summary = nullptr;
+    QTreeWidget* m_results = nullptr;
+};

@@ -1,0 +1,209 @@
+#include "ManuscriptInstall.h"
+
+#include "manuscript/NameCheck.h"
+#include "manuscript/PageTextIndex.h"
+#include "manuscript/Snapshots.h"
+#include "manuscript/WritingHistory.h"
+#include "manuscript/widgets/DocumentSearchPane.h"
+#include "manuscript/widgets/TfrmCheckNames.h"
+#include "manuscript/widgets/TfrmSnapshots.h"
+#include "manuscript/widgets/TfrmWritingProgress.h"
+
+#include "document/DocumentSession.h"
+#include "document/NodePages.h"
+#include "editing/widgets/RichEditor.h"
+#include "platform/Prompter.h"
+#include "shell/widgets/CommandTable.h"
+#include "shell/widgets/MainWindowShell.h"
+#include "shell/widgets/StatusBar.h"
+#include "shell/widgets/TfrmBrindle.h"
+#include "shell/widgets/WindowContext.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QToolTip>
+#include <QTreeView>
+
+namespace {
+
+constexpr int kStatusMessageMs = 10000;
+
+void showStatus(TfrmBrindle& window, const QString& text) {
+    window.shell().statusBar().bar().showMessage(text, kStatusMessageMs);
+}
+
+void installSearch(WindowContext& context, NodePages& pages, PageTextIndex& index) {
+    auto* pane = new DocumentSearchPane(context.session, pages, index, context.prompter,
+                                        context.editor, &context.window);
+    context.window.addDockWidget(Qt::BottomDockWidgetArea, pane);
+    pane->hide();
+    DocumentSession& session = context.session;
+    // Each page Replace All changes keeps a snapshot of how it was.
+    pane->setBeforeReplace([&session, pane](int nodeId, const QTextDocument& page) {
+        Snapshots::take(session, nodeId, page,
+                        QStringLiteral("Before replacing \"%1\"").arg(pane->patternBox()->text()),
+                        QDateTime::currentDateTime());
+    });
+
+    EditorContext& editor = context.editor;
+    context.commands.setHandler(QStringLiteral("SearchInDocument"), [pane, &editor] {
+        // A selection within one line is the likely thing to look for.
+        QString selected;
+        if (RichEditor* richEditor = editor.editor())
+            selected = richEditor->textCursor().selectedText();
+        if (selected.contains(QChar::ParagraphSeparator) || selected.size() > 100)
+            selected.clear();
+        pane->showAndFocus(selected);
+    });
+}
+
+void installSnapshots(WindowContext& context) {
+    DocumentSession& session = context.session;
+    Prompter& prompter = context.prompter;
+    TfrmBrindle& window = context.window;
+    EditorContext& editor = context.editor;
+    context.commands.setHandler(QStringLiteral("TreeTakeSnapshot"), [&] {
+        const int node = session.currentNodeId();
+        if (node == DocumentSession::kNoCurrentNode)
+            return;
+        const std::optional<QString> note = prompter.inputText(
+            QStringLiteral("Take Snapshot"), QStringLiteral("Note (may stay empty):"), QString());
+        if (!note)
+            return;
+        QString error;
+        if (!Snapshots::take(session, node, session.textPage(), note->trimmed(),
+                             QDateTime::currentDateTime(), nullptr, &error)) {
+            prompter.error(QStringLiteral("The snapshot could not be taken:\n%1").arg(error));
+            return;
+        }
+        session.setModified(true);
+        showStatus(window, QStringLiteral("Snapshot taken."));
+        editor.focusEditor();
+    });
+    context.commands.setHandler(QStringLiteral("TreeSnapshots"), [&] {
+        const int node = session.currentNodeId();
+        if (node == DocumentSession::kNoCurrentNode)
+            return;
+        TfrmSnapshots dialog(session, prompter, node, &QDateTime::currentDateTime,
+                             editor.dialogParent());
+        dialog.exec();
+        if (dialog.restored())
+            editor.markModified();
+        editor.focusEditor();
+    });
+}
+
+void installNameCheck(WindowContext& context, PageTextIndex& index) {
+    DocumentSession& session = context.session;
+    TfrmBrindle& window = context.window;
+    EditorContext& editor = context.editor;
+    context.commands.setHandler(QStringLiteral("ToolsCheckNames"), [&session, &index, &editor] {
+        TfrmCheckNames dialog(session, index, editor.dialogParent());
+        dialog.exec();
+        editor.focusEditor();
+    });
+    // A cast member named like another gets a word in the status bar, nothing more.
+    QObject::connect(
+        &session.tree(), &QStandardItemModel::itemChanged, &window,
+        [&session, &index, &window](QStandardItem* item) {
+            if (!NameCheck::isInCast(item))
+                return;
+            const QString place = NodeTreeModel::caption(item->parent());
+            const auto clashes = NameCheck::clashesOf(NodeTreeModel::caption(item), place,
+                                                      NameCheck::collectNames(session, index));
+            if (clashes.isEmpty())
+                return;
+            const NameCheck::Pair& clash = clashes.first();
+            showStatus(window, QStringLiteral("\"%1\" may be confused with \"%2\" (%3).")
+                                   .arg(clash.first.name, clash.second.name,
+                                        NameCheck::reasonText(clash.reasons)));
+        });
+}
+
+// Shows the words of a node and of its branch, with the node's target, over the tree pane.
+class WordCountToolTips : public QObject {
+public:
+    WordCountToolTips(QTreeView& view, DocumentSession& session, PageTextIndex& index)
+        : QObject(&view), m_view(view), m_session(session), m_index(index) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QStandardItem* node = m_session.tree().itemFromIndex(m_view.indexAt(help->pos()));
+        if (!node) {
+            QToolTip::hideText();
+            return true;
+        }
+        QToolTip::showText(help->globalPos(), wordText(node), m_view.viewport());
+        return true;
+    }
+
+private:
+    QString wordText(const QStandardItem* node) {
+        const int id = NodeTreeModel::nodeId(node);
+        QString text = QStringLiteral("%1: %2 words")
+                           .arg(NodeTreeModel::caption(node))
+                           .arg(WordCounts::nodeWords(m_index, id));
+        if (node->hasChildren())
+            text +=
+                QStringLiteral(", %1 in the branch").arg(WordCounts::branchWords(m_index, node));
+        if (const int target = WritingHistory::load(m_session).target(id))
+            text += QStringLiteral("; target %1").arg(target);
+        return text;
+    }
+
+    QTreeView& m_view;
+    DocumentSession& m_session;
+    PageTextIndex& m_index;
+};
+
+void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& index) {
+    DocumentSession& session = context.session;
+    EditorContext& editor = context.editor;
+    TfrmBrindle& window = context.window;
+    if (QTreeView* tree = window.tvBrowser())
+        tree->viewport()->installEventFilter(new WordCountToolTips(*tree, session, index));
+
+    // The node's and the document's words in the status bar, counted when a node is shown;
+    // the document's count also notes today's total in the writing history.
+    auto* label = new QLabel(&window);
+    label->setObjectName(QStringLiteral("lblWordCounts"));
+    window.shell().statusBar().bar().addPermanentWidget(label);
+    QObject::connect(&pages, &NodePages::nodeSwitched, label, [&session, &index, label] {
+        const int node = session.currentNodeId();
+        const int documentWords = WordCounts::documentWords(session, index);
+        WritingHistory history = WritingHistory::load(session);
+        history.record(QDate::currentDate(), documentWords);
+        history.save(session);
+        QString text =
+            QStringLiteral("Words: %1")
+                .arg(node == DocumentSession::kNoCurrentNode ? 0
+                                                             : WordCounts::nodeWords(index, node));
+        if (const int target = history.target(node))
+            text += QStringLiteral("/%1").arg(target);
+        text += QStringLiteral(" (document %1").arg(documentWords);
+        if (const int target = history.target(WritingHistory::kDocument))
+            text += QStringLiteral("/%1").arg(target);
+        label->setText(text + u')');
+    });
+
+    context.commands.setHandler(
+        QStringLiteral("ToolsWritingProgress"), [&session, &index, &editor] {
+            TfrmWritingProgress dialog(session, index, QDate::currentDate(), editor.dialogParent());
+            dialog.exec();
+            editor.focusEditor();
+        });
+}
+
+} // namespace
+
+void installManuscript(WindowContext& context, NodePages& pages) {
+    auto* index = new PageTextIndex(context.session, &context.window);
+    installSearch(context, pages, *index);
+    installSnapshots(context);
+    installNameCheck(context, *index);
+    installWordCounts(context, pages, *index);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class NodePages;
+struct WindowContext;
+
+// Installs the whole-manuscript tools into the main window: Search in Document with its results
+// pane, the snapshots of a node's page, and Check Names with its warning when a cast member is
+// named like another.
+void installManuscript(WindowContext& context, NodePages& pages);

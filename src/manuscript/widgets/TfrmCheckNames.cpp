@@ -1,0 +1,71 @@
+#include "TfrmCheckNames.h"
+
+#include "document/DocumentSession.h"
+#include "manuscript/NameCheck.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TfrmCheckNames::TfrmCheckNames(DocumentSession& session, PageTextIndex& index, QWidget* parent)
+    : QDialog(parent), m_session(session), m_index(index) {
+    setObjectName(QStringLiteral("TfrmCheckNames"));
+    setWindowTitle(QStringLiteral("Check Names"));
+    m_pairs = new QTreeWidget;
+    m_pairs->setObjectName(QStringLiteral("tvNamePairs"));
+    m_pairs->setRootIsDecorated(false);
+    m_pairs->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("May be confused with"),
+                              QStringLiteral("Why"), QStringLiteral("Where")});
+    m_pairs->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_nameList = new QPlainTextEdit;
+    m_nameList->setObjectName(QStringLiteral("edNameList"));
+    m_nameList->setPlainText(NameCheck::nameList(session).join(u'\n'));
+    m_nameList->setMaximumHeight(110);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QPushButton* again =
+        buttons->addButton(QStringLiteral("Check &Again"), QDialogButtonBox::ActionRole);
+    again->setObjectName(QStringLiteral("btnCheckAgain"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Names a reader may confuse (the cast below "
+                                                "\"Cast List\", character sketches and "
+                                                "biographies, and the names listed below):")));
+    layout->addWidget(m_pairs, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Further names, one a line:")));
+    layout->addWidget(m_nameList);
+    layout->addWidget(buttons);
+    resize(720, 460);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(again, &QPushButton::clicked, this, &TfrmCheckNames::checkAgain);
+    connect(this, &QDialog::finished, this, &TfrmCheckNames::keepNameList);
+    checkAgain();
+}
+
+void TfrmCheckNames::keepNameList() {
+    QStringList typed;
+    for (const QString& line : m_nameList->toPlainText().split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            typed.append(line.trimmed());
+    if (typed != NameCheck::nameList(m_session) && NameCheck::setNameList(m_session, typed))
+        m_session.setModified(true);
+}
+
+void TfrmCheckNames::checkAgain() {
+    keepNameList();
+    m_pairs->clear();
+    const auto names = NameCheck::collectNames(m_session, m_index);
+    for (const NameCheck::Pair& pair : NameCheck::confusablePairs(names)) {
+        const QString where = pair.first.name + QStringLiteral(": ") +
+                              pair.first.places.join(QStringLiteral(", ")) + QStringLiteral("; ") +
+                              pair.second.name + QStringLiteral(": ") +
+                              pair.second.places.join(QStringLiteral(", "));
+        new QTreeWidgetItem(m_pairs, {pair.first.name, pair.second.name,
+                                      NameCheck::reasonText(pair.reasons), where});
+    }
+    if (m_pairs->topLevelItemCount() == 0)
+        new QTreeWidgetItem(
+            m_pairs, {QStringLiteral("No names that may be confused among %1.").arg(names.size())});
+}

@@ -1,0 +1,131 @@
+// varnel-tool commands over a whole manuscript: search every page of a document.
+#include "ToolCommand.h"
+
+#include "document/DocumentSession.h"
+#include "document/TreeFile.h"
+#include "document/Workspace.h"
+#include "document/ZipDocument.h"
+#include "manuscript/DocumentSearch.h"
+#include "manuscript/PageTextIndex.h"
+#include "platform/Errors.h"
+#include "platform/Host.h"
+#include "platform/PrivateTempDir.h"
+#include "platform/SignalCleanup.h"
+#include "platform/TerminalPrompter.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+void printError(const QString& text) {
+    std::fprintf(stderr, "varnel-tool: %s\n", text.toUtf8().constData());
+}
+
+// A ".bnl" document unpacked into a private folder and open in a session for as long as it
+// lives; nothing is ever written back.
+class OpenedDocument {
+public:
+    OpenedDocument() : m_session(m_prompter, m_host) {}
+    ~OpenedDocument() {
+        if (m_dir.isEmpty())
+            return;
+        Workspace::DeleteDirectoryTree(m_dir);
+        SignalCleanup::forgetFolder(m_dir);
+    }
+
+    bool open(const QString& path, QString* error) {
+        if (!QFileInfo(path).isFile())
+            return Errors::fail(error, QStringLiteral("%1: no such file").arg(path));
+        m_dir = PrivateTempDir::create(QStringLiteral("varnel-tool-"));
+        if (m_dir.isEmpty())
+            return Errors::fail(error, QStringLiteral("no temporary folder could be created"));
+        SignalCleanup::removeOnFatalSignal(m_dir);
+        QString reason;
+        if (!ZipDocument::extractAll(path, m_dir, &reason))
+            return Errors::fail(error, QStringLiteral("%1: %2").arg(path, reason));
+        if (!TreeFile::loadTreeFile(m_dir + QStringLiteral("Nodes.tree"), m_session.tree(), nullptr,
+                                    &reason))
+            return Errors::fail(
+                error, QStringLiteral("%1: the tree file is damaged (%2)").arg(path, reason));
+        m_session.setWorkDir(m_dir);
+        m_session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
+        return true;
+    }
+
+    DocumentSession& session() { return m_session; }
+
+private:
+    TerminalPrompter m_prompter;
+    NullHost m_host;
+    DocumentSession m_session;
+    QString m_dir;
+};
+
+int runSearch(const QStringList& args);
+
+} // namespace
+
+const ToolCommand ToolCommands::kSearch{
+    "search", "DOC PATTERN [--regex] [--case] [--word] [--node ID]",
+    "print every match in the titles and text pages as id, title, line and the line's text "
+    "(tab-separated; line 0 is the title); --node searches one branch",
+    runSearch};
+
+namespace {
+
+// Reads the options of `search`; false on anything it does not know.
+bool parseSearchArguments(QStringList args, QString& path, DocumentSearch::Options& options) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == u"--regex") {
+            options.regularExpression = true;
+        } else if (arg == u"--case") {
+            options.caseSensitive = true;
+        } else if (arg == u"--word") {
+            options.wholeWord = true;
+        } else if (arg == u"--node" && i + 1 < args.size()) {
+            bool isNumber = false;
+            options.branchNodeId = args.at(++i).toInt(&isNumber);
+            if (!isNumber)
+                return false;
+        } else if (arg.startsWith(u"--")) {
+            return false;
+        } else if (path.isEmpty()) {
+            path = arg;
+        } else if (options.pattern.isEmpty()) {
+            options.pattern = arg;
+        } else {
+            return false;
+        }
+    }
+    return !path.isEmpty() && !options.pattern.isEmpty();
+}
+
+int runSearch(const QStringList& args) {
+    QString path;
+    DocumentSearch::Options options;
+    if (!parseSearchArguments(args, path, options))
+        return ToolCommands::usageError(ToolCommands::kSearch);
+    OpenedDocument document;
+    QString error;
+    if (!document.open(path, &error)) {
+        printError(error);
+        return 1;
+    }
+    PageTextIndex index(document.session());
+    QList<DocumentSearch::Match> matches;
+    if (!DocumentSearch::search(document.session(), index, options, &matches, &error)) {
+        printError(error);
+        return 1;
+    }
+    for (const DocumentSearch::Match& match : matches) {
+        const QString line = QString::number(match.nodeId) + u'\t' + match.title + u'\t' +
+                             QString::number(match.line) + u'\t' + match.lineText + u'\n';
+        std::fputs(line.toUtf8().constData(), stdout);
+    }
+    return 0;
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+#include "manuscript/DocumentSearch.h"
+#include "manuscript/PageTextIndex.h"
+
+#include "editing/RtfFile.h"
+
+#include "../document/DocumentTestSupport.h"
+#include "TestEnvironment.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+using DocumentSearch::Match;
+using DocumentSearch::Options;
+
+// Root (0) with "Chapter One" (1), "Cast" (2) holding "Jon" (3), and "Ünïcode" (4).
+// Node 1 has a "Jon" split over a bold and an italic run, node 3 a "Jon" in hidden text.
+struct SearchFixture : OpenDocumentFixture {
+    PageTextIndex index{session};
+
+    SearchFixture() {
+        QStandardItem* root = session.tree().item(0);
+        session.tree().addNode(root, QStringLiteral("Chapter One"), 1);
+        QStandardItem* cast = session.tree().addNode(root, QStringLiteral("Cast"), 2);
+        session.tree().addNode(cast, QStringLiteral("Jon"), 3);
+        session.tree().addNode(root, QStringLiteral("Ünïcode"), 4);
+        writePage(1, "{\\rtf1\\ansi Jon met John.\\par {\\b Jo}{\\i n} left Jonathan.}");
+        writePage(3, "{\\rtf1\\ansi Note: {\\v hidden Jon note}}");
+        writePage(4, "{\\rtf1\\ansi Stra\\'dfe \\u252?ber jon.}");
+    }
+
+    void writePage(int id, const QByteArray& rtf) {
+        putFile(session.nodeFilePath(id, QStringLiteral(".rtf")), rtf);
+    }
+
+    QList<Match> find(const Options& options) {
+        QList<Match> matches;
+        QString error;
+        EXPECT_TRUE(DocumentSearch::search(session, index, options, &matches, &error))
+            << error.toStdString();
+        return matches;
+    }
+};
+
+struct Place {
+    int node;
+    int line;
+    int column;
+    bool operator==(const Place&) const = default;
+};
+
+void PrintTo(const Place& p, std::ostream* os) {
+    *os << "{node " << p.node << ", line " << p.line << ", column " << p.column << "}";
+}
+
+QList<Place> placesOf(const QList<Match>& matches) {
+    QList<Place> places;
+    for (const Match& m : matches)
+        places.append({m.nodeId, m.line, m.column});
+    return places;
+}
+
+Options optionsFor(const char* pattern, bool regex = false, bool caseSensitive = false,
+                   bool wholeWord = false, int branch = DocumentSearch::kWholeDocument) {
+    Options options;
+    options.pattern = QString::fromUtf8(pattern);
+    options.regularExpression = regex;
+    options.caseSensitive = caseSensitive;
+    options.wholeWord = wholeWord;
+    options.branchNodeId = branch;
+    return options;
+}
+
+} // namespace
+
+TEST(DocumentSearch, FindsEachMatchInTitlesAndPagesByNodeAndPlace) {
+    SearchFixture d;
+    struct Case {
+        const char* what;
+        Options options;
+        QList<Place> expected;
+    };
+    const QList<Case> cases = {
+        {"text, any case, across runs and in hidden text",
+         optionsFor("jon"),
+         {{1, 1, 0}, {1, 2, 0}, {1, 2, 9}, {3, 0, 0}, {3, 1, 13}, {4, 1, 12}}},
+        {"whole word",
+         optionsFor("jon", false, false, true),
+         {{1, 1, 0}, {1, 2, 0}, {3, 0, 0}, {3, 1, 13}, {4, 1, 12}}},
+        {"case-sensitive", optionsFor("jon", false, true), {{4, 1, 12}}},
+        {"non-ASCII in any case", optionsFor("ÜBER"), {{4, 1, 7}}},
+        {"regular expression",
+         optionsFor("Jo(h)?n\\b", true),
+         {{1, 1, 0}, {1, 1, 8}, {1, 2, 0}, {3, 0, 0}, {3, 1, 13}, {4, 1, 12}}},
+        {"regular expression, case and whole word",
+         optionsFor("J\\w+", true, true, true),
+         {{1, 1, 0}, {1, 1, 8}, {1, 2, 0}, {1, 2, 9}, {3, 0, 0}, {3, 1, 13}}},
+        {"a match never spans a line end", optionsFor("John\\.\\s+Jon", true), {}},
+        {"an empty match is none", optionsFor("x*", true), {}},
+        {"one branch only", optionsFor("jon", false, false, false, 2), {{3, 0, 0}, {3, 1, 13}}},
+        {"a leaf as branch", optionsFor("o", false, false, false, 4), {{4, 0, 4}, {4, 1, 13}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placesOf(d.find(c.options)), c.expected) << c.what;
+}
+
+TEST(DocumentSearch, MatchesCarryTitleLengthAndTheirLine) {
+    SearchFixture d;
+    const QList<Match> matches = d.find(optionsFor("jonathan"));
+    ASSERT_EQ(matches.size(), 1);
+    EXPECT_EQ(matches[0].title, QStringLiteral("Chapter One"));
+    EXPECT_EQ(matches[0].length, 8);
+    EXPECT_EQ(matches[0].lineText, QStringLiteral("Jon left Jonathan."));
+    const QList<Match> inTitle = d.find(optionsFor("ïco"));
+    ASSERT_EQ(inTitle.size(), 1);
+    EXPECT_EQ(inTitle[0].lineText, QStringLiteral("Ünïcode"));
+}
+
+TEST(DocumentSearch, RefusesWhatCannotBeSearched) {
+    SearchFixture d;
+    struct Case {
+        Options options;
+        const char* reason;
+    };
+    const QList<Case> cases = {
+        {optionsFor(""), "nothing to search"},
+        {optionsFor("(unclosed", true), "not valid"},
+        {optionsFor("jon", false, false, false, 99), "no node 99"},
+    };
+    for (const Case& c : cases) {
+        QList<Match> matches{Match{}};
+        QString error;
+        EXPECT_FALSE(DocumentSearch::search(d.session, d.index, c.options, &matches, &error));
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        EXPECT_EQ(matches.size(), 1) << "the result list is left alone";
+    }
+}
+
+TEST(DocumentSearch, AMatchLeadsToItsNodeAndItsTextInThePage) {
+    SearchFixture d;
+    const QList<Match> matches = d.find(optionsFor("jonathan"));
+    ASSERT_EQ(matches.size(), 1);
+    ASSERT_TRUE(d.pages.SelectNodeById(matches[0].nodeId));
+    EXPECT_EQ(d.session.currentNodeId(), 1);
+    QTextDocument& page = d.session.textPage();
+    const int start = DocumentSearch::pagePosition(page, matches[0].line, matches[0].column);
+    QTextCursor cursor(&page);
+    cursor.setPosition(start);
+    cursor.setPosition(start + matches[0].length, QTextCursor::KeepAnchor);
+    EXPECT_EQ(cursor.selectedText(), QStringLiteral("Jonathan"));
+}
+
+TEST(DocumentSearch, PagePositionsFollowLineBreaksAndSkipPictures) {
+    QTextDocument page;
+    QTextCursor cursor(&page);
+    cursor.insertText(QStringLiteral("ab"));
+    cursor.insertImage(QImage(2, 2, QImage::Format_RGB32));
+    cursor.insertText(QStringLiteral("cd") + QChar(QChar::LineSeparator) + QStringLiteral("ef"));
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("gh"));
+    // Plain lines: "abcd", "ef", "gh".
+    struct Case {
+        int line, column, position;
+    };
+    const QList<Case> cases = {{1, 0, 0}, {1, 2, 2},  {1, 3, 4},  {1, 4, 5},  {2, 0, 6},
+                               {2, 2, 8}, {3, 1, 10}, {3, 2, 11}, {1, 5, -1}, {4, 0, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DocumentSearch::pagePosition(page, c.line, c.column), c.position)
+            << c.line << ":" << c.column;
+}
+
+TEST(DocumentSearch, TheIndexReadsAPageOnceAndAgainWhenItChanged) {
+    SearchFixture d;
+    d.find(optionsFor("jon"));
+    const int firstRead = d.index.filesRead();
+    EXPECT_EQ(firstRead, 3);
+    d.find(optionsFor("jon"));
+    EXPECT_EQ(d.index.filesRead(), firstRead) << "unchanged pages come from the index";
+
+    // The page in the editor counts as it is now, and is read again once it was left.
+    ASSERT_TRUE(d.pages.SelectNodeById(4));
+    d.session.textPage().setPlainText(QStringLiteral("Maria and Mara"));
+    EXPECT_EQ(placesOf(d.find(optionsFor("mara"))), (QList<Place>{{4, 1, 10}}));
+    ASSERT_TRUE(d.pages.SelectNodeById(1));
+    EXPECT_EQ(placesOf(d.find(optionsFor("mara"))), (QList<Place>{{4, 1, 10}}));
+
+    d.writePage(3, "{\\rtf1\\ansi Mara again, a longer page}");
+    EXPECT_EQ(placesOf(d.find(optionsFor("mara"))), (QList<Place>{{3, 1, 0}, {4, 1, 10}}))
+        << "a page file written meanwhile is read again";
+}
+
+TEST(DocumentSearch, ReplacingKeepsTheFormatAndIsOneUndoStep) {
+    QTextDocument page;
+    QTextCursor cursor(&page);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(QStringLiteral("Jo"), bold);
+    cursor.insertText(QStringLiteral("n and Jon, Ørjan"), QTextCharFormat());
+    const QString before = page.toPlainText();
+    DocumentSearch::Matcher matcher;
+    ASSERT_TRUE(matcher.compile(optionsFor("jon", false, false, true)));
+    QList<Match> matches;
+    for (const auto& [start, length] : matcher.findAll(plainTextOf(page)))
+        matches.append({0, QString(), 1, int(start), int(length), QString()});
+    ASSERT_EQ(matches.size(), 2);
+
+    EXPECT_EQ(DocumentSearch::replaceInPage(page, matches, QStringLiteral("Jóan")), 2);
+    EXPECT_EQ(page.toPlainText(), QStringLiteral("Jóan and Jóan, Ørjan"));
+    QTextCursor first(&page);
+    first.setPosition(2);
+    EXPECT_EQ(first.charFormat().fontWeight(), QFont::Bold) << "the first character's format";
+    page.undo();
+    EXPECT_EQ(page.toPlainText(), before);
+}
+
+TEST(DocumentSearch, ReplaceAllChangesEveryPageAndTellsWhatWasThereBefore) {
+    SearchFixture d;
+    ASSERT_TRUE(d.pages.SelectNodeById(4));
+    d.session.setModified(false);
+    const QList<Match> matches = d.find(optionsFor("jon", false, false, true));
+    QStringList before;
+    const int replaced = DocumentSearch::replaceAll(
+        d.session, d.index, matches, QStringLiteral("Jóan"),
+        [&](int id, const QTextDocument& page) {
+            before.append(QString::number(id) + u':' + page.toPlainText());
+        });
+    EXPECT_EQ(replaced, 4) << "the title is left alone";
+    EXPECT_EQ(before, (QStringList{QStringLiteral("1:Jon met John.\nJon left Jonathan."),
+                                   QStringLiteral("3:Note: hidden Jon note"),
+                                   QStringLiteral("4:Straße über jon.")}));
+    EXPECT_TRUE(d.session.isModified());
+    EXPECT_EQ(d.index.pageText(1), QStringLiteral("Jóan met John.\r\nJóan left Jonathan."));
+    EXPECT_EQ(d.index.pageText(3), QStringLiteral("Note: hidden Jóan note"));
+    EXPECT_EQ(d.session.textPage().toPlainText(), QStringLiteral("Straße über Jóan."));
+    EXPECT_EQ(placesOf(d.find(optionsFor("jon", false, false, true))), (QList<Place>{{3, 0, 0}}));
+
+    d.session.textPage().undo();
+    EXPECT_EQ(d.session.textPage().toPlainText(), QStringLiteral("Straße über jon."))
+        << "the page in the editor takes it back in one step";
+}
