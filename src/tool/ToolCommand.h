@@ -26,5 +26,7 @@ extern const ToolCommand kHtmlToRtf;
 // RtfCommands.cpp
 extern const ToolCommand kRtfToText;
 extern const ToolCommand kRtfResave;
+// CompileCommands.cpp
+extern const ToolCommand kCompile;
 
 } // namespace ToolCommands

@@ -9,6 +9,7 @@
 #include "document/widgets/TreePaneInstall.h"
 #include "editing/widgets/EditingInstall.h"
 #include "editing/widgets/StyleInstall.h"
+#include "printing/widgets/PrintingInstall.h"
 #include "reference/widgets/ReferenceInstall.h"
 #include "spelling/widgets/SpellingInstall.h"
 #include "stories/widgets/StoriesInstall.h"
@@ -25,6 +26,7 @@ void installMainWindowParts(TfrmBrindle& window) {
     installStyles(context, pages);
     installStories(context);
     installSpelling(context);
+    installPrinting(context);
 }
 
 std::unique_ptr<TfrmBrindle> createMainWindow(const QStringList& arguments, Prompter* prompter) {

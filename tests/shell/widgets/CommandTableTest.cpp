@@ -50,7 +50,8 @@ QMenu* topMenu(QMainWindow& window, const QString& name) {
 TEST(CommandTable, EveryRowBecomesANamedActionWithCaptionShortcutAndHint) {
     ShellTestWindow w;
     const auto rows = CommandTable::rows();
-    ASSERT_EQ(rows.size(), 92u); // 84, the seven story template items and the live spelling option
+    ASSERT_EQ(rows.size(), 93u); // 84, the seven story template items, the live spelling option
+                                 // and compiling a manuscript
     QSet<QString> names;
     for (const CommandRow& row : rows) {
         const QString name = QString::fromLatin1(row.name);
@@ -93,23 +94,23 @@ TEST(CommandTable, KeysThatDifferFromCommonHabitAreBoundAsListed) {
 
 TEST(CommandTable, CommandsWithoutHandlerStayDisabledUntilConnected) {
     ShellTestWindow w;
-    QAction* print = w.action("FilePrint");
-    ASSERT_FALSE(w.table().hasHandler(QStringLiteral("FilePrint")));
-    EXPECT_FALSE(print->isEnabled());
-    EXPECT_TRUE(print->property("varnelPending").toBool());
-    EXPECT_TRUE(w.table().pendingCommands().contains(QStringLiteral("FilePrint")));
+    QAction* command = w.action("ExportNode2");
+    ASSERT_FALSE(w.table().hasHandler(QStringLiteral("ExportNode2")));
+    EXPECT_FALSE(command->isEnabled());
+    EXPECT_TRUE(command->property("varnelPending").toBool());
+    EXPECT_TRUE(w.table().pendingCommands().contains(QStringLiteral("ExportNode2")));
     // The refresh cannot enable it either.
     w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
     w.shell->updateCommandStates();
-    EXPECT_FALSE(print->isEnabled());
+    EXPECT_FALSE(command->isEnabled());
 
     int runs = 0;
-    w.countRuns("FilePrint", runs);
+    w.countRuns("ExportNode2", runs);
     w.shell->updateCommandStates();
-    EXPECT_TRUE(print->isEnabled());
-    EXPECT_FALSE(print->property("varnelPending").toBool());
-    EXPECT_FALSE(w.table().pendingCommands().contains(QStringLiteral("FilePrint")));
-    print->trigger();
+    EXPECT_TRUE(command->isEnabled());
+    EXPECT_FALSE(command->property("varnelPending").toBool());
+    EXPECT_FALSE(w.table().pendingCommands().contains(QStringLiteral("ExportNode2")));
+    command->trigger();
     EXPECT_EQ(runs, 1);
     // The editing and formatting commands are connected by the shell itself.
     for (const char* own : {"EditCut1", "EditPaste1", "FormatBold", "FormatBullets",
@@ -194,8 +195,9 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
         QStringList items;
     } cases[] = {
         {"mnuFile",
-         {"&New", "&Open", "&Save", "Save &As", "|", "&Import", "E&xport", "|", "Properties", "|",
-          "Recen&t", "|", "&Print", "Print Set&up", "P&rint Preview", "|", "&Exit"}},
+         {"&New", "&Open", "&Save", "Save &As", "|", "&Import", "E&xport", "Co&mpile Manuscript...",
+          "|", "Properties", "|", "Recen&t", "|", "&Print", "Print Set&up", "P&rint Preview", "|",
+          "&Exit"}},
         {"mnuEdit",
          {"&Undo", "&Redo", "|", "Cu&t", "&Copy", "&Paste", "Paste &Special", "|", "Select &All",
           "&Delete", "|", "C&hange Case", "Count &Words", "Count Characters", "|", "&Properties"}},
@@ -238,7 +240,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
     EXPECT_EQ(itemTexts(*paragraph), (QStringList{"Align &Left", "Align &Center", "Align &Right",
                                                   "Align &Full", "|", "&Bullets"}));
     QMenu* recentOwner = topMenu(*w.window, QStringLiteral("mnuFile"));
-    QAction* recent = recentOwner->actions().at(10);
+    QAction* recent = recentOwner->actions().at(11);
     EXPECT_FALSE(recent->isEnabled()) << "Recent is present and disabled";
 }
 
@@ -396,14 +398,25 @@ TEST(CommandTable, CommandsStillWithoutHandlerAreTheseUntilTheirFeaturesArrive) 
     ShellTestWindow w;
     ASSERT_TRUE(w.table().hasHandler(QStringLiteral("FileSave")));
     // Each feature that arrives connects its commands and takes them off this list.
-    const QStringList pending = {"ImportDirTree",  "FilePrint",       "SearchFind",
-                                 "SearchFindNext", "SearchReplace",   "FilePrintSetup",
-                                 "InsertObject",   "InsertPicture",   "InsertObjectProperties",
-                                 "InsertFromFile", "ImportDocument",  "EditProperties",
-                                 "FileProperties", "ExportDocument",  "TreeCopyLink",
-                                 "EditCountWords", "EditCountChars",  "InsertIcon",
-                                 "TreePrint",      "InsertLink",      "ExportNode2",
-                                 "InsertAll",      "FilePrintPreview"};
+    const QStringList pending = {"ImportDirTree",
+                                 "SearchFind",
+                                 "SearchFindNext",
+                                 "SearchReplace",
+                                 "InsertObject",
+                                 "InsertPicture",
+                                 "InsertObjectProperties",
+                                 "InsertFromFile",
+                                 "ImportDocument",
+                                 "EditProperties",
+                                 "FileProperties",
+                                 "ExportDocument",
+                                 "TreeCopyLink",
+                                 "EditCountWords",
+                                 "EditCountChars",
+                                 "InsertIcon",
+                                 "InsertLink",
+                                 "ExportNode2",
+                                 "InsertAll"};
     EXPECT_EQ(w.table().pendingCommands().join(u' ').toStdString(),
               pending.join(u' ').toStdString());
 }
