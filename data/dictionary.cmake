@@ -21,3 +21,5 @@ add_custom_command(OUTPUT ${VARNEL_HASH_FILE} ${VARNEL_TABLE_FILE}
     COMMENT "Compiling english.hash and english.table" VERBATIM)
 add_custom_target(varnel_dictionary ALL
     DEPENDS ${VARNEL_DICT_FILE} ${VARNEL_HASH_FILE} ${VARNEL_TABLE_FILE})
+install(FILES ${VARNEL_DICT_FILE} ${VARNEL_HASH_FILE} ${VARNEL_TABLE_FILE}
+    DESTINATION ${VARNEL_DATA_INSTALL_DIR})

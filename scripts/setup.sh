@@ -12,6 +12,7 @@ PACKAGES=(
     dict-freedict-eng-fra dict-freedict-eng-deu dict-freedict-eng-spa dict-freedict-eng-ita
     zip unzip xvfb xauth fonts-dejavu-core adwaita-icon-theme
     unrtf
+    desktop-file-utils appstream shared-mime-info qt6-l10n-tools dpkg-dev file
     poppler-utils
 )
 

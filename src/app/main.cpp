@@ -1,25 +1,41 @@
 // The notebook program: splash, main window, message loop.
 #include "platform/ProcessTimeZone.h"
 #include "platform/SignalCleanup.h"
+#include "shell/CommandLine.h"
 #include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/TfrmSplash.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
-const QString kSelfTest = QStringLiteral("--self-test");
+void nameTheApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Halcyra"));
+    QCoreApplication::setApplicationName(QStringLiteral("Varnel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.halcyra.Varnel"));
+}
 
-// The arguments after the program name that are not options: the first names a document.
-QStringList documentArguments(const QStringList& arguments) {
-    QStringList result;
-    for (const QString& argument : arguments.mid(1)) {
-        if (!argument.startsWith(QLatin1String("--")))
-            result.append(argument);
-    }
-    return result;
+// --help and --version print their text without a display.
+int printInformation(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    nameTheApplication();
+    return CommandLine::printInformation(app);
+}
+
+// A document named on the command line that cannot even be tried (missing, a folder) is
+// reported in the shown window; the window opens with an empty document.
+void reportUnopenableDocument(TfrmBrindle& window, const QStringList& documents) {
+    if (documents.isEmpty())
+        return;
+    const QString problem = CommandLine::documentProblem(documents.first());
+    if (!problem.isEmpty())
+        QTimer::singleShot(0, &window, [&window, problem] { window.prompter().warning(problem); });
 }
 
 } // namespace
@@ -27,10 +43,18 @@ QStringList documentArguments(const QStringList& arguments) {
 int main(int argc, char** argv) {
     pinProcessTimeZone();
     SignalCleanup::install();
+    if (CommandLine::asksForInformation(argc, argv))
+        return printInformation(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Halcyra"));
-    QApplication::setApplicationName(QStringLiteral("Varnel"));
-    QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
+    nameTheApplication();
+    // The installed icon of the launcher entry (none in a build tree).
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.halcyra.Varnel")));
+    CommandLine::installTranslations(app);
+    const CommandLine::Options options = CommandLine::parse(QApplication::arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "varnel: %s\n", qUtf8Printable(options.error));
+        return 2;
+    }
 
     std::unique_ptr<TfrmBrindle> window;
     {
@@ -38,10 +62,12 @@ int main(int argc, char** argv) {
         splash.show();
         QApplication::processEvents();
         QApplication::processEvents();
-        window = createMainWindow(documentArguments(QApplication::arguments()));
+        window = createMainWindow(options.documents);
     }
+    window->closeOnQuitSignals();
     window->show();
-    if (QApplication::arguments().contains(kSelfTest))
+    reportUnopenableDocument(*window, options.documents);
+    if (options.selfTest)
         QTimer::singleShot(0, window.get(), &QWidget::close);
     return QApplication::exec();
 }

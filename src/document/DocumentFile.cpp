@@ -84,6 +84,9 @@ bool DocumentFile::isSaving() const {
 }
 
 bool DocumentFile::SaveDocument(const QString& path) {
+    DocumentLock lockOfTarget;
+    if (!mayWriteTo(path, lockOfTarget))
+        return false;
     m_session.setSaving(true);
     Q_EMIT saveStarted();
     const QString previousPath = m_session.documentPath();
@@ -96,6 +99,7 @@ bool DocumentFile::SaveDocument(const QString& path) {
     }
     m_session.setSaving(false);
     if (saved) {
+        settleAccess(path, Access::Write, lockOfTarget);
         finishSave(path, m_session.currentNodeId());
     } else {
         // The document stays what it was: a path that could not be written is no home for it.
@@ -149,6 +153,10 @@ void DocumentFile::finishSave(const QString& path, int rememberedNode) {
 bool DocumentFile::OpenDocument(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
+    DocumentLock lockOfPath;
+    const Access access = accessForOpening(path, lockOfPath);
+    if (access == Access::None)
+        return false;
     QString error;
     ZipDocument::ExtractedMembers unpacked;
     QString unpackError;
@@ -173,6 +181,7 @@ bool DocumentFile::OpenDocument(const QString& path) {
     if (!unpackedWhole) {
         // What could be read opens as a new document, so Save never replaces the damaged file.
         adoptWorkspace(workDir, QString(), QStringLiteral("Varnel"));
+        forgetDocumentFile();
         m_session.prompter().warning(
             QStringLiteral("%1 could not be read completely:\n%2\nWhat could be read is open as "
                            "a new document; save it under a new name.")
@@ -181,6 +190,7 @@ bool DocumentFile::OpenDocument(const QString& path) {
     }
     Q_EMIT documentFileUsed(path);
     adoptWorkspace(workDir, path, documentCaption(path));
+    settleAccess(path, access, lockOfPath);
     return true;
 }
 
@@ -201,6 +211,9 @@ void DocumentFile::reportOpenFailure(const QString& path, const QString& error) 
 
 void DocumentFile::adoptWorkspace(const QString& workDir, const QString& documentPath,
                                   const QString& caption) {
+    // The lock and state of the file open before go with it, unless it is opened again.
+    if (!m_lock.holds(documentPath))
+        forgetDocumentFile();
     Workspace::ResetWorkspace(m_session);
     Q_EMIT openStarted();
     {
@@ -242,6 +255,13 @@ void DocumentFile::FileNew() {
     Workspace::CreateWorkspaceRoot(m_session);
     m_session.setModified(true);
     m_session.setDocumentPath({});
+    forgetDocumentFile();
+}
+
+bool DocumentFile::openRecentDocument(const QString& path) {
+    if (m_session.isModified() && !offerToSave())
+        return false;
+    return OpenDocument(path);
 }
 
 void DocumentFile::FileOpen() {
@@ -249,12 +269,12 @@ void DocumentFile::FileOpen() {
         return;
     const QString path =
         m_session.prompter().openFileName(QStringLiteral("Open File"), QString(), kFilter);
-    if (!path.isEmpty())
-        OpenDocument(path);
+    if (!path.isEmpty() && !OpenDocument(path) && !QFileInfo::exists(path))
+        reportMissingFile(path);
 }
 
 bool DocumentFile::FileSave() {
-    if (!m_session.documentPath().isEmpty())
+    if (!m_session.documentPath().isEmpty() && !m_readOnly)
         return SaveDocument(m_session.documentPath());
     return FileSaveAs();
 }

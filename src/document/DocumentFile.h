@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/DocumentLock.h"
 #include "document/TreeFile.h"
+
+#include <QDateTime>
 
 #include <QObject>
 #include <QString>
@@ -22,6 +25,9 @@ public:
     // false when no file exists at `path` or it cannot be opened (the error is shown), and the
     // open document then stays as it was. After opening, the first node's pages are shown.
     bool OpenDocument(const QString& path);
+    // Opens `path` chosen from the recent documents: offers to save a modified document first
+    // (Cancel keeps it open and opens nothing). False when nothing was opened.
+    bool openRecentDocument(const QString& path);
     // Gives up the open document for the one unpacked in `workDir`, whose tree file was checked:
     // `documentPath` becomes its file and `caption` the window caption; the first node is shown.
     void adoptWorkspace(const QString& workDir, const QString& documentPath,
@@ -30,6 +36,9 @@ public:
     static bool holdsTree(const QString& workDir, QString* error);
     // "<path> could not be opened: <error>".
     void reportOpenFailure(const QString& path, const QString& error);
+    // A chosen file that is not there: its folder went away, or its name holds bytes this
+    // system's file names cannot show.
+    void reportMissingFile(const QString& path);
     // SaveDocument: true when the document file was written. A failure is reported to the
     // person and leaves the document modified, its path as before and the old file untouched.
     bool SaveDocument(const QString& path);
@@ -54,6 +63,28 @@ public:
     // True while a save runs (the session's isSaving()): the window refuses to close meanwhile.
     bool isSaving() const;
 
+    // The document file as it was on disk when it was opened or last saved: a save first checks
+    // that nobody changed it since.
+    struct DiskState {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const DiskState&) const = default;
+    };
+    static DiskState diskStateOf(const QString& path);
+    const DiskState& diskState() const { return m_diskState; }
+    // The document is open read-only (its file is read-only or another program holds its lock):
+    // Save asks for a new name.
+    bool isReadOnly() const { return m_readOnly; }
+    // The lock this program holds on the open document file.
+    const DocumentLock& lock() const { return m_lock; }
+    // Opens the recovered workspace `workDir` of the document file `documentPath` (empty for a
+    // document never saved) as a modified document; `diskState` is the file as the program that
+    // left the workspace knew it. The file's lock is taken; when another program holds it, or
+    // the file is read-only, the document opens read-only.
+    void adoptRecoveredWorkspace(const QString& workDir, const QString& documentPath,
+                                 const DiskState& diskState);
+
     // Tells that the document file at `path` was opened, imported or saved under a new name.
     void announceDocumentFile(const QString& path) { Q_EMIT documentFileUsed(path); }
 
@@ -68,11 +99,30 @@ Q_SIGNALS:
     // tab and puts the caret back).
     void saveStarted();
     void saveFinished(bool saved);
+    // The lock, the read-only state or the remembered disk state of the document file changed.
+    void fileAccessChanged();
 
 private:
+    enum class Access { None, Write, ReadOnly };
+
     bool writeDocumentFile(const QString& path);
     void finishSave(const QString& path, int rememberedNode);
+    // How the file at `path` may be opened: its lock goes to `candidate` (unless this program
+    // holds it already); asks whether to open it read-only when another program holds it.
+    Access accessForOpening(const QString& path, DocumentLock& candidate);
+    // The open document now lives in the file `path` with `access`.
+    void settleAccess(const QString& path, Access access, DocumentLock& candidate);
+    // The open document has no file any more (New, a partly read document).
+    void forgetDocumentFile();
+    // Whether a save may write `path`: not read-only, not locked by another program (its lock
+    // goes to `candidate`), and not changed on disk since it was opened unless the person says
+    // to overwrite it.
+    bool mayWriteTo(const QString& path, DocumentLock& candidate);
+    bool changedOnDiskIsOverwritten(const QString& path);
 
     DocumentSession& m_session;
     NodePages& m_pages;
+    DocumentLock m_lock;
+    DiskState m_diskState;
+    bool m_readOnly = false;
 };

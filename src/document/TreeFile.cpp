@@ -280,29 +280,27 @@ bool skipValue(StreamReader& r, quint8 type) {
     }
 }
 
-QStandardItem* makeNode(const QByteArray& caption, int nodeId, int iconIndex) {
-    auto* item = new QStandardItem(TextEncoding::decode(caption));
+QStandardItem* makeNode(const NodeRecord& record) {
+    auto* item = new QStandardItem(record.caption);
     item->setEditable(false);
-    NodeTreeModel::setNodeId(item, nodeId);
-    NodeTreeModel::setIconIndex(item, iconIndex);
+    NodeTreeModel::setNodeId(item, record.nodeId);
+    NodeTreeModel::setIconIndex(item, record.iconIndex);
     return item;
 }
 
-// Parses the node data into detached items. Reading stops at the first damaged record or at an
-// early end; the nodes read before stay. Returns an error text or an empty one.
-QString parseNodeData(const QByteArray& data, QList<QStandardItem*>& topLevel, int& nodesRead) {
+// Reads the node data in pre-order, handing each record to `visit`. Reading stops at the first
+// damaged record or at an early end; the nodes read before were visited. Returns an error text
+// or an empty one.
+QString walkNodeData(const QByteArray& data, const NodeVisitor& visit, int& nodesRead) {
     StreamReader r(data);
     const qint32 topCount = r.i32();
     if (r.failed)
         return kReadError;
-    struct Open {
-        QStandardItem* parent; // null for the top level
-        qint64 remaining;
-    };
-    std::vector<Open> open{{nullptr, topCount}};
-    while (!open.empty()) {
-        if (open.back().remaining <= 0) {
-            open.pop_back();
+    std::vector<qint64> remaining{topCount}; // nodes still to come on each open level
+    NodeRecord record;
+    while (!remaining.empty()) {
+        if (remaining.back() <= 0) {
+            remaining.pop_back();
             continue;
         }
         const qint32 size = r.i32();
@@ -321,23 +319,104 @@ QString parseNodeData(const QByteArray& data, QList<QStandardItem*>& topLevel, i
         const QByteArray caption = r.bytes(captionLength);
         if (r.failed)
             return kReadError;
-        QStandardItem* item = makeNode(caption, nodeId, icon);
+        record.depth = int(remaining.size()) - 1;
+        record.caption = TextEncoding::decode(caption);
+        record.nodeId = nodeId;
+        record.iconIndex = icon;
+        visit(record);
         ++nodesRead;
-        if (open.back().parent)
-            open.back().parent->appendRow(item);
-        else
-            topLevel.append(item);
-        --open.back().remaining;
+        --remaining.back();
         if (childCount > 0)
-            open.push_back({item, childCount});
+            remaining.push_back(childCount);
     }
     return {};
 }
 
-void replaceTree(NodeTreeModel& tree, const QList<QStandardItem*>& topLevel) {
-    tree.removeRows(0, tree.rowCount());
-    for (QStandardItem* item : topLevel)
-        tree.appendRow(item);
+// Walks the stream's properties, handing the node data of "Items.Data" to `visit`;
+// `beginNodeData` runs before each such block.
+bool walkTreeStream(const QByteArray& stream, const std::function<void()>& beginNodeData,
+                    const NodeVisitor& visit, StreamContents& result, QString* error) {
+    StreamReader r(stream);
+    if (r.u8() != 0xFF || r.i16() != 10 || r.failed)
+        return Errors::fail(error, kInvalidStream);
+    while (!r.failed && r.u8() != 0) { // resource name up to its 0 byte
+    }
+    r.skip(6); // memory flags and length
+    if (r.bytes(4) != "TPF0" || r.failed)
+        return Errors::fail(error, kInvalidStream);
+    r.skipShortString(); // class name
+    r.skipShortString(); // object name
+    for (;;) {
+        const QByteArray name = r.shortString();
+        if (r.failed)
+            return Errors::fail(error, kReadError);
+        if (name.isEmpty())
+            break;
+        const quint8 type = r.u8();
+        if (name != kItemsData) {
+            if (r.failed || !skipValue(r, type))
+                return Errors::fail(error, r.failed ? kReadError : kInvalidValue);
+            continue;
+        }
+        if (type != vaBinary)
+            return Errors::fail(error, kInvalidValue);
+        const qint32 length = r.i32();
+        const QByteArray nodeData = r.upTo(length);
+        beginNodeData();
+        result.hadNodeData = true;
+        QString damage = walkNodeData(nodeData, visit, result.nodesRead);
+        if (damage.isEmpty() && (r.failed || nodeData.size() < length))
+            damage = kReadError;
+        if (!damage.isEmpty())
+            return Errors::fail(error, damage);
+    }
+    return true;
+}
+
+// Builds detached items from the records and puts them in the place of the tree's nodes.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(NodeTreeModel& tree) : m_tree(tree) {}
+    ~TreeBuilder() { flush(); }
+
+    void begin() {
+        flush();
+        m_started = true;
+    }
+    void add(const NodeRecord& record) {
+        QStandardItem* item = makeNode(record);
+        m_open.resize(size_t(record.depth));
+        if (m_open.empty())
+            m_topLevel.append(item);
+        else
+            m_open.back()->appendRow(item);
+        m_open.push_back(item);
+    }
+
+private:
+    void flush() {
+        if (!m_started)
+            return;
+        m_tree.removeRows(0, m_tree.rowCount());
+        for (QStandardItem* item : std::as_const(m_topLevel))
+            m_tree.appendRow(item);
+        m_topLevel.clear();
+        m_open.clear();
+        m_started = false;
+    }
+
+    NodeTreeModel& m_tree;
+    bool m_started = false;
+    QList<QStandardItem*> m_topLevel;
+    std::vector<QStandardItem*> m_open; // the last node on each level down to the newest
+};
+
+bool readFile(const QString& path, QByteArray& bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Errors::fail(error, file.errorString());
+    bytes = file.readAll();
+    return true;
 }
 
 } // namespace
@@ -436,43 +515,17 @@ QByteArray encodeTreeStream(const NodeTreeModel& tree, const PaneGeometry& pane)
 bool applyTreeStream(const QByteArray& stream, NodeTreeModel& tree, StreamContents* contents,
                      QString* error) {
     StreamContents local;
-    StreamContents& result = contents ? *contents : local;
-    StreamReader r(stream);
-    if (r.u8() != 0xFF || r.i16() != 10 || r.failed)
-        return Errors::fail(error, kInvalidStream);
-    while (!r.failed && r.u8() != 0) { // resource name up to its 0 byte
-    }
-    r.skip(6); // memory flags and length
-    if (r.bytes(4) != "TPF0" || r.failed)
-        return Errors::fail(error, kInvalidStream);
-    r.skipShortString(); // class name
-    r.skipShortString(); // object name
-    for (;;) {
-        const QByteArray name = r.shortString();
-        if (r.failed)
-            return Errors::fail(error, kReadError);
-        if (name.isEmpty())
-            break;
-        const quint8 type = r.u8();
-        if (name != kItemsData) {
-            if (r.failed || !skipValue(r, type))
-                return Errors::fail(error, r.failed ? kReadError : kInvalidValue);
-            continue;
-        }
-        if (type != vaBinary)
-            return Errors::fail(error, kInvalidValue);
-        const qint32 length = r.i32();
-        const QByteArray nodeData = r.upTo(length);
-        QList<QStandardItem*> topLevel;
-        QString damage = parseNodeData(nodeData, topLevel, result.nodesRead);
-        if (damage.isEmpty() && (r.failed || nodeData.size() < length))
-            damage = kReadError;
-        replaceTree(tree, topLevel);
-        result.hadNodeData = true;
-        if (!damage.isEmpty())
-            return Errors::fail(error, damage);
-    }
-    return true;
+    TreeBuilder builder(tree);
+    return walkTreeStream(
+        stream, [&] { builder.begin(); }, [&](const NodeRecord& record) { builder.add(record); },
+        contents ? *contents : local, error);
+}
+
+bool readTreeStream(const QByteArray& stream, const NodeVisitor& visit, StreamContents* contents,
+                    QString* error) {
+    StreamContents local;
+    return walkTreeStream(
+        stream, [] {}, visit, contents ? *contents : local, error);
 }
 
 bool saveTreeFile(const NodeTreeModel& tree, const QString& path, const PaneGeometry& pane,
@@ -486,10 +539,14 @@ bool saveTreeFile(const NodeTreeModel& tree, const QString& path, const PaneGeom
 
 bool loadTreeFile(const QString& path, NodeTreeModel& tree, StreamContents* contents,
                   QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Errors::fail(error, file.errorString());
-    return applyTreeStream(file.readAll(), tree, contents, error);
+    QByteArray bytes;
+    return readFile(path, bytes, error) && applyTreeStream(bytes, tree, contents, error);
+}
+
+bool readTreeFile(const QString& path, const NodeVisitor& visit, StreamContents* contents,
+                  QString* error) {
+    QByteArray bytes;
+    return readFile(path, bytes, error) && readTreeStream(bytes, visit, contents, error);
 }
 
 } // namespace TreeFile

@@ -1,5 +1,6 @@
 #include "ZipDocument.h"
 
+#include "ZipCentralDirectory.h"
 #include "platform/Errors.h"
 
 #include <QDateTime>
@@ -105,6 +106,14 @@ bool extractAll(const QString& archivePath, const QString& directory, QString* e
 
 bool extractAll(const QString& archivePath, const QString& directory, const QStringList& only,
                 ExtractedMembers* members, QString* error) {
+    if (!only.isEmpty() && !members) {
+        // A few members of a plain archive: read without opening every entry through libzip.
+        bool ok = false;
+        QString failure;
+        if (ZipCentralDirectory::extractNamed(archivePath, directory, only, ok, failure) ==
+            ZipCentralDirectory::Extraction::Done)
+            return ok || Errors::fail(error, failure);
+    }
     ExtractedMembers local;
     ExtractedMembers& result = members ? *members : local;
     int code = 0;

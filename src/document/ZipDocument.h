@@ -24,7 +24,9 @@ struct ExtractedMembers {
 // not be written.
 bool extractAll(const QString& archivePath, const QString& directory, QString* error = nullptr);
 // The same for the members whose file names are listed in `only` (every member when it is
-// empty); `members`, when given, receives what was written and what was skipped.
+// empty); `members`, when given, receives what was written and what was skipped. Without
+// `members`, the named members of a plain archive are read straight from its central directory,
+// which takes a fraction of the time in a document of many thousand members.
 bool extractAll(const QString& archivePath, const QString& directory, const QStringList& only,
                 ExtractedMembers* members, QString* error = nullptr);
 

@@ -161,6 +161,18 @@ QStringList IniFile::keys(const QString& section) const {
     return result;
 }
 
+QHash<QString, QString> IniFile::sectionValues(const QString& section) const {
+    QHash<QString, QString> values;
+    if (const Section* s = find(section))
+        for (const QString& line : s->lines) {
+            const qsizetype eq = line.indexOf(u'=');
+            const QString key = eq >= 0 ? line.left(eq).toLower() : QString();
+            if (eq >= 0 && !values.contains(key))
+                values.insert(key, line.mid(eq + 1));
+        }
+    return values;
+}
+
 void IniFile::deleteKey(const QString& section, const QString& key) {
     const auto it = m_index.constFind(section.toLower());
     if (it == m_index.constEnd())

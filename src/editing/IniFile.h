@@ -40,6 +40,9 @@ public:
     QStringList sectionNames() const;
     // The keys of a section in line order.
     QStringList keys(const QString& section) const;
+    // Every value of a section by lower-cased key (the first line of a key wins, as for
+    // readString), read in one pass.
+    QHash<QString, QString> sectionValues(const QString& section) const;
     void deleteKey(const QString& section, const QString& key);
     void eraseSection(const QString& section);
 

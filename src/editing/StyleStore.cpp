@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -38,11 +37,11 @@ bool closeStore(IniFile& store, QString* error) {
 } // namespace
 
 StyleStoreLocation StyleStoreLocation::standard() {
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return StyleStoreLocation(
-        ProgramDir::filePath(kStoreName),
-        userFolder.isEmpty() ? QString() : userFolder + u'/' + kStoreName,
-        {QDir::cleanPath(ProgramDir::path() + QStringLiteral("../share/varnel/") + kStoreName)});
+    const QString userFolder = ProgramDir::userDataPath();
+    const QString shipped = ProgramDir::filePath(kStoreName);
+    return StyleStoreLocation(ProgramDir::isBesideExecutable() ? shipped : QString(),
+                              userFolder.isEmpty() ? QString() : userFolder + kStoreName,
+                              {shipped});
 }
 
 StyleStoreLocation::StyleStoreLocation(QString programFile, QString userFile, QStringList shipped,

@@ -8,17 +8,18 @@
 #include <functional>
 
 // Where the style store lies. It ships beside the program ("varnel.ini"; an installed program
-// finds it in <prefix>/share/varnel instead) and is written there when that folder is writable,
-// so a portable copy of the program keeps its styles. When it is not (a program installed under a
-// system prefix), the first change copies the store into the per-user data folder, and from then
-// on that copy is read and written.
+// finds it in <prefix>/share/varnel instead). A build tree or portable copy writes it there when
+// that folder is writable, so the copy keeps its styles. An installed program never writes into
+// its install: the first change copies the store into the per-user data folder, and from then on
+// that copy is read and written.
 class StyleStoreLocation {
 public:
     // Whether new files can be made in a folder.
     using FolderTest = std::function<bool(const QString& folder)>;
 
-    // The notebook's own store: beside the program, with the per-user copy in the application's
-    // data folder.
+    // The notebook's own store: in the program directory, with the per-user copy in the
+    // application's data folder; written in the program directory only when that lies beside the
+    // executable.
     static StyleStoreLocation standard();
 
     // `programFile`: the store beside the program; `userFile`: the per-user copy; `shipped`:

@@ -19,6 +19,7 @@ bool TFreeWordWeb::openLibrary() {
         candidates.append(m_libraryName);
     } else {
         candidates.append(ProgramDir::filePath(m_libraryName));
+        candidates.append(ProgramDir::libraryPath() + m_libraryName);
         candidates.append(m_libraryName);
     }
     for (const QString& name : candidates) {

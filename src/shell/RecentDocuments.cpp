@@ -23,6 +23,18 @@ void RecentDocuments::remove(const QString& path) {
     m_paths.removeAll(path);
 }
 
+QString RecentDocuments::menuCaption(int index, const QString& path) {
+    const int number = index + 1;
+    QString label;
+    if (number < 10)
+        label = QStringLiteral("&%1").arg(number);
+    else if (number == 10)
+        label = QStringLiteral("1&0");
+    else
+        label = QString::number(number);
+    return label + u' ' + QString(path).replace(u'&', QStringLiteral("&&"));
+}
+
 void RecentDocuments::load(const QSettings& settings) {
     m_paths.clear();
     const QStringList stored = settings.value(kItemsKey).toStringList();

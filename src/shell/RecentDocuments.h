@@ -18,6 +18,13 @@ public:
     void add(const QString& path);
     // Removes `path` (a document that no longer exists).
     void remove(const QString& path);
+    // Empties the list.
+    void clear() { m_paths.clear(); }
+
+    // The caption of the entry at `index` (from 0) in the File menu: numbered from 1, the first
+    // ten with their number as accelerator ("&1 ...", "1&0 ..."), the path's '&' doubled so it
+    // shows as it is.
+    static QString menuCaption(int index, const QString& path);
 
     // The list in the settings store, in the group the store has entered.
     void load(const QSettings& settings);

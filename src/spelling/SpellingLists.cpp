@@ -6,6 +6,7 @@
 #include "spelling/soundex/WordOrder.h"
 #include "texttools/StringUtils.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
@@ -20,6 +21,7 @@ namespace {
 
 const QString kDictFile = QStringLiteral("english.dict");
 const QString kHashFile = QStringLiteral("english.hash");
+const QString kCustomFile = QStringLiteral("english.cust");
 const QString kTableFile = QStringLiteral("english.table");
 
 bool lessIgnoringCase(QStringView a, QStringView b) {
@@ -33,23 +35,35 @@ bool equalIgnoringCase(QStringView a, QStringView b) {
 // Sorts `words` in the dictionary order, entries equal ignoring case keeping the order they were
 // read in (so the first of them is the one kept). Each word is case-folded once into one shared
 // buffer; comparing the folded keys as plain UTF-16 gives the dictionary order, and the read
-// position breaks ties.
+// position breaks ties. The first four folded units travel with each entry, so most comparisons
+// never reach the buffer.
 void sortKeepingFirstOfEqual(QStringList& words) {
+    constexpr qsizetype kPrefixUnits = 4;
     struct Keyed {
+        quint64 prefix; // the first units, highest first; missing units are 0 and sort first
         qsizetype start;
         qsizetype length;
         qsizetype position;
     };
     std::u16string folded;
+    folded.reserve(size_t(words.size()) * 10); // about the length of an English word
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(words.size()));
     for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString key = WordSortKey(words.at(i));
-        keyed.push_back({qsizetype(folded.size()), key.size(), i});
-        folded.append(reinterpret_cast<const char16_t*>(key.constData()), size_t(key.size()));
+        const QString& word = words.at(i);
+        Keyed entry{0, qsizetype(folded.size()), word.size(), i};
+        for (qsizetype u = 0; u < word.size(); ++u) {
+            const char16_t unit = FoldWordCase(word[u].unicode());
+            folded.push_back(unit);
+            if (u < kPrefixUnits)
+                entry.prefix |= quint64(unit) << (16 * (kPrefixUnits - 1 - u));
+        }
+        keyed.push_back(entry);
     }
     const std::u16string_view all(folded);
     std::sort(keyed.begin(), keyed.end(), [all](const Keyed& a, const Keyed& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
         const int order = all.substr(size_t(a.start), size_t(a.length))
                               .compare(all.substr(size_t(b.start), size_t(b.length)));
         return order != 0 ? order < 0 : a.position < b.position;
@@ -101,13 +115,20 @@ void SpellingLists::clear() {
 }
 
 void SpellingLists::LoadSpellingLists() {
-    LoadSpellingLists(ProgramDir::path());
+    LoadSpellingLists(ProgramDir::path(), userCustomFileName());
 }
 
-void SpellingLists::LoadSpellingLists(const QString& directory) {
+QString SpellingLists::userCustomFileName() {
+    const QString folder = ProgramDir::userDataPath();
+    return folder.isEmpty() ? QString() : folder + kCustomFile;
+}
+
+void SpellingLists::LoadSpellingLists(const QString& directory, const QString& customFile) {
     clear();
     const QString dir = directory.endsWith(u'/') ? directory : directory + u'/';
     m_dictFileName = dir + kDictFile;
+    const QString besideDictionary = dir + kCustomFile;
+    m_customFileName = customFile.isEmpty() ? besideDictionary : customFile;
     QStringList lines;
     if (!readListFile(m_dictFileName, &lines))
         return;
@@ -120,7 +141,8 @@ void SpellingLists::LoadSpellingLists(const QString& directory) {
         m_hashLineOfCode.insert(SoundexKey(m_hashCodes.at(i)), i); // the first line wins
     if (!readListFile(dir + kTableFile, &m_tableLines))
         return;
-    readListFile(customFileName(), &m_customWords);
+    const bool moved = m_customFileName != besideDictionary && !QFile::exists(m_customFileName);
+    readListFile(moved ? besideDictionary : m_customFileName, &m_customWords);
     for (const QString& custom : std::as_const(m_customWords))
         m_customKeys.insert(foldedCopy(custom));
 }
@@ -142,12 +164,6 @@ void SpellingLists::BuildDictCodes() {
         const QString trimmed = StringUtils::Trim(entry);
         m_dictCodes.append(trimmed.isEmpty() ? QString() : SoundexCode(trimmed));
     }
-}
-
-QString SpellingLists::customFileName() const {
-    const qsizetype dot = m_dictFileName.lastIndexOf(u'.');
-    return (dot > m_dictFileName.lastIndexOf(u'/') ? m_dictFileName.left(dot) : m_dictFileName) +
-           QStringLiteral(".cust");
 }
 
 void SpellingLists::BuildWordIndex() {
@@ -244,6 +260,8 @@ bool SpellingLists::AddCustomWord(const QString& word, QString* error) {
     for (const QString& custom : std::as_const(m_customWords))
         text += custom + QStringLiteral("\r\n");
     const QString path = customFileName();
+    if (path != QFileInfo(m_dictFileName).path() + u'/' + kCustomFile)
+        QDir().mkpath(QFileInfo(path).path()); // the per-user folder may not exist yet
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(TextEncoding::encode(text));

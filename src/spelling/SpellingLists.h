@@ -23,14 +23,20 @@ struct SpellLookup {
 // The spell checker's four word lists, read from the program directory at start-up:
 // "english.dict" (the dictionary), "english.hash" (Soundex codes), "english.table" (the
 // suggestions of each code, paired with the hash file by line number) and "english.cust" (the
-// user's own words). Every comparison of a list entry with a word ignores letter case.
+// user's own words, kept in the per-user data folder). Every comparison of a list entry with a
+// word ignores letter case.
 class SpellingLists {
 public:
-    // Reads the lists from `directory` (by default the program directory). A missing file leaves
-    // its list empty; a file that cannot be read ends the loading silently, keeping what was
-    // read so far.
+    // Reads the lists from `directory` (by default the program directory, with the custom words
+    // of the per-user data folder). A missing file leaves its list empty; a file that cannot be
+    // read ends the loading silently, keeping what was read so far. `customFile` empty: the
+    // custom words lie beside the dictionary. When `customFile` does not exist yet, the words
+    // beside the dictionary are read instead (a copy made before they moved), and the first
+    // added word writes them all to `customFile`.
     void LoadSpellingLists();
-    void LoadSpellingLists(const QString& directory);
+    void LoadSpellingLists(const QString& directory, const QString& customFile = {});
+    // The custom words file of the notebook: "english.cust" in the per-user data folder.
+    static QString userCustomFileName();
     // BuildDictCodes: the dictionary codes from the dictionary words, index for index.
     void BuildDictCodes();
     // Indexes the dictionary by its case-folded words, so that the many look-ups of the live
@@ -59,7 +65,7 @@ public:
     const QStringList& tableLines() const { return m_tableLines; }
     const QStringList& customWords() const { return m_customWords; }
     const QString& dictFileName() const { return m_dictFileName; }
-    QString customFileName() const;
+    const QString& customFileName() const { return m_customFileName; }
 
 private:
     void clear();
@@ -73,6 +79,7 @@ private:
     QStringList m_tableLines;
     QStringList m_customWords;
     QString m_dictFileName;
+    QString m_customFileName;
     // Case-insensitive key of a code -> first hash line holding it; built at load.
     QHash<QString, qsizetype> m_hashLineOfCode;
     // The custom words case-folded, for look-ups that do not walk the list.

@@ -6,8 +6,17 @@
 
 namespace {
 
-QString directoryOrProgramDir(const QString& directory) {
-    return directory.isEmpty() ? ProgramDir::path() : directory;
+// The folder of the lists and the custom words file: the program directory with the user's own
+// words, or a folder of their own (tests) holding all four.
+struct ListPlace {
+    QString directory;
+    QString customFile;
+};
+
+ListPlace placeOf(const QString& directory) {
+    if (directory.isEmpty())
+        return {ProgramDir::path(), SpellingLists::userCustomFileName()};
+    return {directory, {}};
 }
 
 } // namespace
@@ -20,9 +29,10 @@ SpellingService::~SpellingService() {
         m_reading.wait();
 }
 
-std::shared_ptr<SpellingLists> SpellingService::readLists(const QString& directory) {
+std::shared_ptr<SpellingLists> SpellingService::readLists(const QString& directory,
+                                                          const QString& customFile) {
     auto lists = std::make_shared<SpellingLists>();
-    lists->LoadSpellingLists(directory);
+    lists->LoadSpellingLists(directory, customFile);
     lists->BuildWordIndex();
     return lists;
 }
@@ -30,10 +40,10 @@ std::shared_ptr<SpellingLists> SpellingService::readLists(const QString& directo
 void SpellingService::startLoading(const QString& directory) {
     if (m_reading.valid())
         return;
-    const QString dir = directoryOrProgramDir(directory); // resolved here: the worker asks no one
+    const ListPlace place = placeOf(directory); // resolved here: the worker asks no one
     QPointer<SpellingService> self(this);
-    m_reading = std::async(std::launch::async, [dir, self] {
-        std::shared_ptr<SpellingLists> lists = readLists(dir);
+    m_reading = std::async(std::launch::async, [place, self] {
+        std::shared_ptr<SpellingLists> lists = readLists(place.directory, place.customFile);
         // Queued to this object's thread; dropped when the object is gone by then.
         QMetaObject::invokeMethod(
             self.data(),
@@ -50,7 +60,8 @@ void SpellingService::loadNow(const QString& directory) {
     if (m_reading.valid())
         m_reading.wait();
     takeReadLists(); // the signal of that reading is then no longer due
-    m_lists = readLists(directoryOrProgramDir(directory));
+    const ListPlace place = placeOf(directory);
+    m_lists = readLists(place.directory, place.customFile);
     m_loaded = true;
     Q_EMIT listsLoaded();
 }

@@ -22,7 +22,8 @@ public:
     ~SpellingService() override;
 
     // Reads the lists from `directory`. Shares nothing, so it may run on any thread.
-    static std::shared_ptr<SpellingLists> readLists(const QString& directory);
+    static std::shared_ptr<SpellingLists> readLists(const QString& directory,
+                                                    const QString& customFile);
 
     // Reads the lists from `directory` (empty: the program directory) on a worker thread;
     // listsLoaded() follows on this object's thread. A second call while reading does nothing.

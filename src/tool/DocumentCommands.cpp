@@ -115,22 +115,20 @@ int runTree(const QStringList& args) {
         printError(document.error());
         return 1;
     }
-    NodeTreeModel tree;
-    tree.addNode(nullptr, QStringLiteral("Root"), 0, 0); // what a document without a tree shows
+    // Printed while read, without building the tree: a document without node data shows the
+    // root node a new tree has.
+    const auto print = [&](const TreeFile::NodeRecord& node) {
+        QString line = QString(node.depth * 2, u' ') + node.caption;
+        if (withIds)
+            line += QStringLiteral("  [id %1, icon %2]").arg(node.nodeId).arg(node.iconIndex);
+        printLine(line);
+    };
+    TreeFile::StreamContents contents;
     QString error;
     const bool loaded =
-        TreeFile::loadTreeFile(document.filePath(kTreeFileName), tree, nullptr, &error);
-    tree.forEachNode([&](QStandardItem* item) {
-        int depth = 0;
-        for (QStandardItem* p = item->parent(); p; p = p->parent())
-            ++depth;
-        QString line = QString(depth * 2, u' ') + NodeTreeModel::caption(item);
-        if (withIds)
-            line += QStringLiteral("  [id %1, icon %2]")
-                        .arg(NodeTreeModel::nodeId(item))
-                        .arg(NodeTreeModel::iconIndex(item));
-        printLine(line);
-    });
+        TreeFile::readTreeFile(document.filePath(kTreeFileName), print, &contents, &error);
+    if (!contents.hadNodeData)
+        print({0, QStringLiteral("Root"), 0, 0});
     if (!loaded) {
         printError(QStringLiteral("%1: the tree file is damaged (%2)").arg(rest.first(), error));
         return 1;

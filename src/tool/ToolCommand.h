@@ -23,6 +23,8 @@ extern const ToolCommand kConvertLegacy;
 // ConversionCommands.cpp
 extern const ToolCommand kRtfToHtml;
 extern const ToolCommand kHtmlToRtf;
+// PathCommands.cpp
+extern const ToolCommand kPaths;
 // RtfCommands.cpp
 extern const ToolCommand kRtfToText;
 extern const ToolCommand kRtfResave;

@@ -13,8 +13,8 @@ namespace {
 // Every command of the tool, in the order --help lists them.
 const ToolCommand* const kCommands[] = {
     &ToolCommands::kCompile,   &ToolCommands::kConvertLegacy, &ToolCommands::kHtmlToRtf,
-    &ToolCommands::kRtfResave, &ToolCommands::kRtfToHtml,     &ToolCommands::kRtfToText,
-    &ToolCommands::kText,      &ToolCommands::kTree,
+    &ToolCommands::kPaths,     &ToolCommands::kRtfResave,     &ToolCommands::kRtfToHtml,
+    &ToolCommands::kRtfToText, &ToolCommands::kText,          &ToolCommands::kTree,
 };
 
 const ToolCommand* findCommand(const QString& name) {

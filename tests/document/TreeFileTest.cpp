@@ -56,6 +56,14 @@ QStringList outline(const NodeTreeModel& tree) {
     return lines;
 }
 
+// Appends each visited record to `lines` in the form outline() gives.
+TreeFile::NodeVisitor recordOutliner(QStringList& lines) {
+    return [&lines](const TreeFile::NodeRecord& node) {
+        lines.append(QString(node.depth * 2, u' ') + node.caption + u'#' +
+                     QString::number(node.nodeId) + u'@' + QString::number(node.iconIndex));
+    };
+}
+
 void addRoot(NodeTreeModel& tree) {
     tree.addNode(nullptr, QStringLiteral("Root"), 0, 0);
 }
@@ -225,6 +233,10 @@ TEST(TreeFile, ManyChildrenAndDeepNestingSurvive) {
     TreeFile::StreamContents contents;
     ASSERT_TRUE(TreeFile::applyTreeStream(TreeFile::encodeTreeStream(tree, {}), back, &contents));
     EXPECT_EQ(contents.nodesRead, 1 + 1000 + 1 + 3000);
+    QStringList visited;
+    ASSERT_TRUE(
+        TreeFile::readTreeStream(TreeFile::encodeTreeStream(tree, {}), recordOutliner(visited)));
+    EXPECT_EQ(visited, outline(tree));
     ASSERT_EQ(back.item(0)->rowCount(), 1000);
     for (int row = 0; row < 1000; ++row)
         ASSERT_EQ(NodeTreeModel::nodeId(back.item(0)->child(row)), 1000 - row);
@@ -282,6 +294,15 @@ TEST(TreeFile, DamagedStreamsKeepTheNodesReadSoFar) {
         EXPECT_FALSE(TreeFile::applyTreeStream(c.stream, tree, nullptr, &error));
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(outline(tree), c.nodes);
+
+        // Reading without a model visits the same nodes and gives the same error.
+        QStringList visited;
+        TreeFile::StreamContents contents;
+        QString readError;
+        EXPECT_FALSE(
+            TreeFile::readTreeStream(c.stream, recordOutliner(visited), &contents, &readError));
+        EXPECT_EQ(readError, c.error);
+        EXPECT_EQ(contents.hadNodeData ? visited : root, c.nodes);
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include <zip.h>
 
+#include <functional>
+
 #include <utime.h>
 
 namespace {
@@ -235,6 +237,102 @@ TEST(ZipDocument, ThousandsOfMembersExtract) {
     ASSERT_TRUE(ZipDocument::extractAll(archive, out, {}, &extracted));
     EXPECT_EQ(extracted.written.size(), 3000);
     EXPECT_EQ(readFile(out + QStringLiteral("/2999.rtf")), QByteArray("{\\rtf1 2999}"));
+}
+
+// The offset of the central directory entry of `name` in the archive's bytes.
+qsizetype centralEntryOf(const QByteArray& archive, const QByteArray& name) {
+    const QByteArray signature("PK\x01\x02", 4);
+    for (qsizetype at = archive.indexOf(signature); at >= 0;
+         at = archive.indexOf(signature, at + 1))
+        if (archive.mid(at + 46, name.size()) == name)
+            return at;
+    return -1;
+}
+
+TEST(ZipDocument, NamedMembersArriveAsTheFullExtractionWritesThem) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString stored = dir + QStringLiteral("/stored.bnl");
+    buildZip(stored, {{"a.rtf", "first page"},
+                      {"sub/b.rtf", "page in a folder"},
+                      {"c.rtf", "older c"},
+                      {"x/c.rtf", "later c"},
+                      {"Nodes.tree", QByteArray(5000, 't')}});
+    // Deflated members, and an archive comment after the directory.
+    const QString work = TestEnvironment::freshDir();
+    writeFile(work + QStringLiteral("/a.rtf"), QByteArray("deflated page ").repeated(400));
+    writeFile(work + QStringLiteral("/Nodes.tree"), QByteArray("tree\n").repeated(300));
+    const QString deflated = dir + QStringLiteral("/deflated.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(
+        deflated, {work + QStringLiteral("/a.rtf"), work + QStringLiteral("/Nodes.tree")}));
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(deflated).constData(), 0, &code);
+    ASSERT_NE(z, nullptr);
+    ASSERT_EQ(zip_set_archive_comment(z, "a comment", 9), 0);
+    ASSERT_EQ(zip_close(z), 0);
+
+    const QStringList wanted[] = {
+        {"a.rtf"}, {"b.rtf"}, {"c.rtf"}, {"none.rtf"}, {"Nodes.tree", "a.rtf"}};
+    for (const QString& archive : {stored, deflated}) {
+        const QString whole = TestEnvironment::freshDir();
+        ASSERT_TRUE(ZipDocument::extractAll(archive, whole));
+        for (const QStringList& names : wanted) {
+            SCOPED_TRACE(
+                QString(QFileInfo(archive).fileName() + u' ' + names.join(u',')).toStdString());
+            const QString out = TestEnvironment::freshDir();
+            QString error;
+            EXPECT_TRUE(ZipDocument::extractAll(archive, out, names, nullptr, &error))
+                << error.toStdString();
+            QStringList expected;
+            for (const QString& name : names)
+                if (QFileInfo::exists(whole + u'/' + name))
+                    expected.append(name);
+            expected.sort();
+            EXPECT_EQ(allFilesUnder(out), expected);
+            for (const QString& name : expected)
+                EXPECT_EQ(readFile(out + u'/' + name), readFile(whole + u'/' + name));
+        }
+    }
+}
+
+TEST(ZipDocument, DamagedNamedMembersGiveClearErrors) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString work = TestEnvironment::freshDir();
+    writeFile(work + QStringLiteral("/1.rtf"), QByteArray("text of the page ").repeated(300));
+    const QString good = dir + QStringLiteral("/good.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(good, {work + QStringLiteral("/1.rtf")}));
+    const QByteArray bytes = readFile(good);
+    const qsizetype entry = centralEntryOf(bytes, "1.rtf");
+    ASSERT_GT(entry, 0);
+
+    struct Case {
+        const char* label;
+        std::function<void(QByteArray&)> damage;
+    };
+    const Case cases[] = {
+        {"compressed data changed", [](QByteArray& b) { b[40] = char(b[40] ^ 0x55); }},
+        {"checksum changed", [&](QByteArray& b) { b[entry + 16] = char(b[entry + 16] ^ 1); }},
+        {"size claims four gigabytes",
+         [&](QByteArray& b) { b.replace(entry + 24, 4, QByteArray("\xf0\xff\xff\xff", 4)); }},
+        {"member runs past the end",
+         [&](QByteArray& b) { b.replace(entry + 20, 4, QByteArray("\x00\x00\x00\x7f", 4)); }},
+        {"local header moved",
+         [&](QByteArray& b) { b.replace(entry + 42, 4, QByteArray("\x05\x00\x00\x00", 4)); }},
+        {"central directory cut", [](QByteArray& b) { b.chop(30); }},
+        {"not a ZIP", [](QByteArray& b) { b = "plain text"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QByteArray damaged = bytes;
+        c.damage(damaged);
+        const QString path = dir + QStringLiteral("/damaged.bnl");
+        writeFile(path, damaged);
+        const QString out = TestEnvironment::freshDir();
+        QString error;
+        EXPECT_FALSE(
+            ZipDocument::extractAll(path, out, {QStringLiteral("1.rtf")}, nullptr, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(allFilesUnder(out), QStringList());
+    }
 }
 
 TEST(ZipDocument, ReplacingTheTargetIsOneRename) {

@@ -43,3 +43,35 @@ TEST(AppSettings, StoreLivesInTheTestEnvironment) {
         << settings->fileName().toStdString();
     EXPECT_EQ(ProgramDir::path(), TestEnvironment::programDir());
 }
+
+// The data folder of each layout the programs run in: a build tree or portable copy (data beside
+// the executable), an installed prefix (data in share/varnel), and a bare executable.
+TEST(ProgramDir, FindsTheDataBesideTheExecutableOrInTheInstalledShareFolder) {
+    struct Layout {
+        const char* name;
+        QStringList folders; // made under a fresh prefix
+        const char* executable;
+        const char* expected; // relative to the prefix
+    };
+    const Layout layouts[] = {
+        {"BuildTree", {"bin/Templates"}, "bin", "bin/"},
+        {"Installed", {"bin", "share/varnel/Templates"}, "bin", "share/varnel/"},
+        {"BesideWinsOverShared", {"bin/Templates", "share/varnel/Templates"}, "bin", "bin/"},
+        {"NoDataAnywhere", {"bin"}, "bin", "bin/"},
+    };
+    for (const Layout& layout : layouts) {
+        const QString prefix = TestEnvironment::freshDir();
+        for (const QString& folder : layout.folders)
+            ASSERT_TRUE(QDir().mkpath(prefix + folder));
+        EXPECT_EQ(ProgramDir::dataFolderFor(prefix + QLatin1String(layout.executable)),
+                  prefix + QLatin1String(layout.expected))
+            << layout.name;
+    }
+}
+
+TEST(ProgramDir, UserDataLiesInThePrivateHomeNotBesideTheProgram) {
+    const QString user = ProgramDir::userDataPath();
+    EXPECT_TRUE(user.startsWith(TestEnvironment::root())) << user.toStdString();
+    EXPECT_TRUE(user.endsWith(u'/'));
+    EXPECT_NE(user, ProgramDir::path());
+}

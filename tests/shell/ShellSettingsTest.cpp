@@ -59,6 +59,25 @@ TEST(RecentDocuments, LoadKeepsTheOrderAndDropsDuplicatesAndExcess) {
     EXPECT_EQ(recent.paths(), paths({"/a.bnl", "/b.bnl", "/c.bnl"}));
 }
 
+TEST(RecentDocuments, MenuCaptionsAreNumberedWithAcceleratorsForTheFirstTen) {
+    struct Case {
+        int index;
+        const char* path;
+        const char* caption;
+    };
+    for (const Case c : {Case{0, "/d/a.bnl", "&1 /d/a.bnl"}, Case{8, "/d/i.bnl", "&9 /d/i.bnl"},
+                         Case{9, "/d/j.bnl", "1&0 /d/j.bnl"}, Case{10, "/d/k.bnl", "11 /d/k.bnl"},
+                         Case{19, "/d/t.bnl", "20 /d/t.bnl"},
+                         Case{1, "/d/Tom & Jerry.bnl", "&2 /d/Tom && Jerry.bnl"}})
+        EXPECT_EQ(RecentDocuments::menuCaption(c.index, QString::fromUtf8(c.path)),
+                  QString::fromUtf8(c.caption))
+            << c.path;
+    RecentDocuments recent;
+    recent.add(QStringLiteral("/d/a.bnl"));
+    recent.clear();
+    EXPECT_TRUE(recent.paths().isEmpty());
+}
+
 TEST(MainWindowSettings, MissingOrDamagedValuesGiveTheDefaults) {
     auto storePtr = freshStore();
     QSettings& store = *storePtr;

@@ -5,6 +5,7 @@
 #include "spelling/soundex/Soundex.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                  list({"Apple", "banana", "Cherry", "pear"})},
         DictCase{"PrefixesFirstAndFirstSpellingOfEachStays", "abc\r\nAB\r\nab\r\na\r\nABC\r\n",
                  list({"a", "AB", "abc"})},
+        DictCase{"LongWordsSharingTheirFirstLetters",
+                 "abcdz\r\nABCD\r\nabcda\r\n\xe9"
+                 "clair\r\nabcde\r\nABCDA\r\nab\r\nzebra\r\n",
+                 list({"ab", "ABCD", "abcda", "abcde", "abcdz", "zebra", "\u00e9clair"})},
         DictCase{"EveryLineEnd", "b\ra\r\nc\nd", list({"a", "b", "c", "d"})},
         DictCase{"AccentedCaseVariants", "\xc9t\xe9\r\n\xe9t\xe9\r\n", list({"\u00c9t\u00e9"})},
         DictCase{"BlankEntryGetsAnEmptyCode", "  \r\ncat\r\n", list({"  ", "cat"})},
@@ -84,7 +89,9 @@ TEST(SpellingLoading, ReadsTheFilesOfTheProgramDirectory) {
     SpellingLists lists;
     lists.LoadSpellingLists();
     EXPECT_EQ(lists.dictFileName(), dir + "english.dict");
-    EXPECT_EQ(lists.customFileName(), dir + "english.cust");
+    // The user's words belong in the per-user folder; a file beside the program is read until
+    // that folder has one of its own.
+    EXPECT_EQ(lists.customFileName(), ProgramDir::userDataPath() + "english.cust");
     EXPECT_EQ(lists.dictWords(), list({"cat", "the"}));
     EXPECT_EQ(lists.dictCodes(), list({"C3", "T"}));
     EXPECT_EQ(lists.hashCodes(), list({"T", "C3"}));
@@ -92,6 +99,29 @@ TEST(SpellingLoading, ReadsTheFilesOfTheProgramDirectory) {
     EXPECT_EQ(lists.customWords(), list({"varnel"}));
     for (const char* name : {"english.dict", "english.hash", "english.table", "english.cust"})
         QFile::remove(dir + name);
+}
+
+TEST(SpellingLoading, CustomWordsAreWrittenToTheUserFolderNeverBesideTheProgram) {
+    const QString dir = ProgramDir::path();
+    const QString userFile = ProgramDir::userDataPath() + "english.cust";
+    QDir(ProgramDir::userDataPath()).removeRecursively();
+    writeBytes(dir + "english.dict", "the\r\n");
+    writeBytes(dir + "english.cust", "older\r\n");
+    SpellingLists lists;
+    lists.LoadSpellingLists();
+    QString error;
+    ASSERT_TRUE(lists.AddCustomWord("Newer", &error)) << error.toStdString();
+    EXPECT_EQ(readBytes(userFile), "older\r\nnewer\r\n");
+    EXPECT_EQ(readBytes(dir + "english.cust"), "older\r\n");
+
+    // From now on the user's file is read, whatever lies beside the program.
+    writeBytes(dir + "english.cust", "stale\r\n");
+    SpellingLists again;
+    again.LoadSpellingLists();
+    EXPECT_EQ(again.customWords(), list({"older", "newer"}));
+    for (const char* name : {"english.dict", "english.cust"})
+        QFile::remove(dir + name);
+    QFile::remove(userFile);
 }
 
 TEST(SpellingLoading, MissingFilesLeaveTheirListsEmpty) {

@@ -28,13 +28,15 @@ void setUp() {
         std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/varnel-test-XXXXXX"));
     const QString base = rootDir()->path();
     for (const char* sub :
-         {"home", "home/.config", "home/.local/share", "home/.cache", "program", "runtime"})
+         {"home", "home/.config", "home/.local/share", "home/.cache", "program", "runtime", "tmp"})
         QDir().mkpath(base + u'/' + QLatin1String(sub));
     setEnv("HOME", base + QStringLiteral("/home"));
     setEnv("XDG_CONFIG_HOME", base + QStringLiteral("/home/.config"));
     setEnv("XDG_DATA_HOME", base + QStringLiteral("/home/.local/share"));
     setEnv("XDG_CACHE_HOME", base + QStringLiteral("/home/.cache"));
     setEnv("XDG_RUNTIME_DIR", base + QStringLiteral("/runtime"));
+    // Workspaces, and the search for those left by ended programs, stay in the test's own world.
+    setEnv("TMPDIR", base + QStringLiteral("/tmp"));
     QFile::setPermissions(base + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

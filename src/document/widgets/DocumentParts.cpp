@@ -1,6 +1,7 @@
 #include "DocumentParts.h"
 
 #include "NodePageViews.h"
+#include "RecoveryInstall.h"
 
 #include "document/DocumentFile.h"
 #include "document/DocumentSession.h"
@@ -91,6 +92,7 @@ NodePages& installDocumentParts(WindowContext& context) {
     TfrmBrindle::StartAndClose& steps = window.startAndClose();
     steps.openDocument = [documentFile](const QString& path) { documentFile->OpenDocument(path); };
     steps.fileSave = [documentFile] { documentFile->FileSave(); };
+    installRecovery(context, *pages, *documentFile);
 
     CommandTable& commands = context.commands;
     commands.setHandler(QStringLiteral("FileNew"), [documentFile] { documentFile->FileNew(); });

@@ -28,8 +28,11 @@ bool Thesaurus::open(const QString& indexPath, const QString& dataPath) {
 
 QStringList Thesaurus::defaultFolders() {
     QStringList folders;
-    if (QCoreApplication::instance())
-        folders.append(QCoreApplication::applicationDirPath() + QStringLiteral("/Thesaurus"));
+    if (QCoreApplication::instance()) {
+        const QString programs = QCoreApplication::applicationDirPath();
+        folders.append(programs + QStringLiteral("/Thesaurus"));
+        folders.append(programs + QStringLiteral("/../share/varnel/Thesaurus"));
+    }
     folders.append(QStringLiteral("/usr/share/mythes"));
     return folders;
 }

@@ -165,9 +165,7 @@ void build(QMainWindow& window, CommandTable& table) {
     fill(*addMenu(window, QStringLiteral("&Options"), QStringLiteral("mnuOptions")),
          {"ToolsWordWrap", "ToolsWordSelection", "ToolsLiveSpelling"}, table, window);
     fill(*addMenu(window, QStringLiteral("&Help"), QStringLiteral("mnuHelp")),
-         {"=HelpContents:&Contents", "|", ">&Online", "=HelpOrvalle:&Orvalle Design",
-          "=HelpWordWeb:&Word Web", "<", "|", "HelpAbout"},
-         table, window);
+         {"=HelpContents:&Contents", "|", "HelpAbout"}, table, window);
 }
 
 QMenu* buildEditorMenu(QWidget& parent, CommandTable& table) {

@@ -8,6 +8,9 @@
 #include "document/widgets/DocumentParts.h"
 #include "document/widgets/TreePaneInstall.h"
 #include "editing/widgets/EditingInstall.h"
+#include "editing/widgets/FindInstall.h"
+#include "editing/widgets/InsertCommands.h"
+#include "editing/widgets/PropertiesInstall.h"
 #include "editing/widgets/StyleInstall.h"
 #include "printing/widgets/PrintingInstall.h"
 #include "reference/widgets/ReferenceInstall.h"
@@ -18,12 +21,15 @@
 void installMainWindowParts(TfrmBrindle& window) {
     WindowContext& context = window.context();
     installShell(context);
-    installEditing(context);
+    FormatCommands& format = installEditing(context);
+    installInsertions(context, format);
     installTreePane(context);
     installTextTools(context);
     installReferenceTools(context);
     NodePages& pages = installDocumentParts(context);
     installStyles(context, pages);
+    installFindAndLinks(context, pages);
+    installProperties(context, pages);
     installStories(context);
     installSpelling(context);
     installPrinting(context);

@@ -2,5 +2,5 @@
 
 struct WindowContext;
 
-// Connects the window's own commands: Exit and About.
+// Connects the window's own commands (Exit, About), the help window and the recent documents.
 void installShell(WindowContext& context);

@@ -42,6 +42,12 @@ public:
         std::function<void()> loadSpellingLists;
         // Runs the save command; the close path judges its success by isModified() afterwards.
         std::function<void()> fileSave;
+        // Offers the unsaved work of a program that ended unexpectedly; true when a document
+        // was recovered (the document named on the command line is then not opened).
+        std::function<bool()> offerRecovery;
+        // Stores what is unsaved into the workspace; true when the document has unsaved
+        // changes, so a close by a signal keeps the workspace for recovery.
+        std::function<bool()> keepForRecovery;
         // Parts that keep values of their own in the main window's settings store (group
         // "GeneralSettings" entered): read at start after the window's own, written at close.
         std::vector<std::function<void(QSettings&)>> settingsReaders;
@@ -81,6 +87,10 @@ public:
     // The start sequence: workspace root, command-line document, style box, spelling lists,
     // then the stored settings. `arguments` are the program's arguments without options.
     void FormCreate(const QStringList& arguments);
+    // SIGTERM, SIGINT and SIGHUP close the window without questions (the program's main calls
+    // this once): an unmodified workspace is removed, a modified one is kept for recovery.
+    void closeOnQuitSignals();
+    void closeForQuitSignal();
     // True while the window is in the busy state.
     bool isBusy() const;
     // The tree pane's layout after a document was opened: no pop-up menu, its design width.

@@ -1,17 +1,21 @@
 // The main window's life cycle: what it prepares when created and how it closes.
 #include "TfrmBrindle.h"
 
+#include "FirstStart.h"
 #include "TfrmAbout.h"
 
 #include "document/Workspace.h"
 #include "platform/AppSettings.h"
 #include "platform/ProgramDir.h"
+#include "platform/QuitSignals.h"
+#include "platform/SignalCleanup.h"
 
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/ToolBars.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -32,7 +36,8 @@ void TfrmBrindle::FormCreate(const QStringList& arguments) {
         m_templatesDir = ProgramDir::path() + QStringLiteral("Templates/");
         if (Workspace::CreateWorkspaceRoot(m_session))
             Workspace::ResetWorkspace(m_session);
-        if (!arguments.isEmpty() && m_startAndClose.openDocument)
+        const bool recovered = m_startAndClose.offerRecovery && m_startAndClose.offerRecovery();
+        if (!recovered && !arguments.isEmpty() && m_startAndClose.openDocument)
             m_startAndClose.openDocument(arguments.first());
         if (m_startAndClose.fillStyleBox)
             m_startAndClose.fillStyleBox();
@@ -94,6 +99,33 @@ void TfrmBrindle::FormClose() {
     writeSettings();
 }
 
+void TfrmBrindle::closeOnQuitSignals() {
+    if (QuitSignals* quitSignals = QuitSignals::install(this))
+        connect(quitSignals, &QuitSignals::quitRequested, this, &TfrmBrindle::closeForQuitSignal);
+}
+
+void TfrmBrindle::closeForQuitSignal() {
+    if (m_closed)
+        return;
+    // A save under way finishes first.
+    if (m_session.isSaving()) {
+        QTimer::singleShot(100, this, &TfrmBrindle::closeForQuitSignal);
+        return;
+    }
+    bool keep = false;
+    guarded([&] { keep = m_startAndClose.keepForRecovery && m_startAndClose.keepForRecovery(); });
+    if (keep) {
+        // Nobody is asked: the unsaved work waits in the workspace for the next start.
+        m_closed = true;
+        SignalCleanup::forgetFolder(m_session.workspaceRoot());
+        writeSettings();
+    } else {
+        FormClose();
+    }
+    close();
+    QCoreApplication::exit(0);
+}
+
 void TfrmBrindle::readSettings() {
     auto store = AppSettings::general();
     m_settings.load(*store);
@@ -114,6 +146,8 @@ void TfrmBrindle::writeSettings() {
 void TfrmBrindle::applySettings() {
     if (!m_settings.windowGeometry.isEmpty())
         restoreGeometry(m_settings.windowGeometry);
+    else
+        FirstStart::fitToScreen(*this);
     if (!m_settings.windowState.isEmpty())
         restoreState(m_settings.windowState);
     for (QToolBar* toolBar : m_shell->toolBars().all())

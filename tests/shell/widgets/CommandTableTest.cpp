@@ -221,7 +221,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
           "&Name Lookup", "|", "Join Lines", "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim",
           "&Encryption", "|", "Evaluate", "Reverse", "&Sort"}},
         {"mnuOptions", {"&Word Wrap", "Word S&election", "&Live Spelling Marks"}},
-        {"mnuHelp", {"&Contents", "|", "&Online", "|", "&About"}},
+        {"mnuHelp", {"&Contents", "|", "&About"}},
     };
     QStringList order;
     for (const auto& c : cases) {
@@ -241,7 +241,8 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
                                                   "Align &Full", "|", "&Bullets"}));
     QMenu* recentOwner = topMenu(*w.window, QStringLiteral("mnuFile"));
     QAction* recent = recentOwner->actions().at(11);
-    EXPECT_FALSE(recent->isEnabled()) << "Recent is present and disabled";
+    EXPECT_EQ(recent->objectName(), QStringLiteral("mnuRecent"));
+    EXPECT_NE(recent->menu(), nullptr) << "Recent opens the list of recent documents";
 }
 
 TEST(MainMenu, StoryTemplateItemsHaveNoShortcut) {
@@ -398,25 +399,8 @@ TEST(CommandTable, CommandsStillWithoutHandlerAreTheseUntilTheirFeaturesArrive) 
     ShellTestWindow w;
     ASSERT_TRUE(w.table().hasHandler(QStringLiteral("FileSave")));
     // Each feature that arrives connects its commands and takes them off this list.
-    const QStringList pending = {"ImportDirTree",
-                                 "SearchFind",
-                                 "SearchFindNext",
-                                 "SearchReplace",
-                                 "InsertObject",
-                                 "InsertPicture",
-                                 "InsertObjectProperties",
-                                 "InsertFromFile",
-                                 "ImportDocument",
-                                 "EditProperties",
-                                 "FileProperties",
-                                 "ExportDocument",
-                                 "TreeCopyLink",
-                                 "EditCountWords",
-                                 "EditCountChars",
-                                 "InsertIcon",
-                                 "InsertLink",
-                                 "ExportNode2",
-                                 "InsertAll"};
+    const QStringList pending = {"ImportDirTree", "ImportDocument", "ExportDocument",
+                                 "ExportNode2"};
     EXPECT_EQ(w.table().pendingCommands().join(u' ').toStdString(),
               pending.join(u' ').toStdString());
 }

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Checks of an installation made with `cmake --install` into a temporary prefix.
+# usage: check-install.sh STEP BUILD_DIR PREFIX VERSION
+#   install    install into PREFIX (removed first) and check the layout
+#   desktop    desktop-file-validate on the launcher entry
+#   metainfo   appstreamcli validate --no-net on the metainfo file
+#   mime       the MIME package compiles and knows *.bnl and *.vrl
+#   run        the installed programs run and find their data, with no build tree beside them
+# Exit code 77 marks a step skipped because a checking tool is missing.
+set -euo pipefail
+STEP=$1 BUILD=$2 PREFIX=$3 VERSION=$4
+APP_ID=org.halcyra.Varnel
+fail() { echo "FAIL: $*" >&2; exit 1; }
+need() { command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed (scripts/setup.sh)"; exit 77; }; }
+private_home() {
+    local home
+    home=$(mktemp -d)
+    export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+        XDG_CACHE_HOME=$home/.cache QT_QPA_PLATFORM=offscreen
+}
+
+case $STEP in
+install)
+    rm -rf "$PREFIX"
+    cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
+    expected=(
+        bin/varnel bin/varnel-tool bin/dictcompile
+        lib/varnel/libwweb32.so
+        share/varnel/english.dict share/varnel/english.hash share/varnel/english.table
+        share/varnel/varnel.ini share/varnel/Templates/Plan.rtf share/varnel/Names/Boys.txt
+        share/varnel/Dict/French.dat share/varnel/Help/index.html
+        share/applications/$APP_ID.desktop share/mime/packages/$APP_ID.xml
+        share/metainfo/$APP_ID.metainfo.xml share/icons/hicolor/scalable/apps/$APP_ID.svg
+    )
+    for size in 16 22 24 32 48 64 128 256; do
+        expected+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
+    done
+    for f in "${expected[@]}"; do
+        [ -s "$PREFIX/$f" ] || fail "$f is not installed"
+    done
+    for f in bin/varnel bin/varnel-tool bin/dictcompile; do
+        [ -x "$PREFIX/$f" ] || fail "$f is not executable"
+    done
+    # The data lies only in the share folder: nothing of it, and no user file, beside the programs.
+    unexpected=$(cd "$PREFIX/bin" && ls | grep -v -x -e varnel -e varnel-tool -e dictcompile || true)
+    [ -z "$unexpected" ] || fail "unexpected files in bin: $unexpected"
+    [ -z "$(find "$PREFIX" -name '*.cust')" ] || fail "a custom words file is installed"
+    # Each PNG icon has the size of its folder.
+    if command -v file >/dev/null; then
+        for size in 16 48 256; do
+            file "$PREFIX/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png" |
+                grep -q "$size x $size" || fail "the ${size}x${size} icon has another size"
+        done
+    fi
+    ;;
+desktop)
+    need desktop-file-validate
+    desktop-file-validate "$PREFIX/share/applications/$APP_ID.desktop"
+    grep -q '^MimeType=.*application/x-varnel;' "$PREFIX/share/applications/$APP_ID.desktop" ||
+        fail "the launcher does not offer to open Varnel documents"
+    ;;
+metainfo)
+    need appstreamcli
+    appstreamcli validate --no-net "$PREFIX/share/metainfo/$APP_ID.metainfo.xml"
+    grep -q "release version=\"$VERSION\"" "$PREFIX/share/metainfo/$APP_ID.metainfo.xml" ||
+        fail "the metainfo does not name version $VERSION"
+    ;;
+mime)
+    need update-mime-database
+    db=$(mktemp -d)
+    trap 'rm -rf "$db"' EXIT
+    mkdir -p "$db/packages"
+    cp "$PREFIX/share/mime/packages/$APP_ID.xml" "$db/packages/"
+    update-mime-database "$db" 2>&1 | tee "$db/log"
+    ! grep -qi "error\|warning" "$db/log" || fail "update-mime-database complained"
+    grep -q '\*\.bnl' "$db/globs2" && grep -q 'application/x-varnel:\*\.bnl' "$db/globs2" ||
+        fail "*.bnl is not application/x-varnel"
+    grep -q 'application/x-varnel-legacy:\*\.vrl' "$db/globs2" ||
+        fail "*.vrl is not application/x-varnel-legacy"
+    ;;
+run)
+    private_home
+    stamp=$(mktemp)
+    trap 'rm -rf "$HOME" "$stamp"' EXIT
+    "$PREFIX/bin/varnel-tool" --version | grep -qx "varnel-tool $VERSION" ||
+        fail "installed varnel-tool --version"
+    paths=$("$PREFIX/bin/varnel-tool" paths) || fail "installed data incomplete: $paths"
+    echo "$paths"
+    real=$(cd "$PREFIX" && pwd -P)
+    echo "$paths" | grep -q "^program directory  $real/share/varnel/\$" ||
+        fail "the installed tool does not read the installed share folder"
+    "$PREFIX/bin/varnel" --version | grep -qx "Varnel $VERSION" || fail "installed varnel --version"
+    "$PREFIX/bin/varnel" --help | grep -q -- "--version" || fail "installed varnel --help"
+    timeout 60 "$PREFIX/bin/varnel" --self-test || fail "installed varnel --self-test"
+    # It wrote nothing into the installation.
+    written=$(find "$PREFIX" -newer "$stamp")
+    [ -z "$written" ] || fail "the program wrote into its installation: $written"
+    ;;
+*)
+    fail "unknown step $STEP"
+    ;;
+esac

@@ -1,0 +1,222 @@
+#include "ShellTestWindow.h"
+
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "document/NodePages.h"
+#include "editing/widgets/ColorButton.h"
+#include "editing/widgets/TfrmTopicProp.h"
+#include "platform/AppSettings.h"
+#include "shell/MainWindowSettings.h"
+#include "shell/widgets/StatusBar.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void storeDefaults() {
+    MainWindowSettings settings;
+    settings.load(*AppSettings::general());
+    settings.defaultAuthor = u"Ann"_qs;
+    settings.defaultEMail = u"ann@example.com"_qs;
+    settings.defaultHomePage = u"https://ann.example"_qs;
+    settings.defaultSource = u"Notebook"_qs;
+    settings.save(*AppSettings::general());
+}
+
+// Runs `command` and hands the modal Properties dialog it opens to `use`, which closes it.
+void withDialog(ShellTestWindow& w, const char* command,
+                const std::function<void(TfrmTopicProp&)>& use) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmTopicProp*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        use(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    w.table().run(QString::fromLatin1(command));
+    EXPECT_TRUE(seen) << command;
+}
+
+QString propertyFile(ShellTestWindow& w, int id) {
+    return w.session.nodeFilePath(id, u".ini"_qs);
+}
+
+} // namespace
+
+TEST(PropertiesDialog, ANodeWithoutAFileShowsTheDefaultsAndOkWritesThemAll) {
+    storeDefaults();
+    ShellTestWindow w;
+    withDialog(w, "EditProperties", [](TfrmTopicProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Properties"_qs);
+        EXPECT_EQ(dialog.tabs()->count(), 5);
+        EXPECT_EQ(dialog.txtAuthor->text(), u"Ann"_qs);
+        EXPECT_EQ(dialog.txtEMail->text(), u"ann@example.com"_qs);
+        EXPECT_EQ(dialog.btnBgColor->colorValue(), 16777215);
+        EXPECT_EQ(dialog.sgProps->rowCount() + 1, 5) << "five rows with the header";
+        dialog.btnOK->click();
+    });
+    EXPECT_EQ(bytesOf(propertyFile(w, 0)).toStdString(),
+              "[Properties]\r\nTitle=\r\nAuthor=Ann\r\nEmail=ann@example.com\r\n"
+              "Home=https://ann.example\r\nSource=Notebook\r\n\r\n"
+              "[Options]\r\nbgR=255\r\nbgG=255\r\nbgB=255\r\n\r\n"
+              "[Notes]\r\nCount=0\r\n\r\n"
+              "[Related]\r\nCount=-1\r\n\r\n"
+              "[MoreProps]\r\nCount=4\r\n1=\r\n2=\r\n3=\r\n4=\r\n\r\n");
+    EXPECT_TRUE(w.session.isModified());
+    EXPECT_TRUE(w.shell->statusBar().relatedIndicatorEnabled());
+}
+
+TEST(PropertiesDialog, EveryTabIsWrittenInItsOrderAndCancelWritesNothing) {
+    ShellTestWindow w;
+    NodeTreeModel& tree = w.session.tree();
+    tree.addNode(tree.item(0), u"Scene"_qs, 3);
+    withDialog(w, "EditProperties", [](TfrmTopicProp& dialog) {
+        dialog.txtTitle->setText(u"Root"_qs);
+        dialog.txtAuthor->setText(u"A"_qs);
+        dialog.txtEMail->setText(u"a@b"_qs);
+        dialog.txtHomepage->setText(QString());
+        dialog.txtSource->setText(u"s"_qs);
+        dialog.memNotes->setPlainText(u"one\ntwo"_qs);
+        dialog.btnBgColor->setColorValue(0x0000FF);
+        dialog.pickArticle = [] { return std::pair<int, QString>(3, u"Scene"_qs); };
+        dialog.addRelatedArticle();
+        dialog.addRelatedArticle();
+        dialog.sgProps->setItem(0, 0, new QTableWidgetItem(u"Mood"_qs));
+        dialog.sgProps->setItem(0, 1, new QTableWidgetItem(u"dark"_qs));
+        dialog.sgProps->setItem(2, 0, new QTableWidgetItem(u"Place"_qs));
+        dialog.sgProps->setItem(3, 1, new QTableWidgetItem(u"lost without a name"_qs));
+        dialog.btnOK->click();
+    });
+    const QString path = propertyFile(w, 0);
+    EXPECT_EQ(bytesOf(path).toStdString(),
+              "[Properties]\r\nTitle=Root\r\nAuthor=A\r\nEmail=a@b\r\nHome=\r\nSource=s\r\n\r\n"
+              "[Options]\r\nbgR=255\r\nbgG=0\r\nbgB=0\r\n\r\n"
+              "[Notes]\r\nCount=2\r\n1=one\r\n2=two\r\n\r\n"
+              "[Related]\r\nCount=1\r\n\r\n"
+              "[RelatedText]\r\n0=Scene\r\n1=Scene\r\n\r\n"
+              "[RelatedID]\r\n0=3\r\n1=3\r\n\r\n"
+              "[MoreProps]\r\nCount=4\r\n1=Mood\r\n2=\r\n3=Place\r\n4=\r\n\r\n"
+              "[TopicValues]\r\nMood=dark\r\nPlace=\r\n\r\n");
+    EXPECT_EQ(w.editor->palette().color(QPalette::Base), QColor(255, 0, 0));
+
+    const QByteArray before = bytesOf(path);
+    withDialog(w, "EditProperties", [](TfrmTopicProp& dialog) {
+        EXPECT_EQ(dialog.txtTitle->text(), u"Root"_qs);
+        EXPECT_EQ(dialog.lvRelated->topLevelItemCount(), 2);
+        dialog.txtTitle->setText(u"changed"_qs);
+        dialog.reject();
+    });
+    EXPECT_EQ(bytesOf(path), before);
+}
+
+TEST(PropertiesDialog, StatisticsOfTheTextAndTheTree) {
+    ShellTestWindow w;
+    NodeTreeModel& tree = w.session.tree();
+    QStandardItem* last = tree.item(0);
+    for (int id = 1; id < 5; ++id)
+        last = tree.addNode(last, u"n%1"_qs.arg(id), id);
+    w.setText(u"one two\nthree | four"_qs);
+    w.select(0, 7);
+    withDialog(w, "EditProperties", [](TfrmTopicProp& dialog) {
+        const auto box = [&dialog](const char* label) {
+            return dialog.statisticsBox(QString::fromLatin1(label))->text();
+        };
+        EXPECT_EQ(box("Total Lines : "), u"2"_qs);
+        EXPECT_EQ(box("Total Words : "), u"5"_qs);
+        EXPECT_EQ(box("Total Characters : "), u"15"_qs);
+        EXPECT_EQ(box("Words In Selection : "), u"2"_qs);
+        EXPECT_EQ(box("Characters In Selection : "), u"6"_qs);
+        EXPECT_EQ(box("Lines In Selection : "), u"1"_qs);
+        EXPECT_EQ(dialog.percentSelected->value(), 40);
+        EXPECT_TRUE(dialog.gbNode->isEnabled());
+        EXPECT_EQ(box("Node Title : "), u"Root"_qs);
+        EXPECT_EQ(box("Node Index : "), u"0"_qs);
+        EXPECT_EQ(box("Node Subnode Count : "), u"4"_qs);
+        EXPECT_EQ(box("Total Nodes In Tree : "), u"4"_qs);
+        EXPECT_EQ(dialog.percentOfTree->value(), 100);
+    });
+}
+
+TEST(PropertiesDialog, DocumentPropertiesShowOneTabAndWriteFileIni) {
+    storeDefaults();
+    ShellTestWindow w;
+    w.session.setDocumentPath(TestEnvironment::freshDir() + u"story.bnl"_qs);
+    Q_EMIT w.session.commandStatesChanged();
+    withDialog(w, "FileProperties", [](TfrmTopicProp& dialog) {
+        EXPECT_EQ(dialog.tabs()->count(), 1);
+        EXPECT_EQ(dialog.txtSource->text(), u"Notebook"_qs);
+        dialog.txtTitle->setText(u"Novel"_qs);
+        dialog.btnOK->click();
+    });
+    EXPECT_EQ(bytesOf(w.session.workDir() + u"File.ini"_qs).toStdString(),
+              "[Properties]\r\nTitle=Novel\r\nAuthor=Ann\r\nEmail=ann@example.com\r\n"
+              "Home=https://ann.example\r\nSource=Notebook\r\n\r\n[Notes]\r\nCount=0\r\n\r\n");
+    EXPECT_TRUE(w.session.isModified());
+}
+
+TEST(PropertiesDialog, TheRelatedArticlesViewShowsTheListAndLeadsToARow) {
+    ShellTestWindow w;
+    NodeTreeModel& tree = w.session.tree();
+    QStandardItem* scene = tree.addNode(tree.item(0), u"Scene"_qs, 3);
+    TestFiles::writeBytes(propertyFile(w, 3),
+                          "[Related]\r\nCount=2\r\n[RelatedText]\r\n0=Root\r\n1=Gone\r\n"
+                          "2=Odd\r\n[RelatedID]\r\n0=0\r\n1=99\r\n2=x\r\n");
+    w.tree->setCurrentIndex(tree.indexFromItem(scene));
+    ASSERT_EQ(w.session.currentNodeId(), 3);
+    ASSERT_TRUE(w.shell->statusBar().relatedIndicatorEnabled());
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmTopicProp*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_EQ(dialog->windowTitle(), u"Related Articles"_qs);
+        EXPECT_EQ(dialog->tabs()->count(), 1);
+        EXPECT_FALSE(dialog->btnOK->isEnabled());
+        EXPECT_FALSE(dialog->btnAdd->isEnabled());
+        ASSERT_EQ(dialog->lvRelated->topLevelItemCount(), 3);
+        // A deleted node: nothing happens. A row that is no number: an error.
+        Q_EMIT dialog->lvRelated->itemDoubleClicked(dialog->lvRelated->topLevelItem(1), 0);
+        EXPECT_EQ(w.session.currentNodeId(), 3);
+        w.prompter.expectMessage(ScriptedPrompter::Kind::Error, u"not a valid node id"_qs);
+        Q_EMIT dialog->lvRelated->itemDoubleClicked(dialog->lvRelated->topLevelItem(2), 0);
+        Q_EMIT dialog->lvRelated->itemDoubleClicked(dialog->lvRelated->topLevelItem(0), 0);
+        EXPECT_EQ(w.session.currentNodeId(), 0);
+        dialog->reject();
+    });
+    Q_EMIT w.shell->statusBar().relatedClicked();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(w.prompter.done());
+}
+
+TEST(PropertiesDialog, CountingCommandsCountTheSelectionOrTheWholeText) {
+    ShellTestWindow w;
+    w.setText(u"one two\na | b"_qs);
+    w.select(0, 7);
+    w.prompter.expectMessage(ScriptedPrompter::Kind::Information, u"2 words counted"_qs);
+    w.prompter.expectMessage(ScriptedPrompter::Kind::Information, u"6 characters counted"_qs);
+    w.table().run(u"EditCountWords"_qs);
+    w.table().run(u"EditCountChars"_qs);
+    w.select(0, 0);
+    w.prompter.expectMessage(ScriptedPrompter::Kind::Information, u"8 characters counted"_qs);
+    w.table().run(u"EditCountChars"_qs);
+    EXPECT_TRUE(w.prompter.done());
+}

@@ -1,0 +1,177 @@
+#include "ShellTestWindow.h"
+#include "TestEnvironment.h"
+#include "platform/ProgramDir.h"
+#include "shell/widgets/HelpWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QMenu* recentList(TfrmBrindle& window) {
+    QMenu* menu = window.findChild<QMenu*>(QStringLiteral("mnuRecentList"));
+    if (menu)
+        Q_EMIT menu->aboutToShow(); // the list is rebuilt each time it opens
+    return menu;
+}
+
+QStringList entryTexts(QMenu& menu) {
+    QStringList texts;
+    for (QAction* item : menu.actions())
+        texts.append(item->isSeparator() ? QStringLiteral("|") : item->text());
+    return texts;
+}
+
+// A saved document of one node, written through the window's own Save As.
+QString saveDocument(ShellTestWindow& w, const QString& name) {
+    const QString path = TestEnvironment::freshDir() + name;
+    w.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Chapter"));
+    w.action("TreeAddNode")->trigger();
+    w.prompter.expectSaveFile(path);
+    w.action("FileSaveAs")->trigger();
+    return path;
+}
+
+// File > New: it always asks about saving, and the new document counts as modified.
+void newDocument(ShellTestWindow& w) {
+    w.prompter.expectConfirmOrCancel(QStringLiteral("save the current file"), Prompter::Answer::No);
+    w.action("FileNew")->trigger();
+}
+
+void writeManual(const QString& body) {
+    QDir().mkpath(ProgramDir::filePath(QStringLiteral("Help")));
+    QFile file(HelpWindow::manualPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(body.toUtf8());
+}
+
+} // namespace
+
+TEST(RecentMenu, ListsTheDocumentsNumberedAndReopensOne) {
+    ShellTestWindow w;
+    w.window->recentDocuments().clear();
+    const QString first = saveDocument(w, QStringLiteral("first.bnl"));
+    ASSERT_TRUE(QFileInfo(first).isFile());
+    newDocument(w);
+    QAction* recent = w.window->findChild<QAction*>(QStringLiteral("mnuRecent"));
+    ASSERT_NE(recent, nullptr);
+    Q_EMIT w.window->findChild<QMenu*>(QStringLiteral("mnuFile"))->aboutToShow();
+    EXPECT_TRUE(recent->isEnabled());
+
+    QMenu* list = recentList(*w.window);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(
+        entryTexts(*list),
+        (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(first), "|", "&Clear List"}));
+    w.prompter.expectConfirmOrCancel(QStringLiteral("save the current file"), Prompter::Answer::No);
+    list->actions().first()->trigger();
+    EXPECT_EQ(w.session.documentPath(), first);
+    EXPECT_EQ(w.window->windowTitle(), QStringLiteral("first.bnl - Varnel"));
+    EXPECT_TRUE(w.prompter.done());
+}
+
+TEST(RecentMenu, AModifiedDocumentIsOfferedForSavingFirstAndCancelKeepsIt) {
+    ShellTestWindow w;
+    w.window->recentDocuments().clear();
+    const QString saved = saveDocument(w, QStringLiteral("kept.bnl"));
+    newDocument(w);
+    ASSERT_TRUE(w.session.isModified());
+    w.prompter.expectConfirmOrCancel(QStringLiteral("save the current file"),
+                                     Prompter::Answer::Cancel);
+    recentList(*w.window)->actions().first()->trigger();
+    EXPECT_TRUE(w.session.documentPath().isEmpty());
+    EXPECT_TRUE(w.session.isModified());
+    EXPECT_TRUE(w.prompter.done());
+    EXPECT_EQ(w.window->recentDocuments().paths(), QStringList{saved});
+    w.session.setModified(false);
+}
+
+TEST(RecentMenu, AVanishedDocumentIsRemovedWithAMessageAndClearEmptiesTheList) {
+    ShellTestWindow w;
+    const QString gone = TestEnvironment::freshDir() + QStringLiteral("gone.bnl");
+    const QString other = TestEnvironment::freshDir() + QStringLiteral("other.bnl");
+    w.window->recentDocuments().clear();
+    w.window->recentDocuments().add(other);
+    w.window->recentDocuments().add(gone);
+
+    w.prompter.expectMessage(ScriptedPrompter::Kind::Warning, QStringLiteral("no longer exists"));
+    recentList(*w.window)->actions().first()->trigger();
+    EXPECT_TRUE(w.prompter.done());
+    EXPECT_EQ(w.window->recentDocuments().paths(), QStringList{other});
+    EXPECT_TRUE(w.session.documentPath().isEmpty());
+
+    QMenu* list = recentList(*w.window);
+    QAction* clear = list->findChild<QAction*>(QStringLiteral("mnuRecentClear"));
+    ASSERT_NE(clear, nullptr);
+    clear->trigger();
+    EXPECT_TRUE(w.window->recentDocuments().paths().isEmpty());
+    EXPECT_FALSE(w.window->findChild<QAction*>(QStringLiteral("mnuRecent"))->isEnabled());
+    EXPECT_EQ(entryTexts(*recentList(*w.window)), (QStringList{"|", "&Clear List"}));
+    EXPECT_FALSE(recentList(*w.window)->actions().last()->isEnabled());
+}
+
+TEST(HelpWindow, ShowsTheManualWithItsChaptersAndFindsText) {
+    writeManual(QStringLiteral(
+        "<html><body><h1>Manual</h1><h2 id='start'>Starting a story</h2><p>Alpha words.</p>"
+        "<h2 id='tree'>The tree</h2><p>Beta words and more beta.</p></body></html>"));
+    ShellTestWindow w;
+    QAction* contents = w.window->findChild<QAction*>(QStringLiteral("HelpContents"));
+    ASSERT_NE(contents, nullptr);
+    EXPECT_TRUE(contents->isEnabled());
+    EXPECT_EQ(contents->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    contents->trigger();
+    auto* help = w.window->findChild<HelpWindow*>(QStringLiteral("frmHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    contents->trigger(); // a second time: the same window
+    EXPECT_EQ(w.window->findChildren<HelpWindow*>().size(), 1);
+
+    ASSERT_EQ(help->contents()->count(), 2);
+    EXPECT_EQ(help->contents()->item(0)->text(), QStringLiteral("Starting a story"));
+    EXPECT_EQ(help->contents()->item(1)->text(), QStringLiteral("The tree"));
+    help->contents()->setCurrentRow(1);
+    EXPECT_EQ(help->browser()->textCursor().block().text(), QStringLiteral("The tree"));
+
+    EXPECT_TRUE(help->findText(QStringLiteral("beta")));
+    const int firstBeta = help->browser()->textCursor().selectionStart();
+    EXPECT_TRUE(help->findText(QStringLiteral("beta")));
+    EXPECT_GT(help->browser()->textCursor().selectionStart(), firstBeta);
+    EXPECT_TRUE(help->findText(QStringLiteral("beta"))); // from the top again
+    EXPECT_EQ(help->browser()->textCursor().selectionStart(), firstBeta);
+    EXPECT_FALSE(help->findText(QStringLiteral("gamma")));
+    EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("helpSearchNote"))->text(),
+              QStringLiteral("Not found"));
+    help->close();
+}
+
+TEST(HelpWindow, AMissingManualSaysWhereItWasLookedFor) {
+    HelpWindow help;
+    const QString missing = TestEnvironment::freshDir() + QStringLiteral("none/index.html");
+    help.load(missing);
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QDir::toNativeSeparators(missing)));
+    EXPECT_EQ(help.contents()->count(), 0);
+}
+
+TEST(HelpWindow, TheShippedManualCoversEveryTopic) {
+    const QString shipped =
+        qEnvironmentVariable("VARNEL_BIN_DIR") + QStringLiteral("/Help/index.html");
+    if (!QFileInfo(shipped).isFile())
+        GTEST_SKIP() << "no build tree beside the tests";
+    HelpWindow help;
+    help.load(shipped);
+    QStringList chapters;
+    for (int i = 0; i < help.contents()->count(); ++i)
+        chapters.append(help.contents()->item(i)->text());
+    for (const char* topic :
+         {"Starting a story", "The tree", "Pages", "Formatting and styles", "Spelling", "Tools",
+          "Import and export", "Printing", "Keyboard shortcuts"})
+        EXPECT_TRUE(chapters.contains(QString::fromUtf8(topic))) << topic;
+}
