@@ -13,6 +13,7 @@ PACKAGES=(
     zip unzip xvfb xauth fonts-dejavu-core adwaita-icon-theme
     unrtf
     desktop-file-utils appstream shared-mime-info qt6-l10n-tools dpkg-dev file
+    poppler-utils
 )
 
 missing=()

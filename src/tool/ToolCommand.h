@@ -33,5 +33,7 @@ extern const ToolCommand kRtfToText;
 extern const ToolCommand kRtfResave;
 // ManuscriptCommands.cpp
 extern const ToolCommand kSearch;
+// CompileCommands.cpp
+extern const ToolCommand kCompile;
 
 } // namespace ToolCommands

@@ -785,6 +785,14 @@ constexpr CommandRow kRows[] = {
      false,
      {"document-print-preview", "\u2399?", kGrey},
      Needs::Nothing},
+    {"FileCompile",
+     "File",
+     "Co&mpile Manuscript...",
+     "",
+     "Join the pages into one manuscript file (ODT, DOCX, EPUB, PDF, Markdown, HTML, text)",
+     false,
+     {"document-export;x-office-document", "M", kBlue},
+     Needs::DocumentFile},
 };
 
 int keyCode(const QKeyEvent& key) {

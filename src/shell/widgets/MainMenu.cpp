@@ -76,6 +76,7 @@ void build(QMainWindow& window, CommandTable& table) {
           "ExportDocument",
           "ExportNode2",
           "<",
+          "FileCompile",
           "|",
           "FileProperties",
           "|",

@@ -14,6 +14,7 @@
 #include "editing/widgets/PropertiesInstall.h"
 #include "editing/widgets/StyleInstall.h"
 #include "manuscript/widgets/ManuscriptInstall.h"
+#include "printing/widgets/PrintingInstall.h"
 #include "reference/widgets/ReferenceInstall.h"
 #include "spelling/widgets/SpellingInstall.h"
 #include "stories/widgets/StoriesInstall.h"
@@ -35,6 +36,7 @@ void installMainWindowParts(TfrmBrindle& window) {
     installStories(context);
     installSpelling(context);
     installManuscript(context, pages);
+    installPrinting(context);
 }
 
 std::unique_ptr<TfrmBrindle> createMainWindow(const QStringList& arguments, Prompter* prompter) {

@@ -2,6 +2,7 @@
 // and the editor's context menu pointing at them; shortcuts that work whatever has the focus;
 // disabled commands that do nothing.
 
+#include "FakeWindowContext.h"
 #include "ShellTestWindow.h"
 
 #include "shell/MainWindowSettings.h"
@@ -50,9 +51,9 @@ QMenu* topMenu(QMainWindow& window, const QString& name) {
 TEST(CommandTable, EveryRowBecomesANamedActionWithCaptionShortcutAndHint) {
     ShellTestWindow w;
     const auto rows = CommandTable::rows();
-    // 84, the seven story template items, the live spelling option and the five manuscript
-    // commands (search in document, snapshots, names, writing progress)
-    ASSERT_EQ(rows.size(), 97u);
+    // 84, the seven story template items, the live spelling option, compiling a manuscript and
+    // the five manuscript commands (search in document, snapshots, names, writing progress)
+    ASSERT_EQ(rows.size(), 98u);
     QSet<QString> names;
     for (const CommandRow& row : rows) {
         const QString name = QString::fromLatin1(row.name);
@@ -94,29 +95,32 @@ TEST(CommandTable, KeysThatDifferFromCommonHabitAreBoundAsListed) {
 }
 
 TEST(CommandTable, CommandsWithoutHandlerStayDisabledUntilConnected) {
-    ShellTestWindow w;
-    QAction* print = w.action("FilePrint");
-    ASSERT_FALSE(w.table().hasHandler(QStringLiteral("FilePrint")));
-    EXPECT_FALSE(print->isEnabled());
-    EXPECT_TRUE(print->property("varnelPending").toBool());
-    EXPECT_TRUE(w.table().pendingCommands().contains(QStringLiteral("FilePrint")));
+    // A window with its shell but none of the parts that connect the other commands.
+    FakeWindowContext fake;
+    CommandTable& table = fake.commands();
+    QAction* command = table.action(QStringLiteral("ExportNode2"));
+    ASSERT_NE(command, nullptr);
+    ASSERT_FALSE(table.hasHandler(QStringLiteral("ExportNode2")));
+    EXPECT_FALSE(command->isEnabled());
+    EXPECT_TRUE(command->property("varnelPending").toBool());
+    EXPECT_TRUE(table.pendingCommands().contains(QStringLiteral("ExportNode2")));
     // The refresh cannot enable it either.
-    w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
-    w.shell->updateCommandStates();
-    EXPECT_FALSE(print->isEnabled());
+    fake.window.session().setDocumentPath(QStringLiteral("/tmp/story.bnl"));
+    fake.window.shell().updateCommandStates();
+    EXPECT_FALSE(command->isEnabled());
 
     int runs = 0;
-    w.countRuns("FilePrint", runs);
-    w.shell->updateCommandStates();
-    EXPECT_TRUE(print->isEnabled());
-    EXPECT_FALSE(print->property("varnelPending").toBool());
-    EXPECT_FALSE(w.table().pendingCommands().contains(QStringLiteral("FilePrint")));
-    print->trigger();
+    table.setHandler(QStringLiteral("ExportNode2"), [&runs] { ++runs; });
+    fake.window.shell().updateCommandStates();
+    EXPECT_TRUE(command->isEnabled());
+    EXPECT_FALSE(command->property("varnelPending").toBool());
+    EXPECT_FALSE(table.pendingCommands().contains(QStringLiteral("ExportNode2")));
+    command->trigger();
     EXPECT_EQ(runs, 1);
     // The editing and formatting commands are connected by the shell itself.
     for (const char* own : {"EditCut1", "EditPaste1", "FormatBold", "FormatBullets",
                             "ToolsWordWrap", "FormatFont", "EditPasteSpecial"})
-        EXPECT_FALSE(w.table().pendingCommands().contains(QString::fromLatin1(own))) << own;
+        EXPECT_FALSE(table.pendingCommands().contains(QString::fromLatin1(own))) << own;
 }
 
 TEST(CommandTable, ShortcutsRunCommandsWhateverControlHasTheFocus) {
@@ -196,8 +200,9 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
         QStringList items;
     } cases[] = {
         {"mnuFile",
-         {"&New", "&Open", "&Save", "Save &As", "|", "&Import", "E&xport", "|", "Properties", "|",
-          "Recen&t", "|", "&Print", "Print Set&up", "P&rint Preview", "|", "&Exit"}},
+         {"&New", "&Open", "&Save", "Save &As", "|", "&Import", "E&xport", "Co&mpile Manuscript...",
+          "|", "Properties", "|", "Recen&t", "|", "&Print", "Print Set&up", "P&rint Preview", "|",
+          "&Exit"}},
         {"mnuEdit",
          {"&Undo", "&Redo", "|", "Cu&t", "&Copy", "&Paste", "Paste &Special", "|", "Select &All",
           "&Delete", "|", "C&hange Case", "Count &Words", "Count Characters", "|", "&Properties"}},
@@ -241,7 +246,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
     EXPECT_EQ(itemTexts(*paragraph), (QStringList{"Align &Left", "Align &Center", "Align &Right",
                                                   "Align &Full", "|", "&Bullets"}));
     QMenu* recentOwner = topMenu(*w.window, QStringLiteral("mnuFile"));
-    QAction* recent = recentOwner->actions().at(10);
+    QAction* recent = recentOwner->actions().at(11);
     EXPECT_EQ(recent->objectName(), QStringLiteral("mnuRecent"));
     EXPECT_NE(recent->menu(), nullptr) << "Recent opens the list of recent documents";
 }
@@ -396,13 +401,10 @@ TEST(CommandTable, EveryShortcutRunsItsCommandFromTheEditorAndTheTree) {
     }
 }
 
-TEST(CommandTable, CommandsStillWithoutHandlerAreTheseUntilTheirFeaturesArrive) {
+TEST(CommandTable, EveryCommandHasAHandlerInTheWholeWindow) {
     ShellTestWindow w;
     ASSERT_TRUE(w.table().hasHandler(QStringLiteral("FileSave")));
-    // Each feature that arrives connects its commands and takes them off this list.
-    const QStringList pending = {"FilePrint", "FilePrintSetup", "TreePrint", "FilePrintPreview"};
-    EXPECT_EQ(w.table().pendingCommands().join(u' ').toStdString(),
-              pending.join(u' ').toStdString());
+    EXPECT_EQ(w.table().pendingCommands().join(u' ').toStdString(), std::string());
 }
 
 TEST(CommandTable, UnknownCommandNamesAreReportedByEveryOperation) {

@@ -1,0 +1,326 @@
+// The manuscript as a Word document (Office Open XML): the smallest package Word and
+// LibreOffice open, with heading styles, paragraph and run properties, lists and pictures.
+#include "ManuscriptMarkup.h"
+#include "ManuscriptWriter.h"
+#include "ZipPackage.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+
+namespace {
+
+using Manuscript::NodeBreak;
+using Manuscript::NodeStart;
+using ManuscriptMarkup::escapeXml;
+
+const QString kXmlDeclaration =
+    QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+const QString kWordNamespaces = QStringLiteral(
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+    "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+    "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"");
+constexpr int kEmuPerUnit = 9525; // English metric units per pixel at 96 dots per inch
+constexpr int kBulletList = 1;    // numbering ids of numbering.xml
+constexpr int kNumberedList = 2;
+
+QString contentTypes() {
+    return kXmlDeclaration +
+           QStringLiteral(
+               "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+               "<Default Extension=\"rels\" "
+               "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+               "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+               "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+               "<Default Extension=\"jpg\" ContentType=\"image/jpeg\"/>"
+               "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+               "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+               "<Override PartName=\"/word/styles.xml\" ContentType=\"application/"
+               "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+               "<Override PartName=\"/word/numbering.xml\" ContentType=\"application/"
+               "vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml\"/>"
+               "</Types>");
+}
+
+QString packageRelationships() {
+    return kXmlDeclaration +
+           QStringLiteral(
+               "<Relationships "
+               "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+               "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
+               "officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
+               "</Relationships>");
+}
+
+QString styles() {
+    QString xml =
+        kXmlDeclaration +
+        QStringLiteral("<w:styles "
+                       "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/"
+                       "2006/main\">"
+                       "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+                       "<w:name w:val=\"Normal\"/><w:pPr><w:spacing w:after=\"120\"/>"
+                       "</w:pPr></w:style>"
+                       "<w:style w:type=\"paragraph\" w:styleId=\"Title\">"
+                       "<w:name w:val=\"Title\"/><w:basedOn w:val=\"Normal\"/>"
+                       "<w:pPr><w:jc w:val=\"center\"/></w:pPr>"
+                       "<w:rPr><w:b/><w:sz w:val=\"56\"/></w:rPr></w:style>");
+    const int halfPoints[] = {40, 32, 28, 26, 24, 24};
+    for (int level = 1; level <= 6; ++level)
+        xml += QStringLiteral("<w:style w:type=\"paragraph\" w:styleId=\"Heading%1\">"
+                              "<w:name w:val=\"heading %1\"/><w:basedOn w:val=\"Normal\"/>"
+                              "<w:next w:val=\"Normal\"/><w:pPr><w:keepNext/>"
+                              "<w:spacing w:before=\"240\" w:after=\"120\"/>"
+                              "<w:outlineLvl w:val=\"%2\"/></w:pPr>"
+                              "<w:rPr><w:b/><w:sz w:val=\"%3\"/></w:rPr></w:style>")
+                   .arg(level)
+                   .arg(level - 1)
+                   .arg(halfPoints[level - 1]);
+    return xml + QStringLiteral("</w:styles>");
+}
+
+QString numberingLevels(bool numbered) {
+    QString xml;
+    for (int level = 0; level < 9; ++level)
+        xml += QStringLiteral("<w:lvl w:ilvl=\"%1\"><w:start w:val=\"1\"/>"
+                              "<w:numFmt w:val=\"%2\"/><w:lvlText w:val=\"%3\"/>"
+                              "<w:lvlJc w:val=\"left\"/><w:pPr><w:ind w:left=\"%4\" "
+                              "w:hanging=\"360\"/></w:pPr></w:lvl>")
+                   .arg(QString::number(level),
+                        numbered ? QStringLiteral("decimal") : QStringLiteral("bullet"),
+                        numbered ? QStringLiteral("%") + QString::number(level + 1) + u'.'
+                                 : QStringLiteral("•"),
+                        QString::number(720 * (level + 1)));
+    return xml;
+}
+
+QString numbering() {
+    return kXmlDeclaration +
+           QStringLiteral("<w:numbering "
+                          "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
+                          "main\">") +
+           QStringLiteral("<w:abstractNum w:abstractNumId=\"1\">") + numberingLevels(false) +
+           QStringLiteral("</w:abstractNum><w:abstractNum w:abstractNumId=\"2\">") +
+           numberingLevels(true) +
+           QStringLiteral("</w:abstractNum>"
+                          "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/></w:num>"
+                          "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"2\"/></w:num>"
+                          "</w:numbering>");
+}
+
+QString alignmentValue(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignHCenter)
+        return QStringLiteral("center");
+    if (alignment & Qt::AlignRight)
+        return QStringLiteral("right");
+    if (alignment & Qt::AlignJustify)
+        return QStringLiteral("both");
+    return {};
+}
+
+int unitsToTwips(qreal units) {
+    return qRound(units * 15.0);
+}
+
+QString textRuns(const QString& text, const QString& runProperties) {
+    QString xml;
+    QString pending;
+    auto flush = [&] {
+        if (pending.isEmpty())
+            return;
+        xml += QStringLiteral("<w:r>%1<w:t xml:space=\"preserve\">%2</w:t></w:r>")
+                   .arg(runProperties, escapeXml(pending));
+        pending.clear();
+    };
+    for (const QChar c : text) {
+        if (c == QChar::LineSeparator || c == u'\t') {
+            flush();
+            xml += QStringLiteral("<w:r>%1%2</w:r>")
+                       .arg(runProperties,
+                            c == u'\t' ? QStringLiteral("<w:tab/>") : QStringLiteral("<w:br/>"));
+        } else if (c != QChar::ObjectReplacementCharacter) {
+            pending += c;
+        }
+    }
+    flush();
+    return xml;
+}
+
+QString runProperties(const QTextCharFormat& format) {
+    QString xml;
+    if (format.fontWeight() >= QFont::Bold)
+        xml += QStringLiteral("<w:b/>");
+    if (format.fontItalic())
+        xml += QStringLiteral("<w:i/>");
+    if (format.fontUnderline())
+        xml += QStringLiteral("<w:u w:val=\"single\"/>");
+    return xml.isEmpty() ? xml : QStringLiteral("<w:rPr>%1</w:rPr>").arg(xml);
+}
+
+class DocxWriter : public Manuscript::Writer {
+public:
+    void titlePage(const QString& title, const QString& author) override {
+        m_body +=
+            paragraph(QStringLiteral("<w:pStyle w:val=\"Title\"/>"), textRuns(title, QString()));
+        if (!author.isEmpty())
+            m_body +=
+                paragraph(QStringLiteral("<w:jc w:val=\"center\"/>"), textRuns(author, QString()));
+        m_breakPending = true;
+    }
+
+    void beginNode(const NodeStart& node) override {
+        if (node.breakBefore == NodeBreak::Page)
+            m_breakPending = true;
+        else if (node.breakBefore == NodeBreak::Scene)
+            m_body += paragraph(QStringLiteral("<w:jc w:val=\"center\"/>"),
+                                textRuns(QStringLiteral("* * *"), QString()));
+        if (node.heading)
+            m_body += paragraph(
+                QStringLiteral("<w:pStyle w:val=\"Heading%1\"/>").arg(qBound(1, node.level, 6)),
+                textRuns(node.title, QString()));
+    }
+
+    void page(QTextDocument& page) override {
+        for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+            // An empty last paragraph is the page's end, not a line of its own.
+            if (block.length() <= 1 && !block.next().isValid() && block != page.begin())
+                continue;
+            m_body += paragraph(paragraphProperties(block), blockRuns(page, block));
+        }
+    }
+
+    bool finish(const QString& outPath, QString* error) override {
+        ZipPackage package;
+        package.add(QStringLiteral("[Content_Types].xml"), contentTypes().toUtf8());
+        package.add(QStringLiteral("_rels/.rels"), packageRelationships().toUtf8());
+        package.add(QStringLiteral("word/document.xml"),
+                    (kXmlDeclaration +
+                     QStringLiteral("<w:document %1><w:body>").arg(kWordNamespaces) + m_body +
+                     QStringLiteral("<w:sectPr><w:pgMar w:top=\"1134\" w:right=\"1134\" "
+                                    "w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" "
+                                    "w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>"
+                                    "</w:body></w:document>"))
+                        .toUtf8());
+        m_body.clear();
+        package.add(QStringLiteral("word/_rels/document.xml.rels"),
+                    documentRelationships().toUtf8());
+        package.add(QStringLiteral("word/styles.xml"), styles().toUtf8());
+        package.add(QStringLiteral("word/numbering.xml"), numbering().toUtf8());
+        for (const auto& [name, bytes] : m_media)
+            package.add(QStringLiteral("word/media/") + name, bytes,
+                        ZipPackage::Compression::Store);
+        return package.write(outPath, error);
+    }
+
+private:
+    // A paragraph; a page break waiting from before goes onto it.
+    QString paragraph(QString properties, const QString& runs) {
+        if (m_breakPending) {
+            properties.prepend(QStringLiteral("<w:pageBreakBefore/>"));
+            m_breakPending = false;
+        }
+        // The style comes first in a paragraph's properties.
+        if (properties.contains(QStringLiteral("<w:pStyle"))) {
+            const int start = properties.indexOf(QStringLiteral("<w:pStyle"));
+            const int end = properties.indexOf(QStringLiteral("/>"), start) + 2;
+            const QString style = properties.mid(start, end - start);
+            properties.remove(start, end - start);
+            properties.prepend(style);
+        }
+        return QStringLiteral("<w:p><w:pPr>%1</w:pPr>%2</w:p>").arg(properties, runs);
+    }
+
+    QString paragraphProperties(const QTextBlock& block) const {
+        const QTextBlockFormat format = block.blockFormat();
+        QString xml;
+        if (const QTextList* list = block.textList()) {
+            const bool numbered = list->format().style() <= QTextListFormat::ListDecimal;
+            xml +=
+                QStringLiteral("<w:numPr><w:ilvl w:val=\"%1\"/><w:numId w:val=\"%2\"/></w:numPr>")
+                    .arg(qBound(0, list->format().indent() - 1, 8))
+                    .arg(numbered ? kNumberedList : kBulletList);
+        } else if (format.leftMargin() > 0 || format.textIndent() != 0) {
+            const int first = unitsToTwips(format.textIndent());
+            xml += QStringLiteral("<w:ind w:left=\"%1\" %2/>")
+                       .arg(unitsToTwips(format.leftMargin()))
+                       .arg(first >= 0 ? QStringLiteral("w:firstLine=\"%1\"").arg(first)
+                                       : QStringLiteral("w:hanging=\"%1\"").arg(-first));
+        }
+        const QString alignment = alignmentValue(format.alignment());
+        if (!alignment.isEmpty())
+            xml += QStringLiteral("<w:jc w:val=\"%1\"/>").arg(alignment);
+        return xml;
+    }
+
+    QString blockRuns(const QTextDocument& page, const QTextBlock& block) {
+        QString xml;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat())
+                xml += pictureRun(ManuscriptMarkup::pictureOf(page, format.toImageFormat()));
+            else
+                xml += textRuns(fragment.text(), runProperties(format));
+        }
+        return xml;
+    }
+
+    QString pictureRun(const ManuscriptMarkup::Picture& picture) {
+        if (picture.bytes.isEmpty())
+            return {};
+        const int number = static_cast<int>(m_media.size()) + 1;
+        const QString name = QStringLiteral("image%1.%2").arg(number).arg(picture.extension);
+        m_media.emplace_back(name, picture.bytes);
+        const qint64 cx = qRound64(picture.width * kEmuPerUnit);
+        const qint64 cy = qRound64(picture.height * kEmuPerUnit);
+        return QStringLiteral(
+                   "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
+                   "<wp:extent cx=\"%1\" cy=\"%2\"/><wp:docPr id=\"%3\" name=\"Picture %3\"/>"
+                   "<a:graphic><a:graphicData "
+                   "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+                   "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"%3\" name=\"%4\"/><pic:cNvPicPr/>"
+                   "</pic:nvPicPr><pic:blipFill><a:blip r:embed=\"rIdImage%3\"/><a:stretch>"
+                   "<a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm>"
+                   "<a:off x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm>"
+                   "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+                   "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>")
+            .arg(cx)
+            .arg(cy)
+            .arg(number)
+            .arg(name);
+    }
+
+    QString documentRelationships() const {
+        QString xml = kXmlDeclaration +
+                      QStringLiteral(
+                          "<Relationships "
+                          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                          "<Relationship Id=\"rIdStyles\" Type=\"http://schemas.openxmlformats.org/"
+                          "officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+                          "<Relationship Id=\"rIdNumbering\" "
+                          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                          "relationships/numbering\" Target=\"numbering.xml\"/>");
+        int number = 0;
+        for (const auto& media : m_media)
+            xml += QStringLiteral("<Relationship Id=\"rIdImage%1\" "
+                                  "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                  "relationships/image\" Target=\"media/%2\"/>")
+                       .arg(++number)
+                       .arg(media.first);
+        return xml + QStringLiteral("</Relationships>");
+    }
+
+    QString m_body;
+    std::vector<std::pair<QString, QByteArray>> m_media; // file name under word/media, bytes
+    bool m_breakPending = false;
+};
+
+} // namespace
+
+std::unique_ptr<Manuscript::Writer> Manuscript::makeDocxWriter() {
+    return std::make_unique<DocxWriter>();
+}

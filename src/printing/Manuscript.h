@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class NodeTreeModel;
+
+// Compiling: the pages of a document, or of one branch, joined in tree order into one
+// manuscript file that publishers and readers take.
+namespace Manuscript {
+
+enum class Format { Odt, Docx, Epub, Pdf, Markdown, Html, Text };
+
+// What goes between two nodes of the manuscript.
+enum class NodeBreak { None, Scene, Page };
+
+struct Options {
+    std::optional<int> branchId; // the node whose branch is compiled; the whole tree when empty
+    bool headings = true;        // each node's title as a heading of its level
+    NodeBreak nodeBreak = NodeBreak::Page;
+    bool titlePage = true; // from the document properties, when they name a title
+};
+
+// "odt", "docx", "epub", "pdf", "md", "html", "txt" (any case; "markdown", "htm", "text" too).
+std::optional<Format> formatFromName(const QString& name);
+// The format a file name's extension stands for.
+std::optional<Format> formatFromPath(const QString& path);
+// The usual extension of a format, without the dot.
+QString extensionOf(Format format);
+
+// Called once per node written: how many of `total` nodes are done.
+using Progress = std::function<void(int done, int total)>;
+
+// Compiles the nodes of `tree` whose pages lie in the workspace folder `workDir` (`<id>.rtf`,
+// the document properties in "File.ini") into `outPath`. Each page is read from its file when
+// its turn comes, so only the file being written grows with the manuscript. The target is
+// replaced only once the whole manuscript is written.
+bool compile(const NodeTreeModel& tree, const QString& workDir, const QString& outPath,
+             Format format, const Options& options, const Progress& progress = {},
+             QString* error = nullptr);
+
+} // namespace Manuscript

@@ -1,0 +1,146 @@
+// The manuscript as one file of text: plain text, HTML and Markdown.
+#include "ManuscriptMarkup.h"
+#include "ManuscriptWriter.h"
+
+#include "editing/RtfFile.h"
+#include "platform/FileWrite.h"
+
+#include <QTextDocument>
+
+namespace {
+
+using Manuscript::NodeBreak;
+using Manuscript::NodeStart;
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Collects the manuscript as text and writes it as UTF-8 at the end.
+class TextFileWriter : public Manuscript::Writer {
+public:
+    bool finish(const QString& outPath, QString* error) override {
+        closeText();
+        return FileWrite::replaceWhole(outPath, m_text.toUtf8(), FileWrite::Sync::ToDisk, error);
+    }
+
+protected:
+    virtual void closeText() {}
+    QString m_text;
+};
+
+// Plain text: titles on lines of their own, a form feed for a page break, "* * *" for a scene
+// break, CR LF line ends.
+class PlainTextWriter : public TextFileWriter {
+public:
+    void titlePage(const QString& title, const QString& author) override {
+        m_text += title + kCrLf;
+        if (!author.isEmpty())
+            m_text += author + kCrLf;
+        m_text += QStringLiteral("\f");
+    }
+    void beginNode(const NodeStart& node) override {
+        if (node.breakBefore == NodeBreak::Page)
+            m_text += QStringLiteral("\f");
+        else if (node.breakBefore == NodeBreak::Scene)
+            m_text += kCrLf + QStringLiteral("* * *") + kCrLf + kCrLf;
+        else if (node.breakBefore == NodeBreak::None && !m_text.isEmpty() &&
+                 !m_text.endsWith(u'\f'))
+            m_text += kCrLf;
+        if (node.heading)
+            m_text += node.title + kCrLf + kCrLf;
+    }
+    void page(QTextDocument& page) override {
+        QString text = plainTextOf(page);
+        while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+            text.chop(1);
+        if (!text.isEmpty())
+            m_text += text + kCrLf;
+    }
+};
+
+QString headingTag(int level) {
+    return QStringLiteral("h%1").arg(qBound(1, level, 6));
+}
+
+// HTML 5 written as well-formed XHTML, with pictures inside the file as data addresses.
+class HtmlWriter : public TextFileWriter {
+public:
+    HtmlWriter() {
+        m_text = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n"
+                                "<title>Manuscript</title>\n"
+                                "<style>.scene-break{text-align:center;}</style>\n"
+                                "</head>\n<body>\n");
+    }
+    void titlePage(const QString& title, const QString& author) override {
+        m_text.replace(QStringLiteral("<title>Manuscript</title>"),
+                       QStringLiteral("<title>%1</title>").arg(ManuscriptMarkup::escapeXml(title)));
+        m_text +=
+            QStringLiteral("<h1 class=\"title\">%1</h1>\n").arg(ManuscriptMarkup::escapeXml(title));
+        if (!author.isEmpty())
+            m_text += QStringLiteral("<p class=\"author\">%1</p>\n")
+                          .arg(ManuscriptMarkup::escapeXml(author));
+        m_text += kPageBreak;
+    }
+    void beginNode(const NodeStart& node) override {
+        if (node.breakBefore == NodeBreak::Page)
+            m_text += kPageBreak;
+        else if (node.breakBefore == NodeBreak::Scene)
+            m_text += QStringLiteral("<p class=\"scene-break\">* * *</p>\n");
+        if (node.heading)
+            m_text += QStringLiteral("<%1>%2</%1>\n")
+                          .arg(headingTag(node.level), ManuscriptMarkup::escapeXml(node.title));
+    }
+    void page(QTextDocument& page) override {
+        m_text += ManuscriptMarkup::pageToXhtml(page, ManuscriptMarkup::dataUrl);
+    }
+
+protected:
+    void closeText() override { m_text += QStringLiteral("</body>\n</html>\n"); }
+
+private:
+    const QString kPageBreak =
+        QStringLiteral("<div style=\"page-break-after:always;break-after:page;\"></div>\n");
+};
+
+// Markdown (CommonMark with GitHub's extensions) through the text document's own writer;
+// pictures become data addresses.
+class MarkdownWriter : public TextFileWriter {
+public:
+    void titlePage(const QString& title, const QString& author) override {
+        m_text += QStringLiteral("# %1\n\n").arg(title);
+        if (!author.isEmpty())
+            m_text += author + QStringLiteral("\n\n");
+        m_text += QStringLiteral("---\n\n");
+    }
+    void beginNode(const NodeStart& node) override {
+        if (node.breakBefore == NodeBreak::Page)
+            m_text += QStringLiteral("---\n\n");
+        else if (node.breakBefore == NodeBreak::Scene)
+            m_text += QStringLiteral("* * *\n\n");
+        if (node.heading)
+            m_text += QString(qBound(1, node.level, 6), u'#') + u' ' + node.title +
+                      QStringLiteral("\n\n");
+    }
+    void page(QTextDocument& page) override {
+        ManuscriptMarkup::renamePictures(page, [&page](const QTextImageFormat& format) {
+            return ManuscriptMarkup::dataUrl(ManuscriptMarkup::pictureOf(page, format));
+        });
+        QString markdown = page.toMarkdown();
+        if (markdown.trimmed().isEmpty())
+            return;
+        while (markdown.endsWith(u'\n'))
+            markdown.chop(1);
+        m_text += markdown + QStringLiteral("\n\n");
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Manuscript::Writer> Manuscript::makeTextWriter() {
+    return std::make_unique<PlainTextWriter>();
+}
+std::unique_ptr<Manuscript::Writer> Manuscript::makeHtmlWriter() {
+    return std::make_unique<HtmlWriter>();
+}
+std::unique_ptr<Manuscript::Writer> Manuscript::makeMarkdownWriter() {
+    return std::make_unique<MarkdownWriter>();
+}

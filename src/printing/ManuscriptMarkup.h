@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class QTextDocument;
+class QTextImageFormat;
+
+// Helpers the manuscript writers share: pictures of a page and its text as XHTML.
+namespace ManuscriptMarkup {
+
+// Escapes &, <, > and " for XML text and attribute values, and drops characters XML cannot
+// hold (control characters other than tab, line feed and carriage return).
+QString escapeXml(const QString& text);
+
+// A picture of a page: its image and the bytes to store for it.
+struct Picture {
+    QByteArray bytes;  // JPEG bytes as stored in the page, else PNG
+    QString mediaType; // "image/jpeg" or "image/png"
+    QString extension; // "jpg" or "png"
+    qreal width = 0;   // layout units (pixels at 96 dots per inch)
+    qreal height = 0;
+};
+// The picture an image format of `document` shows; empty bytes when it has none.
+Picture pictureOf(const QTextDocument& document, const QTextImageFormat& format);
+
+// Takes every run marked hidden out of the page.
+void removeHiddenText(QTextDocument& document);
+
+// Gives every picture of the page the name `newName` returns for it (a name unique across
+// pages, or a data address), so pages can share one document or be written on their own.
+void renamePictures(QTextDocument& document,
+                    const std::function<QString(const QTextImageFormat&)>& newName);
+
+// The address of a picture as a data URL.
+QString dataUrl(const Picture& picture);
+
+// The image a picture of the page shows (null when it has none).
+QImage imageOf(const QTextDocument& document, const QTextImageFormat& format);
+
+// The page as XHTML body content: paragraphs with alignment and indents, lists, bold, italic
+// and underline, line breaks, and pictures whose src `pictureSource` gives.
+QString pageToXhtml(const QTextDocument& document,
+                    const std::function<QString(const Picture&)>& pictureSource);
+
+} // namespace ManuscriptMarkup

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Manuscript.h"
+
+#include <QString>
+
+#include <memory>
+
+class QTextDocument;
+
+namespace Manuscript {
+
+// The start of one node in the manuscript.
+struct NodeStart {
+    int level = 1;         // 1 for the top nodes of what is compiled
+    QString title;         // the node's caption
+    bool heading = true;   // whether the title is written as a heading
+    NodeBreak breakBefore; // None for the first node
+};
+
+// One output format. The compiler calls titlePage() at most once and first, then beginNode()
+// and page() for every node in tree order, then finish().
+class Writer {
+public:
+    virtual ~Writer() = default;
+    virtual void titlePage(const QString& title, const QString& author) = 0;
+    virtual void beginNode(const NodeStart& node) = 0;
+    // The node's page with its hidden text already taken out; the writer may change it.
+    virtual void page(QTextDocument& page) = 0;
+    // Writes the file; false (with a reason) when it could not be written.
+    virtual bool finish(const QString& outPath, QString* error) = 0;
+};
+
+std::unique_ptr<Writer> makeTextWriter();
+std::unique_ptr<Writer> makeHtmlWriter();
+std::unique_ptr<Writer> makeMarkdownWriter();
+std::unique_ptr<Writer> makeOdtWriter();
+std::unique_ptr<Writer> makePdfWriter();
+std::unique_ptr<Writer> makeDocxWriter();
+std::unique_ptr<Writer> makeEpubWriter();
+
+} // namespace Manuscript

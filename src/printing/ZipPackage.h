@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <deque>
+
+// A ZIP package built in memory member by member (DOCX, EPUB) and written in the order the
+// members were added.
+class ZipPackage {
+public:
+    enum class Compression { Deflate, Store };
+
+    void add(const QString& name, const QByteArray& bytes,
+             Compression compression = Compression::Deflate);
+    // Writes the package beside `path` and puts it in its place once complete.
+    bool write(const QString& path, QString* error = nullptr) const;
+
+private:
+    struct Member {
+        QString name;
+        QByteArray bytes;
+        Compression compression;
+    };
+    std::deque<Member> m_members; // libzip reads the bytes only when the archive is closed
+};

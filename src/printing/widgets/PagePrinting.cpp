@@ -1,0 +1,102 @@
+#include "PagePrinting.h"
+
+#include "platform/Errors.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+#include <memory>
+
+const char* const PagePrinting::kNoPrinter = "No default printer selected";
+const char* const PagePrinting::kNothingToPrint = "Nothing to print";
+
+namespace {
+
+// Text documents lay out in pixels at 96 dots per inch.
+constexpr qreal kLayoutDpi = 96.0;
+
+// Prints lines one below the other, starting a new page when the current one is full.
+class LinePrinter {
+public:
+    explicit LinePrinter(QPrinter& printer) : m_printer(printer) {}
+
+    bool begin() {
+        if (!m_painter.begin(&m_printer))
+            return false;
+        m_page = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
+        m_page.moveTo(0, 0);
+        return true;
+    }
+
+    void setFont(const QFont& font) { m_painter.setFont(font); }
+
+    bool printLine(const QString& text) {
+        const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+        if (m_y > 0 && m_y + metrics.height() > m_page.height()) {
+            if (!m_printer.newPage())
+                return false;
+            m_y = 0;
+        }
+        m_painter.drawText(QPointF(0, m_y + metrics.ascent()), text);
+        m_y += metrics.lineSpacing();
+        return true;
+    }
+
+    void end() { m_painter.end(); }
+
+private:
+    QPrinter& m_printer;
+    QPainter m_painter;
+    QRect m_page;
+    qreal m_y = 0;
+};
+
+} // namespace
+
+bool PagePrinting::hasDefaultPrinter() {
+    return !QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+bool PagePrinting::canPrintOn(const QPrinter& printer) {
+    // Without a printer of the system Qt falls back to PDF; that needs a file to write.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return true;
+    return hasDefaultPrinter();
+}
+
+void PagePrinting::printText(const QTextDocument& page, QPrinter& printer) {
+    std::unique_ptr<QTextDocument> copy(page.clone());
+    // The printable area in layout units: the document then lays out on it page by page, and
+    // printing scales the layout to the printer's resolution.
+    const QSizeF printable = printer.pageLayout().paintRect(QPageLayout::Inch).size();
+    copy->setPageSize(printable * kLayoutDpi);
+    copy->print(&printer);
+}
+
+bool PagePrinting::printTreeLayout(QPrinter& printer, const QString& title,
+                                   const QStringList& lines, QString* error) {
+    if (!canPrintOn(printer))
+        return Errors::fail(error, QLatin1String(kNoPrinter));
+    if (lines.isEmpty())
+        return Errors::fail(error, QLatin1String(kNothingToPrint));
+    LinePrinter output(printer);
+    if (!output.begin())
+        return Errors::fail(error, QStringLiteral("The printer could not be opened"));
+    bool printed = true;
+    if (!title.trimmed().isEmpty()) {
+        QFont titleFont(QStringLiteral("Arial"), 14);
+        titleFont.setBold(true);
+        output.setFont(titleFont);
+        printed = output.printLine(title) && output.printLine(QString());
+    }
+    QFont lineFont(QStringLiteral("Courier New"), 10);
+    lineFont.setStyleHint(QFont::Monospace);
+    output.setFont(lineFont);
+    for (int i = 0; printed && i < lines.size(); ++i)
+        printed = output.printLine(lines.at(i));
+    output.end(); // the output is closed also when a line failed
+    return printed ? true : Errors::fail(error, QStringLiteral("A line could not be printed"));
+}

@@ -1,0 +1,240 @@
+#include "TfrmPreview.h"
+
+#include "PagePrinting.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// A number box whose value takes effect only through its up-down buttons (or the arrow keys
+// that work them): typing changes the text and nothing else.
+class UpDownBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+    std::function<void(int)> onStep;
+
+    void stepBy(int steps) override {
+        // The up-down button moves from the position it holds, not from what was typed.
+        const int position = qBound(minimum(), m_position + steps * singleStep(), maximum());
+        setValue(position);
+        if (onStep)
+            onStep(position);
+    }
+    QLineEdit* edit() const { return lineEdit(); }
+    void setPosition(int value) {
+        m_position = value;
+        setValue(value);
+    }
+
+protected:
+    StepEnabled stepEnabled() const override {
+        StepEnabled enabled = StepNone;
+        if (m_position > minimum())
+            enabled |= StepDownEnabled;
+        if (m_position < maximum())
+            enabled |= StepUpEnabled;
+        return enabled;
+    }
+
+private:
+    int m_position = 0;
+};
+
+UpDownBox* upDown(QSpinBox* box) {
+    return static_cast<UpDownBox*>(box);
+}
+
+} // namespace
+
+TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* parent)
+    : QDialog(parent), m_page(page), m_printer(printer) {
+    setObjectName(QStringLiteral("frmPreview"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+    setSizeGripEnabled(true);
+    resize(800, 600);
+    m_runPrintDialog = [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
+
+    m_pd = new QPrintPreviewWidget(&m_printer, this);
+    m_pd->setObjectName(QStringLiteral("pd"));
+    connect(m_pd, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* target) { PagePrinting::printText(m_page, *target); });
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("pnlBottom"));
+    auto* row = new QHBoxLayout(panel);
+    m_udCols = addNumberBox(row, QStringLiteral("Columns:"), "edCols", "udCols", 1, 100, 1,
+                            &TfrmPreview::applyColumns);
+    m_udRows = addNumberBox(row, QStringLiteral("Rows:"), "edRows", "udRows", 1, 100, 1,
+                            &TfrmPreview::applyRows);
+    m_udZoom = addNumberBox(row, QStringLiteral("Scale:"), "edScale", "udZoom", 1, 500, 100,
+                            &TfrmPreview::applyZoom);
+    m_udVertSpacing = addNumberBox(row, QStringLiteral("Vert:"), "edVert", "udVertSpacing", 0, 500,
+                                   8, &TfrmPreview::applyVerticalSpacing);
+    m_udHorzSpacing = addNumberBox(row, QStringLiteral("Horz:"), "edHorz", "udHorzSpacing", 0, 500,
+                                   8, &TfrmPreview::applyHorizontalSpacing);
+
+    auto* modeLabel = new QLabel(QStringLiteral("Scale Mode:"), panel);
+    m_cbScaleMode = new QComboBox(panel);
+    m_cbScaleMode->setObjectName(QStringLiteral("cbScaleMode"));
+    m_cbScaleMode->addItems({QStringLiteral("Full Page"), QStringLiteral("Page Width"),
+                             QStringLiteral("Use Scale"), QStringLiteral("Use Auto Scale"),
+                             QStringLiteral("Use Cols and Rows")});
+    modeLabel->setBuddy(m_cbScaleMode);
+    row->addWidget(modeLabel);
+    row->addWidget(m_cbScaleMode);
+    connect(m_cbScaleMode, &QComboBox::activated, this, &TfrmPreview::applyScaleMode);
+
+    auto* setup = new QPushButton(QStringLiteral("&Setup"), panel);
+    setup->setObjectName(QStringLiteral("btnSetup"));
+    connect(setup, &QPushButton::clicked, this, [this] {
+        if (m_setup)
+            m_setup(); // the pages are not laid out again afterwards
+    });
+    auto* print = new QPushButton(QStringLiteral("&Print"), panel);
+    print->setObjectName(QStringLiteral("btnPrint"));
+    connect(print, &QPushButton::clicked, this, &TfrmPreview::printFromPreview);
+    row->addStretch();
+    row->addWidget(setup);
+    row->addWidget(print);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pd, 1);
+    layout->addWidget(panel);
+
+    m_cbScaleMode->setCurrentIndex(PageWidth);
+    applyScaleMode(PageWidth);
+}
+
+QSpinBox* TfrmPreview::addNumberBox(QHBoxLayout* row, const QString& label, const char* editName,
+                                    const char* upDownName, int minimum, int maximum, int start,
+                                    void (TfrmPreview::*apply)(int)) {
+    auto* box = new UpDownBox(row->parentWidget());
+    box->setObjectName(QLatin1String(upDownName));
+    box->edit()->setObjectName(QLatin1String(editName));
+    box->setRange(minimum, maximum);
+    box->setKeyboardTracking(false);
+    box->setPosition(start);
+    box->onStep = [this, apply](int value) { (this->*apply)(value); };
+    auto* caption = new QLabel(label, row->parentWidget());
+    caption->setBuddy(box);
+    row->addWidget(caption);
+    row->addWidget(box);
+    return box;
+}
+
+int TfrmPreview::zoomPercent() const {
+    return qRound(m_pd->zoomFactor() * 100);
+}
+
+int TfrmPreview::pageCount() const {
+    return m_pd->pageCount();
+}
+
+void TfrmPreview::applyScaleMode(int mode) {
+    m_scaleMode = static_cast<ScaleMode>(qBound(0, mode, static_cast<int>(UseColsRows)));
+    showPages();
+    showTakenValues();
+}
+
+void TfrmPreview::applyColumns(int value) {
+    m_columns = value;
+    showPages();
+    showTakenValues();
+}
+
+void TfrmPreview::applyRows(int value) {
+    m_rows = value;
+    showPages();
+    showTakenValues();
+}
+
+void TfrmPreview::applyZoom(int value) {
+    // A zoom of its own takes the preview to the "Use Scale" mode.
+    m_scaleMode = UseScale;
+    m_pd->setSinglePageViewMode();
+    m_pd->setZoomFactor(value / 100.0);
+    showTakenValues();
+}
+
+void TfrmPreview::applyVerticalSpacing(int value) {
+    m_verticalSpacing = value;
+    showTakenValues();
+}
+
+void TfrmPreview::applyHorizontalSpacing(int value) {
+    m_horizontalSpacing = value;
+    showTakenValues();
+}
+
+// Sizes the pages for the scale mode.
+void TfrmPreview::showPages() {
+    switch (m_scaleMode) {
+    case FullPage:
+        m_pd->setSinglePageViewMode();
+        m_pd->fitInView();
+        break;
+    case PageWidth:
+        m_pd->setSinglePageViewMode();
+        m_pd->fitToWidth();
+        break;
+    case UseScale:
+        m_pd->setSinglePageViewMode();
+        m_pd->setZoomFactor(m_udZoom->value() / 100.0);
+        break;
+    case UseAutoScale:
+        // Whole pages when the text has one page, else the page width, so the text can be read.
+        m_pd->setSinglePageViewMode();
+        if (pageCount() <= 1)
+            m_pd->fitInView();
+        else
+            m_pd->fitToWidth();
+        break;
+    case UseColsRows:
+        if (m_columns == 1 && m_rows == 1)
+            m_pd->setSinglePageViewMode();
+        else if (m_columns == 2 && m_rows == 1)
+            m_pd->setFacingPagesViewMode();
+        else
+            m_pd->setAllPagesViewMode();
+        m_pd->fitInView();
+        break;
+    }
+}
+
+void TfrmPreview::showTakenValues() {
+    m_cbScaleMode->setCurrentIndex(m_scaleMode);
+    upDown(m_udCols)->setPosition(m_columns);
+    upDown(m_udRows)->setPosition(m_rows);
+    upDown(m_udZoom)->setPosition(qBound(1, zoomPercent(), 500));
+    upDown(m_udVertSpacing)->setPosition(m_verticalSpacing);
+    upDown(m_udHorzSpacing)->setPosition(m_horizontalSpacing);
+}
+
+void TfrmPreview::preparePrintDialog(QPrintDialog& dialog, int pageCount) {
+    dialog.printer()->setPrintRange(QPrinter::AllPages);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 0);
+    if (pageCount > 0)
+        dialog.setMinMax(1, pageCount);
+}
+
+void TfrmPreview::printFromPreview() {
+    QPrintDialog dialog(&m_printer, this);
+    preparePrintDialog(dialog, pageCount());
+    if (!m_runPrintDialog(dialog))
+        return;
+    // The whole text prints, whatever range was entered.
+    m_printer.setPrintRange(QPrinter::AllPages);
+    m_printer.setFromTo(0, 0);
+    m_printer.setDocName(QStringLiteral("Varnel"));
+    PagePrinting::printText(m_page, m_printer);
+}

@@ -1,0 +1,141 @@
+// varnel-tool compile: a document, or one branch of it, joined into one manuscript file.
+#include "ToolCommand.h"
+
+#include "document/NodeTreeModel.h"
+#include "document/TreeFile.h"
+#include "document/Workspace.h"
+#include "document/ZipDocument.h"
+#include "platform/PrivateTempDir.h"
+#include "platform/SignalCleanup.h"
+#include "printing/Manuscript.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+int runCompile(const QStringList& args);
+
+void printError(const QString& text) {
+    std::fprintf(stderr, "varnel-tool: %s\n", text.toUtf8().constData());
+}
+
+// The options after DOC and OUT; false when one is not understood.
+bool parseOptions(QStringList args, Manuscript::Options& options,
+                  std::optional<Manuscript::Format>& format, QString& problem) {
+    while (!args.isEmpty()) {
+        const QString option = args.takeFirst();
+        if (option == u"--no-headings") {
+            options.headings = false;
+        } else if (option == u"--no-title-page") {
+            options.titlePage = false;
+        } else if (args.isEmpty()) {
+            problem = QStringLiteral("unknown option or missing value: %1").arg(option);
+            return false;
+        } else if (option == u"--node") {
+            bool isNumber = false;
+            options.branchId = args.first().toInt(&isNumber);
+            if (!isNumber) {
+                problem = QStringLiteral("--node takes a node id, not '%1'").arg(args.first());
+                return false;
+            }
+            args.removeFirst();
+        } else if (option == u"--format") {
+            format = Manuscript::formatFromName(args.first());
+            if (!format) {
+                problem = QStringLiteral("unknown format '%1'").arg(args.first());
+                return false;
+            }
+            args.removeFirst();
+        } else if (option == u"--break") {
+            const QString kind = args.takeFirst();
+            if (kind == u"page")
+                options.nodeBreak = Manuscript::NodeBreak::Page;
+            else if (kind == u"scene")
+                options.nodeBreak = Manuscript::NodeBreak::Scene;
+            else if (kind == u"none")
+                options.nodeBreak = Manuscript::NodeBreak::None;
+            else {
+                problem = QStringLiteral("--break takes page, scene or none, not '%1'").arg(kind);
+                return false;
+            }
+        } else {
+            problem = QStringLiteral("unknown option: %1").arg(option);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reports every tenth of the work on standard error.
+void showProgress(int done, int total) {
+    static int lastTenth = -1;
+    const int tenth = total > 0 ? done * 10 / total : 10;
+    if (tenth == lastTenth)
+        return;
+    lastTenth = tenth;
+    std::fprintf(stderr, "compiling: %d%% (%d of %d nodes)\n", tenth * 10, done, total);
+}
+
+} // namespace
+
+const ToolCommand ToolCommands::kCompile{
+    "compile",
+    "DOC OUT [--node ID] [--format odt|docx|epub|pdf|md|html|txt] [--no-headings] "
+    "[--break page|scene|none] [--no-title-page]",
+    "join the pages of a document (or of the branch of node ID) in tree order into one "
+    "manuscript; the format follows OUT's extension unless given",
+    runCompile};
+
+namespace {
+
+int runCompile(const QStringList& args) {
+    if (args.size() < 2)
+        return ToolCommands::usageError(ToolCommands::kCompile);
+    const QString documentPath = args.at(0);
+    const QString outPath = QFileInfo(args.at(1)).absoluteFilePath();
+    Manuscript::Options options;
+    std::optional<Manuscript::Format> format;
+    QString problem;
+    if (!parseOptions(args.mid(2), options, format, problem)) {
+        printError(problem);
+        return ToolCommands::usageError(ToolCommands::kCompile);
+    }
+    if (!format)
+        format = Manuscript::formatFromPath(outPath);
+    if (!format) {
+        printError(QStringLiteral("%1: the extension names no format; use --format").arg(outPath));
+        return 2;
+    }
+    if (!QFileInfo(documentPath).isFile()) {
+        printError(QStringLiteral("%1: no such file").arg(documentPath));
+        return 1;
+    }
+    const QString workDir = PrivateTempDir::create(QStringLiteral("varnel-tool-"));
+    if (workDir.isEmpty()) {
+        printError(QStringLiteral("no temporary folder could be created"));
+        return 1;
+    }
+    SignalCleanup::removeOnFatalSignal(workDir);
+    QString error;
+    bool ok = ZipDocument::extractAll(documentPath, workDir, &error);
+    NodeTreeModel tree;
+    const QString treePath = QDir(workDir).filePath(QStringLiteral("Nodes.tree"));
+    if (ok && QFileInfo::exists(treePath))
+        ok = TreeFile::loadTreeFile(treePath, tree, nullptr, &error);
+    else if (ok)
+        tree.addNode(nullptr, QStringLiteral("Root"), 0, 0); // what a document without a tree shows
+    if (ok)
+        ok = Manuscript::compile(tree, workDir, outPath, *format, options, showProgress, &error);
+    Workspace::DeleteDirectoryTree(workDir);
+    SignalCleanup::forgetFolder(workDir);
+    if (!ok) {
+        printError(QStringLiteral("%1: %2").arg(documentPath, error));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "document/TreeFile.h"
+#include "document/ZipDocument.h"
+
+#include "ManuscriptTestSupport.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList& args) {
+    QString bin = TestEnvironment::buildBinDir();
+    if (bin.isEmpty())
+        bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    QProcess p;
+    p.start(bin + QStringLiteral("/varnel-tool"), args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The sample packed as a ".bnl" document.
+QString sampleDocument() {
+    const ManuscriptTestSupport::SampleDocument sample = ManuscriptTestSupport::makeSample(true);
+    TreeFile::saveTreeFile(*sample.tree, sample.workDir + QStringLiteral("Nodes.tree"), {});
+    QStringList files;
+    for (const QString& name : QDir(sample.workDir).entryList(QDir::Files))
+        files << sample.workDir + name;
+    const QString path =
+        TestEnvironment::freshDir(QStringLiteral("doc")) + QStringLiteral("Saga.bnl");
+    ZipDocument::writeArchive(path, files);
+    return path;
+}
+
+} // namespace
+
+TEST(ToolCompile, WritesTheFormatOfTheExtensionOrOfTheOption) {
+    const QString document = sampleDocument();
+    const QString out = TestEnvironment::freshDir(QStringLiteral("out"));
+
+    ToolRun run = runTool({QStringLiteral("compile"), document, out + QStringLiteral("saga.txt")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("compiling: 100% (4 of 4 nodes)")));
+    const QString text = QString::fromUtf8(TestFiles::readBytes(out + QStringLiteral("saga.txt")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The Long Saga\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Szene äöü")));
+
+    run = runTool({QStringLiteral("compile"), document, out + QStringLiteral("branch.out"),
+                   QStringLiteral("--format"), QStringLiteral("html"), QStringLiteral("--node"),
+                   QStringLiteral("2"), QStringLiteral("--no-title-page")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString html =
+        QString::fromUtf8(TestFiles::readBytes(out + QStringLiteral("branch.out")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>Szene äöü</h1>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("Kapitel")));
+    EXPECT_FALSE(html.contains(QStringLiteral("The Long Saga")));
+}
+
+TEST(ToolCompile, BadArgumentsGetAClearError) {
+    const QString document = sampleDocument();
+    const QString out = TestEnvironment::freshDir(QStringLiteral("out"));
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("compile"), document}, 2, "usage: varnel-tool compile"},
+        {{QStringLiteral("compile"), document, out + QStringLiteral("book.rtf")},
+         2,
+         "the extension names no format"},
+        {{QStringLiteral("compile"), document, out + QStringLiteral("a.txt"),
+          QStringLiteral("--format"), QStringLiteral("wpd")},
+         2,
+         "unknown format 'wpd'"},
+        {{QStringLiteral("compile"), document, out + QStringLiteral("a.txt"),
+          QStringLiteral("--node"), QStringLiteral("77")},
+         1,
+         "there is no node with id 77"},
+        {{QStringLiteral("compile"), document, out + QStringLiteral("a.txt"),
+          QStringLiteral("--break"), QStringLiteral("chapter")},
+         2,
+         "--break takes page, scene or none"},
+        {{QStringLiteral("compile"), out + QStringLiteral("none.bnl"),
+          out + QStringLiteral("a.txt")},
+         1,
+         "no such file"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("a.txt")));
+}

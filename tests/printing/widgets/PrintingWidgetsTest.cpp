@@ -1,0 +1,264 @@
+#include "printing/widgets/PagePrinting.h"
+#include "printing/widgets/PrintingInstall.h"
+#include "printing/widgets/TfrmPreview.h"
+
+#include "document/NodeTreeModel.h"
+#include "document/widgets/THETreeView.h"
+
+#include "ScriptedPrompter.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A printer that writes a PDF file, so the tests need no printer of the system.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return printer;
+}
+
+QStringList pdfPages(const QString& path) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {QStringLiteral("<pdftotext is missing: scripts/setup.sh installs poppler-utils>")};
+    QProcess process;
+    process.start(tool, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                         path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// A text of `paragraphs` numbered paragraphs.
+void fillText(QTextDocument& document, int paragraphs) {
+    QString text;
+    for (int i = 1; i <= paragraphs; ++i)
+        text += QStringLiteral("Paragraph number %1 of the story.\n").arg(i);
+    document.setPlainText(text);
+}
+
+} // namespace
+
+TEST(TreePrint, PrintsTheTitleInBoldThenTheIndentedTreeAndLeavesItCollapsed) {
+    NodeTreeModel model;
+    QStandardItem* root = model.addNode(nullptr, QStringLiteral("Root"), 0);
+    QStandardItem* first = model.addNode(root, QStringLiteral("First"), 1);
+    model.addNode(first, QStringLiteral("Grandchild"), 2);
+    model.addNode(root, QStringLiteral("Second"), 3);
+    THETreeView tree;
+    tree.setModel(&model);
+    tree.expandNode(root);
+
+    const QString pdf = TestEnvironment::freshDir() + QStringLiteral("tree.pdf");
+    auto printer = pdfPrinter(pdf);
+    ScriptedPrompter prompter;
+    PrintingCommands::printTreeLayout(tree, QStringLiteral("/books/Saga.bnl"), *printer, prompter);
+
+    EXPECT_EQ(tree.printOutTitle(), QStringLiteral("Saga"));
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList lines = pages.first().split(u'\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    const QStringList expected = {QStringLiteral("Saga"),           QString(),
+                                  QStringLiteral("Root"),           QStringLiteral("  First"),
+                                  QStringLiteral("    Grandchild"), QStringLiteral("  Second")};
+    ASSERT_EQ(lines.size(), expected.size()) << pages.first().toStdString();
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines.at(i).trimmed().isEmpty() ? QString()
+                                                  : lines.at(i).mid(lines.at(2).indexOf(u'R')),
+                  expected.at(i))
+            << i;
+    EXPECT_FALSE(tree.isNodeExpanded(root));
+    EXPECT_FALSE(tree.isNodeExpanded(first));
+}
+
+TEST(TreePrint, AnEmptyTreeHasNothingToPrint) {
+    NodeTreeModel model;
+    THETreeView tree;
+    tree.setModel(&model);
+    const QString pdf = TestEnvironment::freshDir() + QStringLiteral("empty.pdf");
+    auto printer = pdfPrinter(pdf);
+    ScriptedPrompter prompter;
+    prompter.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("Nothing to print"));
+    PrintingCommands::printTreeLayout(tree, QStringLiteral("/books/Saga.bnl"), *printer, prompter);
+    EXPECT_TRUE(prompter.done());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST(TreePrint, WithoutAPrinterOfTheSystemOnlyAFileCanBePrinted) {
+    auto printer = std::make_unique<QPrinter>();
+    printer->setOutputFormat(QPrinter::NativeFormat);
+    QString error;
+    if (PagePrinting::hasDefaultPrinter())
+        GTEST_SKIP() << "this machine has a printer";
+    EXPECT_FALSE(PagePrinting::printTreeLayout(*printer, QStringLiteral("T"),
+                                               {QStringLiteral("line")}, &error));
+    EXPECT_EQ(error, QStringLiteral("No default printer selected"));
+}
+
+TEST(PrintText, TheWholeTextIsLaidOutOnThePrintersPages) {
+    QTextDocument document;
+    fillText(document, 150);
+    const QString pdf = TestEnvironment::freshDir() + QStringLiteral("text.pdf");
+    auto printer = pdfPrinter(pdf);
+    PagePrinting::printText(document, *printer);
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("Paragraph number 1 of the story.")));
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Paragraph number 150 of the story.")));
+}
+
+class PreviewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        fillText(document, 150);
+        printer = pdfPrinter(TestEnvironment::freshDir() + QStringLiteral("preview.pdf"));
+        preview = std::make_unique<TfrmPreview>(document, *printer);
+        preview->show();
+        QApplication::processEvents();
+        preview->previewControl()->updatePreview();
+    }
+    template <typename T> T* child(const char* name) {
+        T* found = preview->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QTextDocument document;
+    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<TfrmPreview> preview;
+};
+
+TEST_F(PreviewTest, StartsInPageWidthWithTheControlsOfTheWindow) {
+    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Print Preview"));
+    EXPECT_NE(child<QPrintPreviewWidget>("pd"), nullptr);
+    auto* mode = child<QComboBox>("cbScaleMode");
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->currentText(), QStringLiteral("Page Width"));
+    EXPECT_EQ(mode->count(), 5);
+    EXPECT_EQ(preview->previewControl()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    const struct {
+        const char* upDown;
+        const char* edit;
+        int minimum, maximum, start;
+    } boxes[] = {{"udCols", "edCols", 1, 100, 1},
+                 {"udRows", "edRows", 1, 100, 1},
+                 {"udZoom", "edScale", 1, 500, -1},
+                 {"udVertSpacing", "edVert", 0, 500, 8},
+                 {"udHorzSpacing", "edHorz", 0, 500, 8}};
+    for (const auto& box : boxes) {
+        auto* spin = child<QSpinBox>(box.upDown);
+        ASSERT_NE(spin, nullptr);
+        EXPECT_NE(child<QLineEdit>(box.edit), nullptr);
+        EXPECT_EQ(spin->minimum(), box.minimum) << box.upDown;
+        EXPECT_EQ(spin->maximum(), box.maximum) << box.upDown;
+        if (box.start >= 0) {
+            EXPECT_EQ(spin->value(), box.start) << box.upDown;
+        }
+    }
+    EXPECT_GE(preview->pageCount(), 2);
+}
+
+TEST_F(PreviewTest, UpDownButtonsApplyTheirPositionTypingDoesNot) {
+    auto* zoom = child<QSpinBox>("udZoom");
+    ASSERT_NE(zoom, nullptr);
+    const int before = zoom->value();
+    auto* zoomText = child<QLineEdit>("edScale");
+    ASSERT_NE(zoomText, nullptr);
+    zoomText->selectAll();
+    QTest::keyClicks(zoomText, QStringLiteral("250"));
+    EXPECT_EQ(preview->scaleMode(), TfrmPreview::PageWidth) << "typing changes nothing";
+    QTest::keyClick(zoom, Qt::Key_Up);
+    EXPECT_EQ(preview->zoomPercent(), before + 1);
+    EXPECT_EQ(zoom->value(), before + 1);
+    EXPECT_EQ(preview->scaleMode(), TfrmPreview::UseScale);
+    EXPECT_EQ(child<QComboBox>("cbScaleMode")->currentText(), QStringLiteral("Use Scale"));
+
+    auto* columns = child<QSpinBox>("udCols");
+    QTest::keyClick(columns, Qt::Key_Up);
+    EXPECT_EQ(preview->columns(), 2);
+    auto* vertical = child<QSpinBox>("udVertSpacing");
+    QTest::keyClick(vertical, Qt::Key_Down);
+    EXPECT_EQ(preview->verticalSpacing(), 7);
+    EXPECT_EQ(vertical->value(), 7);
+}
+
+TEST_F(PreviewTest, ScaleModesSizeThePages) {
+    auto* mode = child<QComboBox>("cbScaleMode");
+    ASSERT_NE(mode, nullptr);
+    const struct {
+        TfrmPreview::ScaleMode mode;
+        QPrintPreviewWidget::ZoomMode zoom;
+        QPrintPreviewWidget::ViewMode view;
+    } cases[] = {
+        {TfrmPreview::FullPage, QPrintPreviewWidget::FitInView,
+         QPrintPreviewWidget::SinglePageView},
+        {TfrmPreview::PageWidth, QPrintPreviewWidget::FitToWidth,
+         QPrintPreviewWidget::SinglePageView},
+        {TfrmPreview::UseScale, QPrintPreviewWidget::CustomZoom,
+         QPrintPreviewWidget::SinglePageView},
+        {TfrmPreview::UseAutoScale, QPrintPreviewWidget::FitToWidth,
+         QPrintPreviewWidget::SinglePageView},
+        {TfrmPreview::UseColsRows, QPrintPreviewWidget::FitInView,
+         QPrintPreviewWidget::FacingPagesView},
+    };
+    QTest::keyClick(child<QSpinBox>("udCols"), Qt::Key_Up); // two columns, one row
+    for (const auto& c : cases) {
+        mode->setCurrentIndex(c.mode);
+        Q_EMIT mode->activated(c.mode);
+        EXPECT_EQ(preview->scaleMode(), c.mode);
+        EXPECT_EQ(mode->currentIndex(), int(c.mode));
+        EXPECT_EQ(preview->previewControl()->zoomMode(), c.zoom) << int(c.mode);
+        EXPECT_EQ(preview->previewControl()->viewMode(), c.view) << int(c.mode);
+    }
+}
+
+TEST_F(PreviewTest, PrintOffersThePageRangeButPrintsTheWholeText) {
+    QPrintDialog offered(printer.get());
+    TfrmPreview::preparePrintDialog(offered, 3);
+    EXPECT_TRUE(offered.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_EQ(offered.minPage(), 1);
+    EXPECT_EQ(offered.maxPage(), 3);
+    EXPECT_EQ(printer->printRange(), QPrinter::AllPages);
+    QPrintDialog none(printer.get());
+    TfrmPreview::preparePrintDialog(none, 0);
+    EXPECT_FALSE(none.testOption(QAbstractPrintDialog::PrintPageRange));
+
+    // The person enters pages 2 to 3; every page still prints.
+    const QString pdf = TestEnvironment::freshDir() + QStringLiteral("printed.pdf");
+    int shownPages = 0;
+    preview->setPrintDialogRunner([&](QPrintDialog& dialog) {
+        shownPages = dialog.maxPage();
+        dialog.printer()->setOutputFileName(pdf);
+        dialog.printer()->setPrintRange(QPrinter::PageRange);
+        dialog.printer()->setFromTo(2, 3);
+        return true;
+    });
+    preview->printFromPreview();
+    EXPECT_EQ(shownPages, preview->pageCount());
+    EXPECT_EQ(printer->docName(), QStringLiteral("Varnel"));
+    const QStringList pages = pdfPages(pdf);
+    EXPECT_EQ(pages.size(), preview->pageCount());
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("Paragraph number 1 of")));
+}
