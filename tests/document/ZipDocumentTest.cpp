@@ -256,6 +256,7 @@ TEST(ZipDocument, NamedMembersArriveAsTheFullExtractionWritesThem) {
                       {"sub/b.rtf", "page in a folder"},
                       {"c.rtf", "older c"},
                       {"x/c.rtf", "later c"},
+                      {"Snapshots/d.rtf", "a snapshot, not the page d.rtf"},
                       {"Nodes.tree", QByteArray(5000, 't')}});
     // Deflated members, and an archive comment after the directory.
     const QString work = TestEnvironment::freshDir();
@@ -270,8 +271,8 @@ TEST(ZipDocument, NamedMembersArriveAsTheFullExtractionWritesThem) {
     ASSERT_EQ(zip_set_archive_comment(z, "a comment", 9), 0);
     ASSERT_EQ(zip_close(z), 0);
 
-    const QStringList wanted[] = {
-        {"a.rtf"}, {"b.rtf"}, {"c.rtf"}, {"none.rtf"}, {"Nodes.tree", "a.rtf"}};
+    const QStringList wanted[] = {{"a.rtf"}, {"b.rtf"},    {"c.rtf"},
+                                  {"d.rtf"}, {"none.rtf"}, {"Nodes.tree", "a.rtf"}};
     for (const QString& archive : {stored, deflated}) {
         const QString whole = TestEnvironment::freshDir();
         ASSERT_TRUE(ZipDocument::extractAll(archive, whole));

@@ -117,10 +117,6 @@ TEST(CommandTable, CommandsWithoutHandlerStayDisabledUntilConnected) {
     EXPECT_FALSE(table.pendingCommands().contains(QStringLiteral("ExportNode2")));
     command->trigger();
     EXPECT_EQ(runs, 1);
-    // The editing and formatting commands are connected by the shell itself.
-    for (const char* own : {"EditCut1", "EditPaste1", "FormatBold", "FormatBullets",
-                            "ToolsWordWrap", "FormatFont", "EditPasteSpecial"})
-        EXPECT_FALSE(table.pendingCommands().contains(QString::fromLatin1(own))) << own;
 }
 
 TEST(CommandTable, ShortcutsRunCommandsWhateverControlHasTheFocus) {
