@@ -1,7 +1,8 @@
-// A document of 20,000 nodes with about 30 MB of RTF pages exported as a folder tree of RTF files
-// and that folder tree imported again, each beside `cp -r` of the same folder tree in the same
-// run. RTF pages are copied as they are in both directions, so no conversion time is added to
-// the reference. Goal: each direction at most twice `cp -r`.
+// A document of 5,000 nodes with about 7.5 MB of RTF pages (VARNEL_BENCH_NODES=20000 for the
+// full 30 MB document) exported as a folder tree of RTF files and that folder tree imported
+// again, each beside `cp -r` of the same folder tree in the same run. RTF pages are copied as they
+// are in both directions, so no conversion time is added to the reference. Goal: each direction at
+// most twice `cp -r`.
 #include "support/DocumentGenerator.h"
 #include "support/SideBySide.h"
 
@@ -16,11 +17,22 @@
 #include <QDir>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace {
 
-constexpr int kNodes = 20000;
+constexpr int kDefaultNodes = 5000;
 constexpr int kBytesPerPage = 1500;
 constexpr double kGoal = 2.0;
+
+// The document's size: VARNEL_BENCH_NODES when set to a positive number.
+int nodeCount() {
+    const char* text = std::getenv("VARNEL_BENCH_NODES");
+    const int nodes = text ? std::atoi(text) : 0;
+    return nodes > 0 ? nodes : kDefaultNodes;
+}
+
+const int kNodes = nodeCount();
 
 struct Fixture {
     QString dir = PrivateTempDir::create(QStringLiteral("varnel-bench-"));

@@ -23,6 +23,10 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace FolderTree {
 
@@ -117,12 +121,33 @@ bool fileStartsAsRtf(const QString& path) {
     return file.open(QIODevice::ReadOnly) && RtfReader::looksLikeRtf(file.read(16));
 }
 
-// Replaces `target` by a copy of `source`. An existing entry at `target` (even a link to
-// somewhere else) is removed first, so the copy never writes through it.
+// The whole file at `path`; false when it cannot be read.
+bool readWhole(const QString& path, QByteArray* bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+// Writes `bytes` as a new file at `target`. An existing entry at `target` (even a link to
+// somewhere else) is removed first and the new file is made exclusively, so the write never
+// goes through a link. Like `cp`, it does not wait for the disk: these are copies, the
+// document keeps its own.
+bool writeReplacing(const QString& target, const QByteArray& bytes) {
+    ::unlink(QFile::encodeName(target).constData());
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return false;
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+// Replaces `target` by a copy of `source`, in one read and one write.
 bool copyReplacing(const QString& source, const QString& target) {
-    if (QFileInfo(target).isSymLink() || QFileInfo::exists(target))
-        QFile::remove(target);
-    return QFile::copy(source, target);
+    QByteArray bytes;
+    return readWhole(source, &bytes) && writeReplacing(target, bytes);
 }
 
 // The RTF of a node's page: the page file when it is RTF already, else the page as our writer
@@ -139,7 +164,7 @@ public:
     Exporter(const DocumentSession& session, FileType type, const QString& extension,
              Progress& progress, ExportSummary& summary)
         : m_session(session), m_type(type), m_extension(extension), m_progress(progress),
-          m_summary(summary) {}
+          m_summary(summary), m_pictures(pictureFiles(session.workDir())) {}
 
     // Writes the branch of `node` into `folder` under the stem `stem`.
     void exportBranch(const QString& folder, QStandardItem* node, const QString& stem) {
@@ -185,13 +210,14 @@ private:
     // A folder of the export: made when missing; an existing link is not followed, since it
     // could lead out of the target folder.
     static bool makeFolder(const QString& folder) {
-        const QFileInfo info(folder.chopped(1));
-        if (info.isSymLink())
-            return false;
-        return QDir().mkpath(folder);
+        const QByteArray path = QFile::encodeName(folder.chopped(1));
+        if (::mkdir(path.constData(), 0777) == 0)
+            return true;
+        struct stat entry {};
+        return errno == EEXIST && ::lstat(path.constData(), &entry) == 0 && S_ISDIR(entry.st_mode);
     }
 
-    bool writeNodeFile(const QString& targetStem, int nodeId, const QString& caption) {
+    bool writeNodeFile(const QString& targetStem, int nodeId, const QString& caption) const {
         const QString page = m_session.nodeFilePath(nodeId, kRtfExtension);
         const QString target = targetStem + m_extension;
         switch (m_type) {
@@ -207,9 +233,11 @@ private:
         return false;
     }
 
+    // A page stored as RTF is copied byte for byte, read once.
     static bool writeRtf(const QString& page, const QString& target) {
-        if (fileStartsAsRtf(page))
-            return copyReplacing(page, target);
+        QByteArray bytes;
+        if (readWhole(page, &bytes) && RtfReader::looksLikeRtf(bytes.left(16)))
+            return writeReplacing(target, bytes);
         return FileWrite::replaceWhole(target, pageRtf(page), FileWrite::Sync::Cache);
     }
 
@@ -231,12 +259,22 @@ private:
                                        FileWrite::Sync::Cache);
     }
 
+    // The names of the pictures (and video files of older documents) in the workspace, listed
+    // once so that a node without a picture costs no look-up on the disk.
+    static QSet<QString> pictureFiles(const QString& workDir) {
+        if (workDir.isEmpty())
+            return {};
+        const QStringList names = QDir(workDir).entryList(
+            {QStringLiteral("*.jpg"), QStringLiteral("*.avi")}, QDir::Files | QDir::Hidden);
+        return QSet<QString>(names.begin(), names.end());
+    }
+
     // The node's picture (and a video file of older documents) beside its page file.
-    static bool copyPictures(const QString& page, const QString& targetStem) {
+    bool copyPictures(const QString& page, const QString& targetStem) const {
         bool ok = true;
         for (const QString& extension : {QStringLiteral(".jpg"), QStringLiteral(".avi")}) {
             const QString source = page.chopped(kRtfExtension.size()) + extension;
-            if (QFileInfo::exists(source))
+            if (m_pictures.contains(source.mid(m_session.workDir().size())))
                 ok = copyReplacing(source, targetStem + extension) && ok;
         }
         return ok;
@@ -247,6 +285,7 @@ private:
     QString m_extension;
     Progress& m_progress;
     ExportSummary& m_summary;
+    QSet<QString> m_pictures;
 };
 
 QString withSlash(const QString& folder) {
