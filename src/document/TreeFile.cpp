@@ -420,17 +420,6 @@ private:
     std::vector<QStandardItem*> m_open; // the last node on each level down to the newest
 };
 
-QByteArray utf8Truncated(const QString& text, int maxBytes) {
-    const QByteArray utf8 = text.toUtf8();
-    if (utf8.size() <= maxBytes)
-        return utf8;
-    int cut = maxBytes;
-    // Step back over continuation bytes so the cut lands on a character boundary.
-    while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)
-        --cut;
-    return utf8.left(cut);
-}
-
 QString markerBeside(const QString& treePath) {
     const qsizetype slash = treePath.lastIndexOf(u'/');
     return treePath.left(slash + 1) + kUtf8CaptionsMarker;
@@ -475,7 +464,7 @@ QByteArray encodeNodeData(const NodeTreeModel& tree, Captions captions) {
     tree.forEachNode([&](QStandardItem* item) {
         const QByteArray caption =
             captions == Captions::Utf8
-                ? utf8Truncated(NodeTreeModel::caption(item), kMaxCaptionBytes)
+                ? TextEncoding::utf8Truncated(NodeTreeModel::caption(item), kMaxCaptionBytes)
                 : TextEncoding::encodeTruncated(NodeTreeModel::caption(item), kMaxCaptionBytes);
         const int icon = NodeTreeModel::iconIndex(item);
         w.i32(kRecordFixedSize + static_cast<qint32>(caption.size()));

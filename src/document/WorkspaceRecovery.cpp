@@ -27,8 +27,9 @@ const QString kMarkerName = QStringLiteral("varnel-recovery.json");
 const QString kTreeFileName = QStringLiteral("Nodes.tree");
 // Workspace roots are made with this prefix (see Workspace::CreateWorkspaceRoot).
 const QString kRootPattern = QStringLiteral("varnel-*");
-// Once the writing pauses this long, what was written is stored too.
-constexpr int kPauseStoreMs = 20 * 1000;
+// Once the writing pauses this long, what was written is stored too (a few seconds, as editors
+// with swap files do: a crash loses at most the last sentence).
+constexpr int kPauseStoreMs = 4 * 1000;
 
 QJsonObject markerObject(const Marker& marker) {
     return {

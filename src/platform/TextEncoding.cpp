@@ -155,6 +155,12 @@ QByteArray encodeTruncated(const QString& text, int maxBytes) {
         return {};
     if (fitsCp1252(text))
         return encodeCp1252(text.left(maxBytes));
+    return utf8Truncated(text, maxBytes);
+}
+
+QByteArray utf8Truncated(const QString& text, int maxBytes) {
+    if (maxBytes <= 0)
+        return {};
     const QByteArray utf8 = text.toUtf8();
     if (utf8.size() <= maxBytes)
         return utf8;

@@ -31,6 +31,8 @@ QString decodeCp1252(const QByteArray& bytes);
 
 // The encoded form of `text` cut to at most `maxBytes` bytes without splitting a character.
 QByteArray encodeTruncated(const QString& text, int maxBytes);
+// The text as UTF-8, cut to at most `maxBytes` bytes on a character boundary.
+QByteArray utf8Truncated(const QString& text, int maxBytes);
 
 // Reads a whole text file; `ok` tells whether it could be read.
 QString readFile(const QString& path, bool* ok = nullptr);

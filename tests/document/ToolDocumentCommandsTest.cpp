@@ -4,30 +4,13 @@
 #include "DocumentTestSupport.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
+#include "ToolRunner.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList& args) {
-    // Under CTest the build tells where the programs are; run by hand, they lie beside tests/.
-    QString bin = TestEnvironment::buildBinDir();
-    if (bin.isEmpty())
-        bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-    QProcess p;
-    p.start(bin + QStringLiteral("/varnel-tool"), args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 QByteArray sampleTree() {
     NodeTreeModel tree;

@@ -4,29 +4,13 @@
 
 #include "../document/DocumentTestSupport.h"
 #include "TestEnvironment.h"
+#include "ToolRunner.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList& args) {
-    QString bin = TestEnvironment::buildBinDir();
-    if (bin.isEmpty())
-        bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-    QProcess p;
-    p.start(bin + QStringLiteral("/varnel-tool"), args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 const QList<int> kNodeIds = {0, 1, 2, 3};
 

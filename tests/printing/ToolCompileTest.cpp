@@ -4,6 +4,7 @@
 #include "ManuscriptTestSupport.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "ToolRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,23 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList& args) {
-    QString bin = TestEnvironment::buildBinDir();
-    if (bin.isEmpty())
-        bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-    QProcess p;
-    p.start(bin + QStringLiteral("/varnel-tool"), args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // The sample packed as a ".bnl" document.
 QString sampleDocument() {
