@@ -128,7 +128,10 @@ QByteArray encodeCp1252(const QString& text) {
 
 bool readsBackAsCp1252(const QByteArray& cp1252) {
     // Plain ASCII, or high bytes that do not form UTF-8: the reader's guess takes them as
-    // Windows-1252, as written.
+    // Windows-1252, as written. Text starting with U+00EF U+00BB U+00BF gives the UTF-8 byte-order
+    // mark in Windows-1252, which the reader takes as such whatever follows.
+    if (cp1252.startsWith("\xEF\xBB\xBF"))
+        return false;
     return !isValidUtf8(cp1252) || std::all_of(cp1252.begin(), cp1252.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80;
     });

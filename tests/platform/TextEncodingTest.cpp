@@ -29,6 +29,15 @@ TEST(TextEncoding, EncodesCp1252WhenEverythingFitsElseUtf8) {
     EXPECT_EQ(decode(encode(greek)), greek);
 }
 
+TEST(TextEncoding, TextThatLooksLikeAByteOrderMarkInCp1252ReadsBackUnchanged) {
+    // U+00EF U+00BB U+00BF are the bytes of the UTF-8 mark in Windows-1252; a stray 0xBF after
+    // them keeps the whole from being valid UTF-8.
+    const QString texts[] = {QStringLiteral("\u00EF\u00BB\u00BF\u00BFx"),
+                             QStringLiteral("\u00EF\u00BB\u00BFabc")};
+    for (const QString& text : texts)
+        EXPECT_EQ(decode(encode(text)), text);
+}
+
 TEST(TextEncoding, EveryCp1252ByteRoundTrips) {
     for (int b = 0; b < 256; ++b) {
         const QChar ch = cp1252ToChar(static_cast<unsigned char>(b));
