@@ -161,10 +161,9 @@ TEST(HelpWindow, AMissingManualSaysWhereItWasLookedFor) {
 }
 
 TEST(HelpWindow, TheShippedManualCoversEveryTopic) {
-    const QString shipped =
-        qEnvironmentVariable("VARNEL_BIN_DIR") + QStringLiteral("/Help/index.html");
-    if (!QFileInfo(shipped).isFile())
-        GTEST_SKIP() << "no build tree beside the tests";
+    // The build puts the manual beside the programs.
+    const QString shipped = TestEnvironment::buildBinDir() + QStringLiteral("/Help/index.html");
+    ASSERT_TRUE(QFileInfo(shipped).isFile()) << shipped.toStdString();
     HelpWindow help;
     help.load(shipped);
     QStringList chapters;
