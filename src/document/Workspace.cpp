@@ -53,13 +53,16 @@ int AssignNewNodeId(DocumentSession& session, QStandardItem* node) {
     return id;
 }
 
-void RemoveLeftoverTextPage(DocumentSession& session, int nodeId) {
+void RemoveLeftoverNodeFiles(DocumentSession& session, int nodeId) {
     if (session.workDir().isEmpty())
         return;
-    const QString path = session.nodeFilePath(nodeId, QStringLiteral(".rtf"));
-    if (QFileInfo(path).isFile())
-        QFile::remove(path);
-    session.forgetDocumentMember(QFileInfo(path).fileName());
+    // The text page, grid, picture and properties of that earlier node are none of the new one's.
+    for (const char* extension : {".rtf", ".matrix", ".jpg", ".ini"}) {
+        const QString path = session.nodeFilePath(nodeId, QLatin1String(extension));
+        if (QFileInfo(path).isFile())
+            QFile::remove(path);
+        session.forgetDocumentMember(QFileInfo(path).fileName());
+    }
     // The snapshots of that earlier page are no history of the new node.
     QDir snapshots(session.workDir() + ZipDocument::kMemberFolder);
     for (const QString& name :
@@ -70,7 +73,7 @@ void RemoveLeftoverTextPage(DocumentSession& session, int nodeId) {
 QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const QString& caption,
                           int iconIndex) {
     QStandardItem* node = session.tree().addNode(parent, caption, kNewNodeId, iconIndex);
-    RemoveLeftoverTextPage(session, AssignNewNodeId(session, node));
+    RemoveLeftoverNodeFiles(session, AssignNewNodeId(session, node));
     return node;
 }
 

@@ -17,11 +17,12 @@ int HighestNodeId(const DocumentSession& session);
 // The node-id rule: gives `node`, already added to the tree, the id HighestNodeId() + 1 (its own
 // id does not count) and returns it.
 int AssignNewNodeId(DocumentSession& session, QStandardItem* node);
-// Deletes the text page id + ".rtf" and the page snapshots left in the document workspace by an
-// earlier node that had the same id. New nodes call this right after getting their id.
-void RemoveLeftoverTextPage(DocumentSession& session, int nodeId);
+// Deletes the node files (text page, grid, picture, properties) and the page snapshots left in the
+// document workspace by an earlier node that had the same id. New nodes call this right after
+// getting their id.
+void RemoveLeftoverNodeFiles(DocumentSession& session, int nodeId);
 // Adds a node at the end of `parent`'s children (the top level when null), gives it a new id by
-// the node-id rule and removes a leftover text page of that id.
+// the node-id rule and removes the leftover node files of that id.
 QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const QString& caption,
                           int iconIndex = 0);
 

@@ -295,9 +295,9 @@ TEST(HostileDocument, ANewNodeReusingAnIdDoesNotGetTheOldTextBack) {
     Workspace::AddNewNode(s, s.tree().findById(0), QStringLiteral("again"));
     ASSERT_NE(s.tree().findById(2), nullptr);
     ASSERT_TRUE(d.file.SaveDocument(path));
+    // Neither its page nor its grid comes back from the document file.
     EXPECT_FALSE(unzipList(path).contains(QStringLiteral("2.rtf")));
-    // Its grid file stayed in the workspace, as for any node reusing an id.
-    EXPECT_TRUE(unzipList(path).contains(QStringLiteral("2.matrix")));
+    EXPECT_FALSE(unzipList(path).contains(QStringLiteral("2.matrix")));
 }
 
 TEST(HostileDocument, SavingThroughASymbolicLinkReplacesItsTarget) {

@@ -108,7 +108,7 @@ void touch(const QString& path) {
 
 } // namespace
 
-TEST(TreeCommands, NewNodesTakeTheHighestIdPlusOneAndLoseALeftoverTextPage) {
+TEST(TreeCommands, NewNodesTakeTheHighestIdPlusOneAndLoseTheLeftoverNodeFiles) {
     TreeFixture f;
     NodeTreeModel& tree = f.tree();
     for (int id : {0, 1, 2, 5})
@@ -116,16 +116,24 @@ TEST(TreeCommands, NewNodesTakeTheHighestIdPlusOneAndLoseALeftoverTextPage) {
     QStandardItem* six = Workspace::AddNewNode(f.session, nullptr, QStringLiteral("six"));
     EXPECT_EQ(NodeTreeModel::nodeId(six), 6);
 
-    // Deleting the highest id frees it again; the new node starts with no text page.
-    const QString page = f.session.nodeFilePath(6, QStringLiteral(".rtf"));
-    touch(page);
+    // Deleting the highest id frees it again; the new node starts with no page, grid, picture
+    // or properties of the earlier one, and another node's files stay.
+    QStringList leftovers;
+    for (const char* extension : {".rtf", ".matrix", ".jpg", ".ini"}) {
+        leftovers.append(f.session.nodeFilePath(6, QLatin1String(extension)));
+        touch(leftovers.last());
+    }
+    const QString otherPage = f.session.nodeFilePath(5, QStringLiteral(".rtf"));
+    touch(otherPage);
     f.prompter.expectConfirm(TreeCommands::deleteQuestion(), true);
     ASSERT_TRUE(f.commands.deleteNode(six));
-    EXPECT_TRUE(QFile::exists(page)) << "deleting a node keeps its files";
+    for (const QString& path : leftovers)
+        EXPECT_TRUE(QFile::exists(path)) << "deleting a node keeps its files";
     QStandardItem* again = Workspace::AddNewNode(f.session, nullptr, QStringLiteral("again"));
     EXPECT_EQ(NodeTreeModel::nodeId(again), 6);
-    EXPECT_FALSE(QFile::exists(page));
-    // Other pages of the earlier node are not touched.
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(otherPage));
     EXPECT_EQ(tree.highestNodeId(), 6);
 }
 

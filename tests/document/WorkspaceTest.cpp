@@ -55,7 +55,7 @@ TEST_F(WorkspaceTest, NewNodesGetTheHighestIdPlusOne) {
     }
 }
 
-TEST_F(WorkspaceTest, AnIdFreedByDeletingTheHighestNodeIsGivenAgainWithoutItsOldTextPage) {
+TEST_F(WorkspaceTest, AnIdFreedByDeletingTheHighestNodeIsGivenAgainWithoutItsOldFiles) {
     ASSERT_TRUE(Workspace::CreateWorkspaceRoot(session));
     Workspace::ResetWorkspace(session);
     for (int i = 0; i < 5; ++i)
@@ -69,8 +69,8 @@ TEST_F(WorkspaceTest, AnIdFreedByDeletingTheHighestNodeIsGivenAgainWithoutItsOld
     QStandardItem* again = Workspace::AddNewNode(session, nullptr, QStringLiteral("again"));
     EXPECT_EQ(NodeTreeModel::nodeId(again), 5);
     EXPECT_FALSE(QFile::exists(session.nodeFilePath(5, QStringLiteral(".rtf"))));
-    // Only the text page is cleared for a reused id.
-    EXPECT_TRUE(QFile::exists(session.nodeFilePath(5, QStringLiteral(".matrix"))));
+    // The grid of the earlier node is none of the new one's either.
+    EXPECT_FALSE(QFile::exists(session.nodeFilePath(5, QStringLiteral(".matrix"))));
 }
 
 TEST_F(WorkspaceTest, WorkspaceRootsArePrivateFreshAndUnderTheTemporaryFolder) {
