@@ -26,6 +26,8 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include <memory>
+
 namespace {
 
 constexpr int kStatusMessageMs = 10000;
@@ -167,28 +169,49 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
     if (QTreeView* tree = window.tvBrowser())
         tree->viewport()->installEventFilter(new WordCountToolTips(*tree, session, index));
 
-    // The node's and the document's words in the status bar, counted when a node is shown;
-    // the document's count also notes today's total in the writing history.
+    // The node's words in the status bar, counted when a node is shown (one page). The document's
+    // words read every page, so they are counted when the document is opened or saved, which read
+    // or write every page anyway; that count also notes today's total in the writing history.
     auto* label = new QLabel(&window);
     label->setObjectName(QStringLiteral("lblWordCounts"));
     window.shell().statusBar().bar().addPermanentWidget(label);
-    QObject::connect(&pages, &NodePages::nodeSwitched, label, [&session, &index, label] {
-        const int node = session.currentNodeId();
-        const int documentWords = WordCounts::documentWords(session, index);
+    struct DocumentCount {
+        int words = 0;
+        QString workDir; // the workspace the count belongs to: a new or opened document has its own
+    };
+    auto count = std::make_shared<DocumentCount>();
+    const auto countDocument = [&session, &index, count] {
+        count->words = WordCounts::documentWords(session, index);
+        count->workDir = session.workDir();
         WritingHistory history = WritingHistory::load(session);
-        history.record(QDate::currentDate(), documentWords);
+        history.record(QDate::currentDate(), count->words);
         history.save(session);
+    };
+    const auto showCounts = [&session, &index, label, count, countDocument] {
+        if (count->workDir != session.workDir())
+            countDocument();
+        const int node = session.currentNodeId();
+        const WritingHistory history = WritingHistory::load(session);
         QString text =
             QStringLiteral("Words: %1")
                 .arg(node == DocumentSession::kNoCurrentNode ? 0
                                                              : WordCounts::nodeWords(index, node));
         if (const int target = history.target(node))
             text += QStringLiteral("/%1").arg(target);
-        text += QStringLiteral(" (document %1").arg(documentWords);
+        text += QStringLiteral(" (document %1").arg(count->words);
         if (const int target = history.target(WritingHistory::kDocument))
             text += QStringLiteral("/%1").arg(target);
         label->setText(text + u')');
-    });
+    };
+    QObject::connect(&pages, &NodePages::nodeSwitched, label, showCounts);
+    // A save writes every page anyway: count them again then.
+    QObject::connect(&session, &DocumentSession::modifiedChanged, label,
+                     [&session, countDocument, showCounts](bool modified) {
+                         if (modified || session.workDir().isEmpty())
+                             return;
+                         countDocument();
+                         showCounts();
+                     });
 
     context.commands.setHandler(
         QStringLiteral("ToolsWritingProgress"), [&session, &index, &editor] {
