@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of varnel against a bare QMainWindow program built with the same flags
 # (build/bench/bench_startup_minimal_window), measured the same way: each program runs with
-# --self-test, which closes its window as soon as it has been shown, and the wall time from start
-# to exit is taken. Prints the median of RUNS runs of each and their ratio; the goal is at most
+# --self-test, which closes its window as soon as it has been painted once, and the wall time from
+# start to exit is taken. Prints the median of RUNS runs of each and their ratio; the goal is at most
 # 1.5. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, in a private home.
 set -euo pipefail
 cd "$(dirname "$0")/.."
