@@ -5,10 +5,12 @@
 #include "editing/RtfFile.h"
 #include "texttools/StringUtils.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QTextDocument>
 
 #include <vector>
+
+#include <sys/stat.h>
 
 PageTextIndex::PageTextIndex(DocumentSession& session, QObject* parent)
     : QObject(parent), m_session(session), m_shownNode(session.currentNodeId()) {
@@ -143,13 +145,15 @@ int PageTextIndex::pageWords(int nodeId) {
 
 PageTextIndex::Entry* PageTextIndex::fileEntry(int nodeId) {
     followWorkspace();
-    const QFileInfo file(m_session.nodeFilePath(nodeId, QStringLiteral(".rtf")));
-    if (!file.exists()) {
+    // One stat call per page: a search of a large document looks at every page.
+    const QString path = m_session.nodeFilePath(nodeId, QStringLiteral(".rtf"));
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0 || !S_ISREG(file.st_mode)) {
         m_entries.remove(nodeId);
         return nullptr;
     }
-    const QDateTime modified = file.lastModified();
-    const qint64 size = file.size();
+    const qint64 modified = qint64(file.st_mtim.tv_sec) * 1000000000 + file.st_mtim.tv_nsec;
+    const qint64 size = file.st_size;
     auto found = m_entries.find(nodeId);
     if (found != m_entries.end() && found->size == size && found->modified == modified)
         return &*found;
@@ -158,7 +162,7 @@ PageTextIndex::Entry* PageTextIndex::fileEntry(int nodeId) {
     entry.modified = modified;
     entry.size = size;
     // An unreadable page is searched as empty, as the editor would show it.
-    if (RtfFile::load(file.filePath(), page))
+    if (RtfFile::load(path, page))
         entry.text = plainTextOf(page);
     ++m_filesRead;
     return &*m_entries.insert(nodeId, entry);

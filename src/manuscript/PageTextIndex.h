@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -41,8 +40,8 @@ public:
 private:
     struct Entry {
         QString text;
-        int words = -1; // not counted yet
-        QDateTime modified;
+        int words = -1;       // not counted yet
+        qint64 modified = -1; // nanoseconds since the epoch
         qint64 size = -1;
     };
 
