@@ -262,3 +262,38 @@ TEST_F(PreviewTest, PrintOffersThePageRangeButPrintsTheWholeText) {
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages.first().contains(QStringLiteral("Paragraph number 1 of")));
 }
+
+// The spaces between pages take effect: a step of "Vert:" moves every later row of pages, a
+// step of "Horz:" every later column.
+TEST_F(PreviewTest, SpacingBoxesMoveThePagesApart) {
+    fillText(document, 400);
+    preview->previewControl()->updatePreview();
+    ASSERT_GE(preview->pageCount(), 4);
+    auto spansOf = [&] {
+        const QList<QPointF> positions = preview->pagePositions();
+        EXPECT_GE(positions.size(), 3);
+        return positions.size() >= 3 ? std::pair{positions.at(1).y() - positions.at(0).y(),
+                                                 positions.at(2).x() - positions.at(1).x()}
+                                     : std::pair{0.0, 0.0};
+    };
+    // One column: the second page lies below the first.
+    const qreal rowStep = spansOf().first;
+    EXPECT_GT(rowStep, 0);
+    QTest::keyClick(child<QSpinBox>("udVertSpacing"), Qt::Key_PageUp);
+    EXPECT_EQ(preview->verticalSpacing(), 18);
+    EXPECT_DOUBLE_EQ(spansOf().first, rowStep + 10);
+    QTest::keyClick(child<QSpinBox>("udVertSpacing"), Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(spansOf().first, rowStep + 9);
+
+    // Facing pages: the first page alone, then the second and third side by side.
+    QTest::keyClick(child<QSpinBox>("udCols"), Qt::Key_Up);
+    auto* mode = child<QComboBox>("cbScaleMode");
+    mode->setCurrentIndex(TfrmPreview::UseColsRows);
+    Q_EMIT mode->activated(TfrmPreview::UseColsRows);
+    ASSERT_EQ(preview->previewControl()->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    const qreal columnStep = spansOf().second;
+    EXPECT_GT(columnStep, 0);
+    QTest::keyClick(child<QSpinBox>("udHorzSpacing"), Qt::Key_PageUp);
+    EXPECT_DOUBLE_EQ(spansOf().second, columnStep + 10);
+    EXPECT_EQ(preview->previewControl()->zoomMode(), QPrintPreviewWidget::FitInView);
+}
