@@ -67,7 +67,10 @@ public:
     HtmlWriter() {
         m_text = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n"
                                 "<title>Manuscript</title>\n"
-                                "<style>.scene-break{text-align:center;}</style>\n"
+                                "<style>.scene-break{text-align:center;}\n"
+                                "table.grid{border-collapse:collapse;}\n"
+                                "table.grid td{border:1px solid black;padding:2px 4px;"
+                                "vertical-align:top;}</style>\n"
                                 "</head>\n<body>\n");
     }
     void titlePage(const QString& title, const QString& author) override {
