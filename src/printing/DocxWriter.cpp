@@ -202,15 +202,14 @@ public:
         ZipPackage package;
         package.add(QStringLiteral("[Content_Types].xml"), contentTypes().toUtf8());
         package.add(QStringLiteral("_rels/.rels"), packageRelationships().toUtf8());
-        package.add(QStringLiteral("word/document.xml"),
-                    (kXmlDeclaration +
-                     QStringLiteral("<w:document %1><w:body>").arg(kWordNamespaces) + m_body +
-                     QStringLiteral("<w:sectPr><w:pgMar w:top=\"1134\" w:right=\"1134\" "
-                                    "w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" "
-                                    "w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>"
-                                    "</w:body></w:document>"))
-                        .toUtf8());
-        m_body.clear();
+        package.add(
+            QStringLiteral("word/document.xml"),
+            {(kXmlDeclaration + QStringLiteral("<w:document %1><w:body>").arg(kWordNamespaces))
+                 .toUtf8(),
+             m_body.take(),
+             "<w:sectPr><w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" "
+             "w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/>"
+             "</w:sectPr></w:body></w:document>"});
         package.add(QStringLiteral("word/_rels/document.xml.rels"),
                     documentRelationships().toUtf8());
         package.add(QStringLiteral("word/styles.xml"), styles().toUtf8());
@@ -276,7 +275,7 @@ private:
                     properties += QStringLiteral("<w:vMerge w:val=\"restart\"/>");
                 m_body += QStringLiteral("<w:tc><w:tcPr>%1</w:tcPr>").arg(properties);
                 ManuscriptMarkup::walkCell(cell, parts);
-                if (m_body.endsWith(QStringLiteral("</w:tbl>")))
+                if (m_body.endsWith("</w:tbl>"))
                     m_body += QStringLiteral("<w:p/>"); // a cell ends with a paragraph
                 m_body += QStringLiteral("</w:tc>");
             }
@@ -382,7 +381,7 @@ private:
         return xml + QStringLiteral("</Relationships>");
     }
 
-    QString m_body;
+    ManuscriptMarkup::Utf8Text m_body;
     std::vector<std::pair<QString, QByteArray>> m_media; // file name under word/media, bytes
     bool m_breakPending = false;
 };

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QTextBlock;
 class QTextDocument;
@@ -14,6 +15,22 @@ class QTextTableCell;
 
 // Helpers the manuscript writers share: pictures of a page and its text as XHTML.
 namespace ManuscriptMarkup {
+
+// Markup collected as UTF-8 while it is written: half the memory of the same text in a QString,
+// and it goes into a package without another copy.
+class Utf8Text {
+public:
+    Utf8Text& operator+=(const QString& text) {
+        m_bytes += text.toUtf8();
+        return *this;
+    }
+    bool endsWith(const char* tail) const { return m_bytes.endsWith(tail); }
+    // The bytes, leaving this empty.
+    QByteArray take() { return std::exchange(m_bytes, QByteArray()); }
+
+private:
+    QByteArray m_bytes;
+};
 
 // Escapes &, <, > and " for XML text and attribute values, and drops characters XML cannot
 // hold (control characters other than tab, line feed and carriage return).

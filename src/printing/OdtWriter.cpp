@@ -326,19 +326,14 @@ public:
         package.add(QStringLiteral("META-INF/manifest.xml"), manifest(m_pictures).toUtf8());
         package.add(QStringLiteral("meta.xml"), meta(m_title, m_author).toUtf8());
         package.add(QStringLiteral("styles.xml"), styles(m_pageSize).toUtf8());
-        QByteArray content = (kXmlDeclaration +
-                              QStringLiteral("<office:document-content %1>\n"
-                                             "<office:automatic-styles>\n")
-                                  .arg(kNamespaces) +
-                              fixedAutomaticStyles() + m_styles.xml() +
-                              QStringLiteral("</office:automatic-styles>\n"
-                                             "<office:body><office:text>\n"))
-                                 .toUtf8();
-        content += m_body.toUtf8();
-        m_body.clear();
-        content += "</office:text></office:body></office:document-content>\n";
-        package.add(QStringLiteral("content.xml"), content);
-        content.clear();
+        package.add(QStringLiteral("content.xml"),
+                    {(kXmlDeclaration +
+                      QStringLiteral("<office:document-content %1>\n<office:automatic-styles>\n")
+                          .arg(kNamespaces) +
+                      fixedAutomaticStyles() + m_styles.xml() +
+                      QStringLiteral("</office:automatic-styles>\n<office:body><office:text>\n"))
+                         .toUtf8(),
+                     m_body.take(), "</office:text></office:body></office:document-content>\n"});
         for (const auto& [path, bytes] : m_pictureBytes)
             package.add(path, bytes, ZipPackage::Compression::Store);
         return package.write(outPath, error);
@@ -501,7 +496,7 @@ private:
 
     QPageSize m_pageSize;
     AutomaticStyles m_styles;
-    QString m_body; // the content of office:text
+    ManuscriptMarkup::Utf8Text m_body; // the content of office:text
     QString m_title;
     QString m_author;
     QTextList* m_openList = nullptr;
