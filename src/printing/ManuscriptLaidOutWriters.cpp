@@ -150,7 +150,8 @@ private:
         m_document->setUndoRedoEnabled(false); // the undo stack would keep every part
         m_document->documentLayout()->setPaintDevice(m_pdf.get());
         QTextFrameFormat frame = m_document->rootFrame()->frameFormat();
-        frame.setMargin(m_margin);
+        // The layout scales frame margins from 96 dots per inch to the writer's resolution.
+        frame.setMargin(m_margin * 96 / m_pdf->logicalDpiY());
         m_document->rootFrame()->setFrameFormat(frame);
         m_document->setPageSize(m_body.size());
         m_cursor = QTextCursor(m_document.get());

@@ -354,6 +354,42 @@ TEST(Manuscript, PdfHoldsThePageLayout) {
     EXPECT_TRUE(pages.at(3).trimmed().endsWith(u'4')) << pages.at(3).toStdString();
 }
 
+// The text stands two centimetres (about 57 points) from the left edge of the page, and the
+// page number sits in the right margin's corner at the foot.
+TEST(Manuscript, PdfKeepsTwoCentimetreMargins) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(tool.isEmpty()) << "scripts/setup.sh installs poppler-utils";
+    QProcess process;
+    process.start(tool, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                         QStringLiteral("-l"), QStringLiteral("1"), compileSample(Format::Pdf),
+                         QStringLiteral("-")});
+    process.waitForFinished(60000);
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const auto pageMatch = page.match(boxes);
+    ASSERT_TRUE(pageMatch.hasMatch()) << boxes.toStdString();
+    const double width = pageMatch.captured(1).toDouble();
+    const double height = pageMatch.captured(2).toDouble();
+    double titleLeft = -1;
+    double numberRight = -1;
+    double numberTop = -1;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(5) == u"Prolog")
+            titleLeft = match.captured(1).toDouble();
+        if (match.captured(5) == u"1") {
+            numberRight = match.captured(3).toDouble();
+            numberTop = match.captured(2).toDouble();
+        }
+    }
+    EXPECT_NEAR(titleLeft, 56.7, 3) << boxes.toStdString();
+    EXPECT_NEAR(numberRight, width - 56.7, 3);
+    EXPECT_GT(numberTop, height - 56.7);
+}
+
 TEST(Manuscript, OptionsChooseBranchHeadingsBreaksAndTitlePage) {
     Manuscript::Options branch;
     branch.branchId = 1;
