@@ -16,7 +16,11 @@ QString archiveError(zip_t* archive) {
 } // namespace
 
 void ZipPackage::add(const QString& name, const QByteArray& bytes, Compression compression) {
-    m_members.push_back({name, {bytes}, compression});
+    // The member waits until the package is written: it keeps no spare room (a conversion to
+    // UTF-8 leaves room for three bytes a character).
+    QByteArray kept = bytes;
+    kept.squeeze();
+    m_members.push_back({name, {kept}, compression});
 }
 
 void ZipPackage::add(const QString& name, std::vector<QByteArray> parts, Compression compression) {
