@@ -8,6 +8,13 @@
 // out as much of the page as it shows. The page below the view is laid out afterwards in steps
 // while the program is idle (as Qt does for pages set with setHtml()); that work is run after each
 // timed switch, outside the frame, and shown as idle_ms.
+//
+// Measured on the shared 2-core machine (wall time; CPU time per switch in brackets):
+//   before (the whole page laid out as it was read; load 10): 49 ms at 50 KB, 68 ms at 100 KB
+//   (18 and 27 ms), growing with the page;
+//   after (load 6): 14 ms at 50 KB, 16 ms at 100 KB (12 and 14 ms); doubling the page adds only
+//   its reading, the layout of what shows stays the same. Under load 8-10 the same switch takes
+//   46-48 ms of wall time for 14-15 ms of processor time.
 #include "support/SideBySide.h"
 
 #include "document/DocumentSession.h"

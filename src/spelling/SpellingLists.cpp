@@ -68,9 +68,14 @@ void sortKeepingFirstOfEqual(QStringList& words) {
                               .compare(all.substr(size_t(b.start), size_t(b.length)));
         return order != 0 ? order < 0 : a.position < b.position;
     });
-    QStringList sorted(words.size());
-    for (qsizetype i = 0; i < sorted.size(); ++i)
-        sorted[i].swap(words[keyed[size_t(i)].position]);
+    // Copies in the new order rather than moved: the words then lie in memory in the order every
+    // later pass reads them, instead of scattered in the order of the file.
+    QStringList sorted;
+    sorted.reserve(words.size());
+    for (const Keyed& entry : keyed) {
+        const QString& word = words.at(entry.position);
+        sorted.append(QString(word.constData(), word.size()));
+    }
     words = std::move(sorted);
 }
 
