@@ -6,6 +6,7 @@
 #include "platform/FileWrite.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
@@ -129,7 +130,9 @@ public:
         buffer.open(QIODevice::WriteOnly);
         QTextDocumentWriter writer(&buffer, "odf");
         if (!writer.write(&m_document))
-            return Errors::fail(error, QStringLiteral("the OpenDocument text could not be made"));
+            return Errors::fail(
+                error, QCoreApplication::translate("ManuscriptLaidOutWriters",
+                                                   "the OpenDocument text could not be made"));
         buffer.close();
         return FileWrite::replaceWhole(outPath, bytes, FileWrite::Sync::ToDisk, error);
     }
@@ -160,8 +163,10 @@ public:
         QFile part(partPath);
         if (!part.open(QIODevice::ReadOnly) || part.size() == 0) {
             part.remove();
-            return Errors::fail(error, QStringLiteral("the PDF could not be written to %1")
-                                           .arg(QFileInfo(outPath).absolutePath()));
+            return Errors::fail(error,
+                                QCoreApplication::translate("ManuscriptLaidOutWriters",
+                                                            "the PDF could not be written to %1")
+                                    .arg(QFileInfo(outPath).absolutePath()));
         }
         const QByteArray bytes = part.readAll();
         part.close();

@@ -82,8 +82,8 @@ bool TfrmBrindle::FormCloseQuery() {
         return true;
     // Asked also for a document never saved: closing must not silently lose a writer's work.
     // Cancel goes back to the document.
-    const Prompter::Answer answer = prompter().confirmOrCancel(
-        QStringLiteral("Do you wish to save the current file before exiting?"));
+    const Prompter::Answer answer =
+        prompter().confirmOrCancel(tr("Do you wish to save the current file before exiting?"));
     if (answer != Prompter::Answer::Yes)
         return answer == Prompter::Answer::No;
     if (m_startAndClose.fileSave)
