@@ -49,6 +49,16 @@ private:
     Host& m_host;
 };
 
+// Shows an archive operation's progress in the window's gauge, once for each percent.
+ZipDocument::Progress gaugeOf(Host& host) {
+    return [&host, shown = -1](int percent) mutable {
+        if (percent == shown)
+            return;
+        shown = percent;
+        host.setProgress(percent);
+    };
+}
+
 } // namespace
 
 QString DocumentFile::staleTemporaryQuestion() {
@@ -215,7 +225,7 @@ bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceD
     if (QFileInfo::exists(temporary) && m_session.prompter().confirm(staleTemporaryQuestion()))
         QFile::remove(temporary);
     QString error;
-    if (!ZipDocument::writeArchive(temporary, members, &error) ||
+    if (!ZipDocument::writeArchive(temporary, members, gaugeOf(m_session.host()), &error) ||
         !ZipDocument::replaceTarget(temporary, target, &error)) {
         m_session.prompter().error(QCoreApplication::translate(
                                        "DocumentFile", "The document could not be saved to %1:\n%2")
@@ -264,7 +274,9 @@ bool DocumentFile::OpenDocument(const QString& path) {
     if (workDir.isEmpty()) {
         error = QCoreApplication::translate("DocumentFile", "no workspace folder could be created");
     } else {
-        unpackedWhole = ZipDocument::extractAll(path, workDir, {}, &unpacked, &unpackError);
+        BusyScope busy(m_session.host());
+        unpackedWhole = ZipDocument::extractAll(path, workDir, &unpacked, gaugeOf(m_session.host()),
+                                                &unpackError);
         if (unpacked.written.isEmpty())
             error = unpackError.isEmpty()
                         ? QCoreApplication::translate("DocumentFile", "it is no Varnel document")
