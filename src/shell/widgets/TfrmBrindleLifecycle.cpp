@@ -20,6 +20,9 @@
 
 namespace {
 
+// How long a window manager may take to frame a new window.
+constexpr int kFrameSettleMs = 500;
+
 // Runs one guarded block of the start sequence: an error ends the block and start-up goes on.
 template <typename Steps> void guarded(Steps&& steps) {
     try {
@@ -150,6 +153,8 @@ void TfrmBrindle::applySettings() {
         restoreGeometry(m_settings.windowGeometry);
     else
         FirstStart::fitToScreen(*this);
+    // Once shown and framed by the window manager, the window is pulled inside its screen.
+    QTimer::singleShot(kFrameSettleMs, this, [this] { FirstStart::keepFrameOnScreen(*this); });
     if (!m_settings.windowState.isEmpty())
         restoreState(m_settings.windowState);
     for (QToolBar* toolBar : m_shell->toolBars().all())
