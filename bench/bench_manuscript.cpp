@@ -1,7 +1,20 @@
-// Searching a whole large document (20,000 nodes, about 30 MB of RTF) once its page texts are in
-// the index, beside `grep -c` over the plain texts of the same pages written to files. The first
-// search, which reads every page, is reported as first_search_ms. Goal: a search answers within
-// twice the time of grep (and well under a second).
+// Searching a whole large document (20,000 nodes, about 30 MB of RTF; VARNEL_BENCH_NODES for
+// another size) once its page texts are in the index, beside `grep -c` over the plain texts of
+// the same pages written to files. The first search, which reads every page, is reported as
+// first_search_ms. Goal: a search answers within twice the time of grep (and well under a
+// second). Also: the document's word total after a node switch stored one page.
+//
+// Figures of 15 December 2026, on 2 cores shared with three builds (load average 9 to 12, so
+// the wall times are inflated; the CPU column is the search alone):
+//   20,000 nodes, 30 MB:  any-case word: 422 ms (284 ms CPU), grep -i 512 ms, ratio 0.83
+//                          regular expression: 460 ms (168 ms CPU), grep -iE 907 ms, ratio 0.51
+//                          first search 3.9 to 13.5 s (reads and parses every page)
+//                          word total after one page stored: 0.1 to 0.5 ms
+//   40,000 nodes, 60 MB:  any-case word: 1,746 ms (710 ms CPU), grep -i 1,242 ms, ratio 1.41
+//                          regular expression: 898 ms (330 ms CPU), grep -iE 1,269 ms, ratio 0.71
+//                          first search 20.7 s; word total after one page stored 0.13 ms CPU
+// Doubling the input about doubles the regular-expression search and multiplies the any-case
+// search (twice as many matches, 340,000) by about 2.5 in CPU.
 #include "support/DocumentGenerator.h"
 #include "support/SideBySide.h"
 
@@ -18,13 +31,23 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
-constexpr int kNodes = 20000;
+constexpr int kDefaultNodes = 20000;
 constexpr int kBytesPerPage = 1500;
 constexpr double kGoal = 2.0;
+
+// The document's size: VARNEL_BENCH_NODES when set to a positive number.
+int nodeCount() {
+    const char* text = std::getenv("VARNEL_BENCH_NODES");
+    const int nodes = text ? std::atoi(text) : 0;
+    return nodes > 0 ? nodes : kDefaultNodes;
+}
+
+const int kNodes = nodeCount();
 
 // The generated document open in a session, its index filled by one first search, and the
 // plain texts of its pages written as files for grep.
@@ -93,6 +116,7 @@ void compareWithGrep(benchmark::State& state, const QString& pattern, bool regex
     state.counters["first_search_ms"] = searched.firstSearchSeconds * 1000;
     state.counters["matches"] = matches;
     state.counters["mb_of_rtf"] = double(searched.generated.rtfBytes) / 1e6;
+    state.counters["nodes"] = kNodes;
 }
 
 void BM_SearchWordAnyCase(benchmark::State& state) {
@@ -103,7 +127,23 @@ void BM_SearchRegularExpression(benchmark::State& state) {
                     {QStringLiteral("-i"), QStringLiteral("-E")});
 }
 
+// The document's word total for the status bar after a node switch stored one page: one page is
+// read again, the rest is the kept sum.
+void BM_WordTotalAfterOnePageStored(benchmark::State& state) {
+    SearchedDocument& searched = document();
+    searched.index.documentWords(); // counts every page once
+    int node = 0;
+    int words = 0;
+    for (auto _ : state) {
+        node = (node + 7919) % kNodes;
+        searched.index.invalidate(node);
+        words = searched.index.documentWords();
+    }
+    state.counters["words"] = words;
+}
+
 } // namespace
 
+BENCHMARK(BM_WordTotalAfterOnePageStored)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_SearchWordAnyCase)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SearchRegularExpression)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -44,7 +44,14 @@ public:
     }
     int line() const { return m_line; }
     qsizetype start() const { return m_start; }
-    QString text() const { return m_text.mid(m_start, lineEnd() - m_start).toString(); }
+    // The line's text, made once for all the matches on it.
+    QString text() {
+        if (m_madeLine != m_line) {
+            m_lineText = m_text.mid(m_start, lineEnd() - m_start).toString();
+            m_madeLine = m_line;
+        }
+        return m_lineText;
+    }
 
 private:
     qsizetype lineEnd() const {
@@ -55,6 +62,8 @@ private:
     QStringView m_text;
     qsizetype m_start = 0;
     int m_line = 1;
+    QString m_lineText;
+    int m_madeLine = 0;
 };
 
 void addPageMatches(const Matcher& matcher, int nodeId, const QString& title, const QString& text,
@@ -87,8 +96,11 @@ bool Matcher::compile(const Options& options, QString* error) {
     if (options.pattern.isEmpty())
         return Errors::fail(error, QCoreApplication::translate("DocumentSearch",
                                                                "There is nothing to search for."));
-    if (!options.regularExpression)
+    if (!options.regularExpression) {
+        m_plain = QStringMatcher(options.pattern,
+                                 options.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
         return true;
+    }
     QRegularExpression::PatternOptions flags = QRegularExpression::UseUnicodePropertiesOption;
     if (!options.caseSensitive)
         flags |= QRegularExpression::CaseInsensitiveOption;
@@ -120,11 +132,9 @@ QList<std::pair<qsizetype, qsizetype>> Matcher::findAll(QStringView text) const 
 
 void Matcher::findPlain(QStringView text, QList<std::pair<qsizetype, qsizetype>>& found) const {
     const QStringView pattern = m_options.pattern;
-    const Qt::CaseSensitivity cs =
-        m_options.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     qsizetype from = 0;
     for (;;) {
-        const qsizetype at = text.indexOf(pattern, from, cs);
+        const qsizetype at = m_plain.indexIn(text, from);
         if (at < 0)
             return;
         if (isWholeWord(text, at, pattern.size()) && !spansLineEnd(text, at, pattern.size())) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringMatcher>
 
 #include <functional>
 
@@ -51,6 +52,7 @@ private:
     void findRegular(QStringView text, QList<std::pair<qsizetype, qsizetype>>& found) const;
 
     Options m_options;
+    QStringMatcher m_plain; // its tables are made once for all pages
     QRegularExpression m_expression;
 };
 
@@ -80,3 +82,6 @@ int replaceAll(DocumentSession& session, PageTextIndex& index, const QList<Match
                QString* error = nullptr);
 
 } // namespace DocumentSearch
+
+// A search may list hundreds of thousands of matches: the list moves them without copying.
+Q_DECLARE_TYPEINFO(DocumentSearch::Match, Q_RELOCATABLE_TYPE);

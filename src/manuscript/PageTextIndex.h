@@ -1,16 +1,21 @@
 #pragma once
 
-#include <QDateTime>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class DocumentSession;
+class QStandardItem;
 
 // The plain texts of the text pages of a document, kept between searches. A page is read from
 // its file once and read again only when the file changed (another size or time) or the page was
 // left in the editor (its file was just written); the page in the editor is always taken as it
 // is now. Opening another document starts afresh.
+//
+// The document's word total is kept as the sum of the words of every stored page, so showing it
+// reads no page: only a page stored since (the page just left, a page changed outside the editor)
+// or a node added is read again, and a node removed takes its words with it.
 class PageTextIndex : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +25,12 @@ public:
     QString pageText(int nodeId);
     // The words of the node's text page (the rules of Count Words), kept with its text.
     int pageWords(int nodeId);
+    // The words of every page of the document: the stored pages as their files held them when
+    // last read, the page in the editor as it is now.
+    int documentWords();
+    // The same, every page file checked for a change first (when the whole document was just
+    // read or written anyway).
+    int recountDocumentWords();
     // The node's page changed outside the editor: it is read again next time.
     void invalidate(int nodeId);
     void clear();
@@ -29,12 +40,19 @@ public:
 private:
     struct Entry {
         QString text;
-        int words = -1; // not counted yet
-        QDateTime modified;
+        int words = -1;       // not counted yet
+        qint64 modified = -1; // nanoseconds since the epoch
         qint64 size = -1;
     };
 
     void noteCurrentNode(int nodeId);
+    void followWorkspace();
+    // The words of the node's page file (0 without one).
+    int storedWords(int nodeId);
+    // Forgets the node and its branch, about to leave the tree.
+    void forgetBranch(const QStandardItem* node);
+    // Sums the stored words of the tree's nodes, reading the pages not counted yet.
+    void sumStoredWords();
     bool isShown(int nodeId) const;
     // The entry of a page not in the editor, read again when its file changed; null when the
     // node has no page file.
@@ -42,6 +60,11 @@ private:
 
     DocumentSession& m_session;
     QHash<int, Entry> m_entries;
+    // The words of each node's page file, their sum, and the nodes whose files were stored since.
+    QHash<int, int> m_storedWords;
+    qint64 m_storedTotal = 0;
+    bool m_storedTotalValid = false;
+    QSet<int> m_storedAgain;
     QString m_workDir;
     int m_shownNode;
     int m_filesRead = 0;

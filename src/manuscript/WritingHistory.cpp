@@ -17,11 +17,8 @@ int branchWords(PageTextIndex& index, const QStandardItem* node) {
     return words;
 }
 
-int documentWords(DocumentSession& session, PageTextIndex& index) {
-    int words = 0;
-    session.tree().forEachNode(
-        [&](QStandardItem* node) { words += nodeWords(index, NodeTreeModel::nodeId(node)); });
-    return words;
+int documentWords(PageTextIndex& index) {
+    return index.documentWords();
 }
 
 } // namespace WordCounts

@@ -15,7 +15,8 @@ namespace WordCounts {
 int nodeWords(PageTextIndex& index, int nodeId);
 // The node and every node below it.
 int branchWords(PageTextIndex& index, const QStandardItem* node);
-int documentWords(DocumentSession& session, PageTextIndex& index);
+// Kept by the index as a sum: asking again reads only the pages stored since.
+int documentWords(PageTextIndex& index);
 
 } // namespace WordCounts
 

@@ -7,6 +7,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,7 @@ const QString kWordNamespaces = QStringLiteral(
 constexpr int kEmuPerUnit = 9525; // English metric units per pixel at 96 dots per inch
 constexpr int kBulletList = 1;    // numbering ids of numbering.xml
 constexpr int kNumberedList = 2;
+constexpr int kTextWidthTwips = 9638; // an A4 page less the margins of the section
 
 QString contentTypes() {
     return kXmlDeclaration +
@@ -183,27 +187,29 @@ public:
     }
 
     void page(QTextDocument& page) override {
-        for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        ManuscriptMarkup::PageParts parts;
+        parts.paragraph = [&](const QTextBlock& block) {
             // An empty last paragraph is the page's end, not a line of its own.
             if (block.length() <= 1 && !block.next().isValid() && block != page.begin())
-                continue;
+                return;
             m_body += paragraph(paragraphProperties(block), blockRuns(page, block));
-        }
+        };
+        parts.table = [&](const QTextTable& table) { writeTable(table, parts); };
+        ManuscriptMarkup::walkPage(page, parts);
     }
 
     bool finish(const QString& outPath, QString* error) override {
         ZipPackage package;
         package.add(QStringLiteral("[Content_Types].xml"), contentTypes().toUtf8());
         package.add(QStringLiteral("_rels/.rels"), packageRelationships().toUtf8());
-        package.add(QStringLiteral("word/document.xml"),
-                    (kXmlDeclaration +
-                     QStringLiteral("<w:document %1><w:body>").arg(kWordNamespaces) + m_body +
-                     QStringLiteral("<w:sectPr><w:pgMar w:top=\"1134\" w:right=\"1134\" "
-                                    "w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" "
-                                    "w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>"
-                                    "</w:body></w:document>"))
-                        .toUtf8());
-        m_body.clear();
+        package.add(
+            QStringLiteral("word/document.xml"),
+            {(kXmlDeclaration + QStringLiteral("<w:document %1><w:body>").arg(kWordNamespaces))
+                 .toUtf8(),
+             m_body.take(),
+             "<w:sectPr><w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" "
+             "w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/>"
+             "</w:sectPr></w:body></w:document>"});
         package.add(QStringLiteral("word/_rels/document.xml.rels"),
                     documentRelationships().toUtf8());
         package.add(QStringLiteral("word/styles.xml"), styles().toUtf8());
@@ -230,6 +236,67 @@ private:
             properties.prepend(style);
         }
         return QStringLiteral("<w:p><w:pPr>%1</w:pPr>%2</w:p>").arg(properties, runs);
+    }
+
+    // A table with single borders; merged cells span columns (gridSpan) and rows (vMerge).
+    void writeTable(const QTextTable& table, const ManuscriptMarkup::PageParts& parts) {
+        if (m_breakPending) // a page break goes onto a paragraph of its own before the table
+            m_body += paragraph(QString(), QString());
+        const QList<int> widths = columnWidths(table);
+        m_body += QStringLiteral(
+            "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>"
+            "<w:top w:val=\"single\" w:sz=\"4\"/><w:left w:val=\"single\" w:sz=\"4\"/>"
+            "<w:bottom w:val=\"single\" w:sz=\"4\"/><w:right w:val=\"single\" w:sz=\"4\"/>"
+            "<w:insideH w:val=\"single\" w:sz=\"4\"/><w:insideV w:val=\"single\" w:sz=\"4\"/>"
+            "</w:tblBorders></w:tblPr><w:tblGrid>");
+        for (const int width : widths)
+            m_body += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(width);
+        m_body += QStringLiteral("</w:tblGrid>");
+        for (int row = 0; row < table.rows(); ++row) {
+            m_body += QStringLiteral("<w:tr>");
+            for (int column = 0; column < table.columns(); ++column) {
+                const QTextTableCell cell = table.cellAt(row, column);
+                if (cell.column() != column)
+                    continue; // inside a cell spanning columns
+                int width = 0;
+                for (int c = column; c < column + cell.columnSpan() && c < widths.size(); ++c)
+                    width += widths.at(c);
+                QString properties =
+                    QStringLiteral("<w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(width);
+                if (cell.columnSpan() > 1)
+                    properties +=
+                        QStringLiteral("<w:gridSpan w:val=\"%1\"/>").arg(cell.columnSpan());
+                if (cell.row() != row) { // below the start of a cell spanning rows
+                    m_body += QStringLiteral("<w:tc><w:tcPr>%1<w:vMerge/></w:tcPr><w:p/></w:tc>")
+                                  .arg(properties);
+                    continue;
+                }
+                if (cell.rowSpan() > 1)
+                    properties += QStringLiteral("<w:vMerge w:val=\"restart\"/>");
+                m_body += QStringLiteral("<w:tc><w:tcPr>%1</w:tcPr>").arg(properties);
+                ManuscriptMarkup::walkCell(cell, parts);
+                if (m_body.endsWith("</w:tbl>"))
+                    m_body += QStringLiteral("<w:p/>"); // a cell ends with a paragraph
+                m_body += QStringLiteral("</w:tc>");
+            }
+            m_body += QStringLiteral("</w:tr>");
+        }
+        m_body += QStringLiteral("</w:tbl>");
+    }
+
+    // The widths of the table's columns in twips: fixed widths as given, the rest sharing the
+    // text width.
+    static QList<int> columnWidths(const QTextTable& table) {
+        const QList<QTextLength> constraints = table.format().columnWidthConstraints();
+        const int columns = std::max(1, table.columns());
+        QList<int> widths;
+        for (int column = 0; column < columns; ++column) {
+            const bool fixed = column < constraints.size() &&
+                               constraints.at(column).type() == QTextLength::FixedLength;
+            widths << (fixed ? std::max(1, unitsToTwips(constraints.at(column).rawValue()))
+                             : kTextWidthTwips / columns);
+        }
+        return widths;
     }
 
     QString paragraphProperties(const QTextBlock& block) const {
@@ -314,7 +381,7 @@ private:
         return xml + QStringLiteral("</Relationships>");
     }
 
-    QString m_body;
+    ManuscriptMarkup::Utf8Text m_body;
     std::vector<std::pair<QString, QByteArray>> m_media; // file name under word/media, bytes
     bool m_breakPending = false;
 };

@@ -23,10 +23,12 @@ const QString kContainer = QStringLiteral(
     "<rootfiles><rootfile full-path=\"OEBPS/content.opf\" "
     "media-type=\"application/oebps-package+xml\"/></rootfiles></container>\n");
 
-const QString kStyleSheet =
-    QStringLiteral("h1,h2,h3,h4,h5,h6{page-break-after:avoid;}\n"
-                   ".title{text-align:center;margin-top:30%;}\n.author{text-align:center;}\n"
-                   ".scene-break{text-align:center;}\nimg{max-width:100%;}\n");
+const QString kStyleSheet = QStringLiteral(
+    "h1,h2,h3,h4,h5,h6{page-break-after:avoid;}\n"
+    ".title{text-align:center;margin-top:30%;}\n.author{text-align:center;}\n"
+    ".scene-break{text-align:center;}\nimg{max-width:100%;}\n"
+    "table.grid{border-collapse:collapse;}\n"
+    "table.grid td{border:1px solid black;padding:0.2em 0.4em;vertical-align:top;}\n");
 
 QString bookLanguage() {
     const QString name = QLocale::system().bcp47Name();

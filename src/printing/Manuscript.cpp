@@ -129,6 +129,8 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
     }
     const auto nodes = nodesToCompile(tree, branch);
     std::unique_ptr<Writer> writer = makeWriter(format);
+    if (!writer->start(outPath, error))
+        return false;
 
     const QString propertiesPath = QDir(workDir).filePath(QStringLiteral("File.ini"));
     if (options.titlePage && QFileInfo::exists(propertiesPath)) {

@@ -7,6 +7,8 @@
 
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
 using Manuscript::NodeBreak;
@@ -14,17 +16,34 @@ using Manuscript::NodeStart;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Collects the manuscript as text and writes it as UTF-8 at the end.
+// Collects the manuscript as text and writes it as UTF-8 at the end. The text of each node is
+// kept as UTF-8 once the node is done.
 class TextFileWriter : public Manuscript::Writer {
 public:
     bool finish(const QString& outPath, QString* error) override {
         closeText();
-        return FileWrite::replaceWhole(outPath, m_text.toUtf8(), FileWrite::Sync::ToDisk, error);
+        keepAsUtf8();
+        return FileWrite::replaceWhole(outPath, std::exchange(m_bytes, QByteArray()),
+                                       FileWrite::Sync::ToDisk, error);
     }
 
 protected:
     virtual void closeText() {}
-    QString m_text;
+    void keepAsUtf8() {
+        if (m_text.isEmpty())
+            return;
+        m_last = m_text.back();
+        m_bytes += m_text.toUtf8();
+        m_text.clear();
+    }
+    bool nothingWritten() const { return m_text.isEmpty() && m_bytes.isEmpty(); }
+    QChar lastCharacter() const { return m_text.isEmpty() ? m_last : m_text.back(); }
+
+    QString m_text; // the text of the node being written
+
+private:
+    QByteArray m_bytes; // the nodes done
+    QChar m_last;       // the last character of m_bytes
 };
 
 // Plain text: titles on lines of their own, a form feed for a page break, "* * *" for a scene
@@ -42,8 +61,8 @@ public:
             m_text += QStringLiteral("\f");
         else if (node.breakBefore == NodeBreak::Scene)
             m_text += kCrLf + QStringLiteral("* * *") + kCrLf + kCrLf;
-        else if (node.breakBefore == NodeBreak::None && !m_text.isEmpty() &&
-                 !m_text.endsWith(u'\f'))
+        else if (node.breakBefore == NodeBreak::None && !nothingWritten() &&
+                 lastCharacter() != u'\f')
             m_text += kCrLf;
         if (node.heading)
             m_text += node.title + kCrLf + kCrLf;
@@ -54,6 +73,7 @@ public:
             text.chop(1);
         if (!text.isEmpty())
             m_text += text + kCrLf;
+        keepAsUtf8();
     }
 };
 
@@ -67,7 +87,10 @@ public:
     HtmlWriter() {
         m_text = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n"
                                 "<title>Manuscript</title>\n"
-                                "<style>.scene-break{text-align:center;}</style>\n"
+                                "<style>.scene-break{text-align:center;}\n"
+                                "table.grid{border-collapse:collapse;}\n"
+                                "table.grid td{border:1px solid black;padding:2px 4px;"
+                                "vertical-align:top;}</style>\n"
                                 "</head>\n<body>\n");
     }
     void titlePage(const QString& title, const QString& author) override {
@@ -91,6 +114,7 @@ public:
     }
     void page(QTextDocument& page) override {
         m_text += ManuscriptMarkup::pageToXhtml(page, ManuscriptMarkup::dataUrl);
+        keepAsUtf8();
     }
 
 protected:
@@ -130,6 +154,7 @@ public:
         while (markdown.endsWith(u'\n'))
             markdown.chop(1);
         m_text += markdown + QStringLiteral("\n\n");
+        keepAsUtf8();
     }
 };
 

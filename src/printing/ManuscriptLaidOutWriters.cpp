@@ -1,22 +1,29 @@
-// The manuscript as one laid-out text document, written as OpenDocument text or as PDF.
+// The manuscript as PDF: the nodes are laid out as text documents on the writer's pages, with
+// margins and page numbers. The pages are painted in parts as the manuscript grows, so only the
+// text of the last pages is held at any time.
 #include "ManuscriptMarkup.h"
 #include "ManuscriptWriter.h"
 
+#include "document/ZipDocument.h"
 #include "platform/Errors.h"
-#include "platform/FileWrite.h"
 
-#include <QBuffer>
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextDocumentWriter>
+#include <QTextFrame>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -26,10 +33,39 @@ using Manuscript::NodeStart;
 // Point sizes of the headings by level, and of the title page's title.
 constexpr qreal kHeadingPoints[] = {20, 16, 14, 13, 12, 12};
 constexpr qreal kTitlePoints = 28;
+// The text laid out at once: past this many characters the finished pages are painted.
+constexpr int kCharactersPerPart = 200000;
+constexpr int kResolution = 300;
 
-class JoinedDocumentWriter : public Manuscript::Writer {
+class PdfWriter : public Manuscript::Writer {
 public:
-    JoinedDocumentWriter() : m_cursor(&m_document) {}
+    ~PdfWriter() override {
+        if (m_painter.isActive()) { // the compile stopped before finish()
+            m_painter.end();
+            QFile::remove(m_partPath);
+        }
+    }
+
+    bool start(const QString& outPath, QString* error) override {
+        m_partPath = outPath + QStringLiteral(".part");
+        m_pdf = std::make_unique<QPdfWriter>(m_partPath);
+        m_pdf->setPageSize(Manuscript::localPageSize());
+        m_pdf->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        m_pdf->setResolution(kResolution);
+        m_pdf->setCreator(QStringLiteral("Varnel"));
+        if (!m_painter.begin(m_pdf.get())) {
+            QFile::remove(m_partPath);
+            return Errors::fail(error,
+                                QCoreApplication::translate("ManuscriptLaidOutWriters",
+                                                            "the PDF could not be written to %1")
+                                    .arg(QFileInfo(outPath).absolutePath()));
+        }
+        // Two centimetres of margin, the page number at the foot on the right.
+        m_margin = 2 / 2.54 * m_pdf->logicalDpiY();
+        m_body = QRectF(0, 0, m_pdf->width(), m_pdf->height());
+        newDocument();
+        return true;
+    }
 
     void titlePage(const QString& title, const QString& author) override {
         QTextBlockFormat centred;
@@ -74,26 +110,150 @@ public:
             return;
         ManuscriptMarkup::renamePictures(page, [&](const QTextImageFormat& format) {
             const QString name = QStringLiteral("manuscript-picture-%1").arg(++m_pictures);
-            m_document.addResource(QTextDocument::ImageResource, QUrl(name),
-                                   ManuscriptMarkup::imageOf(page, format));
+            m_document->addResource(QTextDocument::ImageResource, QUrl(name),
+                                    ManuscriptMarkup::imageOf(page, format));
             return name;
         });
         startBlock(QTextBlockFormat(), QTextCharFormat());
         const int firstBlock = m_cursor.block().blockNumber();
         m_cursor.insertFragment(QTextDocumentFragment(&page));
         if (m_breakPending) {
-            QTextCursor at(m_document.findBlockByNumber(firstBlock));
+            QTextCursor at(m_document->findBlockByNumber(firstBlock));
             QTextBlockFormat format = at.blockFormat();
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             at.setBlockFormat(format);
             m_breakPending = false;
         }
+        if (m_document->characterCount() > kCharactersPerPart)
+            paintPages(false);
     }
 
-protected:
-    QTextDocument m_document;
+    bool finish(const QString& outPath, QString* error) override {
+        paintPages(true);
+        m_painter.end();
+        m_pdf.reset();
+        QFile part(m_partPath);
+        if (part.size() == 0) {
+            part.remove();
+            return Errors::fail(error,
+                                QCoreApplication::translate("ManuscriptLaidOutWriters",
+                                                            "the PDF could not be written to %1")
+                                    .arg(QFileInfo(outPath).absolutePath()));
+        }
+        // Made durable, then put in the place of the target in one rename.
+        if (!ZipDocument::replaceTarget(m_partPath, outPath, error)) {
+            part.remove();
+            return false;
+        }
+        return true;
+    }
 
 private:
+    // A fresh document laid out on the writer's pages.
+    void newDocument() {
+        m_document = std::make_unique<QTextDocument>();
+        m_document->setUndoRedoEnabled(false); // the undo stack would keep every part
+        m_document->documentLayout()->setPaintDevice(m_pdf.get());
+        QTextFrameFormat frame = m_document->rootFrame()->frameFormat();
+        // The layout scales frame margins from 96 dots per inch to the writer's resolution.
+        frame.setMargin(m_margin * 96 / m_pdf->logicalDpiY());
+        m_document->rootFrame()->setFrameFormat(frame);
+        m_document->setPageSize(m_body.size());
+        m_cursor = QTextCursor(m_document.get());
+    }
+
+    // Paints the laid-out pages. Unless `all`, the pages from the one where the last page's
+    // first paragraph starts are kept and laid out again with the text that follows, so the
+    // pages come out as one long document would give them.
+    void paintPages(bool all) {
+        const int pages = m_document->pageCount();
+        int finished = pages;
+        int keepFrom = -1; // the position the kept text starts at
+        if (!all) {
+            const auto [position, page] = startOfLastPages(pages);
+            if (page <= 1)
+                return; // nothing finished yet: lay out more first
+            finished = page - 1;
+            keepFrom = position;
+        }
+        for (int page = 1; page <= finished; ++page)
+            paintPage(page);
+        if (keepFrom >= 0)
+            keepTextFrom(keepFrom);
+    }
+
+    // The first top-level paragraph or table of the page on which the one reaching into the
+    // last page starts: its position and that page (1-based).
+    std::pair<int, int> startOfLastPages(int pages) const {
+        const qreal lastTop = (pages - 1) * m_body.height();
+        QAbstractTextDocumentLayout* layout = m_document->documentLayout();
+        struct Item {
+            int position;
+            QRectF rect;
+        };
+        std::vector<Item> items;
+        for (auto it = m_document->rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame* frame = it.currentFrame())
+                items.push_back({frame->firstPosition() - 1, layout->frameBoundingRect(frame)});
+            else
+                items.push_back(
+                    {it.currentBlock().position(), layout->blockBoundingRect(it.currentBlock())});
+        }
+        int startPage = pages;
+        for (const Item& item : items)
+            if (item.rect.bottom() > lastTop) {
+                startPage = static_cast<int>(item.rect.top() / m_body.height()) + 1;
+                break;
+            }
+        const qreal pageTop = (startPage - 1) * m_body.height();
+        for (const Item& item : items)
+            if (item.rect.top() >= pageTop)
+                return {item.position, startPage};
+        return {0, 1};
+    }
+
+    void paintPage(int page) {
+        if (m_pagesPainted > 0)
+            m_pdf->newPage();
+        ++m_pagesPainted;
+        m_painter.save();
+        m_painter.translate(m_body.left(), m_body.top() - (page - 1) * m_body.height());
+        const QRectF view(0, (page - 1) * m_body.height(), m_body.width(), m_body.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        m_painter.setClipRect(view);
+        m_document->documentLayout()->draw(&m_painter, context);
+        m_painter.restore();
+        // The page number at the foot, right-aligned to the margin.
+        const QFont font = m_document->defaultFont();
+        m_painter.setFont(QFont(font, m_pdf.get()));
+        const QString number = QString::number(m_pagesPainted);
+        const QFontMetricsF metrics(font, m_pdf.get());
+        const QPointF at(m_body.width() - m_margin - metrics.horizontalAdvance(number),
+                         m_body.height() - m_margin + metrics.ascent() +
+                             5 * m_pdf->logicalDpiY() / 72.0);
+        m_painter.drawText(at, number);
+    }
+
+    // Starts a new document with the text from `position` on, and the pictures it shows.
+    void keepTextFrom(int position) {
+        QTextCursor kept(m_document.get());
+        kept.setPosition(position);
+        kept.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        const QTextDocumentFragment fragment = kept.selection();
+        std::unique_ptr<QTextDocument> previous = std::move(m_document);
+        newDocument();
+        m_cursor.insertFragment(fragment);
+        for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    const QUrl name(it.fragment().charFormat().toImageFormat().name());
+                    m_document->addResource(QTextDocument::ImageResource, name,
+                                            previous->resource(QTextDocument::ImageResource, name));
+                }
+        m_cursor.movePosition(QTextCursor::End);
+    }
+
     static QTextCharFormat headingFont(qreal points) {
         QTextCharFormat format;
         format.setFontWeight(QFont::Bold);
@@ -114,6 +274,13 @@ private:
         m_cursor.setCharFormat(charFormat);
     }
 
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QPainter m_painter;
+    QString m_partPath;
+    QRectF m_body;      // one page in the writer's units
+    qreal m_margin = 0; // around the text, in the writer's units
+    int m_pagesPainted = 0;
+    std::unique_ptr<QTextDocument> m_document; // the pages not painted yet
     QTextCursor m_cursor;
     bool m_breakPending = false; // a page break waiting for the next paragraph
     bool m_afterTitlePage = false;
@@ -121,65 +288,14 @@ private:
     int m_pictures = 0;
 };
 
-// OpenDocument text through Qt's own writer.
-class OdtWriter : public JoinedDocumentWriter {
-public:
-    bool finish(const QString& outPath, QString* error) override {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QTextDocumentWriter writer(&buffer, "odf");
-        if (!writer.write(&m_document))
-            return Errors::fail(
-                error, QCoreApplication::translate("ManuscriptLaidOutWriters",
-                                                   "the OpenDocument text could not be made"));
-        buffer.close();
-        return FileWrite::replaceWhole(outPath, bytes, FileWrite::Sync::ToDisk, error);
-    }
-};
+} // namespace
 
-// The page size that goes with the system's measurement: Letter where inches rule, else A4.
-QPageSize localPageSize() {
+QPageSize Manuscript::localPageSize() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                ? QPageSize(QPageSize::Letter)
                : QPageSize(QPageSize::A4);
 }
 
-// PDF pages laid out by the text document, with margins and page numbers.
-class PdfWriter : public JoinedDocumentWriter {
-public:
-    bool finish(const QString& outPath, QString* error) override {
-        const QString partPath = outPath + QStringLiteral(".part");
-        {
-            QPdfWriter writer(partPath);
-            writer.setPageSize(localPageSize());
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-            writer.setResolution(300);
-            writer.setCreator(QStringLiteral("Varnel"));
-            // Without a page size of its own the document is laid out anew on the writer's
-            // pages, with margins and page numbers at the foot.
-            m_document.print(&writer);
-        }
-        QFile part(partPath);
-        if (!part.open(QIODevice::ReadOnly) || part.size() == 0) {
-            part.remove();
-            return Errors::fail(error,
-                                QCoreApplication::translate("ManuscriptLaidOutWriters",
-                                                            "the PDF could not be written to %1")
-                                    .arg(QFileInfo(outPath).absolutePath()));
-        }
-        const QByteArray bytes = part.readAll();
-        part.close();
-        part.remove();
-        return FileWrite::replaceWhole(outPath, bytes, FileWrite::Sync::ToDisk, error);
-    }
-};
-
-} // namespace
-
-std::unique_ptr<Manuscript::Writer> Manuscript::makeOdtWriter() {
-    return std::make_unique<OdtWriter>();
-}
 std::unique_ptr<Manuscript::Writer> Manuscript::makePdfWriter() {
     return std::make_unique<PdfWriter>();
 }

@@ -7,7 +7,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
@@ -191,44 +193,145 @@ QImage ManuscriptMarkup::imageOf(const QTextDocument& document, const QTextImage
     return imageResource(document, format.name());
 }
 
-QString ManuscriptMarkup::pageToXhtml(const QTextDocument& document,
-                                      const std::function<QString(const Picture&)>& source) {
-    QString out;
-    QTextList* openList = nullptr;
-    auto closeList = [&] {
-        if (openList)
-            out += isOrdered(openList->format()) ? QStringLiteral("</ol>\n")
-                                                 : QStringLiteral("</ul>\n");
-        openList = nullptr;
-    };
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QString content = blockContent(document, block, source);
+namespace {
+
+// Tables inside tables deeper than this are written as their paragraphs.
+constexpr int kMaxTableDepth = 8;
+thread_local int tableDepth = 0;
+
+void walkFrame(QTextFrame::iterator it, const ManuscriptMarkup::PageParts& parts);
+
+void walkFlattened(const QTextFrame& frame, const ManuscriptMarkup::PageParts& parts) {
+    const QTextDocument* document = frame.document();
+    for (QTextBlock block = document->findBlock(frame.firstPosition());
+         block.isValid() && block.position() <= frame.lastPosition(); block = block.next())
+        parts.paragraph(block);
+}
+
+void walkFrame(QTextFrame::iterator it, const ManuscriptMarkup::PageParts& parts) {
+    for (; !it.atEnd(); ++it) {
+        QTextFrame* child = it.currentFrame();
+        if (!child) {
+            parts.paragraph(it.currentBlock());
+            continue;
+        }
+        const auto* table = qobject_cast<const QTextTable*>(child);
+        if (table && tableDepth < kMaxTableDepth)
+            parts.table(*table);
+        else if (table)
+            walkFlattened(*child, parts);
+        else
+            walkFrame(child->begin(), parts);
+    }
+}
+
+} // namespace
+
+void ManuscriptMarkup::walkPage(const QTextDocument& document, const PageParts& parts) {
+    walkFrame(document.rootFrame()->begin(), parts);
+}
+
+void ManuscriptMarkup::walkCell(const QTextTableCell& cell, const PageParts& parts) {
+    ++tableDepth;
+    walkFrame(cell.begin(), parts);
+    --tableDepth;
+}
+
+bool ManuscriptMarkup::isCoveredCell(const QTextTable& table, int row, int column) {
+    const QTextTableCell cell = table.cellAt(row, column);
+    return cell.row() != row || cell.column() != column;
+}
+
+namespace {
+
+// Writes a page as XHTML: lists are opened and closed around their items, tables become
+// tables with their merged cells spanning.
+class XhtmlPage {
+public:
+    XhtmlPage(const QTextDocument& document,
+              const std::function<QString(const ManuscriptMarkup::Picture&)>& source)
+        : m_document(document), m_source(source) {
+        m_parts.paragraph = [this](const QTextBlock& block) { paragraph(block); };
+        m_parts.table = [this](const QTextTable& table) { this->table(table); };
+    }
+
+    QString write() {
+        ManuscriptMarkup::walkPage(m_document, m_parts);
+        closeList();
+        return m_out;
+    }
+
+private:
+    void closeList() {
+        if (m_openList)
+            m_out += isOrdered(m_openList->format()) ? QStringLiteral("</ol>\n")
+                                                     : QStringLiteral("</ul>\n");
+        m_openList = nullptr;
+    }
+
+    void paragraph(const QTextBlock& block) {
+        const QString content = blockContent(m_document, block, m_source);
         QTextList* list = block.textList();
-        if (list != openList) {
+        if (list != m_openList) {
             closeList();
             if (list) {
                 const int indent = std::max(0, list->format().indent() - 1);
                 const QString style =
                     indent > 0 ? QStringLiteral(" style=\"margin-left:%1em;\"").arg(indent * 2)
                                : QString();
-                out += (isOrdered(list->format()) ? QStringLiteral("<ol%1>")
-                                                  : QStringLiteral("<ul%1>"))
-                           .arg(style);
-                openList = list;
+                m_out += (isOrdered(list->format()) ? QStringLiteral("<ol%1>")
+                                                    : QStringLiteral("<ul%1>"))
+                             .arg(style);
+                m_openList = list;
             }
         }
         if (list) {
-            out += QStringLiteral("<li%1>%2</li>\n")
-                       .arg(paragraphStyle(block.blockFormat(), true), content);
-            continue;
+            m_out += QStringLiteral("<li%1>%2</li>\n")
+                         .arg(paragraphStyle(block.blockFormat(), true), content);
+            return;
         }
         // An empty last paragraph is the page's end, not a line of its own.
-        if (content.isEmpty() && !block.next().isValid() && block != document.begin())
-            continue;
-        out += QStringLiteral("<p%1>%2</p>\n")
-                   .arg(paragraphStyle(block.blockFormat()),
-                        content.isEmpty() ? QStringLiteral("<br/>") : content);
+        if (content.isEmpty() && !block.next().isValid() && block != m_document.begin())
+            return;
+        m_out += QStringLiteral("<p%1>%2</p>\n")
+                     .arg(paragraphStyle(block.blockFormat()),
+                          content.isEmpty() ? QStringLiteral("<br/>") : content);
     }
-    closeList();
-    return out;
+
+    void table(const QTextTable& table) {
+        closeList();
+        m_out += QStringLiteral("<table class=\"grid\">\n");
+        for (int row = 0; row < table.rows(); ++row) {
+            m_out += QStringLiteral("<tr>");
+            for (int column = 0; column < table.columns(); ++column) {
+                if (ManuscriptMarkup::isCoveredCell(table, row, column))
+                    continue;
+                const QTextTableCell cell = table.cellAt(row, column);
+                QString spans;
+                if (cell.columnSpan() > 1)
+                    spans += QStringLiteral(" colspan=\"%1\"").arg(cell.columnSpan());
+                if (cell.rowSpan() > 1)
+                    spans += QStringLiteral(" rowspan=\"%1\"").arg(cell.rowSpan());
+                m_out += QStringLiteral("<td%1>").arg(spans);
+                ManuscriptMarkup::walkCell(cell, m_parts);
+                closeList();
+                m_out += QStringLiteral("</td>");
+            }
+            m_out += QStringLiteral("</tr>\n");
+        }
+        m_out += QStringLiteral("</table>\n");
+    }
+
+    const QTextDocument& m_document;
+    const std::function<QString(const ManuscriptMarkup::Picture&)>& m_source;
+    ManuscriptMarkup::PageParts m_parts;
+    QTextList* m_openList = nullptr;
+    QString m_out;
+};
+
+} // namespace
+
+QString ManuscriptMarkup::pageToXhtml(const QTextDocument& document,
+                                      const std::function<QString(const Picture&)>& source) {
+    return XhtmlPage(document, source).write();
 }

@@ -5,12 +5,32 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
+class QTextBlock;
 class QTextDocument;
 class QTextImageFormat;
+class QTextTable;
+class QTextTableCell;
 
 // Helpers the manuscript writers share: pictures of a page and its text as XHTML.
 namespace ManuscriptMarkup {
+
+// Markup collected as UTF-8 while it is written: half the memory of the same text in a QString,
+// and it goes into a package without another copy.
+class Utf8Text {
+public:
+    Utf8Text& operator+=(const QString& text) {
+        m_bytes += text.toUtf8();
+        return *this;
+    }
+    bool endsWith(const char* tail) const { return m_bytes.endsWith(tail); }
+    // The bytes, leaving this empty.
+    QByteArray take() { return std::exchange(m_bytes, QByteArray()); }
+
+private:
+    QByteArray m_bytes;
+};
 
 // Escapes &, <, > and " for XML text and attribute values, and drops characters XML cannot
 // hold (control characters other than tab, line feed and carriage return).
@@ -41,8 +61,21 @@ QString dataUrl(const Picture& picture);
 // The image a picture of the page shows (null when it has none).
 QImage imageOf(const QTextDocument& document, const QTextImageFormat& format);
 
+// What a writer does with the parts of a page, met in reading order.
+struct PageParts {
+    std::function<void(const QTextBlock&)> paragraph;
+    // A table; the writer walks each cell's content with walkCell.
+    std::function<void(const QTextTable&)> table;
+};
+// Walks the paragraphs and tables of the page. Paragraphs inside other frames come as
+// paragraphs; tables nested deeper than a writer can sensibly hold come as their paragraphs.
+void walkPage(const QTextDocument& document, const PageParts& parts);
+void walkCell(const QTextTableCell& cell, const PageParts& parts);
+// Whether the cell of `table` at `row`, `column` is covered by a merged cell starting elsewhere.
+bool isCoveredCell(const QTextTable& table, int row, int column);
+
 // The page as XHTML body content: paragraphs with alignment and indents, lists, bold, italic
-// and underline, line breaks, and pictures whose src `pictureSource` gives.
+// and underline, line breaks, tables, and pictures whose src `pictureSource` gives.
 QString pageToXhtml(const QTextDocument& document,
                     const std::function<QString(const Picture&)>& pictureSource);
 

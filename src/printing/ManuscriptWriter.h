@@ -2,6 +2,7 @@
 
 #include "Manuscript.h"
 
+#include <QPageSize>
 #include <QString>
 
 #include <memory>
@@ -18,11 +19,18 @@ struct NodeStart {
     NodeBreak breakBefore; // None for the first node
 };
 
-// One output format. The compiler calls titlePage() at most once and first, then beginNode()
-// and page() for every node in tree order, then finish().
+// One output format. The compiler calls start() first, then titlePage() at most once, then
+// beginNode() and page() for every node in tree order, then finish().
 class Writer {
 public:
     virtual ~Writer() = default;
+    // Before anything is written: a writer that writes as it goes opens its file here; false
+    // (with a reason) when it cannot.
+    virtual bool start(const QString& outPath, QString* error) {
+        Q_UNUSED(outPath);
+        Q_UNUSED(error);
+        return true;
+    }
     virtual void titlePage(const QString& title, const QString& author) = 0;
     virtual void beginNode(const NodeStart& node) = 0;
     // The node's page with its hidden text already taken out; the writer may change it.
@@ -30,6 +38,9 @@ public:
     // Writes the file; false (with a reason) when it could not be written.
     virtual bool finish(const QString& outPath, QString* error) = 0;
 };
+
+// The page size that goes with the system's measurement: Letter where inches rule, else A4.
+QPageSize localPageSize();
 
 std::unique_ptr<Writer> makeTextWriter();
 std::unique_ptr<Writer> makeHtmlWriter();

@@ -16,7 +16,15 @@ QString archiveError(zip_t* archive) {
 } // namespace
 
 void ZipPackage::add(const QString& name, const QByteArray& bytes, Compression compression) {
-    m_members.push_back({name, bytes, compression});
+    // The member waits until the package is written: it keeps no spare room (a conversion to
+    // UTF-8 leaves room for three bytes a character).
+    QByteArray kept = bytes;
+    kept.squeeze();
+    m_members.push_back({name, {kept}, compression});
+}
+
+void ZipPackage::add(const QString& name, std::vector<QByteArray> parts, Compression compression) {
+    m_members.push_back({name, std::move(parts), compression});
 }
 
 bool ZipPackage::write(const QString& path, QString* error) const {
@@ -33,8 +41,17 @@ bool ZipPackage::write(const QString& path, QString* error) const {
         return Errors::fail(error, QStringLiteral("%1: %2").arg(partPath, text));
     }
     for (const Member& member : m_members) {
-        zip_source_t* source = zip_source_buffer(archive, member.bytes.constData(),
-                                                 static_cast<zip_uint64_t>(member.bytes.size()), 0);
+        std::vector<zip_buffer_fragment_t> fragments;
+        for (const QByteArray& part : member.parts)
+            if (!part.isEmpty())
+                fragments.push_back(
+                    {reinterpret_cast<zip_uint8_t*>(const_cast<char*>(part.constData())),
+                     static_cast<zip_uint64_t>(part.size())});
+        // libzip copies the list of fragments, not their bytes, which it reads on closing.
+        zip_source_t* source =
+            fragments.empty()
+                ? zip_source_buffer(archive, nullptr, 0, 0)
+                : zip_source_buffer_fragment(archive, fragments.data(), fragments.size(), 0);
         const zip_int64_t index = source ? zip_file_add(archive, member.name.toUtf8().constData(),
                                                         source, ZIP_FL_ENC_UTF_8)
                                          : -1;

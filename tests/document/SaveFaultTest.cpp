@@ -19,6 +19,8 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,6 +80,7 @@ struct ChangedDocument {
     QDateTime oldModified;
     Members oldMembers;
     Members newMembers;
+    qint64 newBytes = 0;
 
     ChangedDocument(int nodes, int pageBytes) {
         QRandomGenerator random(nodes);
@@ -99,6 +102,7 @@ struct ChangedDocument {
         const QString reference = TestEnvironment::freshDir() + QStringLiteral("new.bnl");
         EXPECT_EQ(runInChild([&] { return d.file.SaveDocument(reference) ? 0 : 1; }), 0);
         newMembers = membersOf(reference);
+        newBytes = QFileInfo(reference).size();
         EXPECT_NE(oldMembers, newMembers);
         EXPECT_EQ(newMembers.size(), oldMembers.size() + 1);
     }
@@ -119,6 +123,66 @@ struct ChangedDocument {
             << "members now: " << now.keys().join(u' ').toStdString();
     }
 };
+
+// What the full-disk child reports in its exit code.
+enum FullDiskResult {
+    FullDiskAsExpected = 0,
+    FullDiskSaveSucceeded,
+    FullDiskNotTold,
+    FullDiskNotModified,
+    FullDiskOldDocumentHarmed,
+    FullDiskFilesLeft,
+    FullDiskNoMountNamespace = 70,
+    FullDiskNoMount,
+    FullDiskCannotPlaceOldDocument,
+};
+
+const char* fullDiskFailure(int result) {
+    switch (result) {
+    case FullDiskSaveSucceeded:
+        return "the save reported success on a full device";
+    case FullDiskNotTold:
+        return "the person was not told";
+    case FullDiskNotModified:
+        return "the document is no longer modified";
+    case FullDiskOldDocumentHarmed:
+        return "the old document is not intact";
+    case FullDiskFilesLeft:
+        return "files were left beside the document";
+    case FullDiskCannotPlaceOldDocument:
+        return "the old document did not fit on the small device";
+    default:
+        return "the child failed";
+    }
+}
+
+// In a mount namespace of its own (so the mount vanishes with the child), mounts a tmpfs of
+// `bytes` over the document's folder, puts the old document there and saves into it.
+int saveOntoSmallTmpfs(ChangedDocument& doc, qint64 bytes) {
+    if (unshare(CLONE_NEWNS) != 0)
+        return FullDiskNoMountNamespace;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return FullDiskNoMountNamespace;
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    if (mount("tmpfs", QFile::encodeName(doc.dir).constData(), "tmpfs", 0, options.constData()) !=
+        0)
+        return FullDiskNoMount;
+    if (!putFile(doc.path, doc.oldBytes) || fileBytes(doc.path) != doc.oldBytes)
+        return FullDiskCannotPlaceOldDocument;
+    doc.restoreOldDocument(); // its time too, so the open document sees no change on disk
+    doc.d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QString());
+    if (doc.d.file.SaveDocument(doc.path))
+        return FullDiskSaveSucceeded;
+    if (!doc.d.prompter.done())
+        return FullDiskNotTold;
+    if (!doc.d.session.isModified())
+        return FullDiskNotModified;
+    if (membersOf(doc.path) != doc.oldMembers || fileBytes(doc.path) != doc.oldBytes)
+        return FullDiskOldDocumentHarmed;
+    if (filesIn(doc.dir) != QStringList{QStringLiteral("doc.bnl")})
+        return FullDiskFilesLeft;
+    return FullDiskAsExpected;
+}
 
 } // namespace
 
@@ -194,4 +258,17 @@ TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewDocument) {
         EXPECT_EQ(filesIn(doc.dir), QStringList{QStringLiteral("doc.bnl")});
     }
     EXPECT_GT(killed, 5);
+}
+
+TEST(SaveFaults, AFullDiskLeavesTheOldDocumentAndTellsThePerson) {
+    ChangedDocument doc(40, 8000);
+    // Room for the old document and half of the new one beside it: the save runs out of space.
+    const qint64 room = doc.oldBytes.size() + doc.newBytes / 2;
+    const int result = runInChild([&] { return saveOntoSmallTmpfs(doc, room); });
+    if (result == FullDiskNoMountNamespace || result == FullDiskNoMount)
+        GTEST_SKIP() << "a small tmpfs cannot be mounted here (needs root and a mount namespace); "
+                        "the injected write failures above cover the full device";
+    EXPECT_EQ(result, FullDiskAsExpected) << fullDiskFailure(result);
+    // The mount is gone with the child: the document's folder is as before.
+    EXPECT_EQ(membersOf(doc.path), doc.oldMembers);
 }

@@ -29,7 +29,58 @@ TEST(WritingHistory, CountsWordsOfPagesBranchesAndTheDocumentLikeCountWords) {
     EXPECT_EQ(WordCounts::nodeWords(index, 3), 0);
     EXPECT_EQ(WordCounts::branchWords(index, chapter), 8);
     // Root's page in the editor counts too, split at the apostrophe as Count Words does.
-    EXPECT_EQ(WordCounts::documentWords(d.session, index), 12);
+    EXPECT_EQ(WordCounts::documentWords(index), 12);
+}
+
+TEST(WritingHistory, TheDocumentTotalReadsOnlyThePagesStoredSince) {
+    OpenDocumentFixture d;
+    PageTextIndex index{d.session};
+    NodeTreeModel& tree = d.session.tree();
+    for (int id = 1; id <= 3; ++id) {
+        tree.addNode(tree.item(0), QStringLiteral("Scene %1").arg(id), id);
+        putFile(d.session.nodeFilePath(id, QStringLiteral(".rtf")),
+                "{\\rtf1\\ansi \\u233?t\\u233? " + QByteArray("word ").repeated(id) + "}");
+    }
+    EXPECT_EQ(index.documentWords(), 3 + 6);
+    const int readAtFirst = index.filesRead();
+    EXPECT_EQ(index.documentWords(), 9);
+    EXPECT_EQ(index.filesRead(), readAtFirst) << "asking again reads nothing";
+
+    // The page in the editor counts as it is now, without a read.
+    ASSERT_TRUE(d.pages.SelectNodeById(2));
+    EXPECT_EQ(index.documentWords(), 9);
+    d.session.textPage().setPlainText(QStringLiteral("now only four words"));
+    EXPECT_EQ(index.documentWords(), 2 + 4 + 4);
+    const int readBeforeSwitch = index.filesRead();
+
+    // Leaving the page stores it: that page alone is read again.
+    ASSERT_TRUE(d.pages.SelectNodeById(3));
+    EXPECT_EQ(index.documentWords(), 10);
+    EXPECT_LE(index.filesRead(), readBeforeSwitch + 2) << "the page left and the page shown";
+    const int readAfterSwitch = index.filesRead();
+    EXPECT_EQ(index.documentWords(), 10);
+    EXPECT_EQ(index.filesRead(), readAfterSwitch);
+
+    // A node added with a page counts; a removed branch takes its words along, without reads.
+    QStandardItem* added = tree.addNode(tree.item(0), QStringLiteral("Added"), 4);
+    putFile(d.session.nodeFilePath(4, QStringLiteral(".rtf")), "{\\rtf1 five more words here now}");
+    tree.addNode(added, QStringLiteral("Child"), 5);
+    putFile(d.session.nodeFilePath(5, QStringLiteral(".rtf")), "{\\rtf1 two more}");
+    EXPECT_EQ(index.documentWords(), 10 + 5 + 2);
+    const int readBeforeRemoval = index.filesRead();
+    tree.item(0)->removeRow(added->row());
+    EXPECT_EQ(index.documentWords(), 10);
+    EXPECT_EQ(index.filesRead(), readBeforeRemoval);
+
+    // A page changed outside the editor counts once the index is told.
+    putFile(d.session.nodeFilePath(1, QStringLiteral(".rtf")), "{\\rtf1 one}");
+    index.invalidate(1);
+    EXPECT_EQ(index.documentWords(), 10 - 1);
+    // A reused id starts from its own page, not from the removed node's count.
+    tree.addNode(tree.item(0), QStringLiteral("Reused"), 4);
+    putFile(d.session.nodeFilePath(4, QStringLiteral(".rtf")), "{\\rtf1 single}");
+    EXPECT_EQ(index.documentWords(), 9 + 1);
+    EXPECT_EQ(index.recountDocumentWords(), 10) << "the full count agrees with the kept sum";
 }
 
 TEST(WritingHistory, WordsWrittenAreTheChangeOfTheTotalPerDayWithTheStreak) {
@@ -58,7 +109,7 @@ TEST(WritingHistory, TargetsAndHistorySurviveSaveAndReopenAcrossADayChange) {
 
     // Day one: the history starts.
     WritingHistory history = WritingHistory::load(d.session);
-    history.record(kDay1, WordCounts::documentWords(d.session, index));
+    history.record(kDay1, WordCounts::documentWords(index));
     history.setTarget(WritingHistory::kDocument, 80000);
     history.setTarget(1, 2500);
     ASSERT_TRUE(history.save(d.session));
@@ -75,7 +126,7 @@ TEST(WritingHistory, TargetsAndHistorySurviveSaveAndReopenAcrossADayChange) {
     EXPECT_EQ(reopened.target(WritingHistory::kDocument), 80000);
     EXPECT_EQ(reopened.target(1), 2500);
     EXPECT_EQ(reopened.target(2), 0);
-    reopened.record(kDay1.addDays(1), WordCounts::documentWords(next.session, nextIndex));
+    reopened.record(kDay1.addDays(1), WordCounts::documentWords(nextIndex));
     reopened.setTarget(1, 0);
     ASSERT_TRUE(reopened.save(next.session));
     EXPECT_EQ(WritingHistory::load(next.session).wordsPerDay(kDay1.addDays(1), 2),

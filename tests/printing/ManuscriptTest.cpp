@@ -1,4 +1,5 @@
 #include "printing/Manuscript.h"
+#include "printing/ManuscriptWriter.h"
 
 #include "conversion/HtmlToRtf.h"
 #include "editing/RtfFile.h"
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -260,21 +263,131 @@ TEST(Manuscript, EpubPassesAStructuralCheck) {
         << nav.toStdString();
 }
 
-TEST(Manuscript, OdtAndPdfHoldThePageLayout) {
-    const auto odt = readZip(compileSample(Format::Odt));
-    const QString content = QString::fromUtf8(member(odt, QStringLiteral("content.xml")));
-    EXPECT_TRUE(content.contains(QStringLiteral("Bold words")));
-    bool picture = false;
-    for (const ZipMember& entry : odt)
-        picture = picture || entry.name.startsWith(QStringLiteral("Pictures/"));
-    EXPECT_TRUE(picture) << "the picture travels inside the package";
+TEST(Manuscript, OdtIsAPackageWithRealHeadingsAndFormatting) {
+    const auto members = readZip(compileSample(Format::Odt, {}, true));
+    ASSERT_FALSE(members.empty());
+    EXPECT_EQ(members.front().name, QStringLiteral("mimetype"));
+    EXPECT_TRUE(members.front().stored);
+    EXPECT_EQ(members.front().bytes, QByteArray("application/vnd.oasis.opendocument.text"));
+    for (const char* xmlPart : {"META-INF/manifest.xml", "content.xml", "styles.xml", "meta.xml"}) {
+        bool wellFormed = false;
+        xmlText(member(members, QLatin1String(xmlPart)), &wellFormed);
+        EXPECT_TRUE(wellFormed) << xmlPart;
+    }
+    // Every picture travels inside the package and is listed in the manifest.
+    const QString manifest =
+        QString::fromUtf8(member(members, QStringLiteral("META-INF/manifest.xml")));
+    int pictures = 0;
+    for (const ZipMember& entry : members)
+        if (entry.name.startsWith(QStringLiteral("Pictures/"))) {
+            ++pictures;
+            EXPECT_TRUE(
+                manifest.contains(QStringLiteral("manifest:full-path=\"%1\"").arg(entry.name)));
+            EXPECT_TRUE(entry.stored);
+        }
+    EXPECT_EQ(pictures, 1);
 
+    const QString content = QString::fromUtf8(member(members, QStringLiteral("content.xml")));
+    EXPECT_TRUE(content.contains(
+        QStringLiteral("<text:p text:style-name=\"Title\">The Long Saga</text:p>")));
+    const QRegularExpression heading(QStringLiteral(
+        "<text:h text:style-name=\"([^\"]+)\" text:outline-level=\"(\\d)\">([^<]*)</text:h>"));
+    QStringList headings;
+    QString firstHeadingStyle;
+    for (auto it = heading.globalMatch(content); it.hasNext();) {
+        const auto match = it.next();
+        headings << match.captured(2) + u' ' + match.captured(3);
+        if (firstHeadingStyle.isEmpty())
+            firstHeadingStyle = match.captured(1);
+    }
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("1 Prolog"), QStringLiteral("2 Kapitel Eins"),
+                                     QStringLiteral("3 Szene äöü"), QStringLiteral("1 Zwei 竜")}));
+    const QString styles = QString::fromUtf8(member(members, QStringLiteral("styles.xml")));
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_TRUE(styles.contains(QStringLiteral("style:name=\"Heading_20_%1\" "
+                                                   "style:display-name=\"Heading %1\"")
+                                        .arg(level)));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<text:page-number")));
+
+    // The style a run or paragraph names holds its formatting.
+    auto definitionOf = [&](const QString& name) {
+        const QRegularExpression definition(
+            QStringLiteral("<style:style style:name=\"%1\"[^>]*>(.*?)</style:style>").arg(name));
+        return definition.match(content).captured(1);
+    };
+    auto styleOf = [&](const QString& element, const QString& text) {
+        const QRegularExpression named(
+            QStringLiteral("<%1 text:style-name=\"([^\"]+)\">%2").arg(element, text));
+        return definitionOf(named.match(content).captured(1));
+    };
+    EXPECT_TRUE(styleOf(QStringLiteral("text:span"), QStringLiteral("Bold words"))
+                    .contains(QStringLiteral("fo:font-weight=\"bold\"")));
+    EXPECT_TRUE(styleOf(QStringLiteral("text:span"), QStringLiteral("italic words"))
+                    .contains(QStringLiteral("fo:font-style=\"italic\"")));
+    EXPECT_TRUE(styleOf(QStringLiteral("text:span"), QStringLiteral("underlined words"))
+                    .contains(QStringLiteral("style:text-underline-style=\"solid\"")));
+    EXPECT_TRUE(styleOf(QStringLiteral("text:p"), QStringLiteral("Centred line"))
+                    .contains(QStringLiteral("fo:text-align=\"center\"")));
+    EXPECT_TRUE(styleOf(QStringLiteral("text:p"), QStringLiteral("Indented line"))
+                    .contains(QStringLiteral("fo:margin-left=\"36.00pt\"")));
+    EXPECT_TRUE(content.contains(QStringLiteral("style:name=\"%1\" style:family=\"paragraph\" "
+                                                "style:parent-style-name=\"Heading_20_1\"")
+                                     .arg(firstHeadingStyle)));
+    EXPECT_TRUE(
+        definitionOf(firstHeadingStyle).contains(QStringLiteral("fo:break-before=\"page\"")))
+        << "the first heading after the title page starts a new page";
+    EXPECT_TRUE(content.contains(
+        QStringLiteral("<text:list text:style-name=\"LBullet\">\n<text:list-item><text:p "
+                       "text:style-name=\"Standard\">First bullet</text:p></text:list-item>")))
+        << content.toStdString();
+    EXPECT_TRUE(
+        content.contains(QStringLiteral("<draw:image xlink:href=\"Pictures/picture1.png\"")));
+    EXPECT_FALSE(content.contains(QStringLiteral("HIDDENWORD")));
+}
+
+TEST(Manuscript, PdfHoldsThePageLayout) {
     // Page breaks between nodes: every node after the first starts a new page, and the pages
     // are numbered at their foot.
     const QStringList pages = pdfText(compileSample(Format::Pdf)).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 4);
     EXPECT_TRUE(pages.at(2).contains(QStringLiteral("Szene äöü")));
     EXPECT_TRUE(pages.at(3).trimmed().endsWith(u'4')) << pages.at(3).toStdString();
+}
+
+// The text stands two centimetres (about 57 points) from the left edge of the page, and the
+// page number sits in the right margin's corner at the foot.
+TEST(Manuscript, PdfKeepsTwoCentimetreMargins) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(tool.isEmpty()) << "scripts/setup.sh installs poppler-utils";
+    QProcess process;
+    process.start(tool, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                         QStringLiteral("-l"), QStringLiteral("1"), compileSample(Format::Pdf),
+                         QStringLiteral("-")});
+    process.waitForFinished(60000);
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const auto pageMatch = page.match(boxes);
+    ASSERT_TRUE(pageMatch.hasMatch()) << boxes.toStdString();
+    const double width = pageMatch.captured(1).toDouble();
+    const double height = pageMatch.captured(2).toDouble();
+    double titleLeft = -1;
+    double numberRight = -1;
+    double numberTop = -1;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(5) == u"Prolog")
+            titleLeft = match.captured(1).toDouble();
+        if (match.captured(5) == u"1") {
+            numberRight = match.captured(3).toDouble();
+            numberTop = match.captured(2).toDouble();
+        }
+    }
+    EXPECT_NEAR(titleLeft, 56.7, 3) << boxes.toStdString();
+    EXPECT_NEAR(numberRight, width - 56.7, 3);
+    EXPECT_GT(numberTop, height - 56.7);
 }
 
 TEST(Manuscript, OptionsChooseBranchHeadingsBreaksAndTitlePage) {
@@ -334,3 +447,163 @@ TEST(Manuscript, ProgressCountsEveryNode) {
     const std::vector<std::pair<int, int>> expected = {{1, 4}, {2, 4}, {3, 4}, {4, 4}};
     EXPECT_EQ(calls, expected);
 }
+
+namespace {
+
+// A page with a paragraph, a 3 × 3 table and a paragraph after it. "A1" spans the first two
+// columns of the top row; "C2" spans the last column of the two lower rows.
+void makeTablePage(QTextDocument& page) {
+    QTextCursor cursor(&page);
+    cursor.insertText(QStringLiteral("Before the table"));
+    cursor.insertBlock();
+    QTextTable* table = cursor.insertTable(3, 3);
+    table->mergeCells(0, 0, 1, 2);
+    table->mergeCells(1, 2, 2, 1);
+    const struct {
+        int row, column;
+        const char* text;
+    } cells[] = {{0, 0, "A1"}, {0, 2, "C1"}, {1, 0, "A2"}, {1, 1, "B2 äöü"},
+                 {1, 2, "C2"}, {2, 0, "A3"}, {2, 1, "B3"}};
+    for (const auto& cell : cells)
+        table->cellAt(cell.row, cell.column)
+            .firstCursorPosition()
+            .insertText(QString::fromUtf8(cell.text));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("After the table"));
+}
+
+QString writeTablePage(Format format) {
+    std::unique_ptr<Manuscript::Writer> writer;
+    switch (format) {
+    case Format::Docx:
+        writer = Manuscript::makeDocxWriter();
+        break;
+    case Format::Odt:
+        writer = Manuscript::makeOdtWriter();
+        break;
+    case Format::Epub:
+        writer = Manuscript::makeEpubWriter();
+        break;
+    default:
+        writer = Manuscript::makeHtmlWriter();
+    }
+    QTextDocument page;
+    makeTablePage(page);
+    writer->beginNode({1, QStringLiteral("Tables"), true, Manuscript::NodeBreak::None});
+    writer->page(page);
+    const QString out = TestEnvironment::freshDir(QStringLiteral("out")) + QStringLiteral("t.") +
+                        Manuscript::extensionOf(format);
+    QString error;
+    EXPECT_TRUE(writer->finish(out, &error)) << error.toStdString();
+    return out;
+}
+
+// The XML of the part of a compiled file that holds the page.
+QByteArray pageXml(Format format, const QString& path) {
+    switch (format) {
+    case Format::Docx:
+        return member(readZip(path), QStringLiteral("word/document.xml"));
+    case Format::Odt:
+        return member(readZip(path), QStringLiteral("content.xml"));
+    case Format::Epub:
+        return member(readZip(path), QStringLiteral("OEBPS/chapter0001.xhtml"));
+    default:
+        return TestFiles::readBytes(path).replace("<!DOCTYPE html>", "");
+    }
+}
+
+struct TableShape {
+    QList<QStringList> rows; // the text of each cell, row by row
+    QStringList spans;       // the span attributes of each cell that has one, as name=value
+    QString textAround;      // the text outside the table
+};
+
+// The tables of an XML document read element by element: rows named `rowName`, cells named
+// `cellName` (local names); attributes whose names contain "span" or "Merge" are collected.
+TableShape readTables(const QByteArray& xml, const QString& rowName, const QString& cellName) {
+    TableShape shape;
+    QXmlStreamReader reader(xml);
+    int cellDepth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (reader.name() == rowName)
+                shape.rows.append(QStringList());
+            if (reader.name() == cellName && !shape.rows.isEmpty()) {
+                shape.rows.last().append(QString());
+                ++cellDepth;
+            }
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                if (attribute.name().contains(u"span", Qt::CaseInsensitive))
+                    shape.spans << attribute.name().toString() + u'=' + attribute.value();
+            if (reader.name() == u"gridSpan" || reader.name() == u"vMerge")
+                shape.spans << reader.name().toString() + u'=' +
+                                   reader.attributes().value(QStringLiteral("w:val"));
+        } else if (reader.isEndElement() && reader.name() == cellName) {
+            --cellDepth;
+            shape.rows.last().last() = shape.rows.last().last().trimmed();
+        } else if (reader.isCharacters()) {
+            if (cellDepth > 0)
+                shape.rows.last().last() += reader.text();
+            else
+                shape.textAround += reader.text();
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return shape;
+}
+
+struct TableCase {
+    const char* name;
+    Format format;
+    const char* rowName;
+    const char* cellName;
+    QList<QStringList> rows;
+    QStringList spans;
+};
+
+class ManuscriptTables : public testing::TestWithParam<TableCase> {};
+
+const QList<QStringList> kMergedRows = {
+    {QStringLiteral("A1"), QStringLiteral("C1")},
+    {QStringLiteral("A2"), QStringLiteral("B2 äöü"), QStringLiteral("C2")},
+    {QStringLiteral("A3"), QStringLiteral("B3")}};
+const QStringList kHtmlSpans = {QStringLiteral("colspan=2"), QStringLiteral("rowspan=2")};
+
+} // namespace
+
+// Tables stay tables: their rows and cells, with merged cells spanning, between the
+// paragraphs around them.
+TEST_P(ManuscriptTables, KeepRowsCellsAndSpans) {
+    const TableCase& c = GetParam();
+    const TableShape shape = readTables(pageXml(c.format, writeTablePage(c.format)),
+                                        QLatin1String(c.rowName), QLatin1String(c.cellName));
+    EXPECT_EQ(shape.rows, c.rows);
+    EXPECT_EQ(shape.spans, c.spans);
+    EXPECT_TRUE(shape.textAround.contains(QStringLiteral("Before the table")));
+    EXPECT_TRUE(shape.textAround.contains(QStringLiteral("After the table")));
+    EXPECT_FALSE(shape.textAround.contains(QStringLiteral("A1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manuscript, ManuscriptTables,
+    testing::Values(
+        TableCase{"html", Format::Html, "tr", "td", kMergedRows, kHtmlSpans},
+        TableCase{"epub", Format::Epub, "tr", "td", kMergedRows, kHtmlSpans},
+        TableCase{
+            "odt",
+            Format::Odt,
+            "table-row",
+            "table-cell",
+            kMergedRows,
+            {QStringLiteral("number-columns-spanned=2"), QStringLiteral("number-rows-spanned=2")}},
+        // Word marks the cells a merged cell covers below it, so they are cells of their own.
+        TableCase{
+            "docx",
+            Format::Docx,
+            "tr",
+            "tc",
+            {kMergedRows.at(0), kMergedRows.at(1), kMergedRows.at(2) + QStringList{QString()}},
+            {QStringLiteral("gridSpan=2"), QStringLiteral("vMerge=restart"),
+             QStringLiteral("vMerge=")}}),
+    [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });

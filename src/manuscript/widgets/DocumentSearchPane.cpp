@@ -7,35 +7,109 @@
 #include "platform/Prompter.h"
 #include "shell/widgets/WindowContext.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 namespace {
 
 // Where a result item leads: its node, line (0 for the title), column and length.
-enum ResultRole { NodeIdRole = Qt::UserRole + 1, LineRole, ColumnRole, LengthRole };
+enum ResultRole {
+    NodeIdRole = Qt::UserRole + 1,
+    LineRole,
+    ColumnRole,
+    LengthRole,
+    // Where the match stands in the shown context (column 1): start and length.
+    ContextStartRole,
+    ContextLengthRole
+};
 
 constexpr int kContextChars = 40;
 
-// The match in the middle of at most kContextChars characters on either side.
-QString contextOf(const DocumentSearch::Match& match) {
+struct Context {
+    QString text;
+    int matchStart = 0;
+};
+
+// Tabs and other spaces become plain spaces, one for one, so the match keeps its place.
+QString withPlainSpaces(QString text) {
+    for (QChar& c : text)
+        if (c.isSpace())
+            c = u' ';
+    return text;
+}
+
+// The match in the middle of at most kContextChars characters on either side, with where the
+// match stands in it: two matches on one line each show their own.
+Context contextOf(const DocumentSearch::Match& match) {
     const QString& line = match.lineText;
     const int from = std::max(0, match.column - kContextChars);
     const int to = std::min(int(line.size()), match.column + match.length + kContextChars);
-    QString text = line.mid(from, to - from).simplified();
-    if (from > 0)
-        text.prepend(QStringLiteral("…"));
+    Context context{withPlainSpaces(line.mid(from, to - from)), match.column - from};
+    if (from > 0) {
+        context.text.prepend(QStringLiteral("…"));
+        ++context.matchStart;
+    }
     if (to < line.size())
-        text.append(QStringLiteral("…"));
-    return text;
+        context.text.append(QStringLiteral("…"));
+    return context;
 }
+
+// Paints a result's context with its match in bold on a marked background.
+class MatchDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QVariant start = index.data(ContextStartRole);
+        if (!start.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget)
+                               .adjusted(margin, 0, -margin, 0);
+        const bool selected = item.state & QStyle::State_Selected;
+        QTextCharFormat marked;
+        marked.setFontWeight(QFont::Bold);
+        if (!selected)
+            marked.setBackground(QColor(255, 230, 120));
+        QTextLayout layout(text, item.font);
+        layout.setFormats({QTextLayout::FormatRange{
+            start.toInt(), index.data(ContextLengthRole).toInt(), marked}});
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+
+        painter->save();
+        painter->setClipRect(area);
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const qreal top = area.top() + (area.height() - line.height()) / 2;
+        layout.draw(painter, QPointF(area.left(), top));
+        painter->restore();
+    }
+};
 
 QCheckBox* addOption(QGridLayout* grid, const QString& caption, int row, int column,
                      const char* name) {
@@ -81,6 +155,7 @@ DocumentSearchPane::DocumentSearchPane(DocumentSession& session, NodePages& page
     m_results->setHeaderLabels({tr("Node / Line"), tr("Text")});
     m_results->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_results->setUniformRowHeights(true);
+    m_results->setItemDelegateForColumn(1, new MatchDelegate(m_results));
     grid->addWidget(m_results, 5, 0, 1, 3);
     grid->setRowStretch(5, 1);
     setWidget(body);
@@ -88,6 +163,12 @@ DocumentSearchPane::DocumentSearchPane(DocumentSession& session, NodePages& page
     connect(m_pattern, &QLineEdit::returnPressed, this, &DocumentSearchPane::runSearch);
     connect(searchButton, &QPushButton::clicked, this, &DocumentSearchPane::runSearch);
     connect(replaceButton, &QPushButton::clicked, this, &DocumentSearchPane::replaceAll);
+    // Going through the results (a click, the arrow keys) shows each match in its page; Enter
+    // or a double click also moves into the page.
+    connect(m_results, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!m_listing)
+            showResult(item);
+    });
     connect(m_results, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { openResult(item); });
 }
@@ -129,7 +210,28 @@ bool DocumentSearchPane::runSearch() {
     return true;
 }
 
+std::pair<int, int> DocumentSearchPane::markedMatch(const QTreeWidgetItem* item) {
+    const QVariant start = item->data(1, ContextStartRole);
+    if (!start.isValid())
+        return {-1, 0};
+    return {start.toInt(), item->data(1, ContextLengthRole).toInt()};
+}
+
+QString DocumentSearchPane::matchCount(int count) {
+    return count == 1 ? tr("%n match", nullptr, count) : tr("%n matches", nullptr, count);
+}
+
+QString DocumentSearchPane::nodeCount(int count) {
+    return count == 1 ? tr("%n node", nullptr, count) : tr("%n nodes", nullptr, count);
+}
+
+QString DocumentSearchPane::pageCount(int count) {
+    return count == 1 ? tr("%n page", nullptr, count) : tr("%n pages", nullptr, count);
+}
+
 void DocumentSearchPane::listResults(const QList<DocumentSearch::Match>& matches) {
+    // Filling the list moves no page: only the person's choice does.
+    const QScopedValueRollback listing(m_listing, true);
     m_results->clear();
     QTreeWidgetItem* nodeItem = nullptr;
     int nodes = 0;
@@ -142,46 +244,53 @@ void DocumentSearchPane::listResults(const QList<DocumentSearch::Match>& matches
             nodeItem->setExpanded(true);
             ++nodes;
         }
-        const QString where =
-            match.line == 0 ? QStringLiteral("title") : tr("line %1").arg(match.line);
-        auto* item = new QTreeWidgetItem(nodeItem, {where, contextOf(match)});
+        const QString where = match.line == 0 ? tr("title") : tr("line %1").arg(match.line);
+        const Context context = contextOf(match);
+        auto* item = new QTreeWidgetItem(nodeItem, {where, context.text});
         item->setData(0, NodeIdRole, match.nodeId);
         item->setData(0, LineRole, match.line);
         item->setData(0, ColumnRole, match.column);
         item->setData(0, LengthRole, match.length);
+        item->setData(1, ContextStartRole, context.matchStart);
+        item->setData(1, ContextLengthRole, match.length);
         item->setToolTip(1, match.lineText.left(500));
     }
     for (int i = 0; i < m_results->topLevelItemCount(); ++i) {
         QTreeWidgetItem* top = m_results->topLevelItem(i);
-        top->setText(1, tr("%1 matches").arg(top->childCount()));
+        top->setText(1, matchCount(top->childCount()));
     }
-    m_summary->setText(tr("%1 matches in %2 nodes").arg(matches.size()).arg(nodes));
+    m_summary->setText(tr("%1 in %2").arg(matchCount(int(matches.size())), nodeCount(nodes)));
 }
 
 QString DocumentSearchPane::summary() const {
     return m_summary->text();
 }
 
-void DocumentSearchPane::openResult(const QTreeWidgetItem* item) {
+bool DocumentSearchPane::showResult(const QTreeWidgetItem* item) {
     if (!item || !m_pages.SelectNodeById(item->data(0, NodeIdRole).toInt()))
-        return;
+        return false;
     const int line = item->data(0, LineRole).toInt();
     RichEditor* editor = m_editor.editor();
     if (line == 0 || !editor)
-        return;
+        return true;
     const int column = item->data(0, ColumnRole).toInt();
     const int length = item->data(0, LengthRole).toInt();
     QTextDocument& page = m_session.textPage();
     const int start = DocumentSearch::pagePosition(page, line, column);
     const int end = DocumentSearch::pagePosition(page, line, column + length);
     if (start < 0 || end < start)
-        return; // the page changed since the search
+        return true; // the page changed since the search
     QTextCursor cursor(&page);
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     editor->setTextCursor(cursor);
     editor->ensureCursorVisible();
-    m_editor.focusEditor();
+    return true;
+}
+
+void DocumentSearchPane::openResult(const QTreeWidgetItem* item) {
+    if (showResult(item))
+        m_editor.focusEditor();
 }
 
 void DocumentSearchPane::replaceAll() {
@@ -199,10 +308,9 @@ void DocumentSearchPane::replaceAll() {
         m_prompter.information(tr("There is nothing to replace."));
         return;
     }
-    QString question = tr("Replace %1 matches in %2 pages with \"%3\"?")
-                           .arg(count)
-                           .arg(pages.size())
-                           .arg(m_replacement->text());
+    QString question =
+        tr("Replace %1 in %2 with \"%3\"?")
+            .arg(matchCount(count), pageCount(int(pages.size())), m_replacement->text());
     if (m_beforeReplace)
         question += tr("\nEach page changed keeps a snapshot of how it was.");
     if (!m_prompter.confirm(question))

@@ -34,7 +34,10 @@ public:
     bool runSearch();
     // Counts the matches, asks, and replaces them in every page.
     void replaceAll();
-    // Opens the node of the result and selects the match (a title match selects the node).
+    // Opens the node of the result and selects the match (a title match selects the node); the
+    // focus stays where it is. False when the node cannot be opened.
+    bool showResult(const QTreeWidgetItem* item);
+    // Shows the result and moves the focus into the page.
     void openResult(const QTreeWidgetItem* item);
     void setBeforeReplace(BeforeReplace beforeReplace) {
         m_beforeReplace = std::move(beforeReplace);
@@ -48,6 +51,14 @@ public:
     QCheckBox* regularExpressionBox() const { return m_regex; }
     QCheckBox* branchBox() const { return m_branchOnly; }
     QString summary() const;
+
+    // Where a result's match stands in its shown context: (start, length); (-1, 0) for a node.
+    static std::pair<int, int> markedMatch(const QTreeWidgetItem* item);
+
+    // "1 match", "2 matches" and the like.
+    static QString matchCount(int count);
+    static QString nodeCount(int count);
+    static QString pageCount(int count);
 
 private:
     DocumentSearch::Options currentOptions() const;
@@ -68,4 +79,5 @@ private:
     QCheckBox* m_branchOnly = nullptr;
     QLabel* m_summary = nullptr;
     QTreeWidget* m_results = nullptr;
+    bool m_listing = false;
 };

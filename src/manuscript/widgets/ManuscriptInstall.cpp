@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -32,6 +34,7 @@
 namespace {
 
 constexpr int kStatusMessageMs = 10000;
+constexpr int kTypingPauseMs = 600;
 
 void showStatus(TfrmBrindle& window, const QString& text) {
     window.shell().statusBar().bar().showMessage(text, kStatusMessageMs);
@@ -175,27 +178,14 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
     if (QTreeView* tree = window.tvBrowser())
         tree->viewport()->installEventFilter(new WordCountToolTips(*tree, session, index));
 
-    // The node's words in the status bar, counted when a node is shown (one page). The document's
-    // words read every page, so they are counted when the document is opened or saved, which read
-    // or write every page anyway; that count also notes today's total in the writing history.
+    // The node's and the document's words in the status bar. The document's total is the
+    // index's sum of stored pages plus the page in the editor, so keeping it fresh reads at most
+    // the page just left. Opening or saving the document, which reads or writes every page
+    // anyway, checks every page and notes today's total in the writing history.
     auto* label = new QLabel(&window);
     label->setObjectName(QStringLiteral("lblWordCounts"));
     window.shell().statusBar().bar().addPermanentWidget(label);
-    struct DocumentCount {
-        int words = 0;
-        QString workDir; // the workspace the count belongs to: a new or opened document has its own
-    };
-    auto count = std::make_shared<DocumentCount>();
-    const auto countDocument = [&session, &index, count] {
-        count->words = WordCounts::documentWords(session, index);
-        count->workDir = session.workDir();
-        WritingHistory history = WritingHistory::load(session);
-        history.record(QDate::currentDate(), count->words);
-        history.save(session);
-    };
-    const auto showCounts = [&session, &index, label, count, countDocument] {
-        if (count->workDir != session.workDir())
-            countDocument();
+    const auto showCounts = [&session, &index, label] {
         const int node = session.currentNodeId();
         const WritingHistory history = WritingHistory::load(session);
         QString text =
@@ -204,20 +194,38 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
                                                              : WordCounts::nodeWords(index, node));
         if (const int target = history.target(node))
             text += QStringLiteral("/%1").arg(target);
-        text += QCoreApplication::translate("ManuscriptInstall", " (document %1").arg(count->words);
+        text += QCoreApplication::translate("ManuscriptInstall", " (document %1")
+                    .arg(WordCounts::documentWords(index));
         if (const int target = history.target(WritingHistory::kDocument))
             text += QStringLiteral("/%1").arg(target);
         label->setText(text + u')');
     };
-    QObject::connect(&pages, &NodePages::nodeSwitched, label, showCounts);
-    // A save writes every page anyway: count them again then.
-    QObject::connect(&session, &DocumentSession::modifiedChanged, label,
-                     [&session, countDocument, showCounts](bool modified) {
-                         if (modified || session.workDir().isEmpty())
-                             return;
-                         countDocument();
+    auto recordedWorkDir = std::make_shared<QString>();
+    const auto recordToday = [&session, &index, recordedWorkDir] {
+        *recordedWorkDir = session.workDir();
+        WritingHistory history = WritingHistory::load(session);
+        history.record(QDate::currentDate(), index.recountDocumentWords());
+        history.save(session);
+    };
+    QObject::connect(&pages, &NodePages::nodeSwitched, label,
+                     [&session, recordedWorkDir, recordToday, showCounts] {
+                         if (*recordedWorkDir != session.workDir()) // a document just opened
+                             recordToday();
                          showCounts();
                      });
+    QObject::connect(&session, &DocumentSession::modifiedChanged, label,
+                     [&session, recordToday, showCounts](bool modified) {
+                         if (!modified && !session.workDir().isEmpty())
+                             recordToday(); // saved
+                         showCounts();
+                     });
+    // Typing counts again the page in the editor only, once the writer pauses.
+    auto* typingPause = new QTimer(label);
+    typingPause->setSingleShot(true);
+    typingPause->setInterval(kTypingPauseMs);
+    QObject::connect(typingPause, &QTimer::timeout, label, showCounts);
+    QObject::connect(&session.textPage(), &QTextDocument::contentsChanged, typingPause,
+                     qOverload<>(&QTimer::start));
 
     context.commands.setHandler(
         QStringLiteral("ToolsWritingProgress"), [&session, &index, &editor] {

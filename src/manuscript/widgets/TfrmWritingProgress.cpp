@@ -95,7 +95,7 @@ TfrmWritingProgress::TfrmWritingProgress(DocumentSession& session, PageTextIndex
     : QDialog(parent), m_session(session), m_nodeId(session.currentNodeId()) {
     setObjectName(QStringLiteral("TfrmWritingProgress"));
     setWindowTitle(tr("Writing Progress"));
-    m_documentWords = WordCounts::documentWords(session, index);
+    m_documentWords = WordCounts::documentWords(index);
     const bool hasNode = m_nodeId != DocumentSession::kNoCurrentNode;
     m_nodeWords = hasNode ? WordCounts::nodeWords(index, m_nodeId) : 0;
     // Opening the progress counts today's words too.

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,7 +85,10 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
     form->addRow(tr("Compile:"), m_rbWhole);
     form->addRow(QString(), m_rbBranch);
     form->addRow(tr("&Format:"), m_cboFormat);
-    form->addRow(tr("&File:"), fileRow);
+    // A row holding a layout gets no buddy of its own: the label names the file box.
+    auto* fileLabel = new QLabel(tr("&File:"), this);
+    fileLabel->setBuddy(m_edFile);
+    form->addRow(fileLabel, fileRow);
     form->addRow(QString(), m_chkHeadings);
     form->addRow(tr("Between &nodes:"), m_cboBreak);
     form->addRow(QString(), m_chkTitlePage);

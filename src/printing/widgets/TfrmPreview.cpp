@@ -3,6 +3,9 @@
 #include "PagePrinting.h"
 
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +15,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -53,6 +59,33 @@ UpDownBox* upDown(QSpinBox* box) {
     return static_cast<UpDownBox*>(box);
 }
 
+// The pages of the preview's scene in reading order: top to bottom, left to right.
+QList<QGraphicsItem*> pageItems(QGraphicsScene* scene) {
+    QList<QGraphicsItem*> pages;
+    if (!scene)
+        return pages;
+    for (QGraphicsItem* item : scene->items())
+        if (!item->parentItem())
+            pages << item;
+    std::sort(pages.begin(), pages.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        const QPoint pa = a->pos().toPoint();
+        const QPoint pb = b->pos().toPoint();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return pages;
+}
+
+// The place of each distinct coordinate in ascending order: the column of an x, the row of a y.
+std::map<int, int> placesOf(const QList<int>& coordinates) {
+    std::map<int, int> places;
+    for (const int value : coordinates)
+        places.emplace(value, 0);
+    int place = 0;
+    for (auto& entry : places)
+        entry.second = place++;
+    return places;
+}
+
 } // namespace
 
 TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* parent)
@@ -67,6 +100,8 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
     m_pd->setObjectName(QStringLiteral("pd"));
     connect(m_pd, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* target) { PagePrinting::printText(m_page, *target); });
+    // The preview control lays its pages out anew when it makes them or changes its view.
+    connect(m_pd, &QPrintPreviewWidget::previewChanged, this, &TfrmPreview::spacePages);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("pnlBottom"));
@@ -167,12 +202,56 @@ void TfrmPreview::applyZoom(int value) {
 
 void TfrmPreview::applyVerticalSpacing(int value) {
     m_verticalSpacing = value;
+    spacePages();
     showTakenValues();
 }
 
 void TfrmPreview::applyHorizontalSpacing(int value) {
     m_horizontalSpacing = value;
+    spacePages();
     showTakenValues();
+}
+
+QGraphicsScene* TfrmPreview::pageScene() const {
+    const auto* view = m_pd->findChild<QGraphicsView*>();
+    return view ? view->scene() : nullptr;
+}
+
+QList<QPointF> TfrmPreview::pagePositions() const {
+    QList<QPointF> positions;
+    for (const QGraphicsItem* page : pageItems(pageScene()))
+        positions << page->pos();
+    return positions;
+}
+
+// Puts the pages of the preview the chosen spaces apart. The preview control keeps the
+// columns and rows of its view mode; each page keeps its column and row, and the gaps between
+// them become the page's own border plus the spacing.
+void TfrmPreview::spacePages() {
+    QGraphicsScene* scene = pageScene();
+    const QList<QGraphicsItem*> pages = pageItems(scene);
+    if (m_spacingPages || pages.isEmpty())
+        return;
+    m_spacingPages = true;
+    QList<int> xs;
+    QList<int> ys;
+    for (const QGraphicsItem* page : pages) {
+        xs << qRound(page->pos().x());
+        ys << qRound(page->pos().y());
+    }
+    const std::map<int, int> columns = placesOf(xs);
+    const std::map<int, int> rows = placesOf(ys);
+    const QSizeF pageSize = pages.first()->boundingRect().size();
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        pages.at(i)->setPos(columns.at(xs.at(i)) * (pageSize.width() + m_horizontalSpacing),
+                            rows.at(ys.at(i)) * (pageSize.height() + m_verticalSpacing));
+    scene->setSceneRect(scene->itemsBoundingRect());
+    // The fitted zooms follow the new size of the whole.
+    if (m_pd->zoomMode() == QPrintPreviewWidget::FitInView)
+        m_pd->fitInView();
+    else if (m_pd->zoomMode() == QPrintPreviewWidget::FitToWidth)
+        m_pd->fitToWidth();
+    m_spacingPages = false;
 }
 
 // Sizes the pages for the scale mode.
@@ -208,6 +287,7 @@ void TfrmPreview::showPages() {
         m_pd->fitInView();
         break;
     }
+    spacePages();
 }
 
 void TfrmPreview::showTakenValues() {

@@ -2,9 +2,13 @@
 
 #include <QDialog>
 
+#include <QList>
+#include <QPointF>
+
 #include <functional>
 
 class QComboBox;
+class QGraphicsScene;
 class QPrintDialog;
 class QPrinter;
 class QPrintPreviewWidget;
@@ -38,6 +42,8 @@ public:
     ScaleMode scaleMode() const { return m_scaleMode; }
     int pageCount() const;
     QPrintPreviewWidget* previewControl() const { return m_pd; }
+    // Where the pages lie in the preview, in page order (scene units of the preview).
+    QList<QPointF> pagePositions() const;
 
     // Sets the print dialog of "&Print" to print all pages, with page numbers from 1 to the
     // number of preview pages when there are any.
@@ -58,6 +64,8 @@ private:
     void applyHorizontalSpacing(int value);
     void showPages();
     void showTakenValues();
+    void spacePages();
+    QGraphicsScene* pageScene() const;
 
     const QTextDocument& m_page;
     QPrinter& m_printer;
@@ -73,6 +81,7 @@ private:
     int m_verticalSpacing = 8;
     int m_horizontalSpacing = 8;
     ScaleMode m_scaleMode = PageWidth;
+    bool m_spacingPages = false; // spacePages is at work
     std::function<void()> m_setup;
     std::function<bool(QPrintDialog&)> m_runPrintDialog;
 };

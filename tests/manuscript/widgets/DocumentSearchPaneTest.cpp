@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextCursor>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -92,6 +93,102 @@ TEST(DocumentSearchPane, ListsResultsByNodeAndOpensTheChosenMatch) {
 
     w.pane->openResult(w.pane->results()->topLevelItem(0)->child(0));
     EXPECT_EQ(w.session.currentNodeId(), 1) << "a title match opens its node";
+}
+
+TEST(DocumentSearchPane, TwoMatchesOnOneLineEachShowAndSelectTheirOwn) {
+    SearchWindow w;
+    w.pane->patternBox()->setText(QStringLiteral("jon"));
+    ASSERT_TRUE(w.pane->runSearch());
+    const QTreeWidgetItem* scene = w.pane->results()->topLevelItem(1);
+    ASSERT_EQ(scene->childCount(), 2);
+    // The context is the same line; each result marks its own match in it.
+    const QTreeWidgetItem* first = scene->child(0);
+    const QTreeWidgetItem* second = scene->child(1);
+    const auto [firstStart, firstLength] = DocumentSearchPane::markedMatch(first);
+    const auto [secondStart, secondLength] = DocumentSearchPane::markedMatch(second);
+    EXPECT_EQ(first->text(1).mid(firstStart, firstLength), QStringLiteral("Jon"));
+    EXPECT_EQ(second->text(1).mid(secondStart, secondLength), QStringLiteral("Jon"));
+    EXPECT_EQ(first->text(1).left(firstStart), QStringLiteral("Then "));
+    EXPECT_EQ(second->text(1).left(secondStart), QStringLiteral("Then Jon and "));
+    EXPECT_EQ(DocumentSearchPane::markedMatch(scene).first, -1) << "a node row marks nothing";
+
+    w.pane->openResult(first);
+    EXPECT_EQ(w.fake.pageEditor()->textCursor().selectionStart(), 17);
+    w.pane->openResult(second);
+    EXPECT_EQ(w.fake.pageEditor()->textCursor().selectionStart(), 25);
+    EXPECT_EQ(w.fake.pageEditor()->textCursor().selectedText(), QStringLiteral("Jon"));
+}
+
+TEST(DocumentSearchPane, AMatchInALongLineIsShownInTheMiddleOfItsContext) {
+    SearchWindow w;
+    // 60 letters, a tab, "b ", the match, 60 letters.
+    w.writePage(2, "{\\rtf1\\ansi " + QByteArray(60, 'a') + "\\tab b Mara " + QByteArray(60, 'c') +
+                       "}");
+    w.pane->patternBox()->setText(QStringLiteral("mara"));
+    ASSERT_TRUE(w.pane->runSearch());
+    const QTreeWidgetItem* result = w.pane->results()->topLevelItem(0)->child(0);
+    const auto [start, length] = DocumentSearchPane::markedMatch(result);
+    const QString context = result->text(1);
+    EXPECT_EQ(context.mid(start, length), QStringLiteral("Mara"));
+    EXPECT_TRUE(context.startsWith(QStringLiteral("…"))) << context.toStdString();
+    EXPECT_TRUE(context.endsWith(QStringLiteral("…"))) << context.toStdString();
+    EXPECT_EQ(context.mid(start - 3, 3), QStringLiteral(" b ")) << "a tab shows as one space";
+}
+
+TEST(DocumentSearchPane, CountsAreWordedForOneAndForMany) {
+    SearchWindow w;
+    const struct {
+        const char* pattern;
+        const char* summary;
+        const char* firstNode;
+    } cases[] = {
+        {"sister", "1 match in 1 node", "1 match"},
+        {"jon", "4 matches in 2 nodes", "2 matches"},
+        {"line", "1 match in 1 node", "1 match"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        w.pane->patternBox()->setText(QString::fromUtf8(c.pattern));
+        ASSERT_TRUE(w.pane->runSearch());
+        EXPECT_EQ(w.pane->summary(), QString::fromUtf8(c.summary));
+        EXPECT_EQ(w.pane->results()->topLevelItem(0)->text(1), QString::fromUtf8(c.firstNode));
+    }
+    w.pane->patternBox()->setText(QStringLiteral("sister"));
+    w.pane->replacementBox()->setText(QStringLiteral("brother"));
+    w.fake.prompter.expectConfirm(QStringLiteral("Replace 1 match in 1 page with \"brother\"?"),
+                                  false);
+    w.pane->replaceAll();
+    EXPECT_TRUE(w.fake.prompter.done());
+}
+
+TEST(DocumentSearchPane, GoingThroughTheResultsShowsEachMatchWithoutLeavingTheList) {
+    SearchWindow w;
+    w.pane->patternBox()->setText(QStringLiteral("jon"));
+    ASSERT_TRUE(w.pane->runSearch());
+    EXPECT_EQ(w.session.currentNodeId(), 0) << "listing the results opens nothing";
+    QTreeWidget* results = w.pane->results();
+
+    // A click makes a result the current one.
+    results->setCurrentItem(results->topLevelItem(1)->child(0));
+    EXPECT_EQ(w.session.currentNodeId(), 2);
+    EXPECT_EQ(w.fake.pageEditor()->textCursor().selectionStart(), 17);
+    EXPECT_EQ(w.fake.editor.focusRequests, 0) << "the focus stays in the list";
+
+    // The arrow keys go on through the list, and the page follows.
+    QTest::keyClick(results, Qt::Key_Down);
+    EXPECT_EQ(w.fake.pageEditor()->textCursor().selectionStart(), 25);
+    EXPECT_EQ(w.fake.pageEditor()->textCursor().selectedText(), QStringLiteral("Jon"));
+    QTest::keyClick(results, Qt::Key_Up);
+    QTest::keyClick(results, Qt::Key_Up);
+    EXPECT_EQ(results->currentItem(), results->topLevelItem(1));
+    QTest::keyClick(results, Qt::Key_Up);
+    EXPECT_EQ(w.session.currentNodeId(), 1) << "the first node's page match";
+    EXPECT_EQ(w.fake.pageEditor()->textCursor().selectedText(), QStringLiteral("Jon"));
+    EXPECT_EQ(w.fake.editor.focusRequests, 0);
+
+    // Enter moves into the page.
+    QTest::keyClick(results, Qt::Key_Return);
+    EXPECT_EQ(w.fake.editor.focusRequests, 1);
 }
 
 TEST(DocumentSearchPane, ReplaceAllAsksWithTheCountFirst) {

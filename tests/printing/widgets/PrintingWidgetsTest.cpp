@@ -1,5 +1,6 @@
 #include "printing/widgets/PagePrinting.h"
 #include "printing/widgets/PrintingInstall.h"
+#include "printing/widgets/TfrmCompile.h"
 #include "printing/widgets/TfrmPreview.h"
 
 #include "document/NodeTreeModel.h"
@@ -9,13 +10,19 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -261,4 +268,68 @@ TEST_F(PreviewTest, PrintOffersThePageRangeButPrintsTheWholeText) {
     EXPECT_EQ(pages.size(), preview->pageCount());
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages.first().contains(QStringLiteral("Paragraph number 1 of")));
+}
+
+// The spaces between pages take effect: a step of "Vert:" moves every later row of pages, a
+// step of "Horz:" every later column.
+TEST_F(PreviewTest, SpacingBoxesMoveThePagesApart) {
+    fillText(document, 400);
+    preview->previewControl()->updatePreview();
+    ASSERT_GE(preview->pageCount(), 4);
+    auto spansOf = [&] {
+        const QList<QPointF> positions = preview->pagePositions();
+        EXPECT_GE(positions.size(), 3);
+        return positions.size() >= 3 ? std::pair{positions.at(1).y() - positions.at(0).y(),
+                                                 positions.at(2).x() - positions.at(1).x()}
+                                     : std::pair{0.0, 0.0};
+    };
+    // One column: the second page lies below the first.
+    const qreal rowStep = spansOf().first;
+    EXPECT_GT(rowStep, 0);
+    QTest::keyClick(child<QSpinBox>("udVertSpacing"), Qt::Key_PageUp);
+    EXPECT_EQ(preview->verticalSpacing(), 18);
+    EXPECT_DOUBLE_EQ(spansOf().first, rowStep + 10);
+    QTest::keyClick(child<QSpinBox>("udVertSpacing"), Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(spansOf().first, rowStep + 9);
+
+    // Facing pages: the first page alone, then the second and third side by side.
+    QTest::keyClick(child<QSpinBox>("udCols"), Qt::Key_Up);
+    auto* mode = child<QComboBox>("cbScaleMode");
+    mode->setCurrentIndex(TfrmPreview::UseColsRows);
+    Q_EMIT mode->activated(TfrmPreview::UseColsRows);
+    ASSERT_EQ(preview->previewControl()->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    const qreal columnStep = spansOf().second;
+    EXPECT_GT(columnStep, 0);
+    QTest::keyClick(child<QSpinBox>("udHorzSpacing"), Qt::Key_PageUp);
+    EXPECT_DOUBLE_EQ(spansOf().second, columnStep + 10);
+    EXPECT_EQ(preview->previewControl()->zoomMode(), QPrintPreviewWidget::FitInView);
+}
+
+// The compile dialog: every label with a mnemonic leads to its box, a new format gives the file
+// its extension, and the choices taken with "Compile" are there the next time.
+TEST(CompileDialog, RemembersItsChoicesAndItsLabelsLeadToTheirBoxes) {
+    ScriptedPrompter prompter;
+    const QString document = TestEnvironment::freshDir() + QStringLiteral("tale.bnl");
+    {
+        TfrmCompile dialog(prompter, QStringLiteral("Chapter One"), document);
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text().contains(u'&')) {
+                EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+            }
+        dialog.findChild<QComboBox*>(QStringLiteral("cboFormat"))->setCurrentIndex(1);
+        EXPECT_EQ(dialog.format(), Manuscript::Format::Docx);
+        EXPECT_EQ(QFileInfo(dialog.outputPath()).fileName(), QStringLiteral("tale.docx"));
+        dialog.findChild<QComboBox*>(QStringLiteral("cboBreak"))->setCurrentIndex(1);
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkHeadings"))->setChecked(false);
+        dialog.findChild<QRadioButton*>(QStringLiteral("rbBranch"))->setChecked(true);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    TfrmCompile again(prompter, QStringLiteral("Chapter One"), document);
+    EXPECT_EQ(again.format(), Manuscript::Format::Docx);
+    EXPECT_TRUE(again.branch());
+    EXPECT_FALSE(again.options().headings);
+    EXPECT_EQ(again.options().nodeBreak, Manuscript::NodeBreak::Scene);
+    EXPECT_EQ(again.outputPath(),
+              QFileInfo(document).absoluteDir().filePath(QStringLiteral("tale.docx")));
 }
