@@ -40,7 +40,9 @@ void connectPages(TfrmBrindle& window, DocumentSession& session, NodePages& page
                      });
     QObject::connect(&pages, &NodePages::selectNodeRequested, tree,
                      [tree, &session](QStandardItem* node) {
-                         tree->setCurrentIndex(session.tree().indexFromItem(node));
+                         const QModelIndex index = session.tree().indexFromItem(node);
+                         tree->setCurrentIndex(index);
+                         tree->scrollTo(index); // opens the branches above the node too
                      });
     QObject::connect(&pages, &NodePages::pageBackgroundChanged, &window,
                      [&window](const QColor& color) { showPageBackground(window, color); });

@@ -4,6 +4,7 @@
 #include "document/Workspace.h"
 #include "manuscript/widgets/DocumentSearchPane.h"
 #include "manuscript/widgets/ManuscriptInstall.h"
+#include "shell/widgets/MainWindowParts.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextCursor>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -219,4 +221,32 @@ TEST(DocumentSearchPane, ABadPatternIsExplained) {
     w.fake.prompter.expectMessage(ScriptedPrompter::Kind::Warning, QStringLiteral("not valid"));
     EXPECT_FALSE(w.pane->runSearch());
     EXPECT_TRUE(w.fake.prompter.done());
+}
+
+TEST(DocumentSearchPane, InTheWindowAChosenResultIsShownInTheTreeWithItsBranchOpen) {
+    ScriptedPrompter prompter;
+    auto window = createMainWindow({}, &prompter);
+    window->show();
+    DocumentSession& session = window->session();
+    QStandardItem* part = session.tree().addNode(session.tree().item(0), QStringLiteral("Part"), 1);
+    session.tree().addNode(part, QStringLiteral("Scene"), 2);
+    QFile page(session.nodeFilePath(2, QStringLiteral(".rtf")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("{\\rtf1\\ansi The lantern went out.}");
+    page.close();
+    QTreeView* tree = window->tvBrowser();
+    tree->collapseAll();
+
+    auto* pane = window->findChild<DocumentSearchPane*>(QStringLiteral("dockSearchResults"));
+    ASSERT_NE(pane, nullptr);
+    pane->patternBox()->setText(QStringLiteral("lantern"));
+    ASSERT_TRUE(pane->runSearch());
+    pane->results()->setCurrentItem(pane->results()->topLevelItem(0)->child(0));
+
+    EXPECT_EQ(session.currentNodeId(), 2);
+    const QModelIndex scene = session.tree().indexFromItem(session.tree().findById(2));
+    EXPECT_EQ(tree->currentIndex(), scene);
+    EXPECT_TRUE(tree->isExpanded(scene.parent())) << "the branch holding the node is open";
+    EXPECT_TRUE(tree->isExpanded(scene.parent().parent()));
+    EXPECT_EQ(window->editor()->textCursor().selectedText(), QStringLiteral("lantern"));
 }
