@@ -92,7 +92,7 @@ std::map<int, int> placesOf(const QList<int>& coordinates) {
 TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* parent)
     : QDialog(parent), m_page(page), m_printer(printer) {
     setObjectName(QStringLiteral("frmPreview"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     setSizeGripEnabled(true);
     resize(800, 600);
     m_runPrintDialog = [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
@@ -111,35 +111,34 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("pnlBottom"));
     auto* row = new QHBoxLayout(panel);
-    m_udCols = addNumberBox(row, QStringLiteral("Columns:"), "edCols", "udCols", 1, 100, 1,
+    m_udCols = addNumberBox(row, tr("Columns:"), "edCols", "udCols", 1, 100, 1,
                             &TfrmPreview::applyColumns);
-    m_udRows = addNumberBox(row, QStringLiteral("Rows:"), "edRows", "udRows", 1, 100, 1,
-                            &TfrmPreview::applyRows);
-    m_udZoom = addNumberBox(row, QStringLiteral("Scale:"), "edScale", "udZoom", 1, 500, 100,
-                            &TfrmPreview::applyZoom);
-    m_udVertSpacing = addNumberBox(row, QStringLiteral("Vert:"), "edVert", "udVertSpacing", 0, 500,
-                                   8, &TfrmPreview::applyVerticalSpacing);
-    m_udHorzSpacing = addNumberBox(row, QStringLiteral("Horz:"), "edHorz", "udHorzSpacing", 0, 500,
-                                   8, &TfrmPreview::applyHorizontalSpacing);
+    m_udRows =
+        addNumberBox(row, tr("Rows:"), "edRows", "udRows", 1, 100, 1, &TfrmPreview::applyRows);
+    m_udZoom =
+        addNumberBox(row, tr("Scale:"), "edScale", "udZoom", 1, 500, 100, &TfrmPreview::applyZoom);
+    m_udVertSpacing = addNumberBox(row, tr("Vert:"), "edVert", "udVertSpacing", 0, 500, 8,
+                                   &TfrmPreview::applyVerticalSpacing);
+    m_udHorzSpacing = addNumberBox(row, tr("Horz:"), "edHorz", "udHorzSpacing", 0, 500, 8,
+                                   &TfrmPreview::applyHorizontalSpacing);
 
-    auto* modeLabel = new QLabel(QStringLiteral("Scale Mode:"), panel);
+    auto* modeLabel = new QLabel(tr("Scale Mode:"), panel);
     m_cbScaleMode = new QComboBox(panel);
     m_cbScaleMode->setObjectName(QStringLiteral("cbScaleMode"));
-    m_cbScaleMode->addItems({QStringLiteral("Full Page"), QStringLiteral("Page Width"),
-                             QStringLiteral("Use Scale"), QStringLiteral("Use Auto Scale"),
-                             QStringLiteral("Use Cols and Rows")});
+    m_cbScaleMode->addItems({tr("Full Page"), tr("Page Width"), tr("Use Scale"),
+                             tr("Use Auto Scale"), tr("Use Cols and Rows")});
     modeLabel->setBuddy(m_cbScaleMode);
     row->addWidget(modeLabel);
     row->addWidget(m_cbScaleMode);
     connect(m_cbScaleMode, &QComboBox::activated, this, &TfrmPreview::applyScaleMode);
 
-    auto* setup = new QPushButton(QStringLiteral("&Setup"), panel);
+    auto* setup = new QPushButton(tr("&Setup"), panel);
     setup->setObjectName(QStringLiteral("btnSetup"));
     connect(setup, &QPushButton::clicked, this, [this] {
         if (m_setup)
             m_setup(); // the pages are not laid out again afterwards
     });
-    auto* print = new QPushButton(QStringLiteral("&Print"), panel);
+    auto* print = new QPushButton(tr("&Print"), panel);
     print->setObjectName(QStringLiteral("btnPrint"));
     connect(print, &QPushButton::clicked, this, &TfrmPreview::printFromPreview);
     row->addStretch();
