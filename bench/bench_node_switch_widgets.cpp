@@ -12,9 +12,10 @@
 // Measured on the shared 2-core machine (wall time; CPU time per switch in brackets):
 //   before (the whole page laid out as it was read; load 10): 49 ms at 50 KB, 68 ms at 100 KB
 //   (18 and 27 ms), growing with the page;
-//   after (load 6): 14 ms at 50 KB, 16 ms at 100 KB (12 and 14 ms); doubling the page adds only
-//   its reading, the layout of what shows stays the same. Under load 8-10 the same switch takes
-//   46-48 ms of wall time for 14-15 ms of processor time.
+//   after (load 3-6): 14-17 ms at 50 KB, 16-21 ms at 100 KB (12-17 and 14-18 ms); doubling the
+//   page adds only its reading, the layout of what shows stays the same. Under load 8-10 the same
+//   switch takes 46-48 ms of wall time for 14-15 ms of processor time. Not yet reliably within a
+//   frame.
 #include "support/SideBySide.h"
 
 #include "document/DocumentSession.h"

@@ -8,10 +8,11 @@
 # Measured on the shared 2-core machine with farm-bench, the two programs run in turn (paired):
 #   before: 3.29 times the bare window (wall); 589 million instructions against 46.5 million
 #   (callgrind, the spelling lists' worker thread included);
-#   after: 2.9 times in processor time (0.198 s against 0.065 s), 3.5 times in wall time at load
-#   8 (noisy: 1.8 to 5.2); 243 million instructions against 46.7 million. Still short of 1.5: the
-#   menus, tool bars and printer built before the window shows (95 million instructions), the
-#   splash picture (54 million) and the first paint of the drawn tool bar pictures remain.
+#   after: 2.9 times in processor time (0.230 s against 0.080 s), 2.7 times in wall time at load
+#   3 (spread 1.8 to 5.3; this script: 295 ms against 86 ms, 3.4); 243 million instructions
+#   against 46.7 million. Still short of 1.5: the menus, tool bars and printer built before the
+#   window shows (95 million instructions), the splash picture (54 million) and the first paint
+#   of the drawn tool bar pictures remain.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${VARNEL_BUILD_DIR:-build}"
