@@ -15,6 +15,7 @@
 #include "platform/TextEncoding.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,7 +179,7 @@ public:
             ++m_summary.failures;
         else if (m_type != FileType::Other)
             ++m_summary.files;
-        m_progress.step(QStringLiteral("Exporting ") + caption);
+        m_progress.step(QCoreApplication::translate("FolderTree", "Exporting %1").arg(caption));
         if (node->rowCount() == 0)
             return;
         const QString childFolder = folder + stem + u'/';
@@ -391,7 +392,7 @@ public:
                 return;
             }
             importFile(file, folderNode, !names.isEmpty());
-            m_progress.step(QStringLiteral("Importing ") + file);
+            m_progress.step(QCoreApplication::translate("FolderTree", "Importing %1").arg(file));
         }
     }
 
@@ -528,9 +529,12 @@ bool ImportDirTree(DocumentSession& session, const ImportOptions& options, QStan
     ImportSummary result;
     const QString folder = withSlash(QDir::cleanPath(QFileInfo(options.folder).absoluteFilePath()));
     if (!QFileInfo(folder).isDir())
-        return Errors::fail(error, QStringLiteral("The folder \"%1\" does not exist.").arg(folder));
+        return Errors::fail(
+            error, QCoreApplication::translate("FolderTree", "The folder \"%1\" does not exist.")
+                       .arg(folder));
     if (!target)
-        return Errors::fail(error, QStringLiteral("There is no node to import under."));
+        return Errors::fail(
+            error, QCoreApplication::translate("FolderTree", "There is no node to import under."));
     ImportOptions scan = options;
     scan.folder = folder;
     const QHash<QString, QStringList> files = findImportFiles(scan, session.host());

@@ -4,6 +4,7 @@
 #include "platform/TextEncoding.h"
 #include "texttools/StringUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -324,10 +325,12 @@ QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, boo
     };
     QFile in(htmlPath);
     if (!in.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot open \"%1\": %2").arg(htmlPath, in.errorString()));
+        return fail(QCoreApplication::translate("HtmlToRtf", "Cannot open \"%1\": %2")
+                        .arg(htmlPath, in.errorString()));
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("Cannot read \"%1\": %2").arg(htmlPath, in.errorString()));
+        return fail(QCoreApplication::translate("HtmlToRtf", "Cannot read \"%1\": %2")
+                        .arg(htmlPath, in.errorString()));
     in.close();
 
     const QByteArray encoded = htmlToRtfBytes(TextEncoding::decode(bytes), baseFolder, images);
@@ -336,14 +339,16 @@ QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, boo
     QTemporaryFile out(QDir::tempPath() + QStringLiteral("/varnel-html2rtf-XXXXXX.rtf"));
     out.setAutoRemove(false);
     if (!out.open())
-        return fail(QStringLiteral("Cannot create an RTF file in \"%1\": %2")
-                        .arg(QDir::tempPath(), out.errorString()));
+        return fail(
+            QCoreApplication::translate("HtmlToRtf", "Cannot create an RTF file in \"%1\": %2")
+                .arg(QDir::tempPath(), out.errorString()));
     const QString path = out.fileName();
     if (out.write(encoded) != encoded.size() || !out.flush()) {
         const QString reason = out.errorString();
         out.close();
         QFile::remove(path);
-        return fail(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
+        return fail(
+            QCoreApplication::translate("HtmlToRtf", "Cannot write \"%1\": %2").arg(path, reason));
     }
     out.close();
     return path;

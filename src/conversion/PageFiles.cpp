@@ -9,6 +9,7 @@
 #include "platform/FileWrite.h"
 #include "platform/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
@@ -21,7 +22,8 @@ QByteArray readAll(const QString& path, QString* error, bool* ok) {
     QFile file(path);
     *ok = file.open(QIODevice::ReadOnly);
     if (!*ok) {
-        Errors::fail(error, QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+        Errors::fail(error, QCoreApplication::translate("PageFiles", "Cannot read \"%1\": %2")
+                                .arg(path, file.errorString()));
         return {};
     }
     return file.readAll();
@@ -53,7 +55,8 @@ QString importFilter() {
 }
 
 QString exportFilter() {
-    return QStringLiteral("Rich Text Format (*.rtf);;Plain text (*.txt);;HTML (*.htm *.html)");
+    return QCoreApplication::translate(
+        "PageFiles", "Rich Text Format (*.rtf);;Plain text (*.txt);;HTML (*.htm *.html)");
 }
 
 bool importPage(const QString& path, QTextDocument& page, QString* error) {

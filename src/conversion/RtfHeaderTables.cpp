@@ -4,6 +4,7 @@
 #include "HtmlLineWriter.h"
 #include "platform/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -214,7 +215,9 @@ private:
             const QString hex = E.mid(i + 1, 2);
             if (hex.size() != 2 || !isHexDigit(hex[0]) || !isHexDigit(hex[1]))
                 throw ConversionError(
-                    QStringLiteral("Bad character escape \\'%1 in a style name.").arg(hex));
+                    QCoreApplication::translate("RtfHeaderTables",
+                                                "Bad character escape \\'%1 in a style name.")
+                        .arg(hex));
             if (!FNameDone)
                 FName += TextEncoding::cp1252ToChar(uchar(hex.toInt(nullptr, 16)));
             return i + 3;

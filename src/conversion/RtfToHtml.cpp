@@ -5,6 +5,7 @@
 #include "RtfHeaderTables.h"
 #include "platform/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -470,7 +471,8 @@ private:
         digits += nextContent();
         digits += nextContent();
         if (!isHexDigit(digits[0]) || !isHexDigit(digits[1]))
-            throw ConversionError(QStringLiteral("Bad character escape \\'%1 in the RTF text.")
+            throw ConversionError(QCoreApplication::translate(
+                                      "RtfToHtml", "Bad character escape \\'%1 in the RTF text.")
                                       .arg(digits.trimmed()));
         return Token::hex(digits.toLower());
     }
@@ -882,7 +884,9 @@ private:
     QString colour(int index) const {
         if (FTables.colors.isEmpty() || index < 0)
             throw ConversionError(
-                QStringLiteral("Colour %1 is not in the colour table of the RTF text.").arg(index));
+                QCoreApplication::translate("RtfToHtml",
+                                            "Colour %1 is not in the colour table of the RTF text.")
+                    .arg(index));
         return FTables.colors[std::min<qsizetype>(index, FTables.colors.size() - 1)];
     }
 
@@ -1122,19 +1126,23 @@ bool ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QSt
     };
     QFile in(rtfPath);
     if (!in.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot open \"%1\": %2").arg(rtfPath, in.errorString()));
+        return fail(QCoreApplication::translate("RtfToHtml", "Cannot open \"%1\": %2")
+                        .arg(rtfPath, in.errorString()));
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("Cannot read \"%1\": %2").arg(rtfPath, in.errorString()));
+        return fail(QCoreApplication::translate("RtfToHtml", "Cannot read \"%1\": %2")
+                        .arg(rtfPath, in.errorString()));
     in.close();
 
     QFile out(htmlPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(QStringLiteral("Cannot create \"%1\": %2").arg(htmlPath, out.errorString()));
+        return fail(QCoreApplication::translate("RtfToHtml", "Cannot create \"%1\": %2")
+                        .arg(htmlPath, out.errorString()));
     const RtfToHtmlResult result = RtfTextToHtml(TextEncoding::decode(bytes), options, title);
     const QByteArray encoded = TextEncoding::encode(result.html);
     if (out.write(encoded) != encoded.size() || !out.flush())
-        return fail(QStringLiteral("Cannot write \"%1\": %2").arg(htmlPath, out.errorString()));
+        return fail(QCoreApplication::translate("RtfToHtml", "Cannot write \"%1\": %2")
+                        .arg(htmlPath, out.errorString()));
     out.close();
     if (!result.error.isEmpty())
         return fail(result.error);

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -79,11 +80,13 @@ bool writeTextFile(const QString& path, const QString& text, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Errors::fail(
-            error, QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+            error, QCoreApplication::translate("DictCompiler", "Cannot create file \"%1\". %2")
+                       .arg(path, file.errorString()));
     file.write(TextEncoding::encode(text));
     if (!file.commit())
         return Errors::fail(
-            error, QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+            error, QCoreApplication::translate("DictCompiler", "Cannot write file \"%1\". %2")
+                       .arg(path, file.errorString()));
     return true;
 }
 
@@ -93,11 +96,13 @@ bool ReadLineFile(const QString& path, QStringList* lines, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Errors::fail(
-            error, QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+            error, QCoreApplication::translate("DictCompiler", "Cannot open file \"%1\". %2")
+                       .arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Errors::fail(
-            error, QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+            error, QCoreApplication::translate("DictCompiler", "Cannot read file \"%1\". %2")
+                       .arg(path, file.errorString()));
     *lines = TextEncoding::splitLines(TextEncoding::decode(bytes));
     return true;
 }
@@ -122,7 +127,9 @@ bool HasWordList(const QString& dictPath) {
 bool CompileDictFiles(const QString& dictPath, const QString& hashPath, const QString& tablePath,
                       const DictCompileProgress& progress, QString* error) {
     if (!HasWordList(dictPath))
-        return Errors::fail(error, QStringLiteral("No word list at \"%1\".").arg(dictPath));
+        return Errors::fail(
+            error,
+            QCoreApplication::translate("DictCompiler", "No word list at \"%1\".").arg(dictPath));
     QStringList words;
     if (!ReadLineFile(dictPath, &words, error))
         return false;

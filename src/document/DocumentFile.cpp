@@ -9,6 +9,7 @@
 #include "platform/Host.h"
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,9 +25,15 @@ const QString kBookmarks = QStringLiteral("Bookmarks.ini");
 // The writing history with the word targets, and the writer's own list of character names.
 const QString kHistory = QStringLiteral("History.ini");
 const QString kNameList = QStringLiteral("Names.txt");
-const QString kFilter = QStringLiteral("Varnel Files (*.bnl)");
-const QString kSaveQuestion = QStringLiteral("Do you wish to save the current file?");
-const QString kTreeWriteError = QStringLiteral("There has been an error saving the file.");
+QString fileFilter() {
+    return QCoreApplication::translate("DocumentFile", "Varnel Files (*.bnl)");
+}
+QString saveQuestion() {
+    return QCoreApplication::translate("DocumentFile", "Do you wish to save the current file?");
+}
+QString treeWriteError() {
+    return QCoreApplication::translate("DocumentFile", "There has been an error saving the file.");
+}
 
 QString documentCaption(const QString& path) {
     return QFileInfo(path).fileName() + QStringLiteral(" - Varnel");
@@ -42,10 +49,21 @@ private:
     Host& m_host;
 };
 
+// Shows an archive operation's progress in the window's gauge, once for each percent.
+ZipDocument::Progress gaugeOf(Host& host) {
+    return [&host, shown = -1](int percent) mutable {
+        if (percent == shown)
+            return;
+        shown = percent;
+        host.setProgress(percent);
+    };
+}
+
 } // namespace
 
-const QString DocumentFile::kStaleTemporaryQuestion =
-    QStringLiteral("Overwrite Old Temporary File ?");
+QString DocumentFile::staleTemporaryQuestion() {
+    return QCoreApplication::translate("DocumentFile", "Overwrite Old Temporary File ?");
+}
 
 DocumentFile::DocumentFile(DocumentSession& session, NodePages& pages, QObject* parent)
     : QObject(parent), m_session(session), m_pages(pages) {}
@@ -181,9 +199,10 @@ bool DocumentFile::restoreMissingMembers(const QString& sourceDocument) {
         return true;
     lost.sort();
     m_session.prompter().error(
-        QStringLiteral("The document was not saved: the pages %1 have gone from the workspace "
-                       "folder and could not be taken from the document file either. Saving "
-                       "now would lose them.")
+        QCoreApplication::translate(
+            "DocumentFile", "The document was not saved: the pages %1 have gone from the workspace "
+                            "folder and could not be taken from the document file either. Saving "
+                            "now would lose them.")
             .arg(lost.join(QStringLiteral(", "))));
     return false;
 }
@@ -196,19 +215,20 @@ bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceD
     const TreeFile::PaneGeometry pane{paneRect.x(), paneRect.y(), paneRect.width(),
                                       paneRect.height()};
     if (!TreeFile::saveTreeFile(m_session.tree(), treePath, pane) || !QFileInfo::exists(treePath)) {
-        m_session.prompter().error(kTreeWriteError);
+        m_session.prompter().error(treeWriteError());
         return false;
     }
     const QStringList members = memberList();
     const QString target = saveTargetFor(path);
     const QString temporary = temporaryPathFor(target);
     removeInterruptedSaveLeftovers(temporary);
-    if (QFileInfo::exists(temporary) && m_session.prompter().confirm(kStaleTemporaryQuestion))
+    if (QFileInfo::exists(temporary) && m_session.prompter().confirm(staleTemporaryQuestion()))
         QFile::remove(temporary);
     QString error;
-    if (!ZipDocument::writeArchive(temporary, members, &error) ||
+    if (!ZipDocument::writeArchive(temporary, members, gaugeOf(m_session.host()), &error) ||
         !ZipDocument::replaceTarget(temporary, target, &error)) {
-        m_session.prompter().error(QStringLiteral("The document could not be saved to %1:\n%2")
+        m_session.prompter().error(QCoreApplication::translate(
+                                       "DocumentFile", "The document could not be saved to %1:\n%2")
                                        .arg(QDir::toNativeSeparators(path), error));
         return false;
     }
@@ -236,7 +256,8 @@ void DocumentFile::finishSave(const QString& path, int rememberedNode) {
 
 bool DocumentFile::OpenDocument(const QString& path) {
     if (!path.isEmpty() && QFileInfo(path).isDir()) {
-        reportOpenFailure(path, QStringLiteral("it is a folder, not a Varnel document"));
+        reportOpenFailure(path, QCoreApplication::translate(
+                                    "DocumentFile", "it is a folder, not a Varnel document"));
         return false;
     }
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -251,12 +272,15 @@ bool DocumentFile::OpenDocument(const QString& path) {
     bool unpackedWhole = false;
     const QString workDir = Workspace::NewDocumentWorkspace(m_session, path);
     if (workDir.isEmpty()) {
-        error = QStringLiteral("no workspace folder could be created");
+        error = QCoreApplication::translate("DocumentFile", "no workspace folder could be created");
     } else {
-        unpackedWhole = ZipDocument::extractAll(path, workDir, {}, &unpacked, &unpackError);
+        BusyScope busy(m_session.host());
+        unpackedWhole = ZipDocument::extractAll(path, workDir, &unpacked, gaugeOf(m_session.host()),
+                                                &unpackError);
         if (unpacked.written.isEmpty())
-            error =
-                unpackError.isEmpty() ? QStringLiteral("it is no Varnel document") : unpackError;
+            error = unpackError.isEmpty()
+                        ? QCoreApplication::translate("DocumentFile", "it is no Varnel document")
+                        : unpackError;
         else
             holdsTree(workDir, &error);
     }
@@ -271,8 +295,10 @@ bool DocumentFile::OpenDocument(const QString& path) {
         adoptWorkspace(workDir, QString(), QStringLiteral("Varnel"));
         forgetDocumentFile();
         m_session.prompter().warning(
-            QStringLiteral("%1 could not be read completely:\n%2\nWhat could be read is open as "
-                           "a new document; save it under a new name.")
+            QCoreApplication::translate(
+                "DocumentFile",
+                "%1 could not be read completely:\n%2\nWhat could be read is open as "
+                "a new document; save it under a new name.")
                 .arg(QDir::toNativeSeparators(path), unpackError));
         return true;
     }
@@ -290,12 +316,15 @@ bool DocumentFile::holdsTree(const QString& workDir, QString* error) {
     const bool read = TreeFile::loadTreeFile(workDir + kTreeFileName, probe, &contents, &treeError);
     if (read && contents.hadNodeData)
         return true;
-    return Errors::fail(error, read ? QStringLiteral("it holds no tree of articles") : treeError);
+    return Errors::fail(
+        error, read ? QCoreApplication::translate("DocumentFile", "it holds no tree of articles")
+                    : treeError);
 }
 
 void DocumentFile::reportOpenFailure(const QString& path, const QString& error) {
     m_session.prompter().error(
-        QStringLiteral("%1 could not be opened:\n%2").arg(QDir::toNativeSeparators(path), error));
+        QCoreApplication::translate("DocumentFile", "%1 could not be opened:\n%2")
+            .arg(QDir::toNativeSeparators(path), error));
 }
 
 void DocumentFile::adoptWorkspace(const QString& workDir, const QString& documentPath,
@@ -324,7 +353,7 @@ void DocumentFile::adoptWorkspace(const QString& workDir, const QString& documen
 }
 
 bool DocumentFile::offerToSave() {
-    switch (m_session.prompter().confirmOrCancel(kSaveQuestion)) {
+    switch (m_session.prompter().confirmOrCancel(saveQuestion())) {
     case Prompter::Answer::No:
         return true;
     case Prompter::Answer::Cancel:
@@ -356,8 +385,8 @@ bool DocumentFile::openRecentDocument(const QString& path) {
 void DocumentFile::FileOpen() {
     if (m_session.isModified() && !offerToSave())
         return;
-    const QString path =
-        m_session.prompter().openFileName(QStringLiteral("Open File"), QString(), kFilter);
+    const QString path = m_session.prompter().openFileName(
+        QCoreApplication::translate("DocumentFile", "Open File"), QString(), fileFilter());
     if (!path.isEmpty() && !OpenDocument(path) && !QFileInfo::exists(path))
         reportMissingFile(path);
 }
@@ -369,8 +398,9 @@ bool DocumentFile::FileSave() {
 }
 
 bool DocumentFile::FileSaveAs() {
-    const QString path = m_session.prompter().saveFileName(QStringLiteral("Save File"), QString(),
-                                                           kFilter, QStringLiteral("bnl"));
+    const QString path =
+        m_session.prompter().saveFileName(QCoreApplication::translate("DocumentFile", "Save File"),
+                                          QString(), fileFilter(), QStringLiteral("bnl"));
     // The work goes on in the same workspace, which holds what was just written: the node
     // shown, the open branches and the caret stay as they were.
     const bool saved = !path.isEmpty() && SaveDocument(path);

@@ -22,7 +22,7 @@ public:
     DocumentFile(DocumentSession& session, NodePages& pages, QObject* parent = nullptr);
 
     // Asked when the temporary save file of the target is left from an interrupted save.
-    static const QString kStaleTemporaryQuestion;
+    static QString staleTemporaryQuestion();
 
     // OpenDocument: the document is unpacked into a fresh workspace and checked there first;
     // false when no file exists at `path` or it cannot be opened (the error is shown), and the

@@ -5,6 +5,7 @@
 #include "document/DocumentSession.h"
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,9 +31,11 @@ DocumentFile::DiskState DocumentFile::diskStateOf(const QString& path) {
 DocumentFile::Access DocumentFile::accessForOpening(const QString& path, DocumentLock& candidate) {
     Prompter& prompter = m_session.prompter();
     if (!QFileInfo(path).isWritable()) {
-        prompter.information(QStringLiteral("%1 is read-only, so it opens read-only. To keep "
-                                            "changes, save it under a new name.")
-                                 .arg(fileName(path)));
+        prompter.information(
+            QCoreApplication::translate("DocumentFileAccess",
+                                        "%1 is read-only, so it opens read-only. To keep "
+                                        "changes, save it under a new name.")
+                .arg(fileName(path)));
         return Access::ReadOnly;
     }
     if (m_lock.holds(path))
@@ -43,17 +46,21 @@ DocumentFile::Access DocumentFile::accessForOpening(const QString& path, Documen
     case DocumentLock::Outcome::Taken:
         return Access::Write;
     case DocumentLock::Outcome::HeldByOther:
-        return prompter.confirm(QStringLiteral("%1 is open for editing by %2.\nOpen it read-only? "
+        return prompter.confirm(
+                   QCoreApplication::translate("DocumentFileAccess",
+                                               "%1 is open for editing by %2.\nOpen it read-only? "
                                                "Saving then asks for a new name.")
-                                    .arg(fileName(path), DocumentLock::describe(holder)))
+                       .arg(fileName(path), DocumentLock::describe(holder)))
                    ? Access::ReadOnly
                    : Access::None;
     case DocumentLock::Outcome::NotPossible:
         break;
     }
-    prompter.information(QStringLiteral("%1 opens read-only: no lock file can be made in its "
-                                        "folder (%2). To keep changes, save it under a new name.")
-                             .arg(fileName(path), error));
+    prompter.information(
+        QCoreApplication::translate("DocumentFileAccess",
+                                    "%1 opens read-only: no lock file can be made in its "
+                                    "folder (%2). To keep changes, save it under a new name.")
+            .arg(fileName(path), error));
     return Access::ReadOnly;
 }
 
@@ -78,17 +85,21 @@ bool DocumentFile::mayWriteTo(const QString& path, DocumentLock& candidate) {
     Prompter& prompter = m_session.prompter();
     const QFileInfo target(path);
     if (target.exists() && !target.isWritable()) {
-        prompter.error(QStringLiteral("%1 is read-only. Save the document under another name.")
-                           .arg(nativePath(path)));
+        prompter.error(
+            QCoreApplication::translate("DocumentFileAccess",
+                                        "%1 is read-only. Save the document under another name.")
+                .arg(nativePath(path)));
         return false;
     }
     if (!m_lock.holds(path)) {
         DocumentLock::Holder holder;
         // A folder without room for a lock file is left to the write itself to report.
         if (candidate.take(path, &holder, nullptr) == DocumentLock::Outcome::HeldByOther) {
-            prompter.error(QStringLiteral("%1 is open for editing by %2. Save the document "
-                                          "under another name.")
-                               .arg(nativePath(path), DocumentLock::describe(holder)));
+            prompter.error(
+                QCoreApplication::translate("DocumentFileAccess",
+                                            "%1 is open for editing by %2. Save the document "
+                                            "under another name.")
+                    .arg(nativePath(path), DocumentLock::describe(holder)));
             return false;
         }
     }
@@ -104,16 +115,20 @@ bool DocumentFile::changedOnDiskIsOverwritten(const QString& path) {
     if (now.size < 0 || now == m_diskState)
         return true;
     return m_session.prompter().confirm(
-        QStringLiteral("%1 was changed on disk by another program since it was opened or last "
-                       "saved.\nOverwrite those changes?")
+        QCoreApplication::translate(
+            "DocumentFileAccess",
+            "%1 was changed on disk by another program since it was opened or last "
+            "saved.\nOverwrite those changes?")
             .arg(fileName(path)));
 }
 
 void DocumentFile::reportMissingFile(const QString& path) {
     m_session.prompter().error(
-        QStringLiteral("%1 cannot be found. Its folder may have gone away (a removed disk), or "
-                       "its name holds characters this system cannot read: rename the file and "
-                       "open it again.")
+        QCoreApplication::translate(
+            "DocumentFileAccess",
+            "%1 cannot be found. Its folder may have gone away (a removed disk), or "
+            "its name holds characters this system cannot read: rename the file and "
+            "open it again.")
             .arg(nativePath(path)));
 }
 
@@ -141,8 +156,10 @@ void DocumentFile::adoptRecoveredWorkspace(const QString& workDir, const QString
         }
         if (m_readOnly)
             m_session.prompter().information(
-                QStringLiteral("%1 is read-only or open for editing elsewhere, so the recovered "
-                               "changes open read-only. To keep them, save them under a new name.")
+                QCoreApplication::translate(
+                    "DocumentFileAccess",
+                    "%1 is read-only or open for editing elsewhere, so the recovered "
+                    "changes open read-only. To keep them, save them under a new name.")
                     .arg(fileName(documentPath)));
     }
     m_session.setModified(true);

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -154,7 +155,7 @@ void DocumentLock::takeOver(DocumentLock& other) {
 
 QString DocumentLock::describe(const Holder& holder) {
     const ProcessIdentity& p = holder.process;
-    QString text = QStringLiteral("%1 on %2 (process %3)")
+    QString text = QCoreApplication::translate("DocumentLock", "%1 on %2 (process %3)")
                        .arg(p.user.isEmpty() ? QStringLiteral("someone") : p.user, p.host)
                        .arg(p.processId);
     if (holder.since.isValid())

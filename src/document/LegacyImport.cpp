@@ -7,6 +7,7 @@
 #include "platform/Host.h"
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,7 +30,7 @@ bool LegacyImport::ImportLegacyDocument(const QString& path) {
     bool extractedWhole = false;
     const QString workDir = Workspace::NewDocumentWorkspace(m_session, path);
     if (workDir.isEmpty()) {
-        error = QStringLiteral("no workspace folder could be created");
+        error = QCoreApplication::translate("LegacyImport", "no workspace folder could be created");
     } else {
         host.setBusy(true);
         TZLBArchive zlb;
@@ -57,8 +58,10 @@ bool LegacyImport::ImportLegacyDocument(const QString& path) {
         // unasked.
         m_documentFile.adoptWorkspace(workDir, QString(), QStringLiteral("Varnel"));
         m_session.prompter().warning(
-            QStringLiteral("%1 could not be read completely:\n%2\nWhat could be read is open as "
-                           "a new document; save it under a new name.")
+            QCoreApplication::translate(
+                "LegacyImport",
+                "%1 could not be read completely:\n%2\nWhat could be read is open as "
+                "a new document; save it under a new name.")
                 .arg(QDir::toNativeSeparators(path), extractError));
         return true;
     }
@@ -73,7 +76,8 @@ void LegacyImport::fileImportCog() {
     if (m_session.isModified() && !m_documentFile.offerToSave())
         return;
     const QString path = m_session.prompter().openFileName(
-        QStringLiteral("Open File"), QString(), QStringLiteral("Old Varnel Files (*.vrl)"));
+        QCoreApplication::translate("LegacyImport", "Open File"), QString(),
+        QCoreApplication::translate("LegacyImport", "Old Varnel Files (*.vrl)"));
     if (!path.isEmpty())
         ImportLegacyDocument(path);
 }

@@ -4,6 +4,7 @@
 #include "platform/FileWrite.h"
 #include "platform/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -101,7 +102,8 @@ QList<QStringList> parse(const QString& text) {
 
 bool parseBounded(const QString& text, QList<QStringList>& rows, QString* error) {
     const QString tooLarge =
-        QStringLiteral("the grid is larger than %1 rows, %2 columns or %3 cells")
+        QCoreApplication::translate("MatrixFile",
+                                    "the grid is larger than %1 rows, %2 columns or %3 cells")
             .arg(kMaxRows)
             .arg(kMaxColumns)
             .arg(kMaxCells);

@@ -1,5 +1,7 @@
 #include "NodeLinks.h"
 
+#include <QCoreApplication>
+
 #include "document/NodePages.h"
 #include "texttools/StringUtils.h"
 
@@ -38,9 +40,12 @@ FollowResult follow(NodePages& pages, const QString& address) {
 QString failureText(FollowResult result, const QString& address) {
     switch (result) {
     case FollowResult::NoSuchNode:
-        return QStringLiteral("The linked node no longer exists: ") + address;
+        return QCoreApplication::translate("NodeLinks", "The linked node no longer exists: ") +
+               address;
     case FollowResult::NotANumber:
-        return QStringLiteral("The link does not end in a node number: ") + address;
+        return QCoreApplication::translate("NodeLinks",
+                                           "The link does not end in a node number: ") +
+               address;
     case FollowResult::Followed:
     case FollowResult::OutsideLink:
         break;

@@ -10,6 +10,7 @@
 #include "platform/Prompter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,7 +204,9 @@ void NodePages::loadMatrixPage(int nodeId) {
     MatrixFile::resetToDefault(m_session.matrixPage());
     if (QFileInfo(path).isFile()) // an unreadable file shows an empty grid silently
         m_session.prompter().warning(
-            QStringLiteral("The grid page of this article is not shown: %1.").arg(error));
+            QCoreApplication::translate("NodePages",
+                                        "The grid page of this article is not shown: %1.")
+                .arg(error));
 }
 
 void NodePages::loadImagePage(int nodeId) {
@@ -241,14 +244,16 @@ void NodePages::AddColumn() {
 
 bool NodePages::ImportJpegImage() {
     const QString path = m_session.prompter().openFileName(
-        QStringLiteral("Import A JPEG Image"), QString(), QStringLiteral("JPEG Images (*.jpg)"));
+        QCoreApplication::translate("NodePages", "Import A JPEG Image"), QString(),
+        QCoreApplication::translate("NodePages", "JPEG Images (*.jpg)"));
     if (path.isEmpty())
         return false;
     bool ok = false;
     const QByteArray bytes = readBytes(path, &ok);
     if (!ok || !setImageFromBytes(bytes)) {
-        m_session.prompter().error(QStringLiteral("%1 is not a picture that can be shown.")
-                                       .arg(QFileInfo(path).fileName()));
+        m_session.prompter().error(
+            QCoreApplication::translate("NodePages", "%1 is not a picture that can be shown.")
+                .arg(QFileInfo(path).fileName()));
         return false;
     }
     pageEdited();
@@ -257,13 +262,14 @@ bool NodePages::ImportJpegImage() {
 
 bool NodePages::ExportJpegImage() {
     const QString path = m_session.prompter().saveFileName(
-        QStringLiteral("Export To JPEG Image"), QString(), QStringLiteral("JPEG Images (*.jpg)"),
-        QStringLiteral("jpg"));
+        QCoreApplication::translate("NodePages", "Export To JPEG Image"), QString(),
+        QCoreApplication::translate("NodePages", "JPEG Images (*.jpg)"), QStringLiteral("jpg"));
     if (path.isEmpty())
         return false;
     if (!writeBytes(path, m_session.imageBytes)) {
         m_session.prompter().error(
-            QStringLiteral("The picture could not be written to %1.").arg(path));
+            QCoreApplication::translate("NodePages", "The picture could not be written to %1.")
+                .arg(path));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -42,12 +43,23 @@ enum ValueType : quint8 {
 constexpr int kRecordFixedSize = 25; // record bytes after the size field, without the caption
 const QByteArray kItemsData = QByteArrayLiteral("Items.Data");
 
-const QString kInvalidStream = QStringLiteral("Invalid stream format");
-const QString kReadError = QStringLiteral("Stream read error");
-const QString kInvalidValue = QStringLiteral("Invalid property value");
-const QString kDamagedNode = QStringLiteral("Damaged node record");
-const QString kTooDeep =
-    QStringLiteral("The tree of articles is nested deeper than %1 levels").arg(kMaxTreeDepth);
+QString invalidStream() {
+    return QCoreApplication::translate("TreeFile", "Invalid stream format");
+}
+QString readError() {
+    return QCoreApplication::translate("TreeFile", "Stream read error");
+}
+QString invalidValue() {
+    return QCoreApplication::translate("TreeFile", "Invalid property value");
+}
+QString damagedNode() {
+    return QCoreApplication::translate("TreeFile", "Damaged node record");
+}
+QString tooDeep() {
+    return QCoreApplication::translate("TreeFile",
+                                       "The tree of articles is nested deeper than %1 levels")
+        .arg(kMaxTreeDepth);
+}
 
 // Little-endian writer of the stream's primitives.
 class StreamWriter {
@@ -298,7 +310,7 @@ QString walkNodeData(const QByteArray& data, Captions captions, const NodeVisito
     StreamReader r(data);
     const qint32 topCount = r.i32();
     if (r.failed)
-        return kReadError;
+        return readError();
     std::vector<qint64> remaining{topCount}; // nodes still to come on each open level
     NodeRecord record;
     while (!remaining.empty()) {
@@ -315,13 +327,13 @@ QString walkNodeData(const QByteArray& data, Captions captions, const NodeVisito
         const qint32 childCount = r.i32();
         const quint8 captionLength = r.u8();
         if (r.failed)
-            return kReadError;
+            return readError();
         if (size < kRecordFixedSize || size > kRecordFixedSize + kMaxCaptionBytes ||
             captionLength != size - kRecordFixedSize)
-            return kDamagedNode;
+            return damagedNode();
         const QByteArray caption = r.bytes(captionLength);
         if (r.failed)
-            return kReadError;
+            return readError();
         record.depth = int(remaining.size()) - 1;
         record.caption =
             captions == Captions::Utf8 ? QString::fromUtf8(caption) : TextEncoding::decode(caption);
@@ -333,7 +345,7 @@ QString walkNodeData(const QByteArray& data, Captions captions, const NodeVisito
         if (childCount > 0) {
             // `remaining` holds the top level and one entry per ancestor of the children to come.
             if (remaining.size() >= static_cast<size_t>(kMaxTreeDepth))
-                return kTooDeep;
+                return tooDeep();
             remaining.push_back(childCount);
         }
     }
@@ -347,35 +359,35 @@ bool walkTreeStream(const QByteArray& stream, Captions captions,
                     StreamContents& result, QString* error) {
     StreamReader r(stream);
     if (r.u8() != 0xFF || r.i16() != 10 || r.failed)
-        return Errors::fail(error, kInvalidStream);
+        return Errors::fail(error, invalidStream());
     while (!r.failed && r.u8() != 0) { // resource name up to its 0 byte
     }
     r.skip(6); // memory flags and length
     if (r.bytes(4) != "TPF0" || r.failed)
-        return Errors::fail(error, kInvalidStream);
+        return Errors::fail(error, invalidStream());
     r.skipShortString(); // class name
     r.skipShortString(); // object name
     for (;;) {
         const QByteArray name = r.shortString();
         if (r.failed)
-            return Errors::fail(error, kReadError);
+            return Errors::fail(error, readError());
         if (name.isEmpty())
             break;
         const quint8 type = r.u8();
         if (name != kItemsData) {
             if (r.failed || !skipValue(r, type))
-                return Errors::fail(error, r.failed ? kReadError : kInvalidValue);
+                return Errors::fail(error, r.failed ? readError() : invalidValue());
             continue;
         }
         if (type != vaBinary)
-            return Errors::fail(error, kInvalidValue);
+            return Errors::fail(error, invalidValue());
         const qint32 length = r.i32();
         const QByteArray nodeData = r.upTo(length);
         beginNodeData();
         result.hadNodeData = true;
         QString damage = walkNodeData(nodeData, captions, visit, result.nodesRead);
         if (damage.isEmpty() && (r.failed || nodeData.size() < length))
-            damage = kReadError;
+            damage = readError();
         if (!damage.isEmpty())
             return Errors::fail(error, damage);
     }
@@ -585,7 +597,9 @@ bool saveTreeFile(const NodeTreeModel& tree, const QString& path, const PaneGeom
     if (captions == Captions::Cp1252OrGuess) {
         QFile::remove(marker);
         return !QFile::exists(marker) ||
-               Errors::fail(error, QStringLiteral("%1 could not be removed").arg(marker));
+               Errors::fail(
+                   error,
+                   QCoreApplication::translate("TreeFile", "%1 could not be removed").arg(marker));
     }
     QSaveFile markerFile(marker);
     if (!markerFile.open(QIODevice::WriteOnly) ||

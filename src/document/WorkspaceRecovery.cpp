@@ -9,6 +9,7 @@
 #include "platform/Host.h"
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,11 +90,14 @@ bool copyFiles(const QString& from, const QString& to, QString* error) {
 }
 
 QString recoveryQuestion(const Marker& marker) {
-    const QString what = marker.documentPath.isEmpty() ? QStringLiteral("a new document")
-                                                       : QFileInfo(marker.documentPath).fileName();
-    return QStringLiteral("Varnel was closed unexpectedly while editing %1. Recover the unsaved "
-                          "changes?\n\nYes recovers them, No discards them, Cancel asks again at "
-                          "the next start.")
+    const QString what = marker.documentPath.isEmpty()
+                             ? QCoreApplication::translate("WorkspaceRecovery", "a new document")
+                             : QFileInfo(marker.documentPath).fileName();
+    return QCoreApplication::translate(
+               "WorkspaceRecovery",
+               "Varnel was closed unexpectedly while editing %1. Recover the unsaved "
+               "changes?\n\nYes recovers them, No discards them, Cancel asks again at "
+               "the next start.")
         .arg(what);
 }
 
@@ -144,14 +148,18 @@ bool recover(const StaleWorkspace& stale, DocumentSession& session, DocumentFile
              QString* error) {
     const QString workDir = workDirInside(stale);
     if (workDir.isEmpty())
-        return Errors::fail(error, QStringLiteral("its marker names no folder of its own"));
+        return Errors::fail(error,
+                            QCoreApplication::translate("WorkspaceRecovery",
+                                                        "its marker names no folder of its own"));
     if (!DocumentFile::holdsTree(workDir, error))
         return false;
     const QString& documentPath = stale.marker.documentPath;
     const QString newWorkDir = Workspace::NewDocumentWorkspace(
         session, documentPath.isEmpty() ? QStringLiteral("recovered") : documentPath);
     if (newWorkDir.isEmpty())
-        return Errors::fail(error, QStringLiteral("no workspace folder could be created"));
+        return Errors::fail(error,
+                            QCoreApplication::translate("WorkspaceRecovery",
+                                                        "no workspace folder could be created"));
     if (!copyFiles(workDir, newWorkDir, error)) {
         Workspace::DeleteDirectoryTree(newWorkDir);
         return false;
@@ -180,9 +188,11 @@ bool offerRecovery(const QString& tempDir, DocumentSession& session, DocumentFil
             QString error;
             recovered = recover(stale, session, file, &error);
             if (!recovered)
-                prompter.error(QStringLiteral("The unsaved changes could not be recovered: "
-                                              "%1\nThey stay in %2.")
-                                   .arg(error, QDir::toNativeSeparators(stale.root)));
+                prompter.error(
+                    QCoreApplication::translate("WorkspaceRecovery",
+                                                "The unsaved changes could not be recovered: "
+                                                "%1\nThey stay in %2.")
+                        .arg(error, QDir::toNativeSeparators(stale.root)));
             break;
         }
         case Prompter::Answer::No:

@@ -4,6 +4,7 @@
 
 #include "ZipDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -137,18 +138,20 @@ bool readPacked(QFile& file, const Member& member, QByteArray& packed, QString& 
     char header[kLocalSize];
     if (!file.seek(member.localHeader) || file.read(header, kLocalSize) != kLocalSize ||
         read32(header) != kLocalSignature) {
-        error = QStringLiteral("the member's header is damaged");
+        error =
+            QCoreApplication::translate("ZipCentralDirectory", "the member's header is damaged");
         return false;
     }
     const qint64 dataStart =
         member.localHeader + kLocalSize + read16(header + 26) + read16(header + 28);
     if (dataStart + member.packedSize > file.size() || !file.seek(dataStart)) {
-        error = QStringLiteral("the member lies outside the archive");
+        error = QCoreApplication::translate("ZipCentralDirectory",
+                                            "the member lies outside the archive");
         return false;
     }
     packed = file.read(member.packedSize);
     if (packed.size() != member.packedSize) {
-        error = QStringLiteral("the member is cut short");
+        error = QCoreApplication::translate("ZipCentralDirectory", "the member is cut short");
         return false;
     }
     return true;
@@ -172,7 +175,8 @@ bool inflateRaw(const QByteArray& packed, qint64 size, QByteArray& data) {
 // The member's content, checked against its size and checksum.
 bool readMember(QFile& file, const Member& member, QByteArray& data, QString& error) {
     if (member.method == kDeflated && member.size > (member.packedSize + 1) * kMostInflation) {
-        error = QStringLiteral("the member claims an impossible size");
+        error = QCoreApplication::translate("ZipCentralDirectory",
+                                            "the member claims an impossible size");
         return false;
     }
     if (qint64(member.size) > UnpackBudget::kMaxMemberBytes) {
@@ -185,12 +189,13 @@ bool readMember(QFile& file, const Member& member, QByteArray& data, QString& er
     if (member.method == kStored) {
         data = packed;
     } else if (!inflateRaw(packed, member.size, data)) {
-        error = QStringLiteral("the compressed data is damaged");
+        error =
+            QCoreApplication::translate("ZipCentralDirectory", "the compressed data is damaged");
         return false;
     }
     const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
     if (data.size() != member.size || crc != member.crc) {
-        error = QStringLiteral("the member fails its checksum");
+        error = QCoreApplication::translate("ZipCentralDirectory", "the member fails its checksum");
         return false;
     }
     return true;

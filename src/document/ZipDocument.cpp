@@ -27,6 +27,11 @@ namespace {
 
 constexpr qint64 kChunkSize = 256 * 1024;
 constexpr zip_uint32_t kDeflateLevel = 6;
+// Writing reports progress in steps of one percent.
+constexpr double kProgressPrecision = 0.01;
+
+bool extractMembers(const QString& archivePath, const QString& directory, const QStringList& only,
+                    ExtractedMembers* members, const Progress& progress, QString* error);
 
 struct ZipCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -136,11 +141,23 @@ QString memberNameFor(const QString& path) {
 }
 
 bool extractAll(const QString& archivePath, const QString& directory, QString* error) {
-    return extractAll(archivePath, directory, {}, nullptr, error);
+    return extractMembers(archivePath, directory, {}, nullptr, {}, error);
 }
 
 bool extractAll(const QString& archivePath, const QString& directory, const QStringList& only,
                 ExtractedMembers* members, QString* error) {
+    return extractMembers(archivePath, directory, only, members, {}, error);
+}
+
+bool extractAll(const QString& archivePath, const QString& directory, ExtractedMembers* members,
+                const Progress& progress, QString* error) {
+    return extractMembers(archivePath, directory, {}, members, progress, error);
+}
+
+namespace {
+
+bool extractMembers(const QString& archivePath, const QString& directory, const QStringList& only,
+                    ExtractedMembers* members, const Progress& progress, QString* error) {
     if (!only.isEmpty() && !members) {
         // A few members of a plain archive: read without opening every entry through libzip.
         bool ok = false;
@@ -161,6 +178,8 @@ bool extractAll(const QString& archivePath, const QString& directory, const QStr
     QString firstFailure;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
+        if (progress)
+            progress(int(i * 100 / count));
         const char* raw =
             zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const QString stored = raw ? QString::fromUtf8(raw) : QString();
@@ -195,7 +214,18 @@ bool extractAll(const QString& archivePath, const QString& directory, const QStr
     return firstFailure.isEmpty() || Errors::fail(error, firstFailure);
 }
 
+void reportWriteProgress(zip_t*, double done, void* progress) {
+    (*static_cast<const Progress*>(progress))(int(done * 100));
+}
+
+} // namespace
+
 bool writeArchive(const QString& archivePath, const QStringList& files, QString* error) {
+    return writeArchive(archivePath, files, {}, error);
+}
+
+bool writeArchive(const QString& archivePath, const QStringList& files, const Progress& progress,
+                  QString* error) {
     int code = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE, &code));
     if (!archive)
@@ -226,6 +256,11 @@ bool writeArchive(const QString& archivePath, const QStringList& files, QString*
         zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
                                  kDeflateLevel);
     }
+    // Compressing and writing happen while the archive closes.
+    if (progress)
+        zip_register_progress_callback_with_state(archive.get(), kProgressPrecision,
+                                                  reportWriteProgress, nullptr,
+                                                  const_cast<Progress*>(&progress));
     if (zip_close(archive.get()) != 0)
         return Errors::fail(error,
                             archiveErrorText(archive.get())); // the handle discards the archive

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The ZIP container of a document: members at the archive root under their bare file names,
 // except those of the one folder a document keeps (its page snapshots).
 namespace ZipDocument {
@@ -42,10 +44,21 @@ bool extractAll(const QString& archivePath, const QString& directory, QString* e
 bool extractAll(const QString& archivePath, const QString& directory, const QStringList& only,
                 ExtractedMembers* members, QString* error = nullptr);
 
+// How far a long archive operation has come, in percent (0 to 100). It is called often, with the
+// same percentage too, and may let the window repaint.
+using Progress = std::function<void(int percent)>;
+
+// extractAll for every member, telling `progress` after each one.
+bool extractAll(const QString& archivePath, const QString& directory, ExtractedMembers* members,
+                const Progress& progress, QString* error);
+
 // Writes `files` into the archive at `archivePath`, each under memberNameFor(), in update
 // mode: into an existing archive it adds the files it lacks and replaces members whose file is
 // newer; a new archive gets all of them, deflated.
 bool writeArchive(const QString& archivePath, const QStringList& files, QString* error = nullptr);
+// The same, telling `progress` while the members are compressed and written.
+bool writeArchive(const QString& archivePath, const QStringList& files, const Progress& progress,
+                  QString* error);
 
 // Makes the written archive durable, then puts it in the place of `target` in one atomic
 // rename, so a crash or a full disk never leaves the user without a document.

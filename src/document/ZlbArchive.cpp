@@ -4,6 +4,7 @@
 #include "document/ZipDocument.h"
 #include "platform/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -20,14 +21,30 @@ constexpr qint64 kChunk = 4096;
 // more cannot be in the file.
 constexpr qint64 kMaxInflateRatio = 1032;
 
-const QString kNotOpen = QStringLiteral("No archive is currently open");
-const QString kNotFound = QStringLiteral("Archive file not found");
-const QString kUnableToOpen = QStringLiteral("Unable to open file (%1)");
-const QString kCorrupted = QStringLiteral("The archive file appears to be corrupted");
-const QString kBadList = QStringLiteral("Unable to read archive file list");
-const QString kBadIndex = QStringLiteral("Index out of bounds");
-const QString kNoDestination = QStringLiteral("Unable to create destination path");
-const QString kEntryCorrupt = QStringLiteral("File (%1) is corrupt");
+QString notOpenText() {
+    return QCoreApplication::translate("ZlbArchive", "No archive is currently open");
+}
+QString notFoundText() {
+    return QCoreApplication::translate("ZlbArchive", "Archive file not found");
+}
+QString unableToOpenText() {
+    return QCoreApplication::translate("ZlbArchive", "Unable to open file (%1)");
+}
+QString corruptedText() {
+    return QCoreApplication::translate("ZlbArchive", "The archive file appears to be corrupted");
+}
+QString badListText() {
+    return QCoreApplication::translate("ZlbArchive", "Unable to read archive file list");
+}
+QString badIndexText() {
+    return QCoreApplication::translate("ZlbArchive", "Index out of bounds");
+}
+QString noDestinationText() {
+    return QCoreApplication::translate("ZlbArchive", "Unable to create destination path");
+}
+QString entryCorruptText() {
+    return QCoreApplication::translate("ZlbArchive", "File (%1) is corrupt");
+}
 
 qint32 le32(const char* p) {
     quint32 v = 0;
@@ -124,12 +141,12 @@ bool TZLBArchive::Open(const QString& path) {
     m_path = path;
     if (!QFileInfo(path).isFile()) {
         m_path.clear();
-        return fail(kNotFound);
+        return fail(notFoundText());
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_path.clear();
-        return fail(kUnableToOpen.arg(path));
+        return fail(unableToOpenText().arg(path));
     }
     const qint64 dataEnd = file.size() - kTrailerSize;
     QByteArray trailer;
@@ -148,7 +165,7 @@ bool TZLBArchive::Open(const QString& path) {
     }
     if (trailer.size() != kTrailerSize || static_cast<quint32>(le32(trailer.constData())) != crc) {
         m_path.clear();
-        return fail(kCorrupted);
+        return fail(corruptedText());
     }
     m_trailer.crc = crc;
     m_trailer.count = le32(trailer.constData() + 4);
@@ -156,7 +173,7 @@ bool TZLBArchive::Open(const QString& path) {
     m_trailer.directoryCompressed = trailer[20] != 0;
     if (!readDirectory(file, dataEnd)) {
         Close();
-        return fail(kBadList);
+        return fail(badListText());
     }
     if (OnArchiveOpened)
         OnArchiveOpened();
@@ -199,14 +216,15 @@ bool TZLBArchive::inflateDirectory(QFile& file, qint64 dataEnd, QByteArray& reco
         if (!inflater.produce(records.data() + done, n))
             return false;
         done += n;
-        progress(QStringLiteral("Extracting archive registry"), percentOf(done, total));
+        progress(QCoreApplication::translate("ZlbArchive", "Extracting archive registry"),
+                 percentOf(done, total));
     }
     return true;
 }
 
 std::optional<int> TZLBArchive::Count() {
     if (!isOpen()) {
-        fail(kNotOpen);
+        fail(notOpenText());
         return std::nullopt;
     }
     return static_cast<int>(m_entries.size());
@@ -214,7 +232,7 @@ std::optional<int> TZLBArchive::Count() {
 
 std::optional<TZLBEntry> TZLBArchive::GetEntry(int index) {
     if (index < 0 || index >= m_entries.size()) {
-        fail(kBadIndex);
+        fail(badIndexText());
         return std::nullopt;
     }
     return m_entries.at(index);
@@ -245,10 +263,10 @@ QString TZLBArchive::targetDirectory(const QString& dir, const TZLBEntry& entry)
 
 bool TZLBArchive::ExtractAll(const QString& dir) {
     if (!isOpen())
-        return fail(kNotOpen);
+        return fail(notOpenText());
     QFile archive(m_path);
     if (!archive.open(QIODevice::ReadOnly))
-        return fail(kUnableToOpen.arg(m_path));
+        return fail(unableToOpenText().arg(m_path));
     m_overBudget = false;
     UnpackBudget budget(archive.size());
     QStringList written;
@@ -272,7 +290,7 @@ bool TZLBArchive::extractEntry(QFile& archive, int index, const QString& dir, Un
         return true; // not a plain file name: skipped
     const QString targetDir = targetDirectory(dir, entry);
     if (!QDir().mkpath(targetDir) || !QFileInfo(targetDir).isDir())
-        return fail(kNoDestination);
+        return fail(noDestinationText());
     const QString target = targetDir + u'/' + name;
     if (QFileInfo::exists(target) && OnReplaceFile) {
         bool replace = false;
@@ -292,7 +310,7 @@ bool TZLBArchive::extractEntry(QFile& archive, int index, const QString& dir, Un
         QFile::remove(target);
         return m_overBudget
                    ? fail(QStringLiteral("%1: %2").arg(entry.fileName, budget.totalTooLarge()))
-                   : fail(kEntryCorrupt.arg(index));
+                   : fail(entryCorruptText().arg(index));
     }
     out.close();
     if (CheckCRC) {
@@ -307,7 +325,7 @@ bool TZLBArchive::extractEntry(QFile& archive, int index, const QString& dir, Un
         }
         if (crc != entry.crc) {
             QFile::remove(target);
-            return fail(kEntryCorrupt.arg(index));
+            return fail(entryCorruptText().arg(index));
         }
     }
     if (OnFileExtracted)
@@ -320,7 +338,8 @@ bool TZLBArchive::copyEntryData(QFile& archive, const TZLBEntry& entry, QFile& o
     const qint64 dataEnd = archive.size() - kTrailerSize;
     if (entry.size < 0 || entry.offset < 0 || entry.offset > dataEnd || !archive.seek(entry.offset))
         return false;
-    const QString message = QStringLiteral("Extracting %1").arg(entry.fileName);
+    const QString message =
+        QCoreApplication::translate("ZlbArchive", "Extracting %1").arg(entry.fileName);
     std::optional<Inflater> inflater;
     if (!entry.stored)
         inflater.emplace(archive, dataEnd);

@@ -2,6 +2,7 @@
 
 #include "editing/RtfParser.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
 
 bool RtfReader::looksLikeRtf(const QByteArray& bytes) {
@@ -22,7 +23,8 @@ bool RtfReader::read(const QByteArray& rtf, QTextDocument& document, QString* er
         document.clear();
         ok = false;
         if (error)
-            *error = QStringLiteral("The data is not in Rich Text Format.");
+            *error =
+                QCoreApplication::translate("RtfReader", "The data is not in Rich Text Format.");
     }
     document.setUndoRedoEnabled(undo);
     document.setModified(false);

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/ProgramDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,8 @@ QString folderOf(const QString& path) {
 }
 
 QString cannotWrite(const QString& path, const QString& reason) {
-    return QStringLiteral("The styles cannot be saved in \"%1\": %2.").arg(path, reason);
+    return QCoreApplication::translate("StyleStore", "The styles cannot be saved in \"%1\": %2.")
+        .arg(path, reason);
 }
 
 // Closes the store, writing the changes; false with `error` when they cannot be written.
@@ -81,7 +83,9 @@ bool StyleStoreLocation::copyInto(const QString& target, QString* error) const {
     QFile::remove(target);
     if (!QFile::copy(source, target))
         return Errors::fail(
-            error, cannotWrite(target, QStringLiteral("the shipped styles could not be copied")));
+            error,
+            cannotWrite(target, QCoreApplication::translate(
+                                    "StyleStore", "the shipped styles could not be copied")));
     QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner |
                                       QFileDevice::ReadOwner);
     return true;
@@ -94,8 +98,9 @@ QString StyleStoreLocation::writePath(QString* error) const {
         return copyInto(m_programFile, error) ? m_programFile : QString();
     if (m_userFile.isEmpty() || !QDir().mkpath(folderOf(m_userFile))) {
         Errors::fail(error, cannotWrite(m_userFile.isEmpty() ? m_programFile : m_userFile,
-                                        QStringLiteral("neither the program's folder nor your "
-                                                       "data folder can be written")));
+                                        QCoreApplication::translate(
+                                            "StyleStore", "neither the program's folder nor your "
+                                                          "data folder can be written")));
         return {};
     }
     return copyInto(m_userFile, error) ? m_userFile : QString();
@@ -134,15 +139,16 @@ void StyleStore::sortNames(QStringList& names) {
 
 QString StyleStore::nameProblem(const QString& name) {
     if (name.isEmpty())
-        return QStringLiteral("A style needs a name.");
+        return QCoreApplication::translate("StyleStore", "A style needs a name.");
     if (isReservedName(name))
-        return QStringLiteral("\"%1\" is the name of the list of styles and cannot name a "
-                              "style. Please choose another name.")
+        return QCoreApplication::translate(
+                   "StyleStore", "\"%1\" is the name of the list of styles and cannot name a "
+                                 "style. Please choose another name.")
             .arg(name);
     // The name must fit the store's lines whole: as an entry of the list and as a section.
     const QString listLine = QStringLiteral("9999=") + name;
     if (IniFile::cutLine(listLine) != listLine)
-        return QStringLiteral("The style name is too long.");
+        return QCoreApplication::translate("StyleStore", "The style name is too long.");
     return {};
 }
 

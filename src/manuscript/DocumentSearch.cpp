@@ -5,6 +5,7 @@
 #include "editing/RtfFile.h"
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -93,7 +94,8 @@ void collectNodes(const QStandardItem* item, QList<const QStandardItem*>& nodes)
 bool Matcher::compile(const Options& options, QString* error) {
     m_options = options;
     if (options.pattern.isEmpty())
-        return Errors::fail(error, QStringLiteral("There is nothing to search for."));
+        return Errors::fail(error, QCoreApplication::translate("DocumentSearch",
+                                                               "There is nothing to search for."));
     if (!options.regularExpression) {
         m_plain = QStringMatcher(options.pattern,
                                  options.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
@@ -104,7 +106,8 @@ bool Matcher::compile(const Options& options, QString* error) {
         flags |= QRegularExpression::CaseInsensitiveOption;
     m_expression = QRegularExpression(options.pattern, flags);
     if (!m_expression.isValid())
-        return Errors::fail(error, QStringLiteral("The regular expression is not valid: %1")
+        return Errors::fail(error, QCoreApplication::translate(
+                                       "DocumentSearch", "The regular expression is not valid: %1")
                                        .arg(m_expression.errorString()));
     m_expression.optimize();
     return true;
@@ -172,7 +175,8 @@ bool search(DocumentSession& session, PageTextIndex& index, const Options& optio
         collectNodes(branch, items);
     } else {
         return Errors::fail(error,
-                            QStringLiteral("There is no node %1.").arg(options.branchNodeId));
+                            QCoreApplication::translate("DocumentSearch", "There is no node %1.")
+                                .arg(options.branchNodeId));
     }
     // The progress lets window events through, which may change the tree: the search goes on
     // with the ids and titles it started with.

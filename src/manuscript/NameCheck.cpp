@@ -5,6 +5,7 @@
 #include "platform/FileWrite.h"
 #include "spelling/soundex/Soundex.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdlib>
@@ -91,7 +92,7 @@ QList<Name> collectNames(DocumentSession& session, PageTextIndex& index) {
             addName(names, NodeTreeModel::caption(node), NodeTreeModel::caption(node));
     });
     for (const QString& name : nameList(session))
-        addName(names, name, QStringLiteral("name list"));
+        addName(names, name, QCoreApplication::translate("NameCheck", "name list"));
     return names;
 }
 
@@ -155,14 +156,14 @@ QList<Pair> clashesOf(const QString& name, const QString& place, const QList<Nam
 
 QString reasonText(int reasons) {
     if (reasons == 0)
-        return QStringLiteral("the same name");
+        return QCoreApplication::translate("NameCheck", "the same name");
     QStringList parts;
     if (reasons & SameSound)
-        parts.append(QStringLiteral("same sound"));
+        parts.append(QCoreApplication::translate("NameCheck", "same sound"));
     if (reasons & SameShape)
-        parts.append(QStringLiteral("same first letter and length"));
+        parts.append(QCoreApplication::translate("NameCheck", "same first letter and length"));
     if (reasons & OneEditApart)
-        parts.append(QStringLiteral("one letter apart"));
+        parts.append(QCoreApplication::translate("NameCheck", "one letter apart"));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,7 +74,8 @@ QString folderOf(const DocumentSession& session) {
 bool take(const DocumentSession& session, int nodeId, const QTextDocument& page,
           const QString& note, const QDateTime& when, Snapshot* taken, QString* error) {
     if (session.workDir().isEmpty() || !QDir().mkpath(folderOf(session)))
-        return Errors::fail(error, QStringLiteral("The snapshot folder could not be made."));
+        return Errors::fail(error, QCoreApplication::translate(
+                                       "Snapshots", "The snapshot folder could not be made."));
     const QString path = newPagePath(session, nodeId, when);
     if (!RtfFile::save(path, page, FileWrite::Sync::Cache, error))
         return false;
@@ -112,7 +114,8 @@ bool remove(const Snapshot& snapshot, QString* error) {
     QFile::remove(notePathOf(snapshot.filePath));
     if (!QFile::remove(snapshot.filePath) && QFileInfo::exists(snapshot.filePath))
         return Errors::fail(error,
-                            QStringLiteral("%1 could not be deleted.").arg(snapshot.filePath));
+                            QCoreApplication::translate("Snapshots", "%1 could not be deleted.")
+                                .arg(snapshot.filePath));
     return true;
 }
 
@@ -126,8 +129,9 @@ bool restore(DocumentSession& session, const Snapshot& snapshot, const QDateTime
     QTextDocument restored;
     if (!load(snapshot, restored, error))
         return false;
-    const QString note = QStringLiteral("Before restoring the snapshot of %1")
-                             .arg(snapshot.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    const QString note =
+        QCoreApplication::translate("Snapshots", "Before restoring the snapshot of %1")
+            .arg(snapshot.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     const bool shown = snapshot.nodeId == session.currentNodeId();
     const QString pagePath = session.nodeFilePath(snapshot.nodeId, kPageSuffix);
     QTextDocument current;

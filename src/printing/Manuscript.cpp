@@ -8,6 +8,7 @@
 #include "editing/RtfFile.h"
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextDocument>
@@ -88,9 +89,10 @@ bool loadPage(const QString& workDir, int nodeId, QTextDocument& page, QString* 
         return true; // a node without a text file has an empty page
     QString reason;
     if (!RtfFile::load(path, page, &reason))
-        return Errors::fail(
-            error,
-            QStringLiteral("the page of node %1 could not be read: %2").arg(nodeId).arg(reason));
+        return Errors::fail(error, QCoreApplication::translate(
+                                       "Manuscript", "the page of node %1 could not be read: %2")
+                                       .arg(nodeId)
+                                       .arg(reason));
     return true;
 }
 
@@ -122,7 +124,8 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
         branch = tree.findById(*options.branchId);
         if (!branch)
             return Errors::fail(
-                error, QStringLiteral("there is no node with id %1").arg(*options.branchId));
+                error, QCoreApplication::translate("Manuscript", "there is no node with id %1")
+                           .arg(*options.branchId));
     }
     const auto nodes = nodesToCompile(tree, branch);
     std::unique_ptr<Writer> writer = makeWriter(format);

@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -54,8 +55,10 @@ public:
         m_pdf->setCreator(QStringLiteral("Varnel"));
         if (!m_painter.begin(m_pdf.get())) {
             QFile::remove(m_partPath);
-            return Errors::fail(error, QStringLiteral("the PDF could not be written to %1")
-                                           .arg(QFileInfo(outPath).absolutePath()));
+            return Errors::fail(error,
+                                QCoreApplication::translate("ManuscriptLaidOutWriters",
+                                                            "the PDF could not be written to %1")
+                                    .arg(QFileInfo(outPath).absolutePath()));
         }
         // Two centimetres of margin, the page number at the foot on the right.
         m_margin = 2 / 2.54 * m_pdf->logicalDpiY();
@@ -132,8 +135,10 @@ public:
         QFile part(m_partPath);
         if (part.size() == 0) {
             part.remove();
-            return Errors::fail(error, QStringLiteral("the PDF could not be written to %1")
-                                           .arg(QFileInfo(outPath).absolutePath()));
+            return Errors::fail(error,
+                                QCoreApplication::translate("ManuscriptLaidOutWriters",
+                                                            "the PDF could not be written to %1")
+                                    .arg(QFileInfo(outPath).absolutePath()));
         }
         // Made durable, then put in the place of the target in one rename.
         if (!ZipDocument::replaceTarget(m_partPath, outPath, error)) {

@@ -5,6 +5,7 @@
 #include "platform/TextEncoding.h"
 #include "texttools/StringUtils.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace NameLookup {
@@ -124,7 +125,8 @@ bool loadList(const QString& path, QStringList* lines, QString* error) {
     const QString text = TextEncoding::readFile(path, &ok);
     if (!ok)
         return Errors::fail(
-            error, QStringLiteral("Cannot read the name list %1").arg(QFileInfo(path).fileName()));
+            error, QCoreApplication::translate("NameLookup", "Cannot read the name list %1")
+                       .arg(QFileInfo(path).fileName()));
     lines->clear();
     for (const QString& line : TextEncoding::splitLines(text)) {
         if (!StringUtils::Trim(line).isEmpty())

@@ -5,6 +5,7 @@
 #include "platform/TextEncoding.h"
 #include "texttools/StringUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -78,8 +79,9 @@ bool WordPairList::load(const QString& path, QString* error, const std::function
     bool ok = false;
     const QString text = TextEncoding::readFile(path, &ok);
     if (!ok)
-        return Errors::fail(
-            error, QStringLiteral("Cannot read the word list %1").arg(QFileInfo(path).fileName()));
+        return Errors::fail(error,
+                            QCoreApplication::translate("WordPairs", "Cannot read the word list %1")
+                                .arg(QFileInfo(path).fileName()));
     for (const QString& line : TextEncoding::splitLines(text)) {
         const QStringList fields = splitCommaText(line);
         if (fields.size() >= 2) {

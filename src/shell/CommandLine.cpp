@@ -21,8 +21,9 @@ QString tr(const char* text) {
 }
 
 QCommandLineOption selfTestOption() {
-    QCommandLineOption option(QStringLiteral("self-test"),
-                              QStringLiteral("Start, show the window and quit."));
+    QCommandLineOption option(
+        QStringLiteral("self-test"),
+        QCoreApplication::translate("CommandLine", "Start, show the window and quit."));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     return option;
 }

@@ -1,5 +1,7 @@
 #include "SpellingHint.h"
 
+#include <QCoreApplication>
+
 #include "spelling/SpellingLists.h"
 #include "texttools/StringUtils.h"
 
@@ -28,7 +30,7 @@ QString wordAt(const QString& line, int column) {
 QString hintFor(const SpellingLists& lists, const QString& word) {
     if (word.isEmpty() || !lists.IsUnknownWord(StringUtils::LowerCase(word)))
         return {};
-    return word + QStringLiteral(" not found");
+    return word + QCoreApplication::translate("SpellingHint", " not found");
 }
 
 } // namespace SpellingHint

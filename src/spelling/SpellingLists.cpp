@@ -6,6 +6,7 @@
 #include "spelling/soundex/WordOrder.h"
 #include "texttools/StringUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -218,10 +219,12 @@ SpellLookup SpellingLists::CheckWord(const QString& word) const {
     if (line < 0)
         return result; // no suggestions for this code: the run passes the word over
     if (line >= m_tableLines.size()) {
-        result.error = QStringLiteral("The suggestion table has no line %1: \"%2\" and \"%3\" "
-                                      "do not come from the same compile.")
-                           .arg(line)
-                           .arg(kHashFile, kTableFile);
+        result.error =
+            QCoreApplication::translate("SpellingLists",
+                                        "The suggestion table has no line %1: \"%2\" and \"%3\" "
+                                        "do not come from the same compile.")
+                .arg(line)
+                .arg(kHashFile, kTableFile);
         return result;
     }
     StringUtils::SplitAt(result.suggestions, m_tableLines.at(line), QStringLiteral(","));
@@ -277,6 +280,7 @@ bool SpellingLists::AddCustomWord(const QString& word, QString* error) {
             return true;
     }
     if (error)
-        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("SpellingLists", "Cannot create file \"%1\". %2")
+                     .arg(path, file.errorString());
     return false;
 }

@@ -5,6 +5,7 @@
 #include "document/Workspace.h"
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,12 +64,15 @@ QString TemplateNodeMaker::reportText() const {
         return {};
     const QString dir = QDir::toNativeSeparators(m_templatesDir);
     if (m_unread.size() == 1)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "StoryTemplates",
                    "The template file \"%1\" could not be read from \"%2\"; the new node "
                    "starts with an empty page.")
             .arg(m_unread.constFirst(), dir);
-    return QStringLiteral("The template files \"%1\" could not be read from \"%2\"; their nodes "
-                          "start with an empty page.")
+    return QCoreApplication::translate(
+               "StoryTemplates",
+               "The template files \"%1\" could not be read from \"%2\"; their nodes "
+               "start with an empty page.")
         .arg(m_unread.join(QStringLiteral("\", \"")), dir);
 }
 

@@ -167,7 +167,7 @@ int runText(const QStringList& args) {
 class ConversionPrompter : public TerminalPrompter {
 public:
     bool confirm(const QString& question) override {
-        if (question == DocumentFile::kStaleTemporaryQuestion)
+        if (question == DocumentFile::staleTemporaryQuestion())
             return true;
         return TerminalPrompter::confirm(question);
     }

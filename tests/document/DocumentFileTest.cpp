@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QStandardItem* node(DocumentSession& s, int id) {
@@ -347,4 +349,35 @@ TEST(DocumentFile, TemporaryPathChangesTheExtension) {
               QStringLiteral("/a/my.story.~bnl"));
     EXPECT_EQ(DocumentFile::temporaryPathFor(QStringLiteral("/a/plain")),
               QStringLiteral("/a/plain.~bnl"));
+}
+
+TEST(DocumentFile, SavingAndOpeningShowTheirProgressWhileBusy) {
+    OpenDocumentFixture d;
+    DocumentSession& s = d.session;
+    for (int id = 1; id <= 40; ++id) {
+        s.tree().addNode(node(s, 0), QStringLiteral("Scene %1").arg(id), id);
+        putFile(s.nodeFilePath(id, QStringLiteral(".rtf")),
+                QByteArray("{\\rtf1 ") + QByteArray(2000, 'a' + id % 26) + '}');
+    }
+    const auto rises = [](const QList<int>& progress) {
+        return !progress.isEmpty() && std::is_sorted(progress.begin(), progress.end()) &&
+               progress.first() >= 0 && progress.last() <= 100 &&
+               std::adjacent_find(progress.begin(), progress.end()) == progress.end();
+    };
+
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("many.bnl");
+    d.host.progress.clear();
+    d.host.busyChanges.clear();
+    ASSERT_TRUE(d.file.SaveDocument(path));
+    EXPECT_TRUE(rises(d.host.progress)) << d.host.progress.size();
+    EXPECT_GE(d.host.progress.size(), 10); // the gauge moves, not only jumps to the end
+    EXPECT_EQ(d.host.busyChanges, (QList<bool>{true, false}));
+
+    OpenDocumentFixture e;
+    e.host.progress.clear();
+    ASSERT_TRUE(e.file.OpenDocument(path));
+    EXPECT_TRUE(rises(e.host.progress));
+    EXPECT_GE(e.host.progress.size(), 10);
+    EXPECT_FALSE(e.host.isBusy);
+    ASSERT_NE(node(e.session, 40), nullptr);
 }

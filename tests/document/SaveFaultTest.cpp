@@ -250,7 +250,7 @@ TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewDocument) {
             if (changedOnDisk) // the killed save had put the new document in place
                 doc.d.prompter.expectConfirm(QStringLiteral("changed on disk"), true);
             if (staleTemporary)
-                doc.d.prompter.expectConfirm(DocumentFile::kStaleTemporaryQuestion, true);
+                doc.d.prompter.expectConfirm(DocumentFile::staleTemporaryQuestion(), true);
             return doc.d.file.SaveDocument(doc.path) && doc.d.prompter.done() ? 0 : 1;
         });
         EXPECT_EQ(later, 0);

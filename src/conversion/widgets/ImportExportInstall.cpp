@@ -15,6 +15,7 @@
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/WindowContext.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeView>
@@ -48,7 +49,7 @@ public:
 
     // Shows the Stop button for the work that follows.
     void offerStop() {
-        m_stop = new QPushButton(QStringLiteral("Stop"));
+        m_stop = new QPushButton(QCoreApplication::translate("ImportExportInstall", "Stop"));
         m_stop->setObjectName(QStringLiteral("btnStopTransfer"));
         m_stop->setShortcut(Qt::Key_Escape);
         QObject::connect(m_stop, &QPushButton::clicked, &run, &FolderTree::TransferRun::cancel);
@@ -77,10 +78,12 @@ void exportNode(WindowContext& context, NodePages& pages) {
     const FolderTree::ExportSummary summary = FolderTree::ExportNodeTree(
         context.session, dialog.exportType(), folder, startNode(context), &busy.run);
     if (summary.failures > 0)
-        context.prompter.warning(QStringLiteral("%1 of %2 nodes could not be written to %3.")
-                                     .arg(summary.failures)
-                                     .arg(summary.nodes)
-                                     .arg(folder));
+        context.prompter.warning(
+            QCoreApplication::translate("ImportExportInstall",
+                                        "%1 of %2 nodes could not be written to %3.")
+                .arg(summary.failures)
+                .arg(summary.nodes)
+                .arg(folder));
 }
 
 // The page shown may have been given a file of the import: it is shown anew.
@@ -111,17 +114,21 @@ void importDirectory(WindowContext& context, NodePages& pages) {
             showImportedPage(context.session, pages, summary);
             if (summary.failures > 0)
                 context.prompter.warning(
-                    QStringLiteral("%1 files could not be imported.").arg(summary.failures));
+                    QCoreApplication::translate("ImportExportInstall",
+                                                "%1 files could not be imported.")
+                        .arg(summary.failures));
         }
     }
-    context.prompter.information(QStringLiteral("Directory Import Complete"));
+    context.prompter.information(
+        QCoreApplication::translate("ImportExportInstall", "Directory Import Complete"));
 }
 
 void importDocument(WindowContext& context) {
     if (context.session.currentNodeId() == DocumentSession::kNoCurrentNode)
         return;
-    const QString path = context.prompter.openFileName(QStringLiteral("Import Document"), QString(),
-                                                       PageFiles::importFilter());
+    const QString path = context.prompter.openFileName(
+        QCoreApplication::translate("ImportExportInstall", "Import Document"), QString(),
+        PageFiles::importFilter());
     if (path.isEmpty())
         return;
     QString error;
@@ -134,9 +141,9 @@ void importDocument(WindowContext& context) {
 }
 
 void exportDocument(WindowContext& context) {
-    const QString path =
-        context.prompter.saveFileName(QStringLiteral("Export Document"), QString(),
-                                      PageFiles::exportFilter(), QStringLiteral("rtf"));
+    const QString path = context.prompter.saveFileName(
+        QCoreApplication::translate("ImportExportInstall", "Export Document"), QString(),
+        PageFiles::exportFilter(), QStringLiteral("rtf"));
     if (path.isEmpty())
         return;
     QString error;

@@ -24,7 +24,7 @@ std::unique_ptr<QSettings> exportSettings() {
 TfrmExportNodes::TfrmExportNodes(QWidget* parent)
     : QDialog(parent), m_dirs(new FolderChooser(this)), m_cboType(new QComboBox(this)) {
     setObjectName(QStringLiteral("TfrmExportNodes"));
-    setWindowTitle(QStringLiteral("Export Nodes As Dir"));
+    setWindowTitle(tr("Export Nodes As Dir"));
     m_dirs->setObjectName(QStringLiteral("dirs"));
     m_cboType->setObjectName(QStringLiteral("cboType"));
     m_cboType->setEditable(true);
@@ -35,19 +35,18 @@ TfrmExportNodes::TfrmExportNodes(QWidget* parent)
             [this](int index) { m_cboType->setEditText(m_cboType->itemText(index)); });
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Please select folder to export to"), this));
+    layout->addWidget(new QLabel(tr("Please select folder to export to"), this));
     layout->addWidget(m_dirs);
-    layout->addWidget(new QLabel(QStringLiteral("Export files as type"), this));
+    layout->addWidget(new QLabel(tr("Export files as type"), this));
     layout->addWidget(m_cboType);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -26,12 +26,12 @@ QString checkedKey(const QCheckBox* box) {
 
 TfrmImportDir::TfrmImportDir(QWidget* parent)
     : QDialog(parent), m_dirs(new FolderChooser(this)),
-      m_chkRecursive(new QCheckBox(QStringLiteral("Import Subdirectories As Well"), this)),
-      m_chkRTF(typeBox(QStringLiteral("chkRTF"), QStringLiteral("Import &RTF Files"))),
-      m_chkTXT(typeBox(QStringLiteral("chkTXT"), QStringLiteral("Import &Txt Files"))),
-      m_chkHTML(typeBox(QStringLiteral("chkHTML"), QStringLiteral("Import &HTML Files"))) {
+      m_chkRecursive(new QCheckBox(tr("Import Subdirectories As Well"), this)),
+      m_chkRTF(typeBox(QStringLiteral("chkRTF"), tr("Import &RTF Files"))),
+      m_chkTXT(typeBox(QStringLiteral("chkTXT"), tr("Import &Txt Files"))),
+      m_chkHTML(typeBox(QStringLiteral("chkHTML"), tr("Import &HTML Files"))) {
     setObjectName(QStringLiteral("TfrmImportDir"));
-    setWindowTitle(QStringLiteral("Import From Directory"));
+    setWindowTitle(tr("Import From Directory"));
     m_dirs->setObjectName(QStringLiteral("dirs"));
     m_chkRecursive->setObjectName(QStringLiteral("chkRecursive"));
     m_chkHTML->setEnabled(false);
@@ -40,17 +40,16 @@ TfrmImportDir::TfrmImportDir(QWidget* parent)
     connect(m_chkTXT, &QCheckBox::clicked, this, [this] { keepOneTypeChecked(m_chkTXT); });
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Please select folder to import from"), this));
+    layout->addWidget(new QLabel(tr("Please select folder to import from"), this));
     layout->addWidget(m_chkRecursive);
     layout->addWidget(m_dirs);
     layout->addWidget(m_chkRTF);

@@ -56,7 +56,7 @@ FileNameEdit* addFileEdit(QWidget* parent, const char* name, QRect geometry) {
 TfrmDictCompile::TfrmDictCompile(Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_prompter(prompter) {
     setObjectName(QStringLiteral("frmDictCompile"));
-    setWindowTitle(QStringLiteral("Dict Compile"));
+    setWindowTitle(tr("Dict Compile"));
     // The controls are laid out for a small dialog font of 11 pixels.
     QFont small = font();
     small.setPixelSize(kDialogPixelSize);
@@ -68,14 +68,12 @@ TfrmDictCompile::TfrmDictCompile(Prompter& prompter, QWidget* parent)
 }
 
 void TfrmDictCompile::buildControls() {
-    QLabel* dictLabel = addLabel(this, "lblDictFile", QStringLiteral("Dict File"), {28, 5, 38, 13});
+    QLabel* dictLabel = addLabel(this, "lblDictFile", tr("Dict File"), {28, 5, 38, 13});
     edtDictFile = addFileEdit(this, "edtDictFile", {70, 0, 121, 21});
     edtDictFile->setAcceptFileDrops(true);
-    QLabel* hashLabel =
-        addLabel(this, "lblHashFile", QStringLiteral("Hash File"), {22, 23, 44, 13});
+    QLabel* hashLabel = addLabel(this, "lblHashFile", tr("Hash File"), {22, 23, 44, 13});
     edtHashFile = addFileEdit(this, "edtHashFile", {70, 21, 121, 21});
-    QLabel* tableLabel =
-        addLabel(this, "lblTableFile", QStringLiteral("Table File"), {20, 45, 46, 13});
+    QLabel* tableLabel = addLabel(this, "lblTableFile", tr("Table File"), {20, 45, 46, 13});
     fitLabelFont({dictLabel, hashLabel, tableLabel});
     edtTableFile = addFileEdit(this, "edtTableFile", {70, 44, 121, 21});
 
@@ -86,22 +84,20 @@ void TfrmDictCompile::buildControls() {
     pbProgress->setValue(0);
     pbProgress->setTextVisible(false);
 
-    btnGo = new QPushButton(QStringLiteral("&Go"), this);
+    btnGo = new QPushButton(tr("&Go"), this);
     btnGo->setObjectName(QStringLiteral("btnGo"));
     btnGo->setGeometry(0, 80, 75, 25);
     btnGo->setAutoDefault(false);
-    btnClose = new QPushButton(QStringLiteral("&Close"), this);
+    btnClose = new QPushButton(tr("&Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(118, 80, 75, 25);
     btnClose->setAutoDefault(false);
 
     connect(edtDictFile, &FileNameEdit::browseClicked, this, &TfrmDictCompile::edtDictFileBrowse);
-    connect(edtHashFile, &FileNameEdit::browseClicked, this, [this] {
-        browseOutputFile(edtHashFile, QStringLiteral("Hash File"), QStringLiteral("hash"));
-    });
-    connect(edtTableFile, &FileNameEdit::browseClicked, this, [this] {
-        browseOutputFile(edtTableFile, QStringLiteral("Table File"), QStringLiteral("table"));
-    });
+    connect(edtHashFile, &FileNameEdit::browseClicked, this,
+            [this] { browseOutputFile(edtHashFile, tr("Hash File"), QStringLiteral("hash")); });
+    connect(edtTableFile, &FileNameEdit::browseClicked, this,
+            [this] { browseOutputFile(edtTableFile, tr("Table File"), QStringLiteral("table")); });
     connect(btnGo, &QPushButton::clicked, this, &TfrmDictCompile::btnGoClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -109,7 +105,7 @@ void TfrmDictCompile::buildControls() {
 void TfrmDictCompile::edtDictFileBrowse() {
     const QString current = edtDictFile->text();
     const QString chosen =
-        m_prompter.openFileName(QStringLiteral("Dict File"), QFileInfo(current).path(), QString());
+        m_prompter.openFileName(tr("Dict File"), QFileInfo(current).path(), QString());
     // The output names follow whatever the dialog hands back, the old name after a cancel.
     const QString name = chosen.isEmpty() ? current : chosen;
     edtDictFile->setText(name);

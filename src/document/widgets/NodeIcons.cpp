@@ -1,9 +1,11 @@
 #include "NodeIcons.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPalette>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -14,6 +16,22 @@ static void registerNodeIconResources() {
 }
 
 namespace {
+
+// Under a dark desktop palette the pictures, drawn for a light tree, stand on a light chip: several
+// are black or dark grey and would vanish on a dark ground.
+bool onDarkGround() {
+    return QGuiApplication::palette().color(QPalette::Base).lightness() < 128;
+}
+
+void paintPicture(QPainter& painter, const QByteArray& svg, const QSizeF& size) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (onDarkGround()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xee, 0xee, 0xee));
+        painter.drawRoundedRect(QRectF(QPointF(0, 0), size), 20, 20, Qt::RelativeSize);
+    }
+    QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, 0), size));
+}
 
 // Draws one SVG at whatever size and pixel density is asked for, keeping the results.
 class SvgIconEngine : public QIconEngine {
@@ -42,16 +60,16 @@ public:
 
 private:
     QPixmap render(const QSize& pixels, QIcon::Mode mode, qreal scale) {
-        const quint64 key = (quint64(pixels.width()) << 32) | (quint64(pixels.height()) << 8) |
-                            (quint64(scale * 4) << 1) | (mode == QIcon::Disabled ? 1 : 0);
+        const quint64 key = (quint64(pixels.width()) << 32) | (quint64(pixels.height()) << 12) |
+                            (quint64(scale * 4) << 2) | (onDarkGround() ? 2 : 0) |
+                            (mode == QIcon::Disabled ? 1 : 0);
         if (auto cached = m_cache.constFind(key); cached != m_cache.constEnd())
             return *cached;
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
             QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            QSvgRenderer(m_svg).render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            paintPicture(painter, m_svg, QSizeF(pixels));
         }
         if (mode == QIcon::Disabled)
             image = disabled(image);
@@ -263,7 +281,7 @@ QPixmap pixmap(int index, int size, qreal devicePixelRatio) {
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        QSvgRenderer(svg).render(&painter);
+        paintPicture(painter, svg, QSizeF(image.size()));
     }
     QPixmap result = QPixmap::fromImage(image);
     result.setDevicePixelRatio(devicePixelRatio);

@@ -33,9 +33,9 @@ TMatrixPageView::TMatrixPageView(DocumentSession& session, NodePages& pages, QWi
     : QWidget(parent) {
     setObjectName(QStringLiteral("matrixPage"));
     QToolBar* bar = pageToolBar(this, QStringLiteral("tbMatrix"));
-    QAction* addRow = bar->addAction(QStringLiteral("Add Row"));
+    QAction* addRow = bar->addAction(tr("Add Row"));
     addRow->setObjectName(QStringLiteral("MatrixAddRow"));
-    QAction* addColumn = bar->addAction(QStringLiteral("Add Column"));
+    QAction* addColumn = bar->addAction(tr("Add Column"));
     addColumn->setObjectName(QStringLiteral("MatrixAddColumn"));
     connect(addRow, &QAction::triggered, &pages, &NodePages::AddRow);
     connect(addColumn, &QAction::triggered, &pages, &NodePages::AddColumn);
@@ -71,9 +71,9 @@ TImagePageView::TImagePageView(DocumentSession& session, NodePages& pages, QWidg
     : QWidget(parent), m_session(session) {
     setObjectName(QStringLiteral("imagePage"));
     QToolBar* bar = pageToolBar(this, QStringLiteral("tbImage"));
-    QAction* importImage = bar->addAction(QStringLiteral("Import JPEG Image"));
+    QAction* importImage = bar->addAction(tr("Import JPEG Image"));
     importImage->setObjectName(QStringLiteral("ImageImport"));
-    QAction* exportImage = bar->addAction(QStringLiteral("Export JPEG Image"));
+    QAction* exportImage = bar->addAction(tr("Export JPEG Image"));
     exportImage->setObjectName(QStringLiteral("ImageExport"));
     connect(importImage, &QAction::triggered, &pages, [&pages] { pages.ImportJpegImage(); });
     m_import = importImage;

@@ -16,7 +16,7 @@ constexpr int kColumns = 6;
 
 TfrmChooseIcon::TfrmChooseIcon(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmChooseIcon"));
-    setWindowTitle(QStringLiteral("Choose Icon"));
+    setWindowTitle(tr("Choose Icon"));
 
     lvIcons = new QListWidget(this);
     lvIcons->setObjectName(QStringLiteral("lvIcons"));
@@ -43,10 +43,10 @@ TfrmChooseIcon::TfrmChooseIcon(QWidget* parent) : QDialog(parent) {
                           rows * kCell.height() + frame);
     connect(lvIcons, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -11,7 +11,7 @@
 TfrmSelect::TfrmSelect(const QStandardItemModel& tree, QWidget* parent)
     : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("frmSelect"));
-    setWindowTitle(QStringLiteral("Select Article"));
+    setWindowTitle(tr("Select Article"));
 
     m_copy = new NodeTreeModel(this);
     TreeOps::copyNodes(tree, *m_copy);
@@ -27,10 +27,10 @@ TfrmSelect::TfrmSelect(const QStandardItemModel& tree, QWidget* parent)
     connect(tvSelect, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { choose(m_copy->itemFromIndex(index)); });
 
-    btnSelect = new QPushButton(QStringLiteral("&Select"), this);
+    btnSelect = new QPushButton(tr("&Select"), this);
     btnSelect->setObjectName(QStringLiteral("btnSelect"));
     btnSelect->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnSelect, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, [this] {

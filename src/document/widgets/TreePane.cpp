@@ -7,6 +7,7 @@
 #include "shell/widgets/CommandTable.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,19 +23,20 @@ namespace {
 QDialog* makeFindDialog(QWidget* parent, std::function<void(const QString&, bool)> find) {
     auto* dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("dlgFind"));
-    dialog->setWindowTitle(QStringLiteral("Find"));
+    dialog->setWindowTitle(QCoreApplication::translate("TreePane", "Find"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
 
     auto* text = new QLineEdit(dialog);
     text->setObjectName(QStringLiteral("edtFindText"));
-    auto* label = new QLabel(QStringLiteral("Fi&nd what:"), dialog);
+    auto* label = new QLabel(QCoreApplication::translate("TreePane", "Fi&nd what:"), dialog);
     label->setBuddy(text);
-    auto* matchCase = new QCheckBox(QStringLiteral("Match &case"), dialog);
+    auto* matchCase = new QCheckBox(QCoreApplication::translate("TreePane", "Match &case"), dialog);
     matchCase->setObjectName(QStringLiteral("chkMatchCase"));
-    auto* findButton = new QPushButton(QStringLiteral("&Find Next"), dialog);
+    auto* findButton =
+        new QPushButton(QCoreApplication::translate("TreePane", "&Find Next"), dialog);
     findButton->setObjectName(QStringLiteral("btnFindNext"));
     findButton->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    auto* cancel = new QPushButton(QCoreApplication::translate("TreePane", "Cancel"), dialog);
     cancel->setObjectName(QStringLiteral("btnCancel"));
 
     // The dialog stays open: Find Next goes on to the next match.
@@ -70,7 +72,7 @@ TreePane::TreePane(DocumentSession& session, THETreeView* view, CommandTable* co
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     m_view->setFont(font);
-    m_view->setPrintOutTitle(QStringLiteral("Browser"));
+    m_view->setPrintOutTitle(tr("Browser"));
     m_view->installEventFilter(this);
 
     chooseIcon = [this](int current) { return TfrmChooseIcon::choose(m_dialogParent, current); };

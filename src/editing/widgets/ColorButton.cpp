@@ -59,7 +59,7 @@ QColor ColorButton::shownColor(qint32 value) const {
 
 void ColorButton::updateSwatch() {
     setIcon(swatch(shownColor(m_value), iconSize()));
-    setToolTip(ColorValue::isRgb(m_value) ? QString() : QStringLiteral("Automatic"));
+    setToolTip(ColorValue::isRgb(m_value) ? QString() : tr("Automatic"));
 }
 
 void ColorButton::choose(qint32 value) {
@@ -108,7 +108,7 @@ QFrame* ColorButton::buildPalette() {
         return grid;
     };
     layout->addLayout(addSwatches(paletteColors(), kPaletteColumns, QStringLiteral("palette")));
-    auto* other = new QPushButton(QStringLiteral("&Other"), frame);
+    auto* other = new QPushButton(tr("&Other"), frame);
     other->setObjectName(QStringLiteral("btnOther"));
     connect(other, &QPushButton::clicked, this, &ColorButton::chooseOther);
     layout->addWidget(other);

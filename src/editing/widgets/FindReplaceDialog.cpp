@@ -13,30 +13,30 @@
 FindReplaceDialog::FindReplaceDialog(Kind kind, QWidget* parent) : QDialog(parent), m_kind(kind) {
     const bool replace = kind == Kind::Replace;
     setObjectName(replace ? QStringLiteral("dlgReplace") : QStringLiteral("dlgFindText"));
-    setWindowTitle(replace ? QStringLiteral("Replace") : QStringLiteral("Find"));
+    setWindowTitle(replace ? tr("Replace") : tr("Find"));
     setModal(false);
 
     auto* fields = new QFormLayout;
     m_find = new QLineEdit(this);
     m_find->setObjectName(QStringLiteral("findText"));
-    fields->addRow(QStringLiteral("Fi&nd what:"), m_find);
+    fields->addRow(tr("Fi&nd what:"), m_find);
     if (replace) {
         m_replace = new QLineEdit(this);
         m_replace->setObjectName(QStringLiteral("replaceText"));
-        fields->addRow(QStringLiteral("Re&place with:"), m_replace);
+        fields->addRow(tr("Re&place with:"), m_replace);
     }
-    m_wholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), this);
-    m_matchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+    m_wholeWord = new QCheckBox(tr("Match &whole word only"), this);
+    m_matchCase = new QCheckBox(tr("Match &case"), this);
     auto* options = new QVBoxLayout;
     options->addWidget(m_wholeWord);
     options->addWidget(m_matchCase);
     auto* lower = new QHBoxLayout;
     lower->addLayout(options);
-    m_up = new QRadioButton(QStringLiteral("&Up"), this);
-    m_down = new QRadioButton(QStringLiteral("&Down"), this);
+    m_up = new QRadioButton(tr("&Up"), this);
+    m_down = new QRadioButton(tr("&Down"), this);
     m_down->setChecked(true);
     if (!replace) {
-        auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
+        auto* direction = new QGroupBox(tr("Direction"), this);
         auto* directionLayout = new QHBoxLayout(direction);
         directionLayout->addWidget(m_up);
         directionLayout->addWidget(m_down);
@@ -50,19 +50,19 @@ FindReplaceDialog::FindReplaceDialog(Kind kind, QWidget* parent) : QDialog(paren
     left->addLayout(lower);
 
     auto* buttons = new QVBoxLayout;
-    m_findNext = new QPushButton(QStringLiteral("&Find Next"), this);
+    m_findNext = new QPushButton(tr("&Find Next"), this);
     m_findNext->setDefault(true);
     buttons->addWidget(m_findNext);
     connect(m_findNext, &QPushButton::clicked, this, &FindReplaceDialog::findNextRequested);
     if (replace) {
-        m_replaceOne = new QPushButton(QStringLiteral("&Replace"), this);
-        m_replaceAll = new QPushButton(QStringLiteral("Replace &All"), this);
+        m_replaceOne = new QPushButton(tr("&Replace"), this);
+        m_replaceAll = new QPushButton(tr("Replace &All"), this);
         buttons->addWidget(m_replaceOne);
         buttons->addWidget(m_replaceAll);
         connect(m_replaceOne, &QPushButton::clicked, this, &FindReplaceDialog::replaceRequested);
         connect(m_replaceAll, &QPushButton::clicked, this, &FindReplaceDialog::replaceAllRequested);
     }
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
     buttons->addWidget(cancel);
     buttons->addStretch();

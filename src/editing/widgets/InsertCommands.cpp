@@ -12,6 +12,7 @@
 #include "shell/widgets/WindowContext.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -25,7 +26,9 @@
 
 namespace {
 
-const QString kPictureObject = QStringLiteral("Picture from a file");
+QString pictureObject() {
+    return QCoreApplication::translate("InsertCommands", "Picture from a file");
+}
 
 // The picture selected in the editor: a selection of one character that is a picture.
 std::optional<QTextImageFormat> selectedPicture(const RichEditor& editor) {
@@ -44,7 +47,7 @@ std::optional<QTextImageFormat> selectedPicture(const RichEditor& editor) {
 std::optional<QSize> askPictureSize(QWidget* parent, const QSize& current) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("dlgObjectProperties"));
-    dialog.setWindowTitle(QStringLiteral("Object Properties"));
+    dialog.setWindowTitle(QCoreApplication::translate("InsertCommands", "Object Properties"));
     auto* width = new QSpinBox(&dialog);
     auto* height = new QSpinBox(&dialog);
     for (QSpinBox* box : {width, height})
@@ -57,8 +60,8 @@ std::optional<QSize> askPictureSize(QWidget* parent, const QSize& current) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("Width (pixels)"), width);
-    form->addRow(QStringLiteral("Height (pixels)"), height);
+    form->addRow(QCoreApplication::translate("InsertCommands", "Width (pixels)"), width);
+    form->addRow(QCoreApplication::translate("InsertCommands", "Height (pixels)"), height);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -84,7 +87,7 @@ QString InsertCommands::pictureFilter() {
     for (const QByteArray& suffix : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(suffix).toLower());
     patterns.removeDuplicates();
-    return QStringLiteral("All Supported File Types (") + patterns.join(u' ') + u')';
+    return tr("All Supported File Types (") + patterns.join(u' ') + u')';
 }
 
 bool InsertCommands::insertPicture(RichEditor& editor, const QImage& image,
@@ -138,8 +141,7 @@ bool InsertCommands::insertPictureFromDialog() {
     RichEditor* editor = m_editor.editor();
     if (!editor)
         return false;
-    const QString path =
-        m_prompter.openFileName(QStringLiteral("Insert Picture"), QString(), pictureFilter());
+    const QString path = m_prompter.openFileName(tr("Insert Picture"), QString(), pictureFilter());
     if (path.isEmpty())
         return false;
     QString error;
@@ -173,8 +175,8 @@ void InsertCommands::InsertFromFile() {
     RichEditor* editor = m_editor.editor();
     if (!editor)
         return;
-    const QString path = m_prompter.openFileName(QStringLiteral("Insert From File"), QString(),
-                                                 QStringLiteral("Text Files (*.txt)"));
+    const QString path =
+        m_prompter.openFileName(tr("Insert From File"), QString(), tr("Text Files (*.txt)"));
     if (!path.isEmpty()) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
@@ -194,10 +196,10 @@ void InsertCommands::InsertObject() {
         return;
     QDialog dialog(m_editor.dialogParent());
     dialog.setObjectName(QStringLiteral("dlgInsertObject"));
-    dialog.setWindowTitle(QStringLiteral("Insert Object"));
+    dialog.setWindowTitle(tr("Insert Object"));
     auto* kinds = new QListWidget(&dialog);
     kinds->setObjectName(QStringLiteral("lbObjectKinds"));
-    kinds->addItem(kPictureObject);
+    kinds->addItem(pictureObject());
     kinds->setCurrentRow(0);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

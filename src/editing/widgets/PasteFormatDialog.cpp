@@ -23,9 +23,9 @@ bool hasRichText(const QMimeData& data) {
 PasteFormatDialog::PasteFormatDialog(const QMimeData& data, QWidget* parent)
     : QDialog(parent), m_list(new QListWidget(this)), m_formats(formatsOf(data)) {
     setObjectName(QStringLiteral("PasteFormatDialog"));
-    setWindowTitle(QStringLiteral("Paste Special"));
+    setWindowTitle(tr("Paste Special"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("&As:"), this);
+    auto* label = new QLabel(tr("&As:"), this);
     // The label's key (Alt+A) leads to the list; without a buddy the "&" would show.
     label->setBuddy(m_list);
     layout->addWidget(label);
@@ -56,13 +56,13 @@ QList<PasteFormatDialog::Format> PasteFormatDialog::formatsOf(const QMimeData& d
 QString PasteFormatDialog::captionOf(Format format) {
     switch (format) {
     case Format::RichText:
-        return QStringLiteral("Formatted Text (RTF)");
+        return tr("Formatted Text (RTF)");
     case Format::Html:
-        return QStringLiteral("HTML Format");
+        return tr("HTML Format");
     case Format::PlainText:
-        return QStringLiteral("Unformatted Text");
+        return tr("Unformatted Text");
     case Format::Picture:
-        return QStringLiteral("Picture");
+        return tr("Picture");
     }
     return {};
 }

@@ -17,14 +17,17 @@
 #include "shell/widgets/WindowContext.h"
 #include "texttools/StringUtils.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTreeView>
 
 namespace {
 
-const QString kNoArticleShown =
-    QStringLiteral("No article is shown: choose one in the tree to see its properties.");
+QString noArticleShown() {
+    return QCoreApplication::translate(
+        "PropertiesInstall", "No article is shown: choose one in the tree to see its properties.");
+}
 
 // The four defaults, read from the settings store each time a dialog opens.
 PropertyDefaults readDefaults() {
@@ -72,25 +75,27 @@ TfrmTopicProp::Statistics statisticsOf(WindowContext& context) {
 }
 
 void connectRelatedRows(TfrmTopicProp& dialog, WindowContext& context, NodePages& pages) {
-    QObject::connect(&dialog, &TfrmTopicProp::relatedArticleActivated, &dialog,
-                     [&context, &pages](const QString& id) {
-                         bool ok = false;
-                         const int nodeId = id.trimmed().toInt(&ok, 10);
-                         if (!ok) {
-                             context.prompter.error(QStringLiteral("'") + id +
-                                                    QStringLiteral("' is not a valid node id."));
-                             return;
-                         }
-                         pages.StoreCurrentPages();
-                         pages.SelectNodeById(nodeId);
-                     });
+    QObject::connect(
+        &dialog, &TfrmTopicProp::relatedArticleActivated, &dialog,
+        [&context, &pages](const QString& id) {
+            bool ok = false;
+            const int nodeId = id.trimmed().toInt(&ok, 10);
+            if (!ok) {
+                context.prompter.error(
+                    QStringLiteral("'") + id +
+                    QCoreApplication::translate("PropertiesInstall", "' is not a valid node id."));
+                return;
+            }
+            pages.StoreCurrentPages();
+            pages.SelectNodeById(nodeId);
+        });
 }
 
 void editProperties(WindowContext& context, NodePages& pages) {
     DocumentSession& session = context.session;
     const int nodeId = session.currentNodeId();
     if (nodeId == DocumentSession::kNoCurrentNode) {
-        context.prompter.information(kNoArticleShown);
+        context.prompter.information(noArticleShown());
         return;
     }
     const QString path = PropertyFiles::nodePropertyPath(session.workDir(), nodeId);
@@ -171,13 +176,13 @@ void installProperties(WindowContext& context, NodePages& pages) {
         if (const RichEditor* editor = context.editor.editor())
             context.prompter.information(
                 QString::number(StringUtils::CountWords(countedText(*editor))) +
-                QStringLiteral(" words counted"));
+                QCoreApplication::translate("PropertiesInstall", " words counted"));
     });
     commands.setHandler(QStringLiteral("EditCountChars"), [&context] {
         if (const RichEditor* editor = context.editor.editor())
             context.prompter.information(
                 QString::number(TextStatistics::CountCharacters(countedText(*editor))) +
-                QStringLiteral(" characters counted"));
+                QCoreApplication::translate("PropertiesInstall", " characters counted"));
     });
     QObject::connect(&context.window.shell(), &MainWindowShell::relatedArticlesRequested,
                      &context.window, [&context, &pages] { showRelatedArticles(context, pages); });

@@ -70,7 +70,7 @@ QRect SearchCommands::selectionArea() const {
 }
 
 void SearchCommands::notFound(const QString& text) {
-    m_prompter.warning(QStringLiteral("Text ") + text + QStringLiteral(" not found."));
+    m_prompter.warning(tr("Text ") + text + tr(" not found."));
 }
 
 bool SearchCommands::findNext(FindReplaceDialog& dialog) {

@@ -252,11 +252,11 @@ QMenu* SpellingMarks::menuFor(const PageWords::Match& word, QWidget* parent) {
                 [this, word, suggestion] { replaceWord(word, suggestion); });
     }
     if (closest.isEmpty())
-        menu->addAction(QStringLiteral("(no suggestions)"))->setEnabled(false);
+        menu->addAction(tr("(no suggestions)"))->setEnabled(false);
     menu->addSeparator();
-    connect(menu->addAction(QStringLiteral("Ignore")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Ignore")), &QAction::triggered, this,
             [this, text] { ignoreWord(text); });
-    connect(menu->addAction(QStringLiteral("Add to Dictionary")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Add to Dictionary")), &QAction::triggered, this,
             [this, text] { addWord(text); });
     if (m_editorMenu && !m_editorMenu->actions().isEmpty()) {
         menu->addSeparator();

@@ -30,12 +30,12 @@ QGroupBox* group(const QString& title, QWidget* parent, QFormLayout** form) {
 
 TParaFormatDlg::TParaFormatDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TParaFormatDlg"));
-    setWindowTitle(QStringLiteral("Paragraph"));
+    setWindowTitle(tr("Paragraph"));
     tnFormating = new QTabWidget(this);
     tnFormating->setObjectName(QStringLiteral("tnFormating"));
-    tnFormating->addTab(buildSimplePage(), QStringLiteral("Simple"));
-    tnFormating->addTab(buildNumberingPage(), QStringLiteral("Buletts and Numbering"));
-    tnFormating->addTab(buildVariousPage(), QStringLiteral("Various"));
+    tnFormating->addTab(buildSimplePage(), tr("Simple"));
+    tnFormating->addTab(buildNumberingPage(), tr("Buletts and Numbering"));
+    tnFormating->addTab(buildVariousPage(), tr("Various"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -49,30 +49,28 @@ TParaFormatDlg::TParaFormatDlg(QWidget* parent) : QDialog(parent) {
 QWidget* TParaFormatDlg::buildSimplePage() {
     auto* page = new QWidget(this);
     QFormLayout* indents = nullptr;
-    QGroupBox* indentation = group(QStringLiteral(" Indentation "), page, &indents);
+    QGroupBox* indentation = group(tr(" Indentation "), page, &indents);
     LeftIndent = new WholeNumberBox(QStringLiteral("LeftIndent"), indentation);
     RightIndent = new WholeNumberBox(QStringLiteral("RightIndent"), indentation);
     FirstIndent = new WholeNumberBox(QStringLiteral("FirstIndent"), indentation);
-    indents->addRow(QStringLiteral("&Left: "), LeftIndent);
-    indents->addRow(QStringLiteral("&Right: "), RightIndent);
-    indents->addRow(QStringLiteral("&First line: "), FirstIndent);
+    indents->addRow(tr("&Left: "), LeftIndent);
+    indents->addRow(tr("&Right: "), RightIndent);
+    indents->addRow(tr("&First line: "), FirstIndent);
 
     // A fourth item for justified paragraphs, so OK does not lose their alignment.
-    Alignment = new RadioGroup(QStringLiteral("Alignment"), QStringLiteral(" Alignment "),
-                               {QStringLiteral("Left"), QStringLiteral("Right"),
-                                QStringLiteral("Center"), QStringLiteral("Justify")},
-                               1, page);
+    Alignment = new RadioGroup(QStringLiteral("Alignment"), tr(" Alignment "),
+                               {tr("Left"), tr("Right"), tr("Center"), tr("Justify")}, 1, page);
     Alignment->setItemIndex(AlignLeft);
 
     QFormLayout* spaces = nullptr;
-    QGroupBox* spacing = group(QStringLiteral(" Spacing "), page, &spaces);
+    QGroupBox* spacing = group(tr(" Spacing "), page, &spaces);
     SpaceBefore = new WholeNumberBox(QStringLiteral("SpaceBefore"), spacing, 0, kMax);
     SpaceAfter = new WholeNumberBox(QStringLiteral("SpaceAfter"), spacing, 0, kMax);
     LineSpacing = new WholeNumberBox(QStringLiteral("LineSpacing"), spacing, 0, kMax);
     LineSpacing->setSingleStep(5);
-    spaces->addRow(QStringLiteral("Space &before: "), SpaceBefore);
-    spaces->addRow(QStringLiteral("Space &after: "), SpaceAfter);
-    spaces->addRow(QStringLiteral("Li&ne spacing: "), LineSpacing);
+    spaces->addRow(tr("Space &before: "), SpaceBefore);
+    spaces->addRow(tr("Space &after: "), SpaceAfter);
+    spaces->addRow(tr("Li&ne spacing: "), LineSpacing);
 
     auto* layout = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
@@ -85,16 +83,14 @@ QWidget* TParaFormatDlg::buildSimplePage() {
 
 QWidget* TParaFormatDlg::buildNumberingPage() {
     auto* page = new QWidget(this);
-    rdoNumbering = new RadioGroup(
-        QStringLiteral("rdoNumbering"), QStringLiteral("Numbering"),
-        {QStringLiteral("None"), QStringLiteral("Bullet"), QStringLiteral("Arabic Numbers"),
-         QStringLiteral("Lowercase Letter"), QStringLiteral("Uppercase Letter"),
-         QStringLiteral("Lowercase Roman"), QStringLiteral("Uppercase Roman")},
-        1, page);
-    rdonstyle = new RadioGroup(QStringLiteral("rdonstyle"), QStringLiteral("Numbering Style"),
-                               {QStringLiteral("Parenthesis"), QStringLiteral("Period"),
-                                QStringLiteral("Enclosed"), QStringLiteral("Simple")},
-                               1, page);
+    rdoNumbering =
+        new RadioGroup(QStringLiteral("rdoNumbering"), tr("Numbering"),
+                       {tr("None"), tr("Bullet"), tr("Arabic Numbers"), tr("Lowercase Letter"),
+                        tr("Uppercase Letter"), tr("Lowercase Roman"), tr("Uppercase Roman")},
+                       1, page);
+    rdonstyle =
+        new RadioGroup(QStringLiteral("rdonstyle"), tr("Numbering Style"),
+                       {tr("Parenthesis"), tr("Period"), tr("Enclosed"), tr("Simple")}, 1, page);
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(rdoNumbering, 0, Qt::AlignTop);
     layout->addWidget(rdonstyle, 0, Qt::AlignTop);
@@ -105,9 +101,8 @@ QWidget* TParaFormatDlg::buildVariousPage() {
     auto* page = new QWidget(this);
     QStringList levels;
     for (int level = 0; level <= 9; ++level)
-        levels.append(QStringLiteral("Heading %1").arg(level));
-    rdoHeading = new RadioGroup(QStringLiteral("rdoHeading"), QStringLiteral("Heading Style"),
-                                levels, 2, page);
+        levels.append(tr("Heading %1").arg(level));
+    rdoHeading = new RadioGroup(QStringLiteral("rdoHeading"), tr("Heading Style"), levels, 2, page);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(rdoHeading);
     layout->addStretch();

@@ -46,10 +46,10 @@ QGroupBox* checkGroup(const QString& title, const QList<QCheckBox*>& boxes, QWid
 
 TfrmAdvFormat::TfrmAdvFormat(Prompter* prompter, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmAdvFormat"));
-    setWindowTitle(QStringLiteral("Format Text"));
+    setWindowTitle(tr("Format Text"));
     pcFormat = new QTabWidget(this);
     pcFormat->setObjectName(QStringLiteral("pcFormat"));
-    pcFormat->addTab(buildPage(prompter), QStringLiteral("Text Formatting"));
+    pcFormat->addTab(buildPage(prompter), tr("Text Formatting"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -65,41 +65,35 @@ QWidget* TfrmAdvFormat::buildPage(Prompter* prompter) {
     auto* font = new QFormLayout;
     cboFonts = new FontNameBox(QStringLiteral("cboFonts"), page);
     seFontSize = new WholeNumberBox(QStringLiteral("seFontSize"), page);
-    font->addRow(QStringLiteral("Font Name"), cboFonts);
-    font->addRow(QStringLiteral("Font Size"), seFontSize);
+    font->addRow(tr("Font Name"), cboFonts);
+    font->addRow(tr("Font Size"), seFontSize);
 
-    chkHidden = checkBox(QStringLiteral("chkHidden"), QStringLiteral("Hidden"), page);
-    chkDisabled = checkBox(QStringLiteral("chkDisabled"), QStringLiteral("Disabled"), page);
-    chkProtected = checkBox(QStringLiteral("chkProtected"), QStringLiteral("Protected"), page);
-    chkLink = checkBox(QStringLiteral("chkLink"), QStringLiteral("Is Link"), page);
-    chkBold = checkBox(QStringLiteral("chkBold"), QStringLiteral("Bold"), page);
-    chkItalic = checkBox(QStringLiteral("chkItalic"), QStringLiteral("Italic"), page);
-    chkUnderline = checkBox(QStringLiteral("chkUnderline"), QStringLiteral("Underline"), page);
-    chkStrikeOut = checkBox(QStringLiteral("chkStrikeOut"), QStringLiteral("Strike Out"), page);
-    rdoUnderline =
-        new RadioGroup(QStringLiteral("rdoUnderline"), QStringLiteral("Underline Style"),
-                       {QStringLiteral("None"), QStringLiteral("Solid"), QStringLiteral("Word"),
-                        QStringLiteral("Double"), QStringLiteral("Dotted"), QStringLiteral("Dash")},
-                       2, page);
-    rdoTextStyle = new RadioGroup(
-        QStringLiteral("rdoTextStyle"), QStringLiteral("Text Style"),
-        {QStringLiteral("Normal"), QStringLiteral("Subscript"), QStringLiteral("Superscript")}, 1,
-        page);
-    auto* colours = new QGroupBox(QStringLiteral("Colors"), page);
+    chkHidden = checkBox(QStringLiteral("chkHidden"), tr("Hidden"), page);
+    chkDisabled = checkBox(QStringLiteral("chkDisabled"), tr("Disabled"), page);
+    chkProtected = checkBox(QStringLiteral("chkProtected"), tr("Protected"), page);
+    chkLink = checkBox(QStringLiteral("chkLink"), tr("Is Link"), page);
+    chkBold = checkBox(QStringLiteral("chkBold"), tr("Bold"), page);
+    chkItalic = checkBox(QStringLiteral("chkItalic"), tr("Italic"), page);
+    chkUnderline = checkBox(QStringLiteral("chkUnderline"), tr("Underline"), page);
+    chkStrikeOut = checkBox(QStringLiteral("chkStrikeOut"), tr("Strike Out"), page);
+    rdoUnderline = new RadioGroup(
+        QStringLiteral("rdoUnderline"), tr("Underline Style"),
+        {tr("None"), tr("Solid"), tr("Word"), tr("Double"), tr("Dotted"), tr("Dash")}, 2, page);
+    rdoTextStyle = new RadioGroup(QStringLiteral("rdoTextStyle"), tr("Text Style"),
+                                  {tr("Normal"), tr("Subscript"), tr("Superscript")}, 1, page);
+    auto* colours = new QGroupBox(tr("Colors"), page);
     auto* colourForm = new QFormLayout(colours);
     btnColor = new ColorButton(QStringLiteral("btnColor"), QString(), prompter, colours);
     btnBGColor = new ColorButton(QStringLiteral("btnBGColor"), QString(), prompter, colours);
-    colourForm->addRow(QStringLiteral("Foreground"), btnColor);
-    colourForm->addRow(QStringLiteral("Background"), btnBGColor);
+    colourForm->addRow(tr("Foreground"), btnColor);
+    colourForm->addRow(tr("Background"), btnBGColor);
 
     auto* grid = new QGridLayout(page);
     grid->addLayout(font, 0, 0, 1, 2);
-    grid->addWidget(checkGroup(QStringLiteral("Various"),
-                               {chkHidden, chkDisabled, chkProtected, chkLink}, page),
-                    1, 0);
-    grid->addWidget(checkGroup(QStringLiteral("Attributes"),
-                               {chkBold, chkItalic, chkUnderline, chkStrikeOut}, page),
-                    1, 1);
+    grid->addWidget(
+        checkGroup(tr("Various"), {chkHidden, chkDisabled, chkProtected, chkLink}, page), 1, 0);
+    grid->addWidget(
+        checkGroup(tr("Attributes"), {chkBold, chkItalic, chkUnderline, chkStrikeOut}, page), 1, 1);
     grid->addWidget(rdoUnderline, 2, 0);
     grid->addWidget(rdoTextStyle, 2, 1);
     grid->addWidget(colours, 3, 0, 1, 2);

@@ -42,7 +42,7 @@ TfrmStyleManager::TfrmStyleManager(StyleStore store, Prompter& prompter,
     : QDialog(parent), m_store(std::move(store)), m_prompter(prompter),
       m_readCurrent(std::move(readCurrent)) {
     setObjectName(QStringLiteral("TfrmStyleManager"));
-    setWindowTitle(QStringLiteral("Style Manager"));
+    setWindowTitle(tr("Style Manager"));
     buildControls();
     addClick(); // the controls start as a new style
     fillList();
@@ -50,7 +50,7 @@ TfrmStyleManager::TfrmStyleManager(StyleStore store, Prompter& prompter,
 
 void TfrmStyleManager::buildControls() {
     auto* top = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Styles"), this);
+    auto* label = new QLabel(tr("Styles"), this);
     cboStyles = new QComboBox(this);
     cboStyles->setObjectName(QStringLiteral("cboStyles"));
     cboStyles->setMinimumContentsLength(24);
@@ -62,8 +62,8 @@ void TfrmStyleManager::buildControls() {
 
     pcStyle = new QTabWidget(this);
     pcStyle->setObjectName(QStringLiteral("pcStyle"));
-    pcStyle->addTab(buildFontPage(), QStringLiteral("Font"));
-    pcStyle->addTab(buildParagraphPage(), QStringLiteral("Paragraph"));
+    pcStyle->addTab(buildFontPage(), tr("Font"));
+    pcStyle->addTab(buildParagraphPage(), tr("Paragraph"));
 
     auto* left = new QVBoxLayout;
     left->addLayout(top);
@@ -80,13 +80,13 @@ QWidget* TfrmStyleManager::buildFontPage() {
     cboFonts = new FontNameBox(QStringLiteral("cboFonts"), page);
     seFontSize = new WholeNumberBox(QStringLiteral("seFontSize"), page);
     btnColor = new ColorButton(QStringLiteral("btnColor"), QString(), &m_prompter, page);
-    form->addRow(QStringLiteral("Font Name"), cboFonts);
-    form->addRow(QStringLiteral("Font Size"), seFontSize);
-    form->addRow(QStringLiteral("Font Color"), btnColor);
-    chkBold = checkBox(QStringLiteral("chkBold"), QStringLiteral("Bold"), page);
-    chkItalic = checkBox(QStringLiteral("chkItalic"), QStringLiteral("Italic"), page);
-    chkUnderline = checkBox(QStringLiteral("chkUnderline"), QStringLiteral("Underline"), page);
-    chkStrikeOut = checkBox(QStringLiteral("chkStrikeOut"), QStringLiteral("Strike Out"), page);
+    form->addRow(tr("Font Name"), cboFonts);
+    form->addRow(tr("Font Size"), seFontSize);
+    form->addRow(tr("Font Color"), btnColor);
+    chkBold = checkBox(QStringLiteral("chkBold"), tr("Bold"), page);
+    chkItalic = checkBox(QStringLiteral("chkItalic"), tr("Italic"), page);
+    chkUnderline = checkBox(QStringLiteral("chkUnderline"), tr("Underline"), page);
+    chkStrikeOut = checkBox(QStringLiteral("chkStrikeOut"), tr("Strike Out"), page);
     for (QCheckBox* box : {chkBold, chkItalic, chkUnderline, chkStrikeOut})
         form->addRow(box);
     return page;
@@ -95,21 +95,20 @@ QWidget* TfrmStyleManager::buildFontPage() {
 QWidget* TfrmStyleManager::buildParagraphPage() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    rdoAlign = new RadioGroup(
-        QStringLiteral("rdoAlign"), QStringLiteral("Paragraph Alignment"),
-        {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")}, 3, page);
+    rdoAlign = new RadioGroup(QStringLiteral("rdoAlign"), tr("Paragraph Alignment"),
+                              {tr("Left"), tr("Center"), tr("Right")}, 3, page);
     layout->addWidget(rdoAlign);
     auto* form = new QFormLayout;
     seLineSpacing = new WholeNumberBox(QStringLiteral("seLineSpacing"), page);
     seFirstIndent = new WholeNumberBox(QStringLiteral("seFirstIndent"), page);
     btnBackColor = new ColorButton(QStringLiteral("btnBackColor"), QString(), &m_prompter, page);
-    form->addRow(QStringLiteral("Line Spacing"), seLineSpacing);
-    form->addRow(QStringLiteral("First Indent"), seFirstIndent);
-    form->addRow(QStringLiteral("Back Color"), btnBackColor);
+    form->addRow(tr("Line Spacing"), seLineSpacing);
+    form->addRow(tr("First Indent"), seFirstIndent);
+    form->addRow(tr("Back Color"), btnBackColor);
     layout->addLayout(form);
-    chkHidden = checkBox(QStringLiteral("chkHidden"), QStringLiteral("Hidden"), page);
-    chkDisabled = checkBox(QStringLiteral("chkDisabled"), QStringLiteral("Disabled"), page);
-    chkProtected = checkBox(QStringLiteral("chkProtected"), QStringLiteral("Protected"), page);
+    chkHidden = checkBox(QStringLiteral("chkHidden"), tr("Hidden"), page);
+    chkDisabled = checkBox(QStringLiteral("chkDisabled"), tr("Disabled"), page);
+    chkProtected = checkBox(QStringLiteral("chkProtected"), tr("Protected"), page);
     for (QCheckBox* box : {chkHidden, chkDisabled, chkProtected})
         layout->addWidget(box);
     layout->addStretch();
@@ -121,10 +120,10 @@ QWidget* TfrmStyleManager::buildButtons() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     const std::pair<QString, void (TfrmStyleManager::*)()> buttons[] = {
-        {QStringLiteral("&Add"), &TfrmStyleManager::addClick},
-        {QStringLiteral("&Remove"), &TfrmStyleManager::removeClick},
-        {QStringLiteral("&Save"), &TfrmStyleManager::saveClick},
-        {QStringLiteral("&Get Current"), &TfrmStyleManager::getCurrentClick}};
+        {tr("&Add"), &TfrmStyleManager::addClick},
+        {tr("&Remove"), &TfrmStyleManager::removeClick},
+        {tr("&Save"), &TfrmStyleManager::saveClick},
+        {tr("&Get Current"), &TfrmStyleManager::getCurrentClick}};
     const QStringList names = {QStringLiteral("btnAdd"), QStringLiteral("btnRemove"),
                                QStringLiteral("btnSave"), QStringLiteral("btnGetCurrent")};
     for (int i = 0; i < 4; ++i) {
@@ -203,7 +202,7 @@ void TfrmStyleManager::saveClick() {
     QString name = selectedName();
     if (name.isEmpty()) {
         const std::optional<QString> answer =
-            m_prompter.inputText(QStringLiteral("Varnel"), QStringLiteral("Enter Style Name"));
+            m_prompter.inputText(QStringLiteral("Varnel"), tr("Enter Style Name"));
         if (!answer || answer->isEmpty())
             return;
         name = *answer;

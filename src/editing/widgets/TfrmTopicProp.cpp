@@ -49,18 +49,17 @@ TfrmTopicProp::TfrmTopicProp(Use use, const QStandardItemModel& tree, Prompter* 
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_use(use), m_prompter(prompter) {
     setObjectName(QStringLiteral("frmTopicProp"));
-    setWindowTitle(use == Use::RelatedView ? QStringLiteral("Related Articles")
-                                           : QStringLiteral("Properties"));
+    setWindowTitle(use == Use::RelatedView ? tr("Related Articles") : tr("Properties"));
     setModal(true);
     m_picker = new TfrmSelect(tree, this);
     pickArticle = [this] { return pickWithOwnPicker(); };
 
     m_tabs = new QTabWidget(this);
-    m_tabs->addTab(buildPropertiesTab(), QStringLiteral("&Properties"));
-    m_tabs->addTab(buildMoreTab(), QStringLiteral("&More Properties"));
-    m_tabs->addTab(buildStatisticsTab(), QStringLiteral("Statistics"));
-    m_tabs->addTab(buildRelatedTab(), QStringLiteral("&Related Articles"));
-    m_tabs->addTab(buildOtherTab(), QStringLiteral("&Other"));
+    m_tabs->addTab(buildPropertiesTab(), tr("&Properties"));
+    m_tabs->addTab(buildMoreTab(), tr("&More Properties"));
+    m_tabs->addTab(buildStatisticsTab(), tr("Statistics"));
+    m_tabs->addTab(buildRelatedTab(), tr("&Related Articles"));
+    m_tabs->addTab(buildOtherTab(), tr("&Other"));
     // Only the tabs of the dialog's use are shown.
     for (int tab = m_tabs->count() - 1; tab >= 0; --tab) {
         const bool shown = use == Use::Article || (use == Use::Document && tab == 0) ||
@@ -69,10 +68,10 @@ TfrmTopicProp::TfrmTopicProp(Use use, const QStandardItemModel& tree, Prompter* 
             m_tabs->removeTab(tab);
     }
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,14 +105,12 @@ QWidget* TfrmTopicProp::buildPropertiesTab() {
     memNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memNotes->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* form = new QFormLayout(tab);
-    form->addRow(QStringLiteral("Title"), txtTitle);
-    form->addRow(QStringLiteral("Author"), txtAuthor);
-    form->addRow(openingLabel(QStringLiteral("EMail"), txtEMail, QStringLiteral("mailto:"), tab),
-                 txtEMail);
-    form->addRow(openingLabel(QStringLiteral("Homepage"), txtHomepage, QString(), tab),
-                 txtHomepage);
-    form->addRow(QStringLiteral("Source"), txtSource);
-    form->addRow(QStringLiteral("Notes"), memNotes);
+    form->addRow(tr("Title"), txtTitle);
+    form->addRow(tr("Author"), txtAuthor);
+    form->addRow(openingLabel(tr("EMail"), txtEMail, QStringLiteral("mailto:"), tab), txtEMail);
+    form->addRow(openingLabel(tr("Homepage"), txtHomepage, QString(), tab), txtHomepage);
+    form->addRow(tr("Source"), txtSource);
+    form->addRow(tr("Notes"), memNotes);
     tab->setMinimumWidth(560); // wide enough to show all five tabs
     return tab;
 }
@@ -124,14 +121,13 @@ QWidget* TfrmTopicProp::buildMoreTab() {
     sgProps = new QTableWidget(tab);
     sgProps->setObjectName(QStringLiteral("sgProps"));
     sgProps->setColumnCount(2);
-    sgProps->setHorizontalHeaderLabels(
-        {QStringLiteral("Field Name"), QStringLiteral("Field Value")});
+    sgProps->setHorizontalHeaderLabels({tr("Field Name"), tr("Field Value")});
     sgProps->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sgProps->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sgProps->setColumnWidth(1, kValueColumnWidth);
     setFieldRows({});
-    auto* add = new QPushButton(QStringLiteral("&Add Row"), tab);
-    auto* copy = new QPushButton(QStringLiteral("&Copy From"), tab);
+    auto* add = new QPushButton(tr("&Add Row"), tab);
+    auto* copy = new QPushButton(tr("&Copy From"), tab);
     connect(add, &QPushButton::clicked, this, &TfrmTopicProp::addFieldRow);
     connect(copy, &QPushButton::clicked, this, &TfrmTopicProp::copyFieldsFrom);
     auto* buttons = new QHBoxLayout;
@@ -153,7 +149,7 @@ QWidget* TfrmTopicProp::buildStatisticsTab() {
         form->addRow(label, box);
         m_statistics.append({label, box});
     };
-    auto* document = new QGroupBox(QStringLiteral("Document Stats"), tab);
+    auto* document = new QGroupBox(tr("Document Stats"), tab);
     auto* documentForm = new QFormLayout(document);
     for (const char* label :
          {"Total Lines : ", "Total Words : ", "Total Characters : ", "Words In Selection : ",
@@ -161,9 +157,9 @@ QWidget* TfrmTopicProp::buildStatisticsTab() {
         addBox(documentForm, QString::fromLatin1(label));
     percentSelected = new QProgressBar(document);
     percentSelected->setObjectName(QStringLiteral("percentSelected"));
-    documentForm->addRow(QStringLiteral("Percent Selected : "), percentSelected);
+    documentForm->addRow(tr("Percent Selected : "), percentSelected);
 
-    gbNode = new QGroupBox(QStringLiteral("Node Statistics"), tab);
+    gbNode = new QGroupBox(tr("Node Statistics"), tab);
     gbNode->setObjectName(QStringLiteral("gbNode"));
     auto* nodeForm = new QFormLayout(gbNode);
     for (const char* label :
@@ -171,7 +167,7 @@ QWidget* TfrmTopicProp::buildStatisticsTab() {
         addBox(nodeForm, QString::fromLatin1(label));
     percentOfTree = new QProgressBar(gbNode);
     percentOfTree->setObjectName(QStringLiteral("percentOfTree"));
-    nodeForm->addRow(QStringLiteral("Percent Of Tree : "), percentOfTree);
+    nodeForm->addRow(tr("Percent Of Tree : "), percentOfTree);
 
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(document);
@@ -186,13 +182,13 @@ QWidget* TfrmTopicProp::buildRelatedTab() {
     lvRelated->setObjectName(QStringLiteral("lvRelated"));
     lvRelated->setRootIsDecorated(false);
     lvRelated->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvRelated->setHeaderLabels({QStringLiteral("Article"), QStringLiteral("ID")});
+    lvRelated->setHeaderLabels({tr("Article"), QStringLiteral("ID")});
     lvRelated->headerItem()->setTextAlignment(1, Qt::AlignRight);
     lvRelated->setUniformRowHeights(true);
     connect(lvRelated, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { Q_EMIT relatedArticleActivated(item->text(1)); });
-    btnAdd = new QPushButton(QStringLiteral("&Add"), tab);
-    btnDelete = new QPushButton(QStringLiteral("&Delete"), tab);
+    btnAdd = new QPushButton(tr("&Add"), tab);
+    btnDelete = new QPushButton(tr("&Delete"), tab);
     connect(btnAdd, &QPushButton::clicked, this, &TfrmTopicProp::addRelatedArticle);
     connect(btnDelete, &QPushButton::clicked, this, &TfrmTopicProp::deleteRelatedArticle);
     auto* buttons = new QHBoxLayout;
@@ -200,7 +196,7 @@ QWidget* TfrmTopicProp::buildRelatedTab() {
     buttons->addWidget(btnDelete);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(new QLabel(QStringLiteral("Related Articles"), tab));
+    layout->addWidget(new QLabel(tr("Related Articles"), tab));
     layout->addWidget(lvRelated);
     layout->addLayout(buttons);
     return tab;
@@ -209,9 +205,9 @@ QWidget* TfrmTopicProp::buildRelatedTab() {
 QWidget* TfrmTopicProp::buildOtherTab() {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("tsPass"));
-    auto* options = new QGroupBox(QStringLiteral("Options"), tab);
-    btnBgColor = new ColorButton(QStringLiteral("btnBgColor"),
-                                 QStringLiteral("Document Background Color"), m_prompter, options);
+    auto* options = new QGroupBox(tr("Options"), tab);
+    btnBgColor = new ColorButton(QStringLiteral("btnBgColor"), tr("Document Background Color"),
+                                 m_prompter, options);
     btnBgColor->setColorValue(kWhite);
     auto* optionsLayout = new QVBoxLayout(options);
     optionsLayout->addWidget(btnBgColor);

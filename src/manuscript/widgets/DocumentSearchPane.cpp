@@ -125,35 +125,35 @@ QCheckBox* addOption(QGridLayout* grid, const QString& caption, int row, int col
 DocumentSearchPane::DocumentSearchPane(DocumentSession& session, NodePages& pages,
                                        PageTextIndex& index, Prompter& prompter,
                                        EditorContext& editor, QWidget* parent)
-    : QDockWidget(QStringLiteral("Search in Document"), parent), m_session(session), m_pages(pages),
+    : QDockWidget(tr("Search in Document"), parent), m_session(session), m_pages(pages),
       m_index(index), m_prompter(prompter), m_editor(editor) {
     setObjectName(QStringLiteral("dockSearchResults"));
     auto* body = new QWidget;
     auto* grid = new QGridLayout(body);
     m_pattern = new QLineEdit;
     m_pattern->setObjectName(QStringLiteral("edSearchPattern"));
-    m_pattern->setPlaceholderText(QStringLiteral("Search for"));
-    m_searchButton = new QPushButton(QStringLiteral("&Search"));
+    m_pattern->setPlaceholderText(tr("Search for"));
+    m_searchButton = new QPushButton(tr("&Search"));
     m_searchButton->setObjectName(QStringLiteral("btnSearchDocument"));
     m_replacement = new QLineEdit;
     m_replacement->setObjectName(QStringLiteral("edReplaceWith"));
-    m_replacement->setPlaceholderText(QStringLiteral("Replace with"));
-    m_replaceButton = new QPushButton(QStringLiteral("Replace &All"));
+    m_replacement->setPlaceholderText(tr("Replace with"));
+    m_replaceButton = new QPushButton(tr("Replace &All"));
     m_replaceButton->setObjectName(QStringLiteral("btnReplaceAll"));
     grid->addWidget(m_pattern, 0, 0, 1, 2);
     grid->addWidget(m_searchButton, 0, 2);
     grid->addWidget(m_replacement, 1, 0, 1, 2);
     grid->addWidget(m_replaceButton, 1, 2);
-    m_wholeWord = addOption(grid, QStringLiteral("&Whole word"), 2, 0, "cbWholeWord");
-    m_case = addOption(grid, QStringLiteral("Match &case"), 2, 1, "cbMatchCase");
-    m_regex = addOption(grid, QStringLiteral("Regular e&xpression"), 3, 0, "cbRegularExpression");
-    m_branchOnly = addOption(grid, QStringLiteral("Selected &branch only"), 3, 1, "cbBranchOnly");
+    m_wholeWord = addOption(grid, tr("&Whole word"), 2, 0, "cbWholeWord");
+    m_case = addOption(grid, tr("Match &case"), 2, 1, "cbMatchCase");
+    m_regex = addOption(grid, tr("Regular e&xpression"), 3, 0, "cbRegularExpression");
+    m_branchOnly = addOption(grid, tr("Selected &branch only"), 3, 1, "cbBranchOnly");
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("lblSearchSummary"));
     grid->addWidget(m_summary, 4, 0, 1, 3);
     m_results = new QTreeWidget;
     m_results->setObjectName(QStringLiteral("tvSearchResults"));
-    m_results->setHeaderLabels({QStringLiteral("Node / Line"), QStringLiteral("Text")});
+    m_results->setHeaderLabels({tr("Node / Line"), tr("Text")});
     m_results->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_results->setUniformRowHeights(true);
     m_results->setItemDelegateForColumn(1, new MatchDelegate(m_results));
@@ -385,21 +385,21 @@ void DocumentSearchPane::replaceAll() {
             ++count;
         }
     if (count == 0) {
-        m_prompter.information(QStringLiteral("There is nothing to replace."));
+        m_prompter.information(tr("There is nothing to replace."));
         return;
     }
     QString question =
         tr("Replace %1 in %2 with \"%3\"?")
             .arg(matchCount(count), pageCount(int(pages.size())), m_replacement->text());
     if (m_beforeReplace)
-        question += QStringLiteral("\nEach page changed keeps a snapshot of how it was.");
+        question += tr("\nEach page changed keeps a snapshot of how it was.");
     if (!m_prompter.confirm(question))
         return;
     QString error;
     const int replaced = DocumentSearch::replaceAll(m_session, m_index, matches,
                                                     m_replacement->text(), m_beforeReplace, &error);
     if (!error.isEmpty())
-        m_prompter.error(QStringLiteral("Some pages could not be changed:\n%1").arg(error));
+        m_prompter.error(tr("Some pages could not be changed:\n%1").arg(error));
     if (replaced > 0)
         m_editor.markModified();
     runSearch();

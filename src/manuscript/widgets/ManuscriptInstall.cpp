@@ -19,6 +19,7 @@
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/WindowContext.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +51,7 @@ void offerSearchStop(TfrmBrindle& window, DocumentSearchPane* pane) {
             delete bar.findChild<QPushButton*>(QLatin1String(kName));
             return;
         }
-        auto* stop = new QPushButton(QStringLiteral("Stop"));
+        auto* stop = new QPushButton(DocumentSearchPane::tr("Stop"));
         stop->setObjectName(QLatin1String(kName));
         stop->setShortcut(Qt::Key_Escape);
         QObject::connect(stop, &QPushButton::clicked, pane, &DocumentSearchPane::stopSearch);
@@ -67,7 +68,8 @@ void installSearch(WindowContext& context, NodePages& pages, PageTextIndex& inde
     // Each page Replace All changes keeps a snapshot of how it was.
     pane->setBeforeReplace([&session, pane](int nodeId, const QTextDocument& page) {
         Snapshots::take(session, nodeId, page,
-                        QStringLiteral("Before replacing \"%1\"").arg(pane->patternBox()->text()),
+                        QCoreApplication::translate("ManuscriptInstall", "Before replacing \"%1\"")
+                            .arg(pane->patternBox()->text()),
                         QDateTime::currentDateTime());
     });
 
@@ -95,17 +97,20 @@ void installSnapshots(WindowContext& context) {
         if (node == DocumentSession::kNoCurrentNode)
             return;
         const std::optional<QString> note = prompter.inputText(
-            QStringLiteral("Take Snapshot"), QStringLiteral("Note (may stay empty):"), QString());
+            QCoreApplication::translate("ManuscriptInstall", "Take Snapshot"),
+            QCoreApplication::translate("ManuscriptInstall", "Note (may stay empty):"), QString());
         if (!note)
             return;
         QString error;
         if (!Snapshots::take(session, node, session.textPage(), note->trimmed(),
                              QDateTime::currentDateTime(), nullptr, &error)) {
-            prompter.error(QStringLiteral("The snapshot could not be taken:\n%1").arg(error));
+            prompter.error(QCoreApplication::translate("ManuscriptInstall",
+                                                       "The snapshot could not be taken:\n%1")
+                               .arg(error));
             return;
         }
         session.setModified(true);
-        showStatus(window, QStringLiteral("Snapshot taken."));
+        showStatus(window, QCoreApplication::translate("ManuscriptInstall", "Snapshot taken."));
         editor.focusEditor();
     });
     context.commands.setHandler(QStringLiteral("TreeSnapshots"), [&] {
@@ -142,7 +147,8 @@ void installNameCheck(WindowContext& context, PageTextIndex& index) {
             if (clashes.isEmpty())
                 return;
             const NameCheck::Pair& clash = clashes.first();
-            showStatus(window, QStringLiteral("\"%1\" may be confused with \"%2\" (%3).")
+            showStatus(window, QCoreApplication::translate(
+                                   "ManuscriptInstall", "\"%1\" may be confused with \"%2\" (%3).")
                                    .arg(clash.first.name, clash.second.name,
                                         NameCheck::reasonText(clash.reasons)));
         });
@@ -170,14 +176,14 @@ public:
 private:
     QString wordText(const QStandardItem* node) {
         const int id = NodeTreeModel::nodeId(node);
-        QString text = QStringLiteral("%1: %2 words")
+        QString text = QCoreApplication::translate("WordCountToolTips", "%1: %2 words")
                            .arg(NodeTreeModel::caption(node))
                            .arg(WordCounts::nodeWords(m_index, id));
         if (node->hasChildren())
-            text +=
-                QStringLiteral(", %1 in the branch").arg(WordCounts::branchWords(m_index, node));
+            text += QCoreApplication::translate("WordCountToolTips", ", %1 in the branch")
+                        .arg(WordCounts::branchWords(m_index, node));
         if (const int target = WritingHistory::load(m_session).target(id))
-            text += QStringLiteral("; target %1").arg(target);
+            text += QCoreApplication::translate("WordCountToolTips", "; target %1").arg(target);
         return text;
     }
 
@@ -204,12 +210,13 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
         const int node = session.currentNodeId();
         const WritingHistory history = WritingHistory::load(session);
         QString text =
-            QStringLiteral("Words: %1")
+            QCoreApplication::translate("ManuscriptInstall", "Words: %1")
                 .arg(node == DocumentSession::kNoCurrentNode ? 0
                                                              : WordCounts::nodeWords(index, node));
         if (const int target = history.target(node))
             text += QStringLiteral("/%1").arg(target);
-        text += QStringLiteral(" (document %1").arg(WordCounts::documentWords(index));
+        text += QCoreApplication::translate("ManuscriptInstall", " (document %1")
+                    .arg(WordCounts::documentWords(index));
         if (const int target = history.target(WritingHistory::kDocument))
             text += QStringLiteral("/%1").arg(target);
         label->setText(text + u')');

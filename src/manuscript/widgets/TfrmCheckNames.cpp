@@ -14,27 +14,25 @@
 TfrmCheckNames::TfrmCheckNames(DocumentSession& session, PageTextIndex& index, QWidget* parent)
     : QDialog(parent), m_session(session), m_index(index) {
     setObjectName(QStringLiteral("TfrmCheckNames"));
-    setWindowTitle(QStringLiteral("Check Names"));
+    setWindowTitle(tr("Check Names"));
     m_pairs = new QTreeWidget;
     m_pairs->setObjectName(QStringLiteral("tvNamePairs"));
     m_pairs->setRootIsDecorated(false);
-    m_pairs->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("May be confused with"),
-                              QStringLiteral("Why"), QStringLiteral("Where")});
+    m_pairs->setHeaderLabels({tr("Name"), tr("May be confused with"), tr("Why"), tr("Where")});
     m_pairs->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_nameList = new QPlainTextEdit;
     m_nameList->setObjectName(QStringLiteral("edNameList"));
     m_nameList->setPlainText(NameCheck::nameList(session).join(u'\n'));
     m_nameList->setMaximumHeight(110);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    QPushButton* again =
-        buttons->addButton(QStringLiteral("Check &Again"), QDialogButtonBox::ActionRole);
+    QPushButton* again = buttons->addButton(tr("Check &Again"), QDialogButtonBox::ActionRole);
     again->setObjectName(QStringLiteral("btnCheckAgain"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Names a reader may confuse (the cast below "
-                                                "\"Cast List\", character sketches and "
-                                                "biographies, and the names listed below):")));
+    layout->addWidget(new QLabel(tr("Names a reader may confuse (the cast below "
+                                    "\"Cast List\", character sketches and "
+                                    "biographies, and the names listed below):")));
     layout->addWidget(m_pairs, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Further names, one a line:")));
+    layout->addWidget(new QLabel(tr("Further names, one a line:")));
     layout->addWidget(m_nameList);
     layout->addWidget(buttons);
     resize(720, 460);
@@ -66,6 +64,6 @@ void TfrmCheckNames::checkAgain() {
                                       NameCheck::reasonText(pair.reasons), where});
     }
     if (m_pairs->topLevelItemCount() == 0)
-        new QTreeWidgetItem(
-            m_pairs, {QStringLiteral("No names that may be confused among %1.").arg(names.size())});
+        new QTreeWidgetItem(m_pairs,
+                            {tr("No names that may be confused among %1.").arg(names.size())});
 }

@@ -70,8 +70,8 @@ TfrmSnapshots::TfrmSnapshots(DocumentSession& session, Prompter& prompter, int n
       m_clock(std::move(clock)) {
     setObjectName(QStringLiteral("TfrmSnapshots"));
     const QStandardItem* node = session.tree().findById(nodeId);
-    setWindowTitle(QStringLiteral("Snapshots of %1")
-                       .arg(node ? NodeTreeModel::caption(node) : QString::number(nodeId)));
+    setWindowTitle(
+        tr("Snapshots of %1").arg(node ? NodeTreeModel::caption(node) : QString::number(nodeId)));
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("lbSnapshots"));
     m_snapshotView = newView("edSnapshotText");
@@ -79,12 +79,12 @@ TfrmSnapshots::TfrmSnapshots(DocumentSession& session, Prompter& prompter, int n
     auto* left = new QWidget;
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(new QLabel(QStringLiteral("Snapshot (removed lines marked)")));
+    leftLayout->addWidget(new QLabel(tr("Snapshot (removed lines marked)")));
     leftLayout->addWidget(m_snapshotView);
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(new QLabel(QStringLiteral("Current text (added lines marked)")));
+    rightLayout->addWidget(new QLabel(tr("Current text (added lines marked)")));
     rightLayout->addWidget(m_currentView);
     auto* splitter = new QSplitter;
     splitter->addWidget(m_list);
@@ -93,9 +93,9 @@ TfrmSnapshots::TfrmSnapshots(DocumentSession& session, Prompter& prompter, int n
     splitter->setSizes({200, 350, 350});
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    m_restore = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::ActionRole);
+    m_restore = buttons->addButton(tr("&Restore"), QDialogButtonBox::ActionRole);
     m_restore->setObjectName(QStringLiteral("btnRestoreSnapshot"));
-    m_delete = buttons->addButton(QStringLiteral("&Delete"), QDialogButtonBox::ActionRole);
+    m_delete = buttons->addButton(tr("&Delete"), QDialogButtonBox::ActionRole);
     m_delete->setObjectName(QStringLiteral("btnDeleteSnapshot"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
@@ -161,14 +161,13 @@ void TfrmSnapshots::showChosen() {
 
 bool TfrmSnapshots::restoreChosen() {
     const Snapshots::Snapshot* snapshot = chosen();
-    if (!snapshot ||
-        !m_prompter.confirm(QStringLiteral("Restore the snapshot of %1? The current text is kept "
-                                           "as a snapshot first.")
-                                .arg(whenText(snapshot->taken))))
+    if (!snapshot || !m_prompter.confirm(tr("Restore the snapshot of %1? The current text is kept "
+                                            "as a snapshot first.")
+                                             .arg(whenText(snapshot->taken))))
         return false;
     QString error;
     if (!Snapshots::restore(m_session, *snapshot, m_clock(), &error)) {
-        m_prompter.error(QStringLiteral("The snapshot could not be restored:\n%1").arg(error));
+        m_prompter.error(tr("The snapshot could not be restored:\n%1").arg(error));
         return false;
     }
     m_restored = true;
@@ -179,8 +178,7 @@ bool TfrmSnapshots::restoreChosen() {
 void TfrmSnapshots::deleteChosen() {
     const Snapshots::Snapshot* snapshot = chosen();
     if (!snapshot ||
-        !m_prompter.confirm(
-            QStringLiteral("Delete the snapshot of %1?").arg(whenText(snapshot->taken))))
+        !m_prompter.confirm(tr("Delete the snapshot of %1?").arg(whenText(snapshot->taken))))
         return;
     QString error;
     if (!Snapshots::remove(*snapshot, &error))

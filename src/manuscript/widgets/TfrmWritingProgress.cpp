@@ -3,6 +3,7 @@
 #include "document/DocumentSession.h"
 #include "manuscript/WritingHistory.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ QSpinBox* newTargetBox(const char* name, int value) {
     box->setObjectName(QLatin1String(name));
     box->setRange(0, kMostWords);
     box->setSingleStep(500);
-    box->setSpecialValueText(QStringLiteral("none"));
+    box->setSpecialValueText(QCoreApplication::translate("TfrmWritingProgress", "none"));
     box->setValue(value);
     return box;
 }
@@ -37,12 +38,13 @@ void showAgainst(QProgressBar& bar, int words, int target) {
     if (target <= 0) {
         bar.setRange(0, 1);
         bar.setValue(0);
-        bar.setFormat(QStringLiteral("%1 words, no target").arg(words));
+        bar.setFormat(
+            QCoreApplication::translate("TfrmWritingProgress", "%1 words, no target").arg(words));
         return;
     }
     bar.setRange(0, target);
     bar.setValue(std::clamp(words, 0, target));
-    bar.setFormat(QStringLiteral("%1 of %2 words (%3%)")
+    bar.setFormat(QCoreApplication::translate("TfrmWritingProgress", "%1 of %2 words (%3%)")
                       .arg(words)
                       .arg(target)
                       .arg(qint64(words) * 100 / target));
@@ -73,7 +75,7 @@ void DailyWordsChart::paintEvent(QPaintEvent*) {
     const double slot = double(plot.width()) / m_words.size();
     painter.setPen(palette().text().color());
     painter.drawText(rect().adjusted(8, 2, -8, 0), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Words written per day (most %1)").arg(most));
+                     tr("Words written per day (most %1)").arg(most));
     for (qsizetype i = 0; i < m_words.size(); ++i) {
         const int words = std::max(0, m_words.at(i));
         const int height = int(double(plot.height()) * words / most);
@@ -92,7 +94,7 @@ TfrmWritingProgress::TfrmWritingProgress(DocumentSession& session, PageTextIndex
                                          QDate today, QWidget* parent)
     : QDialog(parent), m_session(session), m_nodeId(session.currentNodeId()) {
     setObjectName(QStringLiteral("TfrmWritingProgress"));
-    setWindowTitle(QStringLiteral("Writing Progress"));
+    setWindowTitle(tr("Writing Progress"));
     m_documentWords = WordCounts::documentWords(index);
     const bool hasNode = m_nodeId != DocumentSession::kNoCurrentNode;
     m_nodeWords = hasNode ? WordCounts::nodeWords(index, m_nodeId) : 0;
@@ -108,18 +110,17 @@ TfrmWritingProgress::TfrmWritingProgress(DocumentSession& session, PageTextIndex
     m_documentProgress = newProgressBar("pbDocumentTarget");
     m_chart = new DailyWordsChart;
     m_chart->setDays(today, history.wordsPerDay(today, kChartDays));
-    m_streak = new QLabel(QStringLiteral("Streak: %1 days. Today: %2 words.")
+    m_streak = new QLabel(tr("Streak: %1 days. Today: %2 words.")
                               .arg(history.streak(today))
                               .arg(history.wordsWritten(today)));
     m_streak->setObjectName(QStringLiteral("lblStreak"));
 
     const QStandardItem* node = session.tree().findById(m_nodeId);
     auto* form = new QFormLayout;
-    form->addRow(
-        QStringLiteral("Target for \"%1\":").arg(node ? NodeTreeModel::caption(node) : QString()),
-        m_nodeTarget);
+    form->addRow(tr("Target for \"%1\":").arg(node ? NodeTreeModel::caption(node) : QString()),
+                 m_nodeTarget);
     form->addRow(QString(), m_nodeProgress);
-    form->addRow(QStringLiteral("Target for the document:"), m_documentTarget);
+    form->addRow(tr("Target for the document:"), m_documentTarget);
     form->addRow(QString(), m_documentProgress);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     auto* layout = new QVBoxLayout(this);

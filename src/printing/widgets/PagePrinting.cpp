@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -84,7 +85,8 @@ bool PagePrinting::printTreeLayout(QPrinter& printer, const QString& title,
         return Errors::fail(error, QLatin1String(kNothingToPrint));
     LinePrinter output(printer);
     if (!output.begin())
-        return Errors::fail(error, QStringLiteral("The printer could not be opened"));
+        return Errors::fail(
+            error, QCoreApplication::translate("PagePrinting", "The printer could not be opened"));
     bool printed = true;
     if (!title.trimmed().isEmpty()) {
         QFont titleFont(QStringLiteral("Arial"), 14);
@@ -98,5 +100,7 @@ bool PagePrinting::printTreeLayout(QPrinter& printer, const QString& title,
     for (int i = 0; printed && i < lines.size(); ++i)
         printed = output.printLine(lines.at(i));
     output.end(); // the output is closed also when a line failed
-    return printed ? true : Errors::fail(error, QStringLiteral("A line could not be printed"));
+    return printed ? true
+                   : Errors::fail(error, QCoreApplication::translate(
+                                             "PagePrinting", "A line could not be printed"));
 }

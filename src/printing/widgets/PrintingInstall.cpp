@@ -15,6 +15,7 @@
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/WindowContext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -102,10 +103,12 @@ void compileManuscript(WindowContext& context) {
     window.setBusy(false);
     if (written)
         context.prompter.information(
-            QStringLiteral("The manuscript was written to %1").arg(dialog.outputPath()));
+            QCoreApplication::translate("PrintingInstall", "The manuscript was written to %1")
+                .arg(dialog.outputPath()));
     else
-        context.prompter.error(
-            QStringLiteral("The manuscript could not be written: %1").arg(error));
+        context.prompter.error(QCoreApplication::translate(
+                                   "PrintingInstall", "The manuscript could not be written: %1")
+                                   .arg(error));
 }
 
 } // namespace

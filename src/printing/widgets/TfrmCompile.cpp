@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ const Manuscript::NodeBreak kBreakValues[] = {
 
 std::unique_ptr<QSettings> compileSettings() {
     return AppSettings::open(QLatin1String(AppSettings::kTransferApplication),
-                             QStringLiteral("Compile"));
+                             QCoreApplication::translate("TfrmCompile", "Compile"));
 }
 
 } // namespace
@@ -48,14 +49,14 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
                          const QString& documentPath, QWidget* parent)
     : QDialog(parent), m_prompter(prompter) {
     setObjectName(QStringLiteral("frmCompile"));
-    setWindowTitle(QStringLiteral("Compile Manuscript"));
+    setWindowTitle(tr("Compile Manuscript"));
 
-    m_rbWhole = new QRadioButton(QStringLiteral("The &whole document"), this);
+    m_rbWhole = new QRadioButton(tr("The &whole document"), this);
     m_rbWhole->setObjectName(QStringLiteral("rbWhole"));
-    m_rbBranch = new QRadioButton(branchTitle.isEmpty()
-                                      ? QStringLiteral("The &branch of the selected node")
-                                      : QStringLiteral("The &branch of \"%1\"").arg(branchTitle),
-                                  this);
+    m_rbBranch =
+        new QRadioButton(branchTitle.isEmpty() ? tr("The &branch of the selected node")
+                                               : tr("The &branch of \"%1\"").arg(branchTitle),
+                         this);
     m_rbBranch->setObjectName(QStringLiteral("rbBranch"));
     m_rbBranch->setEnabled(!branchTitle.isEmpty());
 
@@ -65,36 +66,35 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
         m_cboFormat->addItem(QLatin1String(choice.caption));
     m_edFile = new QLineEdit(this);
     m_edFile->setObjectName(QStringLiteral("edFile"));
-    auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    auto* browse = new QPushButton(tr("&Browse..."), this);
     browse->setObjectName(QStringLiteral("btnBrowse"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_edFile, 1);
     fileRow->addWidget(browse);
 
-    m_chkHeadings = new QCheckBox(QStringLiteral("Node titles as &headings"), this);
+    m_chkHeadings = new QCheckBox(tr("Node titles as &headings"), this);
     m_chkHeadings->setObjectName(QStringLiteral("chkHeadings"));
     m_cboBreak = new QComboBox(this);
     m_cboBreak->setObjectName(QStringLiteral("cboBreak"));
     for (const char* caption : kBreaks)
         m_cboBreak->addItem(QLatin1String(caption));
-    m_chkTitlePage =
-        new QCheckBox(QStringLiteral("&Title page from the document properties"), this);
+    m_chkTitlePage = new QCheckBox(tr("&Title page from the document properties"), this);
     m_chkTitlePage->setObjectName(QStringLiteral("chkTitlePage"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Compile:"), m_rbWhole);
+    form->addRow(tr("Compile:"), m_rbWhole);
     form->addRow(QString(), m_rbBranch);
-    form->addRow(QStringLiteral("&Format:"), m_cboFormat);
+    form->addRow(tr("&Format:"), m_cboFormat);
     // A row holding a layout gets no buddy of its own: the label names the file box.
-    auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+    auto* fileLabel = new QLabel(tr("&File:"), this);
     fileLabel->setBuddy(m_edFile);
     form->addRow(fileLabel, fileRow);
     form->addRow(QString(), m_chkHeadings);
-    form->addRow(QStringLiteral("Between &nodes:"), m_cboBreak);
+    form->addRow(tr("Between &nodes:"), m_cboBreak);
     form->addRow(QString(), m_chkTitlePage);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Compile"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Compile"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -104,7 +104,7 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (m_edFile->text().trimmed().isEmpty()) {
-            m_prompter.error(QStringLiteral("Choose the file to write"));
+            m_prompter.error(tr("Choose the file to write"));
             return;
         }
         saveChoices();
@@ -135,9 +135,8 @@ QString TfrmCompile::outputPath() const {
 
 void TfrmCompile::chooseFile() {
     const QString caption = QLatin1String(kFormats[m_cboFormat->currentIndex()].caption);
-    const QString chosen =
-        m_prompter.saveFileName(QStringLiteral("Compile Manuscript"), outputPath(), caption,
-                                Manuscript::extensionOf(format()));
+    const QString chosen = m_prompter.saveFileName(tr("Compile Manuscript"), outputPath(), caption,
+                                                   Manuscript::extensionOf(format()));
     if (!chosen.isEmpty())
         m_edFile->setText(QDir::toNativeSeparators(chosen));
 }

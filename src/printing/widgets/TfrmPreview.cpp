@@ -3,6 +3,7 @@
 #include "PagePrinting.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -91,7 +92,7 @@ std::map<int, int> placesOf(const QList<int>& coordinates) {
 TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* parent)
     : QDialog(parent), m_page(page), m_printer(printer) {
     setObjectName(QStringLiteral("frmPreview"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     setSizeGripEnabled(true);
     resize(800, 600);
     m_runPrintDialog = [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
@@ -102,39 +103,42 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
             [this](QPrinter* target) { PagePrinting::printText(m_page, *target); });
     // The preview control lays its pages out anew when it makes them or changes its view.
     connect(m_pd, &QPrintPreviewWidget::previewChanged, this, &TfrmPreview::spacePages);
+    if (QGraphicsView* view = pageView()) {
+        m_watchedViewport = view->viewport();
+        m_watchedViewport->installEventFilter(this);
+    }
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("pnlBottom"));
     auto* row = new QHBoxLayout(panel);
-    m_udCols = addNumberBox(row, QStringLiteral("Columns:"), "edCols", "udCols", 1, 100, 1,
+    m_udCols = addNumberBox(row, tr("Columns:"), "edCols", "udCols", 1, 100, 1,
                             &TfrmPreview::applyColumns);
-    m_udRows = addNumberBox(row, QStringLiteral("Rows:"), "edRows", "udRows", 1, 100, 1,
-                            &TfrmPreview::applyRows);
-    m_udZoom = addNumberBox(row, QStringLiteral("Scale:"), "edScale", "udZoom", 1, 500, 100,
-                            &TfrmPreview::applyZoom);
-    m_udVertSpacing = addNumberBox(row, QStringLiteral("Vert:"), "edVert", "udVertSpacing", 0, 500,
-                                   8, &TfrmPreview::applyVerticalSpacing);
-    m_udHorzSpacing = addNumberBox(row, QStringLiteral("Horz:"), "edHorz", "udHorzSpacing", 0, 500,
-                                   8, &TfrmPreview::applyHorizontalSpacing);
+    m_udRows =
+        addNumberBox(row, tr("Rows:"), "edRows", "udRows", 1, 100, 1, &TfrmPreview::applyRows);
+    m_udZoom =
+        addNumberBox(row, tr("Scale:"), "edScale", "udZoom", 1, 500, 100, &TfrmPreview::applyZoom);
+    m_udVertSpacing = addNumberBox(row, tr("Vert:"), "edVert", "udVertSpacing", 0, 500, 8,
+                                   &TfrmPreview::applyVerticalSpacing);
+    m_udHorzSpacing = addNumberBox(row, tr("Horz:"), "edHorz", "udHorzSpacing", 0, 500, 8,
+                                   &TfrmPreview::applyHorizontalSpacing);
 
-    auto* modeLabel = new QLabel(QStringLiteral("Scale Mode:"), panel);
+    auto* modeLabel = new QLabel(tr("Scale Mode:"), panel);
     m_cbScaleMode = new QComboBox(panel);
     m_cbScaleMode->setObjectName(QStringLiteral("cbScaleMode"));
-    m_cbScaleMode->addItems({QStringLiteral("Full Page"), QStringLiteral("Page Width"),
-                             QStringLiteral("Use Scale"), QStringLiteral("Use Auto Scale"),
-                             QStringLiteral("Use Cols and Rows")});
+    m_cbScaleMode->addItems({tr("Full Page"), tr("Page Width"), tr("Use Scale"),
+                             tr("Use Auto Scale"), tr("Use Cols and Rows")});
     modeLabel->setBuddy(m_cbScaleMode);
     row->addWidget(modeLabel);
     row->addWidget(m_cbScaleMode);
     connect(m_cbScaleMode, &QComboBox::activated, this, &TfrmPreview::applyScaleMode);
 
-    auto* setup = new QPushButton(QStringLiteral("&Setup"), panel);
+    auto* setup = new QPushButton(tr("&Setup"), panel);
     setup->setObjectName(QStringLiteral("btnSetup"));
     connect(setup, &QPushButton::clicked, this, [this] {
         if (m_setup)
             m_setup(); // the pages are not laid out again afterwards
     });
-    auto* print = new QPushButton(QStringLiteral("&Print"), panel);
+    auto* print = new QPushButton(tr("&Print"), panel);
     print->setObjectName(QStringLiteral("btnPrint"));
     connect(print, &QPushButton::clicked, this, &TfrmPreview::printFromPreview);
     row->addStretch();
@@ -213,9 +217,25 @@ void TfrmPreview::applyHorizontalSpacing(int value) {
     showTakenValues();
 }
 
+QGraphicsView* TfrmPreview::pageView() const {
+    return m_pd->findChild<QGraphicsView*>();
+}
+
 QGraphicsScene* TfrmPreview::pageScene() const {
-    const auto* view = m_pd->findChild<QGraphicsView*>();
+    const QGraphicsView* view = pageView();
     return view ? view->scene() : nullptr;
+}
+
+bool TfrmPreview::eventFilter(QObject* watched, QEvent* event) {
+    // The chosen columns and rows of pages keep filling the view as it changes size.
+    if (watched == m_watchedViewport && event->type() == QEvent::Resize &&
+        m_scaleMode == UseColsRows && !m_spacingPages) {
+        m_spacingPages = true;
+        fitColumnsAndRows();
+        m_spacingPages = false;
+        showTakenValues();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QList<QPointF> TfrmPreview::pagePositions() const {
@@ -229,6 +249,10 @@ QList<QPointF> TfrmPreview::pagePositions() const {
 // columns and rows of its view mode; each page keeps its column and row, and the gaps between
 // them become the page's own border plus the spacing.
 void TfrmPreview::spacePages() {
+    if (m_scaleMode == UseColsRows) {
+        spacePagesInGrid();
+        return;
+    }
     QGraphicsScene* scene = pageScene();
     const QList<QGraphicsItem*> pages = pageItems(scene);
     if (m_spacingPages || pages.isEmpty())
@@ -255,6 +279,53 @@ void TfrmPreview::spacePages() {
     m_spacingPages = false;
 }
 
+// Lays the pages out row by row in the chosen number of columns, the chosen spaces apart, and
+// fits a block of the chosen columns and rows of pages into the view.
+void TfrmPreview::spacePagesInGrid() {
+    QGraphicsScene* scene = pageScene();
+    const QList<QGraphicsItem*> pages = pageItems(scene);
+    if (m_spacingPages || pages.isEmpty())
+        return;
+    m_spacingPages = true;
+    const QSizeF pageSize = pages.first()->boundingRect().size();
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const auto column = static_cast<int>(i % m_columns);
+        const auto row = static_cast<int>(i / m_columns);
+        pages.at(i)->setPos(column * (pageSize.width() + m_horizontalSpacing),
+                            row * (pageSize.height() + m_verticalSpacing));
+    }
+    scene->setSceneRect(scene->itemsBoundingRect());
+    fitColumnsAndRows();
+    m_spacingPages = false;
+}
+
+// Zooms so that the chosen columns and rows of pages, with the spaces between them, just fit
+// the view, and centres the block whose first row is the one nearest the top of the view.
+void TfrmPreview::fitColumnsAndRows() {
+    QGraphicsView* view = pageView();
+    const QList<QGraphicsItem*> pages = pageItems(pageScene());
+    if (!view || pages.isEmpty())
+        return;
+    const QRectF first = pages.first()->sceneBoundingRect();
+    const qreal rowPitch = first.height() + m_verticalSpacing;
+    const auto lastRow = static_cast<int>((pages.size() - 1) / m_columns);
+    const qreal topShown = view->mapToScene(0, 0).y();
+    const int topRow = qBound(0, qRound((topShown - first.top()) / rowPitch), lastRow);
+    const QRectF block(first.left(), first.top() + topRow * rowPitch,
+                       m_columns * first.width() + (m_columns - 1) * m_horizontalSpacing,
+                       m_rows * first.height() + (m_rows - 1) * m_verticalSpacing);
+
+    // A pixel to spare on each side, so that rounding brings up no scroll bar.
+    const QSizeF room = QSizeF(view->viewport()->size()) - QSizeF(2, 2);
+    if (room.width() <= 0 || room.height() <= 0)
+        return;
+    const qreal scale = qMin(room.width() / block.width(), room.height() / block.height());
+    // The preview control's zoom counts printer dots against screen dots.
+    const qreal dotsRatio = qreal(m_printer.logicalDpiY()) / m_pd->logicalDpiY();
+    m_pd->setZoomFactor(scale * dotsRatio);
+    view->centerOn(block.center());
+}
+
 // Sizes the pages for the scale mode.
 void TfrmPreview::showPages() {
     switch (m_scaleMode) {
@@ -279,13 +350,9 @@ void TfrmPreview::showPages() {
             m_pd->fitToWidth();
         break;
     case UseColsRows:
-        if (m_columns == 1 && m_rows == 1)
-            m_pd->setSinglePageViewMode();
-        else if (m_columns == 2 && m_rows == 1)
-            m_pd->setFacingPagesViewMode();
-        else
-            m_pd->setAllPagesViewMode();
-        m_pd->fitInView();
+        // The control shows every page; spacePages puts them in the chosen columns and fits
+        // the chosen rows.
+        m_pd->setAllPagesViewMode();
         break;
     }
     spacePages();

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QGraphicsScene;
+class QGraphicsView;
 class QPrintDialog;
 class QPrinter;
 class QPrintPreviewWidget;
@@ -52,6 +53,9 @@ public:
     // "&Print": the preview's print dialog; on OK the whole text prints as the job "Varnel".
     void printFromPreview();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QSpinBox* addNumberBox(class QHBoxLayout* row, const QString& label, const char* editName,
                            const char* upDownName, int minimum, int maximum, int start,
@@ -65,6 +69,9 @@ private:
     void showPages();
     void showTakenValues();
     void spacePages();
+    void spacePagesInGrid();
+    void fitColumnsAndRows();
+    QGraphicsView* pageView() const;
     QGraphicsScene* pageScene() const;
 
     const QTextDocument& m_page;
@@ -81,7 +88,8 @@ private:
     int m_verticalSpacing = 8;
     int m_horizontalSpacing = 8;
     ScaleMode m_scaleMode = PageWidth;
-    bool m_spacingPages = false; // spacePages is at work
+    bool m_spacingPages = false;          // spacePages is at work
+    QObject* m_watchedViewport = nullptr; // resizes refit the columns and rows
     std::function<void()> m_setup;
     std::function<bool(QPrintDialog&)> m_runPrintDialog;
 };

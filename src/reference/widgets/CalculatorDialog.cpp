@@ -12,7 +12,7 @@ using Op = Calculator::Operation;
 CalculatorDialog::CalculatorDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("dlgCalc"));
-    setWindowTitle(QStringLiteral("Calculator"));
+    setWindowTitle(tr("Calculator"));
     m_display = new QLineEdit(this);
     m_display->setObjectName(QStringLiteral("txtDisplay"));
     m_display->setReadOnly(true);

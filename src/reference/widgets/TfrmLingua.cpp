@@ -35,7 +35,7 @@ TfrmLingua::TfrmLingua(Prompter& prompter, const QString& listFolder, QWidget* p
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_prompter(prompter), m_folder(listFolder) {
     setObjectName(QStringLiteral("frmLingua"));
-    setWindowTitle(QStringLiteral("Lingua"));
+    setWindowTitle(tr("Lingua"));
     buildControls();
     setFixedSize(454, 362);
 
@@ -49,33 +49,33 @@ TfrmLingua::TfrmLingua(Prompter& prompter, const QString& listFolder, QWidget* p
 void TfrmLingua::buildControls() {
     m_cboType = new QComboBox(this);
     m_cboType->setObjectName(QStringLiteral("cboType"));
-    m_cboType->addItems({QStringLiteral("From English"), QStringLiteral("To English")});
-    m_cboType->setToolTip(QStringLiteral("Translation Type"));
+    m_cboType->addItems({tr("From English"), tr("To English")});
+    m_cboType->setToolTip(tr("Translation Type"));
     m_cboLang = new QComboBox(this);
     m_cboLang->setObjectName(QStringLiteral("cboLang"));
-    m_cboLang->setToolTip(QStringLiteral("Translation Language"));
-    auto* typeLabel = new QLabel(QStringLiteral("T&ype"), this);
+    m_cboLang->setToolTip(tr("Translation Language"));
+    auto* typeLabel = new QLabel(tr("T&ype"), this);
     typeLabel->setBuddy(m_cboType);
-    auto* langLabel = new QLabel(QStringLiteral("L&anguage"), this);
+    auto* langLabel = new QLabel(tr("L&anguage"), this);
     langLabel->setBuddy(m_cboLang);
 
-    QPushButton* translate = addButton(this, "Button1", QStringLiteral("&Translate"));
-    QPushButton* clear = addButton(this, "Button2", QStringLiteral("C&lear"));
-    QPushButton* replace = addButton(this, "Button3", QStringLiteral("&Replace"));
-    QPushButton* cancel = addButton(this, "Button4", QStringLiteral("&Cancel"));
+    QPushButton* translate = addButton(this, "Button1", tr("&Translate"));
+    QPushButton* clear = addButton(this, "Button2", tr("C&lear"));
+    QPushButton* replace = addButton(this, "Button3", tr("&Replace"));
+    QPushButton* cancel = addButton(this, "Button4", tr("&Cancel"));
 
     m_reEnglish = new QPlainTextEdit(this);
     m_reEnglish->setObjectName(QStringLiteral("reEnglish"));
-    m_reEnglish->setToolTip(QStringLiteral("Source"));
+    m_reEnglish->setToolTip(tr("Source"));
     m_reTrans = new QPlainTextEdit(this);
     m_reTrans->setObjectName(QStringLiteral("reTrans"));
     m_reTrans->setReadOnly(true);
-    addPopup(m_reEnglish, QStringLiteral("&Paste"), &QPlainTextEdit::paste);
-    addPopup(m_reTrans, QStringLiteral("&Copy"), &QPlainTextEdit::copy);
+    addPopup(m_reEnglish, tr("&Paste"), &QPlainTextEdit::paste);
+    addPopup(m_reTrans, tr("&Copy"), &QPlainTextEdit::copy);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pcLingua"));
-    m_pages->addTab(m_reEnglish, QStringLiteral("English"));
-    m_pages->addTab(m_reTrans, QStringLiteral("Translation"));
+    m_pages->addTab(m_reEnglish, tr("English"));
+    m_pages->addTab(m_reTrans, tr("Translation"));
 
     m_pbar = new QProgressBar(this);
     m_pbar->setObjectName(QStringLiteral("pbar"));
@@ -128,7 +128,7 @@ void TfrmLingua::loadLanguage() {
     if (m_cboLang->currentIndex() < 0 || language.isEmpty())
         return;
     m_listFile = m_folder + language + QStringLiteral(".dat");
-    setWindowTitle(QStringLiteral("Lingua (") + language + u')');
+    setWindowTitle(tr("Lingua (") + language + u')');
     m_pages->setTabText(1, language);
     // A list that cannot be read stays empty; translating then reports it missing.
     m_pairs.load(m_listFile, nullptr, letWindowRepaint);
@@ -141,7 +141,7 @@ WordPairs::Direction TfrmLingua::direction() const {
 
 QString TfrmLingua::translateLine(const QString& line) {
     if (m_listFile.isEmpty() || !QFileInfo::exists(m_listFile)) {
-        m_prompter.information(QStringLiteral("Word List Is Missing"));
+        m_prompter.information(tr("Word List Is Missing"));
         return line;
     }
     const QString output = WordPairs::translateLine(line, m_pairs, direction(),

@@ -23,20 +23,20 @@ TfrmNameLookup::TfrmNameLookup(QStringList boys, QStringList girls, QWidget* par
       // A new sequence of random names at every opening.
       m_random(quint32(QDateTime::currentMSecsSinceEpoch())) {
     setObjectName(QStringLiteral("frmNameLookup"));
-    setWindowTitle(QStringLiteral("Name Lookup"));
+    setWindowTitle(tr("Name Lookup"));
     buildControls();
     setFixedSize(385, 389);
     m_txtName->setFocus();
 }
 
 void TfrmNameLookup::buildControls() {
-    auto* label = new QLabel(QStringLiteral("Enter &Name"), this);
+    auto* label = new QLabel(tr("Enter &Name"), this);
     m_txtName = new QLineEdit(QStringLiteral("Chris"), this);
     m_txtName->setObjectName(QStringLiteral("txtName"));
     label->setBuddy(m_txtName);
-    auto* search = new QPushButton(QStringLiteral("&Search"), this);
+    auto* search = new QPushButton(tr("&Search"), this);
     search->setObjectName(QStringLiteral("Button1"));
-    auto* random = new QPushButton(QStringLiteral("Random"), this);
+    auto* random = new QPushButton(tr("Random"), this);
     random->setObjectName(QStringLiteral("Button2"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     // Enter in the name box searches; OK is chosen with its button.
@@ -45,10 +45,10 @@ void TfrmNameLookup::buildControls() {
     buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     random->setAutoDefault(false);
 
-    auto* rdoGender = new QGroupBox(QStringLiteral("&Gender"), this);
+    auto* rdoGender = new QGroupBox(tr("&Gender"), this);
     rdoGender->setObjectName(QStringLiteral("rdoGender"));
-    m_male = new QRadioButton(QStringLiteral("Male"), rdoGender);
-    m_female = new QRadioButton(QStringLiteral("Female"), rdoGender);
+    m_male = new QRadioButton(tr("Male"), rdoGender);
+    m_female = new QRadioButton(tr("Female"), rdoGender);
     m_male->setChecked(true);
     auto* genderRow = new QHBoxLayout(rdoGender);
     genderRow->addWidget(m_male);
@@ -85,11 +85,10 @@ void TfrmNameLookup::buildControls() {
 
 void TfrmNameLookup::showPopup(const QPoint& pos) {
     QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("&Copy"), m_wb, &QTextBrowser::copy);
+    QAction* copy = menu.addAction(tr("&Copy"), m_wb, &QTextBrowser::copy);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(m_wb->textCursor().hasSelection());
-    QAction* selectAll =
-        menu.addAction(QStringLiteral("&Select All"), m_wb, &QTextBrowser::selectAll);
+    QAction* selectAll = menu.addAction(tr("&Select All"), m_wb, &QTextBrowser::selectAll);
     selectAll->setShortcut(QKeySequence::SelectAll);
     menu.exec(m_wb->viewport()->mapToGlobal(pos));
 }

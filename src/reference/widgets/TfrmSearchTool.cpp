@@ -40,7 +40,7 @@ TfrmSearchTool::TfrmSearchTool(QWidget* parent, UrlOpener opener)
       m_opener(opener ? std::move(opener)
                       : [](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("frmSearchTool"));
-    setWindowTitle(QStringLiteral("Search Form"));
+    setWindowTitle(tr("Search Form"));
     buildControls();
     setFixedSize(324, 112);
     m_cboengine->setCurrentIndex(SearchEngines::kWikipedia);
@@ -57,20 +57,20 @@ void TfrmSearchTool::buildControls() {
     m_cboengine->setObjectName(QStringLiteral("cboengine"));
     m_cboengine->addItems(SearchEngines::names());
     m_cboengine->setMaxVisibleItems(16);
-    m_chkAllText = new QCheckBox(QStringLiteral("Whole Phrase"), this);
+    m_chkAllText = new QCheckBox(tr("Whole Phrase"), this);
     m_chkAllText->setObjectName(QStringLiteral("chkAllText"));
-    auto* search = new QPushButton(QStringLiteral("&Search"), this);
+    auto* search = new QPushButton(tr("&Search"), this);
     search->setObjectName(QStringLiteral("btnSearch"));
     search->setDefault(true);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setAutoDefault(false);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(groupAround(this, QStringLiteral("Enter Search Term"), m_txtSearch));
-    left->addWidget(groupAround(this, QStringLiteral("Select Engine"), m_cboengine));
+    left->addWidget(groupAround(this, tr("Enter Search Term"), m_txtSearch));
+    left->addWidget(groupAround(this, tr("Select Engine"), m_cboengine));
     auto* right = new QVBoxLayout;
-    right->addWidget(groupAround(this, QStringLiteral("Options"), m_chkAllText));
+    right->addWidget(groupAround(this, tr("Options"), m_chkAllText));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(search);
     buttons->addWidget(close);

@@ -1,5 +1,6 @@
 #include "ThesaurusWindow.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,12 +15,13 @@ namespace {
 // Long names of the parts of speech MyThes writes in brackets.
 QString partOfSpeechTitle(const QString& tag) {
     static const QHash<QString, QString> titles{
-        {QStringLiteral("noun"), QStringLiteral("Noun")},
-        {QStringLiteral("verb"), QStringLiteral("Verb")},
-        {QStringLiteral("adj"), QStringLiteral("Adjective")},
-        {QStringLiteral("adv"), QStringLiteral("Adverb")},
+        {QStringLiteral("noun"), QCoreApplication::translate("ThesaurusWindow", "Noun")},
+        {QStringLiteral("verb"), QCoreApplication::translate("ThesaurusWindow", "Verb")},
+        {QStringLiteral("adj"), QCoreApplication::translate("ThesaurusWindow", "Adjective")},
+        {QStringLiteral("adv"), QCoreApplication::translate("ThesaurusWindow", "Adverb")},
     };
-    return titles.value(tag, tag.isEmpty() ? QStringLiteral("Other") : tag);
+    return titles.value(tag, tag.isEmpty() ? QCoreApplication::translate("ThesaurusWindow", "Other")
+                                           : tag);
 }
 
 } // namespace
@@ -28,15 +30,15 @@ ThesaurusWindow::ThesaurusWindow(const Thesaurus& thesaurus, const QString& word
                                  QWidget* parent)
     : QDialog(parent), m_thesaurus(thesaurus), m_closeOnCopy(closeOnCopy) {
     setObjectName(QStringLiteral("ThesaurusWindow"));
-    setWindowTitle(QStringLiteral("Thesaurus"));
+    setWindowTitle(tr("Thesaurus"));
     resize(420, 460);
 
     m_word = new QLineEdit(this);
     m_word->setObjectName(QStringLiteral("txtWord"));
-    auto* lookUpButton = new QPushButton(QStringLiteral("&Look Up"), this);
+    auto* lookUpButton = new QPushButton(tr("&Look Up"), this);
     lookUpButton->setObjectName(QStringLiteral("btnLookUp"));
     auto* wordRow = new QHBoxLayout;
-    auto* wordLabel = new QLabel(QStringLiteral("&Word"), this);
+    auto* wordLabel = new QLabel(tr("&Word"), this);
     wordLabel->setBuddy(m_word);
     wordRow->addWidget(wordLabel);
     wordRow->addWidget(m_word, 1);
@@ -49,9 +51,9 @@ ThesaurusWindow::ThesaurusWindow(const Thesaurus& thesaurus, const QString& word
     m_status->setObjectName(QStringLiteral("lblStatus"));
 
     auto* buttons = new QDialogButtonBox(this);
-    m_copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::AcceptRole);
+    m_copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::AcceptRole);
     m_copy->setObjectName(QStringLiteral("btnCopy"));
-    QPushButton* close = buttons->addButton(QStringLiteral("C&lose"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("C&lose"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("btnClose"));
 
     auto* layout = new QVBoxLayout(this);
@@ -94,9 +96,8 @@ void ThesaurusWindow::showMeanings(const QList<Thesaurus::Meaning>& meanings) {
         }
     }
     m_meanings->expandAll();
-    m_status->setText(meanings.isEmpty()
-                          ? QStringLiteral("No entry for \"%1\".").arg(m_word->text())
-                          : QStringLiteral("%1 meaning(s).").arg(meanings.size()));
+    m_status->setText(meanings.isEmpty() ? tr("No entry for \"%1\".").arg(m_word->text())
+                                         : tr("%1 meaning(s).").arg(meanings.size()));
     if (QTreeWidgetItem* first = m_meanings->topLevelItem(0); first && first->childCount() > 0)
         m_meanings->setCurrentItem(first->child(0));
 }
@@ -120,5 +121,5 @@ void ThesaurusWindow::copyChoice() {
     if (m_closeOnCopy)
         accept();
     else
-        m_status->setText(QStringLiteral("Chosen: %1").arg(m_chosen));
+        m_status->setText(tr("Chosen: %1").arg(m_chosen));
 }

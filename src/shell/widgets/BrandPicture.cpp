@@ -1,5 +1,6 @@
 #include "BrandPicture.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -94,7 +95,8 @@ QPixmap brandPicture(const QSize& size) {
 
     const QRectF taglineArea(textArea.left(), textArea.bottom(), textArea.width(),
                              area.height() * 0.2);
-    const QString tagline = QStringLiteral("a notebook for fiction writers");
+    const QString tagline =
+        QCoreApplication::translate("BrandPicture", "a notebook for fiction writers");
     QFont taglineFont(QStringLiteral("Serif"));
     taglineFont.setItalic(true);
     fitFont(taglineFont, tagline, QSizeF(taglineArea.width(), taglineArea.height() / 2));

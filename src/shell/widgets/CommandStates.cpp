@@ -144,7 +144,7 @@ void CommandStates::setBusy(bool on) {
     else if (!on && m_busy)
         QApplication::restoreOverrideCursor();
     m_busy = on;
-    m_parts.status.setSimpleText(on ? QStringLiteral("Working....") : QString());
+    m_parts.status.setSimpleText(on ? tr("Working....") : QString());
     setControlsEnabled(!on);
     m_parts.status.setGaugeEnabled(on);
     QApplication::processEvents();

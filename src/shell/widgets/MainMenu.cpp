@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,9 +17,15 @@ namespace {
 // that ends at "<", or "=Name:Caption" for an item of its own that is not a command.
 using Items = std::initializer_list<const char*>;
 
-QAction* ownItem(QWidget& owner, const QString& entry) {
+// The item's text in the user's language; the names in it stay as written.
+QString translated(const char* item) {
+    return QCoreApplication::translate("MainMenu", item);
+}
+
+QAction* ownItem(QWidget& owner, const char* raw) {
+    const QString entry = QString::fromUtf8(raw).mid(1);
     const QString name = entry.section(u':', 0, 0);
-    const QString caption = entry.section(u':', 1);
+    const QString caption = translated(raw).mid(1).section(u':', 1);
     auto* item = owner.findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
     if (item == nullptr) {
         item = new QAction(caption, &owner);
@@ -37,13 +44,13 @@ void fill(QMenu& menu, Items items, CommandTable& table, QWidget& owner) {
         if (item == u"|") {
             current->addSeparator();
         } else if (item.startsWith(u'>')) {
-            QMenu* sub = current->addMenu(item.mid(1));
+            QMenu* sub = current->addMenu(translated(raw).mid(1));
             sub->setObjectName(QStringLiteral("mnu") + QString(item.mid(1)).remove(u'&'));
             stack.append(sub);
         } else if (item == u"<") {
             stack.removeLast();
         } else if (item.startsWith(u'=')) {
-            current->addAction(ownItem(owner, item.mid(1)));
+            current->addAction(ownItem(owner, raw));
         } else if (QAction* command = table.action(item)) {
             current->addAction(command);
         } else {
@@ -61,18 +68,19 @@ QMenu* addMenu(QMainWindow& window, const QString& caption, const QString& name)
 } // namespace
 
 void build(QMainWindow& window, CommandTable& table) {
-    fill(*addMenu(window, QStringLiteral("&File"), QStringLiteral("mnuFile")),
+    fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&File"),
+                  QStringLiteral("mnuFile")),
          {"FileNew",
           "FileOpen",
           "FileSave",
           "FileSaveAs",
           "|",
-          ">&Import",
+          QT_TRANSLATE_NOOP("MainMenu", ">&Import"),
           "fileImportCog",
           "ImportDocument",
           "ImportDirTree",
           "<",
-          ">E&xport",
+          QT_TRANSLATE_NOOP("MainMenu", ">E&xport"),
           "ExportDocument",
           "ExportNode2",
           "<",
@@ -80,7 +88,7 @@ void build(QMainWindow& window, CommandTable& table) {
           "|",
           "FileProperties",
           "|",
-          "=mnuRecent:Recen&t",
+          QT_TRANSLATE_NOOP("MainMenu", "=mnuRecent:Recen&t"),
           "|",
           "FilePrint",
           "FilePrintSetup",
@@ -88,28 +96,34 @@ void build(QMainWindow& window, CommandTable& table) {
           "|",
           "FileExit"},
          table, window);
-    fill(*addMenu(window, QStringLiteral("&Edit"), QStringLiteral("mnuEdit")),
+    fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Edit"),
+                  QStringLiteral("mnuEdit")),
          {"EditUndo1", "EditRedo", "|", "EditCut1", "EditCopy1", "EditPaste1", "EditPasteSpecial",
           "|", "EditSelectAll1", "EditDelete1", "|", "editChangeCase", "EditCountWords",
           "EditCountChars", "|", "EditProperties"},
          table, window);
-    fill(*addMenu(window, QStringLiteral("Se&arch"), QStringLiteral("mnuSearch")),
+    fill(*addMenu(window, QCoreApplication::translate("MainMenu", "Se&arch"),
+                  QStringLiteral("mnuSearch")),
          {"SearchFind", "SearchFindNext", "|", "SearchReplace", "|", "SearchInDocument"}, table,
          window);
-    fill(*addMenu(window, QStringLiteral("&Tree"), QStringLiteral("mnuTree")),
+    fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Tree"),
+                  QStringLiteral("mnuTree")),
          {"TreeAddNode", "TreeDeleteNode", "treeRenameNode", "|", "TreeSortNode", "TreeChangeIcon",
           "TreeFindNode", "|", "TreeTakeSnapshot", "TreeSnapshots", "|", "TreePrint",
           "TreeCopyLink"},
          table, window);
-    fill(*addMenu(window, QStringLiteral("&Stories"), QStringLiteral("mnuStories")),
+    fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Stories"),
+                  QStringLiteral("mnuStories")),
          {"AA_Story_Add", "|", "AddScene", "AddPlotline", "|", "AddCharacterSketch",
           "AddCharacterBiography", "|", "AddWorldFantasy", "AddWorldSciFi", "|", "AddReview"},
          table, window);
-    fill(*addMenu(window, QStringLiteral("&Insert"), QStringLiteral("mnuInsert")),
+    fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Insert"),
+                  QStringLiteral("mnuInsert")),
          {"InsertObject", "InsertIcon", "InsertPicture", "InsertFromFile", "InsertLink", "|",
           "InsertObjectProperties"},
          table, window);
-    fill(*addMenu(window, QStringLiteral("F&ormat"), QStringLiteral("mnuFormat")),
+    fill(*addMenu(window, QCoreApplication::translate("MainMenu", "F&ormat"),
+                  QStringLiteral("mnuFormat")),
          {"FormatBold",
           "FormatItalic",
           "FormatUnderline",
@@ -118,7 +132,7 @@ void build(QMainWindow& window, CommandTable& table) {
           "FormatDisabled",
           "formatHidden",
           "|",
-          ">&Paragraph",
+          QT_TRANSLATE_NOOP("MainMenu", ">&Paragraph"),
           "FormatAlignLeft",
           "FormatAlignCenter",
           "FormatAlignRight",
@@ -127,7 +141,7 @@ void build(QMainWindow& window, CommandTable& table) {
           "FormatBullets",
           "<",
           "|",
-          ">&Font",
+          QT_TRANSLATE_NOOP("MainMenu", ">&Font"),
           "FormatFont",
           "FormatFontColor",
           "formatBackground",
@@ -138,7 +152,8 @@ void build(QMainWindow& window, CommandTable& table) {
           "|",
           "FormatStyleManager"},
          table, window);
-    fill(*addMenu(window, QStringLiteral("Too&ls"), QStringLiteral("mnuTools")),
+    fill(*addMenu(window, QCoreApplication::translate("MainMenu", "Too&ls"),
+                  QStringLiteral("mnuTools")),
          {"ToolsCalc",
           "|",
           "ToolsSpellCheck",
@@ -152,12 +167,12 @@ void build(QMainWindow& window, CommandTable& table) {
           "ToolsReformatLines",
           "ToolsRemoveBlankLines",
           "|",
-          ">&Trim",
+          QT_TRANSLATE_NOOP("MainMenu", ">&Trim"),
           "ToolsTrimAll",
           "ToolsTrimLeft",
           "ToolsTrimRight",
           "<",
-          ">&Encryption",
+          QT_TRANSLATE_NOOP("MainMenu", ">&Encryption"),
           "ToolsEncrypt",
           "ToolsDecrypt",
           "<",
@@ -166,10 +181,13 @@ void build(QMainWindow& window, CommandTable& table) {
           "ToolsReverse",
           "ToolsSort"},
          table, window);
-    fill(*addMenu(window, QStringLiteral("&Options"), QStringLiteral("mnuOptions")),
+    fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Options"),
+                  QStringLiteral("mnuOptions")),
          {"ToolsWordWrap", "ToolsWordSelection", "ToolsLiveSpelling"}, table, window);
-    fill(*addMenu(window, QStringLiteral("&Help"), QStringLiteral("mnuHelp")),
-         {"=HelpContents:&Contents", "|", "HelpAbout"}, table, window);
+    fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Help"),
+                  QStringLiteral("mnuHelp")),
+         {QT_TRANSLATE_NOOP("MainMenu", "=HelpContents:&Contents"), "|", "HelpAbout"}, table,
+         window);
 }
 
 QMenu* buildEditorMenu(QWidget& parent, CommandTable& table) {

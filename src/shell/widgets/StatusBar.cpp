@@ -32,15 +32,15 @@ StatusBar::StatusBar(QStatusBar& sbar) : QObject(&sbar), m_bar(sbar) {
     m_bar.setSizeGripEnabled(true);
 
     m_moveUp = pictureButton(QStringLiteral("sbarMoveUp"), QStringLiteral("PanelMoveUp"),
-                             QStringLiteral("Move the selected node up"));
+                             tr("Move the selected node up"));
     m_moveDown = pictureButton(QStringLiteral("sbarMoveDown"), QStringLiteral("PanelMoveDown"),
-                               QStringLiteral("Move the selected node down"));
+                               tr("Move the selected node down"));
     m_position = textPanel(m_bar, QStringLiteral("sbarPosition"), 240, Qt::AlignHCenter);
-    m_position->setText(QStringLiteral("Line: 0 Col: 0 Node Count: 0"));
+    m_position->setText(tr("Line: 0 Col: 0 Node Count: 0"));
     m_save = pictureButton(QStringLiteral("sbarSave"), QStringLiteral("PanelSave"),
-                           QStringLiteral("The document has unsaved changes: click to save"));
+                           tr("The document has unsaved changes: click to save"));
     m_related = pictureButton(QStringLiteral("sbarRelated"), QStringLiteral("PanelRelated"),
-                              QStringLiteral("Related articles"));
+                              tr("Related articles"));
     m_gauge = new QProgressBar(&m_bar);
     m_gauge->setObjectName(QStringLiteral("sbarGauge"));
     m_gauge->setFixedWidth(150);

@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 QString TfrmAbout::versionLine() {
-    return QStringLiteral("Version ") + QStringLiteral(VARNEL_VERSION);
+    return tr("Version ") + QStringLiteral(VARNEL_VERSION);
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About - Brindle"));
+    setWindowTitle(tr("About - Brindle"));
     setModal(true);
 
     auto* picture = new QLabel;
@@ -30,11 +30,11 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     product->setFont(productFont);
     auto* version = new QLabel(versionLine());
     version->setObjectName(QStringLiteral("lblVersion"));
-    auto* notice = new QLabel(QStringLiteral("A notebook for writers of fiction.\n"
-                                             "Free to use; your stories stay your own."));
+    auto* notice = new QLabel(tr("A notebook for writers of fiction.\n"
+                                 "Free to use; your stories stay your own."));
     notice->setObjectName(QStringLiteral("lblNotice"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* ok = new QPushButton(tr("OK"));
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

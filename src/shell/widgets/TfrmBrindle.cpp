@@ -72,9 +72,9 @@ void TfrmBrindle::buildRegions() {
     m_tsEditor = makeTabSheet(QStringLiteral("tsEditor"));
     m_tsMatrix = makeTabSheet(QStringLiteral("tsMatrix"));
     m_tsImage = makeTabSheet(QStringLiteral("tsImage"));
-    m_pcMain->addTab(m_tsEditor, QStringLiteral("Editor"));
-    m_pcMain->addTab(m_tsMatrix, QStringLiteral("&Matrix"));
-    m_pcMain->addTab(m_tsImage, QStringLiteral("&Image"));
+    m_pcMain->addTab(m_tsEditor, tr("Editor"));
+    m_pcMain->addTab(m_tsMatrix, tr("&Matrix"));
+    m_pcMain->addTab(m_tsImage, tr("&Image"));
 
     m_editor = new RichEditor(m_tsEditor);
     m_editor->setDocument(&m_session.textPage());

@@ -16,8 +16,13 @@ bool TfrmBrindle::isBusy() const {
     return m_shell->isBusy();
 }
 
+// The gauge is drawn at once, and the window keeps repainting while the work goes on. Input
+// waits until the work is done (and so do the quit signals, whose notifier is a socket): nothing
+// the person does can start a second command in the middle of a save or an open.
 void TfrmBrindle::setProgress(int percent) {
     m_shell->statusBar().setGaugePercent(percent);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::ExcludeSocketNotifiers);
 }
 
 void TfrmBrindle::processEvents() {

@@ -20,6 +20,9 @@
 
 namespace {
 
+// How long a window manager may take to frame a new window.
+constexpr int kFrameSettleMs = 500;
+
 // Runs one guarded block of the start sequence: an error ends the block and start-up goes on.
 template <typename Steps> void guarded(Steps&& steps) {
     try {
@@ -82,8 +85,8 @@ bool TfrmBrindle::FormCloseQuery() {
         return true;
     // Asked also for a document never saved: closing must not silently lose a writer's work.
     // Cancel goes back to the document.
-    const Prompter::Answer answer = prompter().confirmOrCancel(
-        QStringLiteral("Do you wish to save the current file before exiting?"));
+    const Prompter::Answer answer =
+        prompter().confirmOrCancel(tr("Do you wish to save the current file before exiting?"));
     if (answer != Prompter::Answer::Yes)
         return answer == Prompter::Answer::No;
     if (m_startAndClose.fileSave)
@@ -150,6 +153,8 @@ void TfrmBrindle::applySettings() {
         restoreGeometry(m_settings.windowGeometry);
     else
         FirstStart::fitToScreen(*this);
+    // Once shown and framed by the window manager, the window is pulled inside its screen.
+    QTimer::singleShot(kFrameSettleMs, this, [this] { FirstStart::keepFrameOnScreen(*this); });
     if (!m_settings.windowState.isEmpty())
         restoreState(m_settings.windowState);
     for (QToolBar* toolBar : m_shell->toolBars().all())

@@ -49,23 +49,22 @@ ToolBars::ToolBars(QMainWindow& window, CommandTable& table)
     // Three rows, so that the window's design width shows every button: file, edit and
     // reference tools with the zoom box; the style tool bar; the tree and text tools.
     // Built in the order of MainWindowSettings::toolBarNames().
-    addToolBar(QStringLiteral("tbFile"), QStringLiteral("File Toolbar"), QStringLiteral("File"),
+    addToolBar(QStringLiteral("tbFile"), tr("File Toolbar"), tr("File"),
                {"FileNew", "|", "FileOpen", "FileSave", "|", "FilePrint", "FilePrintSetup"});
-    addToolBar(QStringLiteral("tbEdit"), QStringLiteral("Edit Toolbar"), QStringLiteral("&Edit"),
+    addToolBar(QStringLiteral("tbEdit"), tr("Edit Toolbar"), tr("&Edit"),
                {"EditCut1", "EditCopy1", "EditPaste1", "|", "EditUndo1", "EditRedo", "|",
                 "editChangeCase"});
     buildStyleToolBar();
     buildVariousToolBar();
-    addToolBar(QStringLiteral("tbTree"), QStringLiteral("Tree Toolbar"), QStringLiteral("&Tree"),
+    addToolBar(QStringLiteral("tbTree"), tr("Tree Toolbar"), tr("&Tree"),
                {"TreeAddNode", "TreeDeleteNode", "AA_Story_Add", "|", "treeRenameNode",
                 "TreeSortNode", "|", "TreeChangeIcon", "|", "TreeCopyLink", "|", "TreeFindNode",
                 "|", "TreePrint"});
-    addToolBar(QStringLiteral("tbTextTools"), QStringLiteral("Text Tools Toolbar"),
-               QStringLiteral("&Text Tools"),
+    addToolBar(QStringLiteral("tbTextTools"), tr("Text Tools Toolbar"), tr("&Text Tools"),
                {"ToolsEncrypt", "ToolsDecrypt", "ToolsJoinLines", "ToolsNameLookup",
                 "ToolsRemoveBlankLines", "ToolsReverse", "ToolsReformatLines", "ToolsSort"});
 
-    m_tbZoom = new QToolBar(QStringLiteral("Zoom"), &m_window);
+    m_tbZoom = new QToolBar(tr("Zoom"), &m_window);
     m_tbZoom->setObjectName(QStringLiteral("tbZoom"));
     m_cboZoom = new ZoomBox(m_tbZoom);
     m_tbZoom->addWidget(m_cboZoom);
@@ -112,18 +111,18 @@ void ToolBars::arrangeRows() {
 }
 
 void ToolBars::buildStyleToolBar() {
-    QToolBar* toolBar = addToolBar(QStringLiteral("tbStyle"), QStringLiteral("Style Toolbar"),
-                                   QStringLiteral("&Style"), {});
+    QToolBar* toolBar =
+        addToolBar(QStringLiteral("tbStyle"), tr("Style Toolbar"), tr("&Style"), {});
     m_cboStyles = new QComboBox(toolBar);
     m_cboStyles->setObjectName(QStringLiteral("cboStyles"));
-    m_cboStyles->setToolTip(QStringLiteral("Paragraph style"));
+    m_cboStyles->setToolTip(tr("Paragraph style"));
     m_cboStyles->setMinimumContentsLength(12);
     m_cboStyles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     toolBar->addWidget(m_cboStyles);
 
     m_cboFonts = new QFontComboBox(toolBar);
     m_cboFonts->setObjectName(QStringLiteral("cboFonts"));
-    m_cboFonts->setToolTip(QStringLiteral("Font"));
+    m_cboFonts->setToolTip(tr("Font"));
     m_cboFonts->setEditable(false);
     m_cboFonts->setMinimumContentsLength(14);
     m_cboFonts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -132,7 +131,7 @@ void ToolBars::buildStyleToolBar() {
 
     m_seFontSize = new QSpinBox(toolBar);
     m_seFontSize->setObjectName(QStringLiteral("seFontSize"));
-    m_seFontSize->setToolTip(QStringLiteral("Font size (click to apply)"));
+    m_seFontSize->setToolTip(tr("Font size (click to apply)"));
     m_seFontSize->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     m_seFontSize->setValue(10);
     m_seFontSize->setFixedWidth(64);
@@ -145,12 +144,12 @@ void ToolBars::buildStyleToolBar() {
 }
 
 void ToolBars::buildVariousToolBar() {
-    QToolBar* toolBar = addToolBar(QStringLiteral("tbVarious"), QStringLiteral("Various Toolbar"),
-                                   QStringLiteral("&Various"), {"ToolsSpellCheck"});
+    QToolBar* toolBar = addToolBar(QStringLiteral("tbVarious"), tr("Various Toolbar"),
+                                   tr("&Various"), {"ToolsSpellCheck"});
     m_btnWW = new QAction(CommandIcons::forControl(QStringLiteral("btnWW")),
                           QStringLiteral("WordWeb"), &m_window);
     m_btnWW->setObjectName(QStringLiteral("btnWW"));
-    m_btnWW->setToolTip(QStringLiteral("Use WordWeb (Thesaurus/Dictionary)"));
+    m_btnWW->setToolTip(tr("Use WordWeb (Thesaurus/Dictionary)"));
     m_btnWW->setStatusTip(m_btnWW->toolTip());
     m_btnWW->setEnabled(false);
     m_btnWW->setProperty("varnelPending", true);
@@ -165,7 +164,7 @@ void ToolBars::buildPopTools() {
     for (QToolBar* target : m_toolBars) {
         // The macro tool bar is not built; its item stays, hidden, before the text tools.
         if (target->objectName() == QStringLiteral("tbTextTools"))
-            addHiddenItem(*m_popTools, QStringLiteral("&Macro"));
+            addHiddenItem(*m_popTools, tr("&Macro"));
         const QString caption = target->property(kPopCaption).toString();
         QAction* item = m_popTools->addAction(caption);
         item->setObjectName(QStringLiteral("popTools_") + QString(caption).remove(u'&'));

@@ -2,7 +2,7 @@
 
 ZoomBox::ZoomBox(QWidget* parent) : QComboBox(parent) {
     setObjectName(QStringLiteral("cboZoom"));
-    setToolTip(QStringLiteral("Zoom"));
+    setToolTip(tr("Zoom"));
     addItems(entries());
     setCurrentIndex(-1);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -29,7 +29,7 @@ TfrmSpell::TfrmSpell(SpellingLists& lists, Prompter& prompter, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       m_lists(lists), m_prompter(prompter) {
     setObjectName(QStringLiteral("frmSpell"));
-    setWindowTitle(QStringLiteral("Spell Checker"));
+    setWindowTitle(tr("Spell Checker"));
 
     txtNotFound = new QLineEdit(this);
     txtNotFound->setObjectName(QStringLiteral("txtNotFound"));
@@ -46,24 +46,23 @@ TfrmSpell::TfrmSpell(SpellingLists& lists, Prompter& prompter, QWidget* parent)
 
     auto* fields = new QVBoxLayout;
     fields->setSpacing(2);
-    fields->addWidget(buddyLabel(QStringLiteral("&Not Found"), txtNotFound, this));
+    fields->addWidget(buddyLabel(tr("&Not Found"), txtNotFound, this));
     fields->addWidget(txtNotFound);
     fields->addSpacing(6);
-    fields->addWidget(buddyLabel(QStringLiteral("Replace &With"), txtReplace, this));
+    fields->addWidget(buddyLabel(tr("Replace &With"), txtReplace, this));
     fields->addWidget(txtReplace);
     fields->addSpacing(6);
-    fields->addWidget(buddyLabel(QStringLiteral("S&uggestions"), lbSuggest, this));
+    fields->addWidget(buddyLabel(tr("S&uggestions"), lbSuggest, this));
     fields->addWidget(lbSuggest);
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(0);
-    btnReplace = addButton("btnReplace", QStringLiteral("&Replace"), SpellAnswer::Replace);
-    btnReplaceAll =
-        addButton("btnReplaceAll", QStringLiteral("&Replace All"), SpellAnswer::ReplaceAll);
-    btnAdd = addButton("btnAdd", QStringLiteral("&Add"), SpellAnswer::Close);
-    btnIgnore = addButton("btnIgnore", QStringLiteral("&Ignore"), SpellAnswer::Ignore);
-    btnIgnoreAll = addButton("btnIgnoreAll", QStringLiteral("Ignore A&ll"), SpellAnswer::IgnoreAll);
-    btnCancel = addButton("btnCancel", QStringLiteral("&Cancel"), SpellAnswer::Stop);
+    btnReplace = addButton("btnReplace", tr("&Replace"), SpellAnswer::Replace);
+    btnReplaceAll = addButton("btnReplaceAll", tr("&Replace All"), SpellAnswer::ReplaceAll);
+    btnAdd = addButton("btnAdd", tr("&Add"), SpellAnswer::Close);
+    btnIgnore = addButton("btnIgnore", tr("&Ignore"), SpellAnswer::Ignore);
+    btnIgnoreAll = addButton("btnIgnoreAll", tr("Ignore A&ll"), SpellAnswer::IgnoreAll);
+    btnCancel = addButton("btnCancel", tr("&Cancel"), SpellAnswer::Stop);
     for (QPushButton* button : {btnReplace, btnReplaceAll, btnAdd, btnIgnore, btnIgnoreAll})
         buttons->addWidget(button);
     buttons->addStretch();

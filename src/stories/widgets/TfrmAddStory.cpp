@@ -13,7 +13,7 @@ TfrmAddStory::TfrmAddStory(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAddStory"));
-    setWindowTitle(QStringLiteral("Add Story"));
+    setWindowTitle(tr("Add Story"));
 
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -23,23 +23,23 @@ TfrmAddStory::TfrmAddStory(QWidget* parent)
     seChapterCount->setValue(0);
 
     auto* fields = new QFormLayout;
-    fields->addRow(new QLabel(QStringLiteral("Story Name"), this), txtName);
-    fields->addRow(new QLabel(QStringLiteral("Total Chapters"), this), seChapterCount);
+    fields->addRow(new QLabel(tr("Story Name"), this), txtName);
+    fields->addRow(new QLabel(tr("Total Chapters"), this), seChapterCount);
 
-    chkPlan = addCheckBox("chkPlan", QStringLiteral("Include Plan"));
-    chkCastList = addCheckBox("chkCastList", QStringLiteral("Include Cast List"));
-    chkTargets = addCheckBox("chkTargets", QStringLiteral("Include Targets"));
-    chkReviews = addCheckBox("chkReviews", QStringLiteral("Include Reviews"));
-    chkResearch = addCheckBox("chkResearch", QStringLiteral("Include Research"));
+    chkPlan = addCheckBox("chkPlan", tr("Include Plan"));
+    chkCastList = addCheckBox("chkCastList", tr("Include Cast List"));
+    chkTargets = addCheckBox("chkTargets", tr("Include Targets"));
+    chkReviews = addCheckBox("chkReviews", tr("Include Reviews"));
+    chkResearch = addCheckBox("chkResearch", tr("Include Research"));
     auto* parts = new QVBoxLayout;
     for (QCheckBox* box : {chkPlan, chkCastList, chkTargets, chkReviews, chkResearch})
         parts->addWidget(box);
     parts->addStretch();
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

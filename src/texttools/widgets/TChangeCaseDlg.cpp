@@ -10,16 +10,15 @@
 
 TChangeCaseDlg::TChangeCaseDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ChangeCaseDlg"));
-    setWindowTitle(QStringLiteral("Change Case"));
+    setWindowTitle(tr("Change Case"));
 
-    rgCase = new QGroupBox(QStringLiteral(" Change Case "), this);
+    rgCase = new QGroupBox(tr(" Change Case "), this);
     rgCase->setObjectName(QStringLiteral("rgCase"));
     FItems = new QButtonGroup(this);
     auto* itemsLayout = new QVBoxLayout(rgCase);
     const QString captions[] = {
-        QStringLiteral("&Sentence Case"), QStringLiteral("&lowercase"),
-        QStringLiteral("&UPPERCASE"),     QStringLiteral("&Title Case"),
-        QStringLiteral("&Inital Caps"),   QStringLiteral("tO&GGLE cASE"),
+        tr("&Sentence Case"), tr("&lowercase"),   tr("&UPPERCASE"),
+        tr("&Title Case"),    tr("&Inital Caps"), tr("tO&GGLE cASE"),
     };
     int id = 0;
     for (const QString& caption : captions) {
@@ -30,10 +29,10 @@ TChangeCaseDlg::TChangeCaseDlg(QWidget* parent) : QDialog(parent) {
     }
     FItems->button(0)->setChecked(true);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnOK, &QPushButton::clicked, this, &TChangeCaseDlg::accept);
     connect(btnCancel, &QPushButton::clicked, this, &TChangeCaseDlg::reject);

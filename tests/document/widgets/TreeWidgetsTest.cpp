@@ -69,6 +69,31 @@ TEST(NodeIcons, EveryNamedIconIsDrawnAndDistinct) {
     EXPECT_TRUE(NodeIcons::pixmap(NodeIcons::kCount).isNull());
 }
 
+// Under a dark palette every picture stands on a light chip, so a black one stays visible; under
+// a light palette the corners stay transparent as drawn.
+TEST(NodeIcons, ADarkPaletteGivesEveryPictureALightChip) {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    // A dark ball on a transparent square: it is the chip that makes it visible.
+    for (const int index : {int(NodeIcons::names().indexOf(QStringLiteral("Bowling Ball")))}) {
+        ASSERT_GE(index, 0);
+        const QImage plain = NodeIcons::icon(index).pixmap(32).toImage();
+        QApplication::setPalette(dark);
+        const QImage onChip = NodeIcons::icon(index).pixmap(32).toImage();
+        const QImage sheet = NodeIcons::pixmap(index, 32).toImage();
+        QApplication::setPalette(light);
+        // A point near the corner, inside the chip's rounded corner but outside the ball.
+        const QPoint edge(3, 3);
+        EXPECT_LT(qAlpha(plain.pixel(edge)), 255);
+        for (const QImage& image : {onChip, sheet}) {
+            EXPECT_EQ(qAlpha(image.pixel(edge)), 255);
+            EXPECT_GT(qGray(image.pixel(edge)), 200);
+        }
+    }
+}
+
 TEST(NodeIcons, HighDensityPicturesCarryMoreDetail) {
     // A 32-pixel rendering is a real drawing, not a blown-up 16-pixel one.
     const QIcon icon = NodeIcons::icon(66);

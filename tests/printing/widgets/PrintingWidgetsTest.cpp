@@ -15,6 +15,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -226,8 +229,8 @@ TEST_F(PreviewTest, ScaleModesSizeThePages) {
          QPrintPreviewWidget::SinglePageView},
         {TfrmPreview::UseAutoScale, QPrintPreviewWidget::FitToWidth,
          QPrintPreviewWidget::SinglePageView},
-        {TfrmPreview::UseColsRows, QPrintPreviewWidget::FitInView,
-         QPrintPreviewWidget::FacingPagesView},
+        {TfrmPreview::UseColsRows, QPrintPreviewWidget::CustomZoom,
+         QPrintPreviewWidget::AllPagesView},
     };
     QTest::keyClick(child<QSpinBox>("udCols"), Qt::Key_Up); // two columns, one row
     for (const auto& c : cases) {
@@ -292,17 +295,82 @@ TEST_F(PreviewTest, SpacingBoxesMoveThePagesApart) {
     QTest::keyClick(child<QSpinBox>("udVertSpacing"), Qt::Key_Down);
     EXPECT_DOUBLE_EQ(spansOf().first, rowStep + 9);
 
-    // Facing pages: the first page alone, then the second and third side by side.
+    // Two columns: the first and second page side by side, the third below the first.
     QTest::keyClick(child<QSpinBox>("udCols"), Qt::Key_Up);
     auto* mode = child<QComboBox>("cbScaleMode");
     mode->setCurrentIndex(TfrmPreview::UseColsRows);
     Q_EMIT mode->activated(TfrmPreview::UseColsRows);
-    ASSERT_EQ(preview->previewControl()->viewMode(), QPrintPreviewWidget::FacingPagesView);
-    const qreal columnStep = spansOf().second;
-    EXPECT_GT(columnStep, 0);
+    auto columnStep = [&] {
+        const QList<QPointF> positions = preview->pagePositions();
+        EXPECT_GE(positions.size(), 2);
+        return positions.size() >= 2 ? positions.at(1).x() - positions.at(0).x() : 0.0;
+    };
+    const qreal before = columnStep();
+    EXPECT_GT(before, 0);
     QTest::keyClick(child<QSpinBox>("udHorzSpacing"), Qt::Key_PageUp);
-    EXPECT_DOUBLE_EQ(spansOf().second, columnStep + 10);
-    EXPECT_EQ(preview->previewControl()->zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_DOUBLE_EQ(columnStep(), before + 10);
+    EXPECT_EQ(preview->previewControl()->zoomMode(), QPrintPreviewWidget::CustomZoom);
+}
+
+// "Use Cols and Rows" lays the pages out in the chosen columns and zooms so that exactly the
+// chosen columns and rows of pages fit the view, also after the window changes size.
+TEST_F(PreviewTest, ColumnsAndRowsModeFitsTheChosenBlockOfPages) {
+    fillText(document, 900);
+    preview->previewControl()->updatePreview();
+    ASSERT_GE(preview->pageCount(), 10);
+    auto* view = preview->previewControl()->findChild<QGraphicsView*>();
+    ASSERT_NE(view, nullptr);
+    const struct {
+        int columns, rows;
+        QSize window;
+    } cases[] = {{2, 2, {900, 700}}, {3, 1, {900, 700}}, {2, 2, {600, 900}}, {3, 1, {1000, 500}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows << " in "
+                                        << c.window.width() << " x " << c.window.height());
+        // Setting the mode first and the sizes after it shows that they apply at once.
+        auto* mode = child<QComboBox>("cbScaleMode");
+        mode->setCurrentIndex(TfrmPreview::UseColsRows);
+        Q_EMIT mode->activated(TfrmPreview::UseColsRows);
+        for (const auto& [box, target] : {std::pair{"udCols", c.columns}, {"udRows", c.rows}}) {
+            auto* spin = child<QSpinBox>(box);
+            while (spin->value() != target)
+                QTest::keyClick(spin, spin->value() < target ? Qt::Key_Up : Qt::Key_Down);
+        }
+        preview->resize(c.window);
+        QApplication::processEvents();
+        EXPECT_EQ(preview->columns(), c.columns);
+        EXPECT_EQ(preview->rows(), c.rows);
+
+        // Positions: row by row, the page's own size plus 8 apart.
+        const QList<QPointF> positions = preview->pagePositions();
+        ASSERT_EQ(positions.size(), preview->pageCount());
+        const QSizeF page = view->scene()->items().first()->boundingRect().size();
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            const QPointF expected((i % c.columns) * (page.width() + 8),
+                                   (i / c.columns) * (page.height() + 8));
+            EXPECT_NEAR(positions.at(i).x(), expected.x(), 0.01) << "page " << i + 1;
+            EXPECT_NEAR(positions.at(i).y(), expected.y(), 0.01) << "page " << i + 1;
+        }
+
+        // Zoom: the block of pages with its gaps just fits the view, less a pixel each side.
+        const QSizeF block(c.columns * page.width() + (c.columns - 1) * 8,
+                           c.rows * page.height() + (c.rows - 1) * 8);
+        const QSize room = view->viewport()->size() - QSize(2, 2);
+        const qreal scale = qMin(room.width() / block.width(), room.height() / block.height());
+        EXPECT_NEAR(view->transform().m11(), scale, 1e-6);
+        EXPECT_EQ(preview->zoomPercent(),
+                  qRound(scale * printer->logicalDpiY() / preview->logicalDpiY() * 100));
+        EXPECT_EQ(child<QSpinBox>("udZoom")->value(), preview->zoomPercent());
+
+        // And so exactly the chosen pages are seen whole: the first rows, the first pages.
+        int seenWhole = 0;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            const QRect shown = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+            if (view->viewport()->rect().contains(shown))
+                ++seenWhole;
+        }
+        EXPECT_EQ(seenWhole, c.columns * c.rows);
+    }
 }
 
 // The compile dialog: every label with a mnemonic leads to its box, a new format gives the file

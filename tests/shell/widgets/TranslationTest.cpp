@@ -1,0 +1,76 @@
+// A translation in the program directory's translations folder is loaded for the user's locale
+// and reaches the command captions, the dialogs and the messages of the core.
+#include "ShellTestWindow.h"
+#include "TestEnvironment.h"
+#include "document/TreeFile.h"
+#include "editing/widgets/FindReplaceDialog.h"
+#include "platform/ProgramDir.h"
+#include "shell/CommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The German test translation installed as the program's, for the duration of a test.
+class GermanProgram {
+public:
+    GermanProgram() : m_locale(QLocale()) {
+        const QString folder =
+            TestEnvironment::freshDir(QStringLiteral("program")) + QStringLiteral("translations/");
+        QDir().mkpath(folder);
+        m_copied = QFile::copy(QStringLiteral(VARNEL_TEST_QM), folder + "varnel_de.qm");
+        ProgramDir::setOverride(QFileInfo(folder + "..").canonicalFilePath());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        CommandLine::installTranslations(*QCoreApplication::instance());
+    }
+    ~GermanProgram() {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>(
+            Qt::FindDirectChildrenOnly)); // a translator removes itself when deleted
+        QLocale::setDefault(m_locale);
+        ProgramDir::setOverride(QString());
+    }
+    bool copied() const { return m_copied; }
+
+private:
+    QLocale m_locale;
+    bool m_copied = false;
+};
+
+TEST(Translation, LoadedForTheLocaleReachesCommandsDialogsAndCoreMessages) {
+    GermanProgram german;
+    ASSERT_TRUE(german.copied());
+
+    ShellTestWindow w;
+    EXPECT_EQ(w.action("FileNew")->text(), QStringLiteral("&Neu"));
+    EXPECT_EQ(w.action("FileNew")->statusTip(), QStringLiteral("Neue Datei anlegen"));
+    // A text the translation does not hold stays English.
+    EXPECT_EQ(w.action("FileOpen")->text(), QStringLiteral("&Open"));
+
+    FindReplaceDialog replace(FindReplaceDialog::Kind::Replace);
+    EXPECT_EQ(replace.windowTitle(), QStringLiteral("Ersetzen"));
+
+    QString error;
+    EXPECT_FALSE(TreeFile::readTreeStream(
+        QByteArray("not a tree"), [](const auto&) {}, nullptr, &error));
+    EXPECT_EQ(error, QStringLiteral("Ungültiges Datenformat"));
+}
+
+TEST(Translation, NoneForTheLocaleKeepsTheEnglishTexts) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ProgramDir::setOverride(TestEnvironment::freshDir(QStringLiteral("bare")));
+    CommandLine::installTranslations(*QCoreApplication::instance());
+
+    ShellTestWindow w;
+    EXPECT_EQ(w.action("FileNew")->text(), QStringLiteral("&New"));
+    qDeleteAll(
+        QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+    ProgramDir::setOverride(QString());
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
