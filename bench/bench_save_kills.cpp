@@ -9,6 +9,7 @@
 // load average about 12): one save 9.1 s; of the 20 saves 11 were killed and 9 finished before
 // their moment came; 11 left the old document byte for byte, 9 the complete new one, none
 // anything else; 9 of the 11 killed saves left their ".~bnl" temporary file; 202 s in all.
+#include "support/ChildProcess.h"
 #include "support/DocumentGenerator.h"
 
 #include "document/DocumentFile.h"
@@ -72,22 +73,6 @@ Members membersOf(const QString& archive, const QString& scratch) {
     }
     QDir(out).removeRecursively();
     return members;
-}
-
-// Runs `body` in a child process and returns its exit code (128 + the signal when killed).
-// With `killAfterMicroseconds` >= 0 the child is killed with SIGKILL after that time.
-int runInChild(const std::function<int()>& body, qint64 killAfterMicroseconds = -1) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(body());
-    if (killAfterMicroseconds >= 0) {
-        usleep(static_cast<useconds_t>(killAfterMicroseconds));
-        kill(pid, SIGKILL);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // The generated document opened from its own folder, then changed in its workspace: every tenth

@@ -4,6 +4,7 @@
 // over.
 #include "document/ZipDocument.h"
 
+#include "ChildProcess.h"
 #include "DocumentTestSupport.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
@@ -28,22 +29,6 @@
 namespace {
 
 using Members = QMap<QString, QByteArray>;
-
-// Runs `body` in a child process and returns its exit code (128 + the signal when killed).
-// With `killAfterMicroseconds` >= 0 the child is killed with SIGKILL after that time.
-int runInChild(const std::function<int()>& body, qint64 killAfterMicroseconds = -1) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(body()); // no destructors: the parent owns the fixtures
-    if (killAfterMicroseconds >= 0) {
-        usleep(static_cast<useconds_t>(killAfterMicroseconds));
-        kill(pid, SIGKILL);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 Members membersOf(const QString& archive) {
     const QString out = TestEnvironment::freshDir(QStringLiteral("members"));
