@@ -344,6 +344,10 @@ TEST(MainWindow, FitsASmallScreenAtScaleFactorTwo) {
     ShellTestWindow w;
     constexpr int kSmallScreenWidth = 512;
     EXPECT_LE(w.window->minimumSizeHint().width(), kSmallScreenWidth);
+    auto* searchPane = w.window->findChild<QWidget*>(QStringLiteral("dockSearchResults"));
+    ASSERT_NE(searchPane, nullptr);
+    searchPane->show();
+    EXPECT_LE(w.window->minimumSizeHint().width(), kSmallScreenWidth) << "with the search pane";
     w.window->resize(kSmallScreenWidth, 384);
     EXPECT_LE(w.window->width(), kSmallScreenWidth);
     // Shrunk status panels stay readable, not collapsed to nothing.
