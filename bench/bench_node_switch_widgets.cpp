@@ -1,7 +1,21 @@
 // A click from one node to another in the editor: storing the pages of the node left (text,
-// picture and grid into the workspace), loading the other's and laying out and painting the
-// editor. Two pages of about 100 KB of formatted RTF each. Goal: one switch within a frame
+// picture and grid into the workspace), loading the other's, laying out what the editor shows and
+// painting it. Two pages of about 100 KB of formatted RTF each. Goal: one switch within a frame
 // (16 ms); the ratio printed is the switch time over 16 ms, for pages of 50 and 100 KB.
+//
+// The frame is timed from the switch to the painted editor: the switch itself, the events it
+// posted (scroll bar range, update requests) and a synchronous paint of the viewport, which lays
+// out as much of the page as it shows. The page below the view is laid out afterwards in steps
+// while the program is idle (as Qt does for pages set with setHtml()); that work is run after each
+// timed switch, outside the frame, and shown as idle_ms.
+//
+// Measured on the shared 2-core machine (wall time; CPU time per switch in brackets):
+//   before (the whole page laid out as it was read; load 10): 49 ms at 50 KB, 68 ms at 100 KB
+//   (18 and 27 ms), growing with the page;
+//   after (load 3-6): 14-17 ms at 50 KB, 16-21 ms at 100 KB (12-17 and 14-18 ms); doubling the
+//   page adds only its reading, the layout of what shows stays the same. Under load 8-10 the same
+//   switch takes 46-48 ms of wall time for 14-15 ms of processor time. Not yet reliably within a
+//   frame.
 #include "support/SideBySide.h"
 
 #include "document/DocumentSession.h"
@@ -16,6 +30,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTextCursor>
+
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -82,13 +98,14 @@ struct TwoPages {
         editor.show();
         pages.SwitchNode(first);
         showChanges();
+        QApplication::processEvents();
     }
     ~TwoPages() { Workspace::RemoveWorkspaceRoot(session); }
 
     // Lays out and paints what the editor shows, as the next frame would.
     void showChanges() {
+        QCoreApplication::sendPostedEvents();
         editor.viewport()->repaint();
-        QApplication::processEvents();
     }
 };
 
@@ -96,16 +113,21 @@ void BM_NodeSwitchInTheEditor(benchmark::State& state) {
     TwoPages document(int(state.range(0)) * 1024);
     bool toSecond = true;
     SideBySide::Totals totals;
+    double idleSeconds = 0;
     for (auto _ : state) {
         const double seconds = SideBySide::secondsOf([&] {
             document.pages.SwitchNode(toSecond ? document.second : document.first);
             document.showChanges();
         });
+        // The layout of the rest of the page, in the idle steps that follow the frame.
+        idleSeconds += SideBySide::secondsOf([] { QApplication::processEvents(); });
         toSecond = !toSecond;
         state.SetIterationTime(seconds);
         totals.ours += seconds;
         totals.reference += kFrameSeconds;
     }
+    state.counters["idle_ms"] =
+        1000 * idleSeconds / double(std::max<int64_t>(1, state.iterations()));
     if (document.session.textPage().characterCount() < 1000)
         state.SkipWithError("no page was loaded");
     SideBySide::reportRatio(state, totals, 1.0);

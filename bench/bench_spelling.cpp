@@ -3,6 +3,11 @@
 // two output files. The lists must load within three times the reading (the ratio is printed),
 // also from a dictionary that is not in order and from one twice as long, the compile within three
 // times the reading and writing.
+//
+// Measured on the shared 2-core machine (load 3, wall time): before, 2.2 times the reading for
+// the shipped dictionary and 4.8 times for one not in order; now 1.9 times in order (26 ms
+// against 14 ms), 3.9 times out of order (54 ms) and 3.7 times for twice the words out of order:
+// the dictionary out of order is still short of three times the reading.
 #include "DictCompiler.h"
 #include "platform/TextEncoding.h"
 #include "spelling/SpellingLists.h"

@@ -2,6 +2,10 @@
 // `unzip -p` of the same member in the same run. The tool's own start-up (its --version) is taken
 // off its time. Goal: at most three times `unzip -p`, for one page and for the tree; the ratio
 // stays the same when the nodes double.
+//
+// Measured on the shared 2-core machine (load 8): before, one page took 18 times `unzip -p`; now
+// the tree takes 1.85 / 1.55 times unzip and one page 1.83 / 1.78 times, for 10,000 / 20,000
+// nodes: the ratio does not grow with the document.
 #include "support/DocumentGenerator.h"
 #include "support/SideBySide.h"
 

@@ -2,6 +2,10 @@
 // (a page, every tenth node a grid, about 1.5 KB each) beside `rm -rf` of an identical copy in
 // the same run. Goal: at most 1.2 times `rm -rf`, and peak memory that does not grow with the
 // number of files (the nodes double from one line to the next).
+//
+// Measured on the shared 2-core machine (load 7): before, 1.7 times `rm -rf` and 25 MB more memory
+// for 20,000 nodes; now emptying takes 0.81 / 1.17 times rm -rf and removing 0.90 / 1.04 times,
+// for 10,000 / 20,000 nodes, with the same 1.2-1.3 MB of peak growth for both sizes.
 #include "support/DocumentGenerator.h"
 #include "support/SideBySide.h"
 

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Start-up of varnel against a bare QMainWindow program built with the same flags
 # (build/bench/bench_startup_minimal_window), measured the same way: each program runs with
-# --self-test, which closes its window as soon as it has been shown, and the wall time from start
-# to exit is taken. Prints the median of RUNS runs of each and their ratio; the goal is at most
+# --self-test, which closes its window as soon as it has been painted once, and the wall time from
+# start to exit is taken. Prints the median of RUNS runs of each and their ratio; the goal is at most
 # 1.5. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, in a private home.
+#
+# Measured on the shared 2-core machine with farm-bench, the two programs run in turn (paired):
+#   before: 3.29 times the bare window (wall); 589 million instructions against 46.5 million
+#   (callgrind, the spelling lists' worker thread included);
+#   after: 2.9 times in processor time (0.230 s against 0.080 s), 2.7 times in wall time at load
+#   3 (spread 1.8 to 5.3; this script: 295 ms against 86 ms, 3.4); 243 million instructions
+#   against 46.7 million. Still short of 1.5: the menus, tool bars and printer built before the
+#   window shows (95 million instructions), the splash picture (54 million) and the first paint
+#   of the drawn tool bar pictures remain.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${VARNEL_BUILD_DIR:-build}"

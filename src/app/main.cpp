@@ -3,6 +3,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/SignalCleanup.h"
 #include "shell/CommandLine.h"
+#include "shell/widgets/FirstPaint.h"
 #include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/TfrmSplash.h"
@@ -68,9 +69,10 @@ int main(int argc, char** argv) {
         window = createMainWindow(options.documents);
     }
     window->closeOnQuitSignals(quitSignals);
+    // The smoke test ends once the window has been painted: a start-up that shows the window.
+    if (options.selfTest)
+        FirstPaint::then(*window, [&window] { window->close(); });
     window->show();
     reportUnopenableDocument(*window, options.documents);
-    if (options.selfTest)
-        QTimer::singleShot(0, window.get(), &QWidget::close);
     return QApplication::exec();
 }

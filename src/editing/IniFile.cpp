@@ -1,10 +1,8 @@
 #include "IniFile.h"
 
-#include "platform/Errors.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -12,7 +10,7 @@ constexpr int kMaxLineLength = 255;
 const QString kCount = QStringLiteral("Count");
 } // namespace
 
-IniFile::IniFile(const QString& path) : m_path(path) {
+IniFile::IniFile(const QString& path, FileWrite::Sync sync) : m_path(path), m_sync(sync) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         parse(TextEncoding::decode(file.readAll()));
@@ -248,9 +246,8 @@ bool IniFile::close(QString* error) {
     m_closed = true;
     if (!m_modified)
         return true;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit())
-        return Errors::fail(error, file.errorString());
+    if (!FileWrite::replaceWhole(m_path, toBytes(), m_sync, error))
+        return false;
     m_modified = false;
     return true;
 }

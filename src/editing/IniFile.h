@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileWrite.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,9 @@
 // when something changed.
 class IniFile {
 public:
-    explicit IniFile(const QString& path);
+    // `sync`: whether close() waits until the file is on the disk (a file of the user's) or leaves
+    // it to the system's cache (a file in a workspace).
+    explicit IniFile(const QString& path, FileWrite::Sync sync = FileWrite::Sync::ToDisk);
     // Closes the file (writing changes back); a write error here is lost, so callers that care
     // call close() themselves.
     ~IniFile();
@@ -73,6 +77,7 @@ private:
     static QString lineKey(const QString& line);
 
     QString m_path;
+    FileWrite::Sync m_sync = FileWrite::Sync::ToDisk;
     std::vector<Section> m_sections;
     QHash<QString, size_t> m_index; // lower-cased name -> position in m_sections
     bool m_modified = false;

@@ -22,9 +22,12 @@ RtfPageBuilder::RtfPageBuilder(QTextDocument& document, const RtfTables& tables)
     : m_doc(document), m_tables(tables), m_cursor(&document) {}
 
 void RtfPageBuilder::begin() {
-    m_doc.clear();
+    // The page is emptied inside the edit block, as QTextDocument::setHtml() does: the layout then
+    // sees one change that makes the whole page new, lays out only its start and does the rest
+    // in steps when the program is idle, instead of laying out every line before the page shows.
     m_cursor = QTextCursor(&m_doc);
     m_cursor.beginEditBlock();
+    m_doc.clear();
 }
 
 void RtfPageBuilder::finish(const CharProps& chr, const ParaProps& para) {

@@ -54,7 +54,8 @@ WritingHistory WritingHistory::load(const DocumentSession& session) {
 }
 
 bool WritingHistory::save(const DocumentSession& session, QString* error) const {
-    IniFile file(session.workDir() + kFileName);
+    // The history is part of the document: kept in its workspace, synced when the document is.
+    IniFile file(session.workDir() + kFileName, FileWrite::Sync::Cache);
     file.eraseSection(kTotals);
     file.eraseSection(kTargets);
     for (auto it = m_targets.begin(); it != m_targets.end(); ++it)

@@ -69,9 +69,14 @@ void sortKeepingFirstOfEqual(QStringList& words) {
                               .compare(all.substr(size_t(b.start), size_t(b.length)));
         return order != 0 ? order < 0 : a.position < b.position;
     });
-    QStringList sorted(words.size());
-    for (qsizetype i = 0; i < sorted.size(); ++i)
-        sorted[i].swap(words[keyed[size_t(i)].position]);
+    // Copies in the new order rather than moved: the words then lie in memory in the order every
+    // later pass reads them, instead of scattered in the order of the file.
+    QStringList sorted;
+    sorted.reserve(words.size());
+    for (const Keyed& entry : keyed) {
+        const QString& word = words.at(entry.position);
+        sorted.append(QString(word.constData(), word.size()));
+    }
     words = std::move(sorted);
 }
 
@@ -91,15 +96,22 @@ QString foldedCopy(QStringView word) {
     return QString(key.constData(), key.size()); // a copy that owns its characters
 }
 
-// Reads a list file when it exists. False when it exists but cannot be read.
-bool readListFile(const QString& path, QStringList* lines) {
+// Reads a list file when it exists. False when it exists but cannot be read, or when `stop` is
+// set meanwhile.
+bool readListFile(const QString& path, QStringList* lines, const std::atomic<bool>& stop) {
     if (!QFileInfo::exists(path))
         return true;
     bool ok = false;
     const QString text = TextEncoding::readFile(path, &ok);
-    if (ok)
-        *lines = TextEncoding::splitLines(text);
-    return ok;
+    if (!ok || stop)
+        return false;
+    *lines = TextEncoding::splitLines(text);
+    return true;
+}
+
+bool readListFile(const QString& path, QStringList* lines) {
+    const std::atomic<bool> never(false);
+    return readListFile(path, lines, never);
 }
 
 } // namespace
@@ -137,18 +149,18 @@ void SpellingLists::LoadSpellingLists(const QString& directory, const QString& c
     const QString besideDictionary = dir + kCustomFile;
     m_customFileName = customFile.isEmpty() ? besideDictionary : customFile;
     QStringList lines;
-    if (!readListFile(m_dictFileName, &lines) || stop)
+    if (!readListFile(m_dictFileName, &lines, stop) || stop)
         return;
     setDictWords(std::move(lines));
     if (stop)
         return;
-    BuildDictCodes();
-    if (stop || !readListFile(dir + kHashFile, &m_hashCodes))
+    BuildDictCodes(stop);
+    if (stop || !readListFile(dir + kHashFile, &m_hashCodes, stop))
         return;
     m_hashLineOfCode.reserve(m_hashCodes.size());
     for (qsizetype i = m_hashCodes.size() - 1; i >= 0; --i)
         m_hashLineOfCode.insert(SoundexKey(m_hashCodes.at(i)), i); // the first line wins
-    if (stop || !readListFile(dir + kTableFile, &m_tableLines))
+    if (stop || !readListFile(dir + kTableFile, &m_tableLines, stop))
         return;
     const bool moved = m_customFileName != besideDictionary && !QFile::exists(m_customFileName);
     readListFile(moved ? besideDictionary : m_customFileName, &m_customWords);
@@ -165,9 +177,16 @@ void SpellingLists::setDictWords(QStringList words) {
 }
 
 void SpellingLists::BuildDictCodes() {
+    const std::atomic<bool> never(false);
+    BuildDictCodes(never);
+}
+
+void SpellingLists::BuildDictCodes(const std::atomic<bool>& stop) {
     m_dictCodes.clear();
     m_dictCodes.reserve(m_dictWords.size());
     for (const QString& entry : m_dictWords) {
+        if ((m_dictCodes.size() & 0xFFF) == 0 && stop)
+            return;
         // The code of the lower-cased entry equals that of the entry itself (the code upper-cases
         // a to z first), so no lower-cased copy is made.
         const QString trimmed = StringUtils::Trim(entry);

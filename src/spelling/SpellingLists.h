@@ -45,6 +45,8 @@ public:
     static QString userCustomFileName();
     // BuildDictCodes: the dictionary codes from the dictionary words, index for index.
     void BuildDictCodes();
+    // The same, giving up early (with the codes incomplete) once `stop` is set.
+    void BuildDictCodes(const std::atomic<bool>& stop);
     // Indexes the dictionary by its case-folded words, so that the many look-ups of the live
     // spelling marks hash instead of searching. isInDictionary answers the same either way.
     void BuildWordIndex();

@@ -69,6 +69,9 @@ void RichEditor::attachDocument() {
     m_display->setLinkColor(palette().color(QPalette::Link));
     m_display->setZoomPercent(m_zoomPercent);
     m_display->setDetectAddresses(m_detectAddresses);
+    disconnect(m_pageConnection);
+    m_pageConnection = connect(document(), &QTextDocument::contentsChange, this,
+                               &RichEditor::caretToStartOfNewPage);
     m_undoConnection = connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
         if (!m_countingUndo)
             return;
@@ -77,6 +80,16 @@ void RichEditor::attachDocument() {
         Q_EMIT undoStateChanged();
     });
     resetUndoCounts();
+}
+
+void RichEditor::caretToStartOfNewPage(int from, int removed, int added) {
+    // A page read into the emptied document (a node switch, a file loaded) arrives as one change
+    // that adds all of it, and its insertions carry the caret along to the end. The caret goes
+    // back to the top, where the page is shown, before anything asks where it is: asked at the
+    // end, it would need the whole page laid out before the page could show.
+    const bool wholeNewPage = from == 0 && removed == 0 && added >= document()->characterCount();
+    if (wholeNewPage && textCursor().position() > 0)
+        setTextCursor(QTextCursor(document()));
 }
 
 void RichEditor::resetUndoCounts() {
@@ -168,6 +181,12 @@ void ensureLayout(const QTextDocument& document) {
     document.documentLayout()->blockBoundingRect(document.lastBlock());
 }
 
+// Lays the document out as far as `block`: a long page shows its top before the rest is laid
+// out, and lines near the top are known without waiting for the rest.
+void ensureLayoutTo(const QTextBlock& block) {
+    block.document()->documentLayout()->blockBoundingRect(block);
+}
+
 int linesOf(const QTextBlock& block) {
     if (!block.isVisible() || !block.layout())
         return 0;
@@ -187,8 +206,8 @@ int RichEditor::lineCount() const {
 int RichEditor::lineStart(int line) const {
     if (line < 0)
         return -1;
-    ensureLayout(*document());
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        ensureLayoutTo(block);
         const int lines = linesOf(block);
         if (line < lines) {
             const QTextLayout* layout = block.layout();
@@ -214,8 +233,8 @@ QString RichEditor::lineText(int line) const {
 }
 
 int RichEditor::lineOfChar(int position) const {
-    ensureLayout(*document());
     const QTextBlock target = document()->findBlock(std::clamp(position, 0, textLength()));
+    ensureLayoutTo(target);
     int line = 0;
     for (QTextBlock block = document()->begin(); block.isValid() && block != target;
          block = block.next())

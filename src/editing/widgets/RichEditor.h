@@ -119,10 +119,12 @@ private:
     void dropProtectedFromTypingFormat();
     void resetUndoCounts();
     void attachDocument();
+    void caretToStartOfNewPage(int from, int removed, int added);
 
     QPointer<DisplayFormats> m_display;
     EditorOverlay* m_overlay = nullptr;
     QMetaObject::Connection m_undoConnection;
+    QMetaObject::Connection m_pageConnection;
     int m_undoSteps = 0;
     int m_redoSteps = 0;
     bool m_countingUndo = true;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 void drawBackground(QPainter& p, const QRectF& r) {
@@ -57,15 +59,27 @@ void drawQuill(QPainter& p, const QRectF& r) {
     p.drawLine(tip, end);
 }
 
-// The largest pixel size (down to 6) at which `text` fits into `box`.
+QSizeF textSize(QFont& font, int pixels, const QString& text) {
+    font.setPixelSize(pixels);
+    return QFontMetricsF(font).size(Qt::TextSingleLine, text);
+}
+
+// The largest pixel size (down to 6) at which `text` fits into `box`. Text grows in proportion to
+// its pixel size, so one measurement at the box's height gives the size to start from; only a few
+// sizes are then tried (each size tried loads a font of its own).
 void fitFont(QFont& font, const QString& text, const QSizeF& box) {
-    for (int pixels = static_cast<int>(box.height()); pixels > 6; --pixels) {
-        font.setPixelSize(pixels);
-        const QSizeF needed = QFontMetricsF(font).size(Qt::TextSingleLine, text);
+    constexpr int kSmallest = 6;
+    const int largest = std::max(kSmallest, static_cast<int>(box.height()));
+    const QSizeF atLargest = textSize(font, largest, text);
+    const double scale = std::min({1.0, box.width() / std::max(1.0, atLargest.width()),
+                                   box.height() / std::max(1.0, atLargest.height())});
+    for (int pixels = std::max(kSmallest, static_cast<int>(largest * scale)); pixels > kSmallest;
+         --pixels) {
+        const QSizeF needed = pixels == largest ? atLargest : textSize(font, pixels, text);
         if (needed.width() <= box.width() && needed.height() <= box.height())
             return;
     }
-    font.setPixelSize(6);
+    font.setPixelSize(kSmallest);
 }
 
 } // namespace

@@ -147,8 +147,12 @@ void CommandStates::setBusy(bool on) {
     m_parts.status.setSimpleText(on ? tr("Working....") : QString());
     setControlsEnabled(!on);
     m_parts.status.setGaugeEnabled(on);
-    QApplication::processEvents();
-    if (!on)
-        m_parts.window.update();
+    // The busy state is painted before the work starts; a window not shown yet (a document opened
+    // at start-up) has nothing to paint.
+    if (m_parts.window.isVisible()) {
+        QApplication::processEvents();
+        if (!on)
+            m_parts.window.update();
+    }
     updateCommandStates();
 }

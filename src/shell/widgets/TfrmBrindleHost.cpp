@@ -4,11 +4,19 @@
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/StatusBar.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QStatusBar>
 #include <QTreeView>
 
 void TfrmBrindle::setBusy(bool busy) {
+    // A closing window paints nothing more: emptying its workspace shows only the wait cursor.
+    if (m_closed) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+        return;
+    }
     m_shell->setBusy(busy);
 }
 

@@ -1,6 +1,7 @@
 // The main window's life cycle: what it prepares when created and how it closes.
 #include "TfrmBrindle.h"
 
+#include "FirstPaint.h"
 #include "FirstStart.h"
 #include "TfrmAbout.h"
 
@@ -45,9 +46,13 @@ void TfrmBrindle::FormCreate(const QStringList& arguments) {
         if (m_startAndClose.fillStyleBox)
             m_startAndClose.fillStyleBox();
     });
-    guarded([&] {
-        if (m_startAndClose.loadSpellingLists)
-            m_startAndClose.loadSpellingLists();
+    // The spelling lists are read once the window has been painted: the first frame does not
+    // need them, and their reading would compete with it for the processor.
+    FirstPaint::then(*this, [this] {
+        guarded([&] {
+            if (m_startAndClose.loadSpellingLists)
+                m_startAndClose.loadSpellingLists();
+        });
     });
     readSettings();
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -278,6 +279,38 @@ TEST_F(RichEditorTest, LoadsAndSavesPagesAndTheirBackground) {
     EXPECT_EQ(editor.selectionStart(), 0);
     EXPECT_EQ(editor.selectionLength(), 3);
     EXPECT_EQ(editor.selectedPlainText(), QStringLiteral("a\r\nb"));
+}
+
+TEST_F(RichEditorTest, ALongPageShowsItsTopFirstAndIsLaidOutFullyWhenIdle) {
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}";
+    for (int paragraph = 0; paragraph < 600; ++paragraph)
+        rtf += "\\f" + QByteArray::number(paragraph % 2) + " paragraph " +
+               QByteArray::number(paragraph) + " with {\\b some} words that fill a line\\par\n";
+    rtf += "}";
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("/long.rtf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(rtf);
+    file.close();
+    QTextCursor end(editor.document());
+    end.movePosition(QTextCursor::End);
+    editor.setTextCursor(end);
+
+    ASSERT_TRUE(editor.loadFile(path));
+    const QTextDocument& page = *editor.document();
+    ASSERT_EQ(page.blockCount(), 601);
+    EXPECT_TRUE(page.lastBlock().previous().text().startsWith(QStringLiteral("paragraph 599")));
+    EXPECT_GT(page.firstBlock().layout()->lineCount(), 0) << "the top is laid out at once";
+    EXPECT_EQ(page.lastBlock().previous().layout()->lineCount(), 0)
+        << "the end waits until the program is idle";
+    EXPECT_EQ(editor.textCursor().position(), 0);
+    EXPECT_EQ(editor.caretLine(), 0);
+    EXPECT_EQ(page.lastBlock().previous().layout()->lineCount(), 0)
+        << "the caret's line is known from the top alone";
+    const QTextBlock last = page.lastBlock().previous();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return last.layout()->lineCount() > 0; }, 10000));
+    EXPECT_GT(page.documentLayout()->documentSize().height(),
+              page.documentLayout()->blockBoundingRect(last).top());
 }
 
 TEST_F(RichEditorTest, AnotherPageDocumentKeepsTheDisplayAndTheUndoLimit) {

@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -268,7 +269,10 @@ TEST_F(MainWindowTest, StartOpensTheFirstArgumentOnlyAndSurvivesFailingSteps) {
     window.startAndClose().loadSpellingLists = [&] { spellingLoaded = true; };
     window.FormCreate({QStringLiteral("/d/first.bnl"), QStringLiteral("/d/second.bnl")});
     EXPECT_EQ(opened, QStringList{QStringLiteral("/d/first.bnl")});
-    EXPECT_TRUE(spellingLoaded);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(spellingLoaded) << "the spelling lists wait for the window's first paint";
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spellingLoaded; }, 5000));
     EXPECT_TRUE(QFileInfo(window.session().workspaceRoot()).isDir());
     EXPECT_TRUE(window.templatesDir().endsWith(QStringLiteral("/Templates/")));
     EXPECT_EQ(window.session().tree().nodeCount(), 1);
