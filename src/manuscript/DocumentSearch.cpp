@@ -164,26 +164,36 @@ void Matcher::findRegular(QStringView text, QList<std::pair<qsizetype, qsizetype
 }
 
 bool search(DocumentSession& session, PageTextIndex& index, const Options& options,
-            QList<Match>* matches, QString* error) {
+            QList<Match>* matches, QString* error, const Progress& progress) {
     Matcher matcher;
     if (!matcher.compile(options, error))
         return false;
-    QList<const QStandardItem*> nodes;
+    QList<const QStandardItem*> items;
     if (options.branchNodeId == kWholeDocument) {
-        session.tree().forEachNode([&](QStandardItem* item) { nodes.append(item); });
+        session.tree().forEachNode([&](QStandardItem* item) { items.append(item); });
     } else if (const QStandardItem* branch = session.tree().findById(options.branchNodeId)) {
-        collectNodes(branch, nodes);
+        collectNodes(branch, items);
     } else {
         return Errors::fail(error,
                             QCoreApplication::translate("DocumentSearch", "There is no node %1.")
                                 .arg(options.branchNodeId));
     }
+    // The progress lets window events through, which may change the tree: the search goes on
+    // with the ids and titles it started with.
+    QList<std::pair<int, QString>> nodes;
+    nodes.reserve(items.size());
+    for (const QStandardItem* item : std::as_const(items))
+        nodes.append({NodeTreeModel::nodeId(item), NodeTreeModel::caption(item)});
+    items.clear();
     QList<Match> result;
-    for (const QStandardItem* node : nodes) {
-        const int id = NodeTreeModel::nodeId(node);
-        const QString title = NodeTreeModel::caption(node);
+    const int total = int(nodes.size());
+    for (int done = 0; done < total;) {
+        const auto& [id, title] = nodes.at(done);
         addTitleMatches(matcher, id, title, result);
         addPageMatches(matcher, id, title, index.pageText(id), result);
+        ++done;
+        if (progress && !progress(done, total))
+            break;
     }
     if (matches)
         *matches = std::move(result);

@@ -56,11 +56,15 @@ private:
     QRegularExpression m_expression;
 };
 
+// Told after each node is searched, with how many of how many nodes are done; returning false
+// stops the search there, keeping the matches found so far.
+using Progress = std::function<bool(int done, int total)>;
+
 // Every match, node by node in tree order (a node before its children): the title's matches
 // first, then the page's. False with the reason when the pattern cannot be used or the branch
-// node does not exist.
+// node does not exist; a search its progress stopped is not a failure.
 bool search(DocumentSession& session, PageTextIndex& index, const Options& options,
-            QList<Match>* matches, QString* error = nullptr);
+            QList<Match>* matches, QString* error = nullptr, const Progress& progress = {});
 
 // The position in `page` of `column` in `line` (from 1) of its plain text; -1 when the page has
 // no such place.

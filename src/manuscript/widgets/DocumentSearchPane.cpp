@@ -4,6 +4,7 @@
 #include "document/NodePages.h"
 #include "editing/widgets/RichEditor.h"
 #include "manuscript/PageTextIndex.h"
+#include "platform/Host.h"
 #include "platform/Prompter.h"
 #include "shell/widgets/WindowContext.h"
 
@@ -132,17 +133,17 @@ DocumentSearchPane::DocumentSearchPane(DocumentSession& session, NodePages& page
     m_pattern = new QLineEdit;
     m_pattern->setObjectName(QStringLiteral("edSearchPattern"));
     m_pattern->setPlaceholderText(tr("Search for"));
-    auto* searchButton = new QPushButton(tr("&Search"));
-    searchButton->setObjectName(QStringLiteral("btnSearchDocument"));
+    m_searchButton = new QPushButton(tr("&Search"));
+    m_searchButton->setObjectName(QStringLiteral("btnSearchDocument"));
     m_replacement = new QLineEdit;
     m_replacement->setObjectName(QStringLiteral("edReplaceWith"));
     m_replacement->setPlaceholderText(tr("Replace with"));
-    auto* replaceButton = new QPushButton(tr("Replace &All"));
-    replaceButton->setObjectName(QStringLiteral("btnReplaceAll"));
+    m_replaceButton = new QPushButton(tr("Replace &All"));
+    m_replaceButton->setObjectName(QStringLiteral("btnReplaceAll"));
     grid->addWidget(m_pattern, 0, 0, 1, 2);
-    grid->addWidget(searchButton, 0, 2);
+    grid->addWidget(m_searchButton, 0, 2);
     grid->addWidget(m_replacement, 1, 0, 1, 2);
-    grid->addWidget(replaceButton, 1, 2);
+    grid->addWidget(m_replaceButton, 1, 2);
     m_wholeWord = addOption(grid, tr("&Whole word"), 2, 0, "cbWholeWord");
     m_case = addOption(grid, tr("Match &case"), 2, 1, "cbMatchCase");
     m_regex = addOption(grid, tr("Regular e&xpression"), 3, 0, "cbRegularExpression");
@@ -161,8 +162,8 @@ DocumentSearchPane::DocumentSearchPane(DocumentSession& session, NodePages& page
     setWidget(body);
 
     connect(m_pattern, &QLineEdit::returnPressed, this, &DocumentSearchPane::runSearch);
-    connect(searchButton, &QPushButton::clicked, this, &DocumentSearchPane::runSearch);
-    connect(replaceButton, &QPushButton::clicked, this, &DocumentSearchPane::replaceAll);
+    connect(m_searchButton, &QPushButton::clicked, this, &DocumentSearchPane::runSearch);
+    connect(m_replaceButton, &QPushButton::clicked, this, &DocumentSearchPane::replaceAll);
     // Going through the results (a click, the arrow keys) shows each match in its page; Enter
     // or a double click also moves into the page.
     connect(m_results, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -193,20 +194,93 @@ DocumentSearch::Options DocumentSearchPane::currentOptions() const {
     return options;
 }
 
-bool DocumentSearchPane::searchInto(QList<DocumentSearch::Match>& matches) {
+namespace {
+
+// How often a running search lets window events through: the window keeps painting and a stop
+// arrives, and a search of pages already read is not slowed by it.
+constexpr int kEventsEveryMs = 50;
+
+} // namespace
+
+void DocumentSearchPane::setSearching(bool searching) {
+    m_searching = searching;
+    m_searchButton->setEnabled(!searching);
+    m_replaceButton->setEnabled(!searching);
+    Host& host = m_session.host();
+    if (searching) {
+        m_stopRequested = false;
+        m_percent = -1;
+        m_nodesDone = 0;
+        m_nodesTotal = 0;
+        m_sinceEvents.start();
+        host.setBusy(true);
+        host.setProgress(0);
+    } else {
+        host.setProgress(-1);
+        host.setBusy(false);
+    }
+    Q_EMIT searchingChanged(searching);
+}
+
+bool DocumentSearchPane::noteProgress(int done, int total) {
+    m_nodesDone = done;
+    m_nodesTotal = total;
+    const int percent = total > 0 ? int(qint64(done) * 100 / total) : 100;
+    Host& host = m_session.host();
+    if (percent != m_percent) {
+        m_percent = percent;
+        host.setProgress(percent);
+    }
+    Q_EMIT searchProgress(done, total);
+    if (m_sinceEvents.elapsed() >= kEventsEveryMs) {
+        host.processEvents();
+        m_sinceEvents.restart();
+    }
+    return !m_stopRequested;
+}
+
+void DocumentSearchPane::stopSearch() {
+    if (m_searching)
+        m_stopRequested = true;
+}
+
+DocumentSearchPane::Outcome DocumentSearchPane::searchInto(QList<DocumentSearch::Match>& matches) {
+    if (m_searching)
+        return Outcome::Failed; // the running search shows its own progress
     // The page in the editor is searched as it is now.
+    const DocumentSearch::Options options = currentOptions();
     QString error;
-    if (DocumentSearch::search(m_session, m_index, currentOptions(), &matches, &error))
-        return true;
-    m_prompter.warning(error);
-    return false;
+    bool searched = false;
+    {
+        // Events let through during the search must not start another one or open another
+        // node: the buttons, the tree and the editor wait until it has ended.
+        setSearching(true);
+        const QScopedValueRollback listing(m_listing, true);
+        m_results->clear();
+        m_summary->setText(tr("Searching..."));
+        searched = DocumentSearch::search(
+            m_session, m_index, options, &matches, &error,
+            [this](int done, int total) { return noteProgress(done, total); });
+        setSearching(false);
+    }
+    if (!searched) {
+        m_summary->clear();
+        m_prompter.warning(error);
+        return Outcome::Failed;
+    }
+    return m_stopRequested && m_nodesDone < m_nodesTotal ? Outcome::Stopped : Outcome::Completed;
 }
 
 bool DocumentSearchPane::runSearch() {
     QList<DocumentSearch::Match> matches;
-    if (!searchInto(matches))
+    const Outcome outcome = searchInto(matches);
+    if (outcome == Outcome::Failed)
         return false;
     listResults(matches);
+    if (outcome == Outcome::Stopped)
+        m_summary->setText(tr("Search stopped after %1 of %2: %3 so far")
+                               .arg(m_nodesDone)
+                               .arg(nodeCount(m_nodesTotal), m_summary->text()));
     return true;
 }
 
@@ -267,7 +341,7 @@ QString DocumentSearchPane::summary() const {
 }
 
 bool DocumentSearchPane::showResult(const QTreeWidgetItem* item) {
-    if (!item || !m_pages.SelectNodeById(item->data(0, NodeIdRole).toInt()))
+    if (!item || m_searching || !m_pages.SelectNodeById(item->data(0, NodeIdRole).toInt()))
         return false;
     const int line = item->data(0, LineRole).toInt();
     RichEditor* editor = m_editor.editor();
@@ -295,8 +369,14 @@ void DocumentSearchPane::openResult(const QTreeWidgetItem* item) {
 
 void DocumentSearchPane::replaceAll() {
     QList<DocumentSearch::Match> matches;
-    if (!searchInto(matches))
+    const Outcome outcome = searchInto(matches);
+    if (outcome == Outcome::Failed)
         return;
+    if (outcome == Outcome::Stopped) {
+        // Replacing in part of the document is not what was asked for.
+        m_summary->setText(tr("Replace All stopped: nothing was replaced."));
+        return;
+    }
     QSet<int> pages;
     int count = 0;
     for (const DocumentSearch::Match& match : matches)

@@ -3,6 +3,7 @@
 #include "manuscript/DocumentSearch.h"
 
 #include <QDockWidget>
+#include <QElapsedTimer>
 
 class DocumentSession;
 class EditorContext;
@@ -10,6 +11,7 @@ class NodePages;
 class PageTextIndex;
 class Prompter;
 class QCheckBox;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 class QTreeWidget;
@@ -19,6 +21,10 @@ class QTreeWidgetItem;
 // regular expression, the selected branch only), the results listed by node with their line
 // and the match in its context, and Replace All. Choosing a result opens its node and selects
 // the match.
+//
+// The first search of a big document reads every page: while it runs, the gauge follows it, the
+// window keeps painting, the tree and the editor wait, and it can be stopped (stopSearch). A
+// second search is refused until the first has ended.
 class DocumentSearchPane : public QDockWidget {
     Q_OBJECT
 public:
@@ -30,8 +36,12 @@ public:
 
     // Shows the pane with the focus in the pattern box, which holds `pattern` when one is given.
     void showAndFocus(const QString& pattern);
-    // Runs the search and lists the results; false (the reason shown) when it cannot run.
+    // Runs the search and lists the results; false (the reason shown) when it cannot run or
+    // another search is still running.
     bool runSearch();
+    // Ends the running search after the node it is in; what it found so far is listed.
+    void stopSearch();
+    bool isSearching() const { return m_searching; }
     // Counts the matches, asks, and replaces them in every page.
     void replaceAll();
     // Opens the node of the result and selects the match (a title match selects the node); the
@@ -60,9 +70,20 @@ public:
     static QString nodeCount(int count);
     static QString pageCount(int count);
 
+Q_SIGNALS:
+    // A search started (true) or ended (false).
+    void searchingChanged(bool searching);
+    // A search has gone through `done` of its `total` nodes.
+    void searchProgress(int done, int total);
+
 private:
+    enum class Outcome { Failed, Completed, Stopped };
+
     DocumentSearch::Options currentOptions() const;
-    bool searchInto(QList<DocumentSearch::Match>& matches);
+    // Runs the search with its progress shown; Failed (the reason shown) when it cannot run.
+    Outcome searchInto(QList<DocumentSearch::Match>& matches);
+    bool noteProgress(int done, int total);
+    void setSearching(bool searching);
     void listResults(const QList<DocumentSearch::Match>& matches);
 
     DocumentSession& m_session;
@@ -79,5 +100,14 @@ private:
     QCheckBox* m_branchOnly = nullptr;
     QLabel* m_summary = nullptr;
     QTreeWidget* m_results = nullptr;
+    QPushButton* m_searchButton = nullptr;
+    QPushButton* m_replaceButton = nullptr;
     bool m_listing = false;
+    bool m_searching = false;
+    bool m_stopRequested = false;
+    int m_percent = -1;
+    int m_nodesDone = 0;
+    int m_nodesTotal = 0;
+    // Since window events were last let through.
+    QElapsedTimer m_sinceEvents;
 };

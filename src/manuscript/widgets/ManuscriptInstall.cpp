@@ -23,6 +23,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QTimer>
@@ -40,6 +41,24 @@ void showStatus(TfrmBrindle& window, const QString& text) {
     window.shell().statusBar().bar().showMessage(text, kStatusMessageMs);
 }
 
+// While a search runs, a Stop button (or Escape) in the status bar ends it, as it ends an import
+// or an export.
+void offerSearchStop(TfrmBrindle& window, DocumentSearchPane* pane) {
+    QStatusBar& bar = window.shell().statusBar().bar();
+    QObject::connect(pane, &DocumentSearchPane::searchingChanged, pane, [&bar, pane](bool on) {
+        static constexpr auto kName = "btnStopSearch";
+        if (!on) {
+            delete bar.findChild<QPushButton*>(QLatin1String(kName));
+            return;
+        }
+        auto* stop = new QPushButton(DocumentSearchPane::tr("Stop"));
+        stop->setObjectName(QLatin1String(kName));
+        stop->setShortcut(Qt::Key_Escape);
+        QObject::connect(stop, &QPushButton::clicked, pane, &DocumentSearchPane::stopSearch);
+        bar.addPermanentWidget(stop);
+    });
+}
+
 void installSearch(WindowContext& context, NodePages& pages, PageTextIndex& index) {
     auto* pane = new DocumentSearchPane(context.session, pages, index, context.prompter,
                                         context.editor, &context.window);
@@ -53,6 +72,8 @@ void installSearch(WindowContext& context, NodePages& pages, PageTextIndex& inde
                             .arg(pane->patternBox()->text()),
                         QDateTime::currentDateTime());
     });
+
+    offerSearchStop(context.window, pane);
 
     EditorContext& editor = context.editor;
     context.commands.setHandler(QStringLiteral("SearchInDocument"), [pane, &editor] {

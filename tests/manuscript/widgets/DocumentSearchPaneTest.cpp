@@ -5,11 +5,14 @@
 #include "manuscript/widgets/DocumentSearchPane.h"
 #include "manuscript/widgets/ManuscriptInstall.h"
 #include "shell/widgets/MainWindowParts.h"
+#include "shell/widgets/StatusBar.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QTreeView>
@@ -43,6 +46,11 @@ struct SearchWindow {
         QFile file(session.nodeFilePath(id, QStringLiteral(".rtf")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(rtf);
+    }
+
+    QPushButton* stopButton() const {
+        return fake.window.shell().statusBar().bar().findChild<QPushButton*>(
+            QStringLiteral("btnStopSearch"));
     }
 
     // The results as "node: where | context" lines.
@@ -249,4 +257,98 @@ TEST(DocumentSearchPane, InTheWindowAChosenResultIsShownInTheTreeWithItsBranchOp
     EXPECT_TRUE(tree->isExpanded(scene.parent())) << "the branch holding the node is open";
     EXPECT_TRUE(tree->isExpanded(scene.parent().parent()));
     EXPECT_EQ(window->editor()->textCursor().selectedText(), QStringLiteral("lantern"));
+}
+
+TEST(DocumentSearchPane, AStoppedSearchListsWhatItFoundSoFarAndSaysSo) {
+    // The nodes are searched in tree order: Root, Jon, Scene.
+    const struct {
+        int stopAfter;
+        QStringList listed;
+        const char* summary;
+    } cases[] = {
+        {1, {}, "Search stopped after 1 of 3 nodes: 0 matches in 0 nodes so far"},
+        {2,
+         {QStringLiteral("Jon: title | Jon"), QStringLiteral("Jon: line 1 | Jon's sister.")},
+         "Search stopped after 2 of 3 nodes: 2 matches in 1 node so far"},
+        {3,
+         {QStringLiteral("Jon: title | Jon"), QStringLiteral("Jon: line 1 | Jon's sister."),
+          QStringLiteral("Scene: line 2 | Then Jon and Jonathan came.")},
+         "3 matches in 2 nodes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stopAfter);
+        SearchWindow w;
+        StatusBar& status = w.fake.window.shell().statusBar();
+        QList<int> percents;
+        QObject::connect(w.pane, &DocumentSearchPane::searchProgress, w.pane,
+                         [&](int done, int total) {
+                             EXPECT_EQ(total, 3);
+                             EXPECT_TRUE(w.pane->isSearching());
+                             EXPECT_TRUE(status.gaugeEnabled());
+                             percents.append(status.gaugePercent());
+                             ASSERT_NE(w.stopButton(), nullptr);
+                             if (done == c.stopAfter)
+                                 w.stopButton()->click();
+                         });
+        w.pane->patternBox()->setText(QStringLiteral("jon"));
+        w.pane->wholeWordBox()->setChecked(true);
+        ASSERT_TRUE(w.pane->runSearch());
+        EXPECT_EQ(w.listed(), c.listed);
+        EXPECT_EQ(w.pane->summary(), QString::fromUtf8(c.summary));
+        EXPECT_EQ(percents.size(), c.stopAfter) << "the search ends after the node it is in";
+        EXPECT_EQ(percents.constLast(), c.stopAfter * 100 / 3) << "the gauge follows the nodes";
+        EXPECT_FALSE(w.pane->isSearching());
+        EXPECT_EQ(w.stopButton(), nullptr) << "the Stop button goes with the search";
+        EXPECT_FALSE(status.gaugeEnabled());
+    }
+}
+
+TEST(DocumentSearchPane, WhileASearchRunsNoOtherStartsAndNoNodeOpens) {
+    SearchWindow w;
+    w.pane->patternBox()->setText(QStringLiteral("sister"));
+    ASSERT_TRUE(w.pane->runSearch());
+    const QTreeWidgetItem* earlier = w.pane->results()->topLevelItem(0)->child(0);
+    ASSERT_NE(earlier, nullptr);
+    const QTreeWidgetItem earlierCopy(*earlier);
+
+    bool tried = false;
+    QObject::connect(w.pane, &DocumentSearchPane::searchProgress, w.pane, [&](int done, int) {
+        if (done != 1 || tried)
+            return;
+        tried = true;
+        EXPECT_FALSE(w.fake.window.tvBrowser()->isEnabled()) << "the tree waits";
+        EXPECT_FALSE(w.fake.pageEditor()->isEnabled()) << "the editor waits";
+        EXPECT_FALSE(
+            w.pane->findChild<QPushButton*>(QStringLiteral("btnSearchDocument"))->isEnabled());
+        w.pane->patternBox()->setText(QStringLiteral("line"));
+        EXPECT_FALSE(w.pane->runSearch()) << "a second search is refused";
+        w.pane->replaceAll(); // refused as well: no question is asked
+        EXPECT_FALSE(w.pane->showResult(&earlierCopy)) << "no node opens meanwhile";
+    });
+    w.pane->patternBox()->setText(QStringLiteral("jon"));
+    w.pane->wholeWordBox()->setChecked(true);
+    ASSERT_TRUE(w.pane->runSearch());
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(w.pane->summary(), QStringLiteral("3 matches in 2 nodes")) << "the first one ends";
+    EXPECT_EQ(w.session.currentNodeId(), 0);
+    EXPECT_TRUE(w.fake.window.tvBrowser()->isEnabled());
+    EXPECT_TRUE(w.pane->findChild<QPushButton*>(QStringLiteral("btnSearchDocument"))->isEnabled());
+    EXPECT_TRUE(w.fake.prompter.done());
+}
+
+TEST(DocumentSearchPane, AStoppedReplaceAllReplacesNothing) {
+    SearchWindow w;
+    QObject::connect(w.pane, &DocumentSearchPane::searchProgress, w.pane, [&](int done, int) {
+        if (done == 2)
+            w.pane->stopSearch();
+    });
+    w.pane->patternBox()->setText(QStringLiteral("jon"));
+    w.pane->replacementBox()->setText(QStringLiteral("Joan"));
+    w.pane->replaceAll(); // no question is asked
+    EXPECT_TRUE(w.fake.prompter.done());
+    EXPECT_EQ(w.fake.editor.modifiedMarks, 0);
+    EXPECT_EQ(w.pane->summary(), QStringLiteral("Replace All stopped: nothing was replaced."));
+    QFile page(w.session.nodeFilePath(1, QStringLiteral(".rtf")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("Jon's sister")) << "the page is as it was";
 }
