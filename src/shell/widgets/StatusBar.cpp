@@ -12,10 +12,28 @@ namespace {
 
 constexpr int kPictureWidth = 18;
 
+// A panel that keeps its width while the window has room and gives up to three quarters of it
+// when the window is narrower, so the status bar never holds the window wider than a small
+// screen (1024 pixels at scale factor 2).
+template <class Panel> class ShrinkablePanel : public Panel {
+public:
+    ShrinkablePanel(int width, QWidget* parent) : Panel(parent), m_width(width) {
+        this->setMaximumWidth(width);
+        this->setMinimumWidth(width / 4);
+        this->setSizePolicy(QSizePolicy::Preferred, this->sizePolicy().verticalPolicy());
+    }
+    QSize sizeHint() const override { return {m_width, Panel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {this->minimumWidth(), Panel::minimumSizeHint().height()};
+    }
+
+private:
+    int m_width;
+};
+
 QLabel* textPanel(QStatusBar& bar, const QString& name, int width, Qt::Alignment alignment) {
-    auto* label = new QLabel(&bar);
+    auto* label = new ShrinkablePanel<QLabel>(width, &bar);
     label->setObjectName(name);
-    label->setFixedWidth(width);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
@@ -41,9 +59,8 @@ StatusBar::StatusBar(QStatusBar& sbar) : QObject(&sbar), m_bar(sbar) {
                            tr("The document has unsaved changes: click to save"));
     m_related = pictureButton(QStringLiteral("sbarRelated"), QStringLiteral("PanelRelated"),
                               tr("Related articles"));
-    m_gauge = new QProgressBar(&m_bar);
+    m_gauge = new ShrinkablePanel<QProgressBar>(150, &m_bar);
     m_gauge->setObjectName(QStringLiteral("sbarGauge"));
-    m_gauge->setFixedWidth(150);
     m_gauge->setMaximumHeight(QFontMetrics(font).height() + 6);
     m_gauge->setAlignment(Qt::AlignCenter);
     m_gauge->setFormat(QStringLiteral("%p%"));

@@ -1,5 +1,6 @@
 // Window state: the command-state refresh, the busy state, the change step and the position text,
-// the status bar panels, the zoom box and tool-bar visibility across a restart.
+// the status bar panels, the zoom box, tool-bar visibility across a restart and the window's
+// fit on a small screen.
 
 #include "ShellTestWindow.h"
 
@@ -335,4 +336,20 @@ TEST(ToolBars, AHiddenToolBarStaysHiddenAfterARestart) {
         EXPECT_FALSE(tbTree->isHidden());
         EXPECT_TRUE(w.window->close());
     }
+}
+
+// On a 1024x768 screen at scale factor 2 the window has 512 logical pixels: every part of it
+// (tool bars, status panels, the tree and the pages, the dock) has to give way down to that.
+TEST(MainWindow, FitsASmallScreenAtScaleFactorTwo) {
+    ShellTestWindow w;
+    constexpr int kSmallScreenWidth = 512;
+    EXPECT_LE(w.window->minimumSizeHint().width(), kSmallScreenWidth);
+    auto* searchPane = w.window->findChild<QWidget*>(QStringLiteral("dockSearchResults"));
+    ASSERT_NE(searchPane, nullptr);
+    searchPane->show();
+    EXPECT_LE(w.window->minimumSizeHint().width(), kSmallScreenWidth) << "with the search pane";
+    w.window->resize(kSmallScreenWidth, 384);
+    EXPECT_LE(w.window->width(), kSmallScreenWidth);
+    // Shrunk status panels stay readable, not collapsed to nothing.
+    EXPECT_GT(w.shell->statusBar().panel(2)->width(), 18);
 }
