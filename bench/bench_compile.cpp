@@ -25,13 +25,6 @@ constexpr int kDefaultNodes = 20000;
 constexpr int kBytesPerPage = 1500;
 constexpr double kMebibyte = 1024.0 * 1024.0;
 
-// The larger document's size: VARNEL_BENCH_NODES when set to a positive number.
-int nodeCount() {
-    const char* text = std::getenv("VARNEL_BENCH_NODES");
-    const int nodes = text ? std::atoi(text) : 0;
-    return nodes > 0 ? nodes : kDefaultNodes;
-}
-
 // A generated document with its tree read from the tree file.
 struct Document {
     DocumentGenerator::Generated generated;
@@ -49,8 +42,10 @@ struct Fixture {
     std::unique_ptr<Document> full;
 
     Fixture() {
-        half = std::make_unique<Document>(dir + QStringLiteral("/half"), nodeCount() / 2);
-        full = std::make_unique<Document>(dir + QStringLiteral("/full"), nodeCount());
+        half = std::make_unique<Document>(dir + QStringLiteral("/half"),
+                                          DocumentGenerator::nodeCount(kDefaultNodes) / 2);
+        full = std::make_unique<Document>(dir + QStringLiteral("/full"),
+                                          DocumentGenerator::nodeCount(kDefaultNodes));
     }
     ~Fixture() { QDir(dir).removeRecursively(); }
 };
@@ -92,7 +87,7 @@ void compileBothSizes(benchmark::State& state, Manuscript::Format format) {
         full = compileOnce(*f.full, format);
     }
     const double rtfMib = f.full->generated.rtfBytes / kMebibyte;
-    state.counters["nodes"] = nodeCount();
+    state.counters["nodes"] = DocumentGenerator::nodeCount(kDefaultNodes);
     state.counters["rtf_mib"] = rtfMib;
     state.counters["seconds"] = full.seconds;
     state.counters["peak_mib"] = full.peakMib;

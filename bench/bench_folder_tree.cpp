@@ -25,14 +25,7 @@ constexpr int kDefaultNodes = 5000;
 constexpr int kBytesPerPage = 1500;
 constexpr double kGoal = 2.0;
 
-// The document's size: VARNEL_BENCH_NODES when set to a positive number.
-int nodeCount() {
-    const char* text = std::getenv("VARNEL_BENCH_NODES");
-    const int nodes = text ? std::atoi(text) : 0;
-    return nodes > 0 ? nodes : kDefaultNodes;
-}
-
-const int kNodes = nodeCount();
+const int kNodes = DocumentGenerator::nodeCount(kDefaultNodes);
 
 struct Fixture {
     QString dir = PrivateTempDir::create(QStringLiteral("varnel-bench-"));

@@ -40,14 +40,7 @@ constexpr int kDefaultNodes = 20000;
 constexpr int kBytesPerPage = 1500;
 constexpr double kGoal = 2.0;
 
-// The document's size: VARNEL_BENCH_NODES when set to a positive number.
-int nodeCount() {
-    const char* text = std::getenv("VARNEL_BENCH_NODES");
-    const int nodes = text ? std::atoi(text) : 0;
-    return nodes > 0 ? nodes : kDefaultNodes;
-}
-
-const int kNodes = nodeCount();
+const int kNodes = DocumentGenerator::nodeCount(kDefaultNodes);
 
 // The generated document open in a session, its index filled by one first search, and the
 // plain texts of its pages written as files for grep.

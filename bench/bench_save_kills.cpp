@@ -44,12 +44,6 @@ constexpr int kDefaultNodes = 20000;
 constexpr int kBytesPerPage = 1500;
 constexpr int kKills = 20;
 
-int nodeCount() {
-    const char* text = std::getenv("VARNEL_BENCH_NODES");
-    const int nodes = text ? std::atoi(text) : 0;
-    return nodes > 0 ? nodes : kDefaultNodes;
-}
-
 // Member name -> SHA-1 of its bytes.
 using Members = QMap<QString, QByteArray>;
 
@@ -143,7 +137,7 @@ struct ChangedDocument {
 };
 
 void BM_SaveKilledAtRandomMoments(benchmark::State& state) {
-    const int nodes = nodeCount();
+    const int nodes = DocumentGenerator::nodeCount(kDefaultNodes);
     ChangedDocument doc(nodes);
     if (!doc.ready) {
         state.SkipWithError("the document could not be made, opened or saved");

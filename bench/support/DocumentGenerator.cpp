@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <cstdlib>
+
 namespace DocumentGenerator {
 
 namespace {
@@ -67,6 +69,12 @@ Generated generate(const QString& directory, int nodes, int bytesPerPage) {
     out.document = directory + QStringLiteral("/big.bnl");
     ZipDocument::writeArchive(out.document, out.files);
     return out;
+}
+
+int nodeCount(int defaultNodes) {
+    const char* text = std::getenv("VARNEL_BENCH_NODES");
+    const int nodes = text ? std::atoi(text) : 0;
+    return nodes > 0 ? nodes : defaultNodes;
 }
 
 } // namespace DocumentGenerator

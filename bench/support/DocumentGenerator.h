@@ -18,4 +18,8 @@ struct Generated {
 // bytes of RTF; every tenth node also has a matrix page. Everything lands under `directory`.
 Generated generate(const QString& directory, int nodes, int bytesPerPage);
 
+// The number of nodes a benchmark generates: VARNEL_BENCH_NODES when set to a positive number,
+// `defaultNodes` otherwise.
+int nodeCount(int defaultNodes);
+
 } // namespace DocumentGenerator
