@@ -13,6 +13,8 @@
 #   against 46.7 million. Still short of 1.5: the menus, tool bars and printer built before the
 #   window shows (95 million instructions), the splash picture (54 million) and the first paint
 #   of the drawn tool bar pictures remain.
+#   Then the printer made at its first use: this script on a quiet machine (load 1), 178 ms
+#   against 60 ms (2.97) before, 149 ms against 58 ms (2.57) after.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${VARNEL_BUILD_DIR:-build}"

@@ -26,11 +26,19 @@
 
 namespace {
 
-// The window's printer, living as long as the window.
+// The window's printer, living as long as the window. It is made at its first use: setting up a
+// printer costs start-up time that the first paint does not need.
 class WindowPrinter : public QObject {
 public:
     explicit WindowPrinter(QObject* parent) : QObject(parent) {}
-    QPrinter printer{QPrinter::HighResolution};
+    QPrinter& printer() {
+        if (!m_printer)
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        return *m_printer;
+    }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 bool confirmPrintDialog(QPrinter& printer, QWidget* parent) {
@@ -133,19 +141,18 @@ void PrintingCommands::printTreeLayout(THETreeView& tree, const QString& documen
 
 void installPrinting(WindowContext& context) {
     auto* holder = new WindowPrinter(&context.window);
-    QPrinter& printer = holder->printer;
     CommandTable& commands = context.commands;
     commands.setHandler(QStringLiteral("FilePrintSetup"),
-                        [&context, &printer] { printSetup(context, printer); });
+                        [&context, holder] { printSetup(context, holder->printer()); });
     commands.setHandler(QStringLiteral("FilePrint"),
-                        [&context, &printer] { printPage(context, printer); });
+                        [&context, holder] { printPage(context, holder->printer()); });
     commands.setHandler(QStringLiteral("FilePrintPreview"),
-                        [&context, &printer] { printPreview(context, printer); });
-    commands.setHandler(QStringLiteral("TreePrint"), [&context, &printer] {
+                        [&context, holder] { printPreview(context, holder->printer()); });
+    commands.setHandler(QStringLiteral("TreePrint"), [&context, holder] {
         auto* tree = qobject_cast<THETreeView*>(context.window.tvBrowser());
-        if (!tree || !confirmPrintDialog(printer, context.editor.dialogParent()))
+        if (!tree || !confirmPrintDialog(holder->printer(), context.editor.dialogParent()))
             return;
-        PrintingCommands::printTreeLayout(*tree, context.session.documentPath(), printer,
+        PrintingCommands::printTreeLayout(*tree, context.session.documentPath(), holder->printer(),
                                           context.prompter);
     });
     commands.setHandler(QStringLiteral("FileCompile"), [&context] { compileManuscript(context); });
