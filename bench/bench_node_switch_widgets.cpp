@@ -16,6 +16,8 @@
 //   page adds only its reading, the layout of what shows stays the same. Under load 8-10 the same
 //   switch takes 46-48 ms of wall time for 14-15 ms of processor time. Not yet reliably within a
 //   frame.
+//   on a quiet machine (load 0.04): 11.4 ms at 50 KB and 11.2 ms at 100 KB (ratios 0.71 and 0.70),
+//   within the frame.
 #include "support/SideBySide.h"
 
 #include "document/DocumentSession.h"
