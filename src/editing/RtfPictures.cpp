@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
+#include <QTextDocument>
+#include <QUrl>
 #include <QtEndian>
 
 #include <algorithm>
@@ -161,6 +164,17 @@ Picture decode(PictureKind kind, const QByteArray& data, const Geometry& g) {
     picture.width = std::clamp(width * sx, 1.0, kMaxExtent);
     picture.height = std::clamp(height * sy, 1.0, kMaxExtent);
     return picture;
+}
+
+QImage imageResource(const QTextDocument& document, const QString& name) {
+    const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(name));
+    if (resource.canConvert<QImage>())
+        return resource.value<QImage>();
+    if (resource.canConvert<QPixmap>())
+        return resource.value<QPixmap>().toImage();
+    if (resource.canConvert<QByteArray>())
+        return QImage::fromData(resource.toByteArray());
+    return {};
 }
 
 } // namespace RtfPictures

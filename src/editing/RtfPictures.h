@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QImage>
 
+class QTextDocument;
+
 // Pictures of RTF pages: decoding the picture data of a \pict group and the placeholder shown
 // for pictures that cannot be drawn (metafiles, damaged data).
 namespace RtfPictures {
@@ -30,5 +32,9 @@ Picture decode(TextAttributes::PictureKind kind, const QByteArray& data, const G
 
 // A grey framed picture standing in for one that cannot be drawn.
 QImage placeholder(const QString& label);
+
+// The picture a page holds under `name`, whichever form the page keeps it in (image, pixmap or
+// encoded bytes); a null image when there is none.
+QImage imageResource(const QTextDocument& document, const QString& name);
 
 } // namespace RtfPictures

@@ -1,5 +1,6 @@
 #include "editing/RtfWriter.h"
 
+#include "editing/RtfPictures.h"
 #include "editing/TextAttributes.h"
 #include "platform/TextEncoding.h"
 
@@ -485,21 +486,10 @@ void RtfWriterImpl::writeEscapedText(const QString& text) {
     }
 }
 
-QImage imageOf(const QTextDocument& document, const QString& name) {
-    const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(name));
-    if (resource.canConvert<QImage>())
-        return resource.value<QImage>();
-    if (resource.canConvert<QPixmap>())
-        return resource.value<QPixmap>().toImage();
-    if (resource.canConvert<QByteArray>())
-        return QImage::fromData(resource.toByteArray());
-    return {};
-}
-
 void RtfWriterImpl::writePicture(const QTextImageFormat& format) {
     QByteArray bytes = format.property(TextAttributes::PictureBytes).toByteArray();
     auto kind = static_cast<PictureKind>(format.intProperty(TextAttributes::PictureKindProperty));
-    QImage image = imageOf(m_doc, format.name());
+    QImage image = RtfPictures::imageResource(m_doc, format.name());
     if (bytes.isEmpty() || kind == PictureKind::Other || kind == PictureKind::Bitmap) {
         if (image.isNull())
             return;

@@ -1,5 +1,6 @@
 #include "ManuscriptMarkup.h"
 
+#include "editing/RtfPictures.h"
 #include "editing/TextAttributes.h"
 
 #include <QBuffer>
@@ -17,17 +18,6 @@
 #include <vector>
 
 namespace {
-
-QImage imageResource(const QTextDocument& document, const QString& name) {
-    const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(name));
-    if (resource.canConvert<QImage>())
-        return resource.value<QImage>();
-    if (resource.canConvert<QPixmap>())
-        return resource.value<QPixmap>().toImage();
-    if (resource.canConvert<QByteArray>())
-        return QImage::fromData(resource.toByteArray());
-    return {};
-}
 
 bool isOrdered(const QTextListFormat& format) {
     return format.style() <= QTextListFormat::ListDecimal;
@@ -134,7 +124,7 @@ QString ManuscriptMarkup::escapeXml(const QString& text) {
 ManuscriptMarkup::Picture ManuscriptMarkup::pictureOf(const QTextDocument& document,
                                                       const QTextImageFormat& format) {
     Picture picture;
-    const QImage image = imageResource(document, format.name());
+    const QImage image = RtfPictures::imageResource(document, format.name());
     const QByteArray stored = format.property(TextAttributes::PictureBytes).toByteArray();
     const int kind = format.property(TextAttributes::PictureKindProperty).toInt();
     if (kind == static_cast<int>(TextAttributes::PictureKind::Jpeg) && !stored.isEmpty()) {
@@ -190,7 +180,7 @@ QString ManuscriptMarkup::dataUrl(const Picture& picture) {
 }
 
 QImage ManuscriptMarkup::imageOf(const QTextDocument& document, const QTextImageFormat& format) {
-    return imageResource(document, format.name());
+    return RtfPictures::imageResource(document, format.name());
 }
 
 namespace {
