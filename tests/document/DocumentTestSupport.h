@@ -82,26 +82,36 @@ inline quint32 crcOf(const QByteArray& data) {
     return quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
 }
 
+// One directory record of a legacy archive.
+inline QByteArray legacyRecord(const QByteArray& name, quint32 size, quint32 offset, quint32 crc) {
+    QByteArray record(532, '\0');
+    record[0] = char(name.size());
+    record.replace(1, name.size(), name);
+    putLe32(record, 512, size);
+    putLe32(record, 520, offset);
+    putLe32(record, 524, crc);
+    return record;
+}
+
+// `body` followed by the compressed directory of `count` records and the archive's trailer.
+inline QByteArray legacyWithDirectory(QByteArray body, const QByteArray& directory, int count) {
+    const quint32 directoryOffset = quint32(body.size());
+    body += deflated(directory);
+    QByteArray trailer(36, '\0');
+    putLe32(trailer, 0, crcOf(body));
+    putLe32(trailer, 4, quint32(count));
+    putLe32(trailer, 16, directoryOffset);
+    trailer[20] = 1;
+    return body + trailer;
+}
+
 // A legacy archive with compressed entries and a compressed directory.
 inline QByteArray legacyArchive(const QList<QPair<QByteArray, QByteArray>>& members) {
     QByteArray file;
     QByteArray directory;
     for (const auto& [name, data] : members) {
-        QByteArray record(532, '\0');
-        record[0] = char(name.size());
-        record.replace(1, name.size(), name);
-        putLe32(record, 512, quint32(data.size()));
-        putLe32(record, 520, quint32(file.size()));
-        putLe32(record, 524, crcOf(data));
+        directory += legacyRecord(name, quint32(data.size()), quint32(file.size()), crcOf(data));
         file += deflated(data);
-        directory += record;
     }
-    const quint32 directoryOffset = quint32(file.size());
-    file += deflated(directory);
-    QByteArray trailer(36, '\0');
-    putLe32(trailer, 0, crcOf(file));
-    putLe32(trailer, 4, quint32(members.size()));
-    putLe32(trailer, 16, directoryOffset);
-    trailer[20] = 1;
-    return file + trailer;
+    return legacyWithDirectory(file, directory, int(members.size()));
 }

@@ -51,23 +51,9 @@ struct LegacyEntry {
 // A legacy archive over `data` whose directory lists the given entries, written by hand.
 QByteArray legacyWithEntries(const QByteArray& data, const QList<LegacyEntry>& entries) {
     QByteArray directory;
-    for (const LegacyEntry& entry : entries) {
-        QByteArray record(532, '\0');
-        record[0] = char(qstrlen(entry.name));
-        record.replace(1, int(qstrlen(entry.name)), entry.name);
-        putLe32(record, 512, entry.size);
-        putLe32(record, 520, entry.offset);
-        directory += record;
-    }
-    QByteArray bytes = data;
-    const quint32 directoryOffset = quint32(bytes.size());
-    bytes += deflated(directory);
-    QByteArray trailer(36, '\0');
-    putLe32(trailer, 0, crcOf(bytes));
-    putLe32(trailer, 4, quint32(entries.size()));
-    putLe32(trailer, 16, directoryOffset);
-    trailer[20] = 1;
-    return bytes + trailer;
+    for (const LegacyEntry& entry : entries)
+        directory += legacyRecord(entry.name, entry.size, entry.offset, 0);
+    return legacyWithDirectory(data, directory, int(entries.size()));
 }
 
 // An open document of three nodes with text pages, saved to `path` and opened from it.
