@@ -49,6 +49,8 @@ void TfrmBrindle::FormCreate(const QStringList& arguments) {
     // The spelling lists are read once the window has been painted: the first frame does not
     // need them, and their reading would compete with it for the processor.
     FirstPaint::then(*this, [this] {
+        if (m_closed) // closed at once: nothing will spell-check, and closing would wait for it
+            return;
         guarded([&] {
             if (m_startAndClose.loadSpellingLists)
                 m_startAndClose.loadSpellingLists();
