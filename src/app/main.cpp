@@ -3,7 +3,9 @@
 #include "platform/QuitSignals.h"
 #include "platform/SignalCleanup.h"
 #include "shell/CommandLine.h"
+#include "shell/StartupWarmUp.h"
 #include "shell/widgets/FirstPaint.h"
+#include "shell/widgets/LazyStandardIcons.h"
 #include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/TfrmSplash.h"
@@ -48,7 +50,9 @@ int main(int argc, char** argv) {
     if (CommandLine::asksForInformation(argc, argv))
         return printInformation(argc, argv);
     QApplication app(argc, argv);
+    const StartupWarmUp warmUp; // fonts and image plug-ins, on the second processor
     nameTheApplication();
+    LazyStandardIcons::install();
     // The installed icon of the launcher entry (none in a build tree).
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.halcyra.Varnel")));
     CommandLine::installTranslations(app);
