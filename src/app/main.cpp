@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -42,6 +43,17 @@ void reportUnopenableDocument(TfrmBrindle& window, const QStringList& documents)
         QTimer::singleShot(0, &window, [&window, problem] { window.prompter().warning(problem); });
 }
 
+// With --self-test each window reports on standard output when it has first been painted, as
+// "painted NAME NANOSECONDS" on the system clock (the start-up benchmark reads it).
+void reportFirstPaint(QWidget& window, const char* name) {
+    FirstPaint::then(window, [name] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("painted %s %lld\n", name,
+                    static_cast<long long>(std::chrono::nanoseconds(now).count()));
+        std::fflush(stdout);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +79,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<TfrmBrindle> window;
     {
         TfrmSplash splash;
+        if (options.selfTest)
+            reportFirstPaint(splash, "splash");
         splash.show();
         QApplication::processEvents();
         QApplication::processEvents();
@@ -74,8 +88,10 @@ int main(int argc, char** argv) {
     }
     window->closeOnQuitSignals(quitSignals);
     // The smoke test ends once the window has been painted: a start-up that shows the window.
-    if (options.selfTest)
+    if (options.selfTest) {
+        reportFirstPaint(*window, "main");
         FirstPaint::then(*window, [&window] { window->close(); });
+    }
     window->show();
     reportUnopenableDocument(*window, options.documents);
     return QApplication::exec();
