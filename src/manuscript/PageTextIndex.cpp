@@ -1,16 +1,12 @@
 #include "PageTextIndex.h"
+#include "PageWordCounter.h"
 
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
 #include "editing/RtfFile.h"
 #include "texttools/StringUtils.h"
 
-#include <QFile>
-#include <QTextDocument>
-
 #include <vector>
-
-#include <sys/stat.h>
 
 PageTextIndex::PageTextIndex(DocumentSession& session, QObject* parent)
     : QObject(parent), m_session(session), m_shownNode(session.currentNodeId()) {
@@ -31,7 +27,103 @@ PageTextIndex::PageTextIndex(DocumentSession& session, QObject* parent)
         m_storedWords.clear();
         m_storedAgain.clear();
         m_storedTotalValid = false;
+        if (!isCounting())
+            return;
+        // The pages being counted may belong to another tree now. Counting starts again on the
+        // tree there is once the change is done, unless a document opened meanwhile began its
+        // own count.
+        stopCounting();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isCounting())
+                    startCounting();
+            },
+            Qt::QueuedConnection);
     });
+}
+
+PageTextIndex::~PageTextIndex() = default;
+
+void PageTextIndex::startCounting() {
+    followWorkspace();
+    stopCounting();
+    QList<PageWordCounter::Page> pages;
+    pages.reserve(m_session.tree().nodeCount());
+    m_session.tree().forEachNode([&](QStandardItem* node) {
+        const int id = NodeTreeModel::nodeId(node);
+        pages.append({id, m_session.nodeFilePath(id, QStringLiteral(".rtf"))});
+    });
+    m_touchedWhileCounting.clear();
+    // Only what this count finds goes into the sum.
+    m_storedWords.clear();
+    m_storedAgain.clear();
+    m_storedTotalValid = false;
+    const quint64 generation = ++m_countGeneration;
+    m_counter = std::make_unique<PageWordCounter>(std::move(pages), [this, generation] {
+        // Runs on the counting thread: the results are taken on this object's own.
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == m_countGeneration)
+                    takeCountedPages();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PageTextIndex::stopCounting() {
+    if (!m_counter)
+        return;
+    m_counter.reset();
+    ++m_countGeneration;
+    m_touchedWhileCounting.clear();
+}
+
+bool PageTextIndex::keepCountedPages() {
+    bool finished = false;
+    const QList<PageWordCounter::Counted> counted = m_counter->takeResults(&finished);
+    for (const PageWordCounter::Counted& page : counted) {
+        // A page stored, read or removed here since is known better here.
+        if (m_touchedWhileCounting.contains(page.nodeId) || m_entries.contains(page.nodeId))
+            continue;
+        Entry entry;
+        entry.text = page.text;
+        entry.words = page.words;
+        entry.modified = page.modified;
+        entry.size = page.size;
+        m_entries.insert(page.nodeId, entry);
+        // The thread has just looked at the file: the sum takes the count as it is.
+        m_storedWords.insert(page.nodeId, page.words);
+    }
+    return finished;
+}
+
+void PageTextIndex::takeCountedPages() {
+    if (!m_counter || !keepCountedPages())
+        return;
+    endCount();
+    Q_EMIT documentCounted();
+}
+
+void PageTextIndex::finishCounting() {
+    m_counter->stop();
+    keepCountedPages(); // what the thread read; the sum reads the rest here
+    endCount();
+}
+
+void PageTextIndex::endCount() {
+    stopCounting();
+    // The sum adds up the pages counted and reads the others here: those without a file, those
+    // stored, read or added here meanwhile.
+    m_storedTotalValid = false;
+}
+
+std::optional<int> PageTextIndex::knownDocumentWords() {
+    followWorkspace();
+    if (isCounting())
+        return std::nullopt;
+    return documentWords();
 }
 
 void PageTextIndex::noteCurrentNode(int nodeId) {
@@ -43,9 +135,12 @@ void PageTextIndex::noteCurrentNode(int nodeId) {
 void PageTextIndex::invalidate(int nodeId) {
     m_entries.remove(nodeId);
     m_storedAgain.insert(nodeId);
+    if (isCounting())
+        m_touchedWhileCounting.insert(nodeId);
 }
 
 void PageTextIndex::clear() {
+    stopCounting();
     m_entries.clear();
     m_storedWords.clear();
     m_storedAgain.clear();
@@ -77,6 +172,8 @@ void PageTextIndex::forgetBranch(const QStandardItem* node) {
         m_storedTotal -= m_storedWords.take(id);
         m_storedAgain.remove(id);
         m_entries.remove(id);
+        if (isCounting())
+            m_touchedWhileCounting.insert(id);
         for (int row = 0; row < item->rowCount(); ++row)
             stack.push_back(item->child(row));
     }
@@ -100,6 +197,9 @@ void PageTextIndex::sumStoredWords() {
 
 int PageTextIndex::documentWords() {
     followWorkspace();
+    const bool countEnds = isCounting();
+    if (countEnds)
+        finishCounting();
     for (const int id : std::as_const(m_storedAgain)) {
         const auto known = m_storedWords.find(id);
         if (known == m_storedWords.end())
@@ -115,11 +215,15 @@ int PageTextIndex::documentWords() {
     const int shown = m_session.currentNodeId();
     if (isShown(shown))
         total += pageWords(shown) - m_storedWords.value(shown);
+    if (countEnds)
+        Q_EMIT documentCounted();
     return int(total);
 }
 
 int PageTextIndex::recountDocumentWords() {
     followWorkspace();
+    if (isCounting())
+        return documentWords(); // the count running is that
     m_storedWords.clear();
     m_storedAgain.clear();
     m_storedTotalValid = false;
@@ -145,25 +249,20 @@ int PageTextIndex::pageWords(int nodeId) {
 
 PageTextIndex::Entry* PageTextIndex::fileEntry(int nodeId) {
     followWorkspace();
-    // One stat call per page: a search of a large document looks at every page.
     const QString path = m_session.nodeFilePath(nodeId, QStringLiteral(".rtf"));
-    struct stat file {};
-    if (::stat(QFile::encodeName(path).constData(), &file) != 0 || !S_ISREG(file.st_mode)) {
+    qint64 modified = -1;
+    qint64 size = -1;
+    if (!PageWordCounter::statPage(path, &modified, &size)) {
         m_entries.remove(nodeId);
         return nullptr;
     }
-    const qint64 modified = qint64(file.st_mtim.tv_sec) * 1000000000 + file.st_mtim.tv_nsec;
-    const qint64 size = file.st_size;
     auto found = m_entries.find(nodeId);
     if (found != m_entries.end() && found->size == size && found->modified == modified)
         return &*found;
-    QTextDocument page;
     Entry entry;
     entry.modified = modified;
     entry.size = size;
-    // An unreadable page is searched as empty, as the editor would show it.
-    if (RtfFile::load(path, page))
-        entry.text = plainTextOf(page);
+    entry.text = PageWordCounter::readPageText(path);
     ++m_filesRead;
     return &*m_entries.insert(nodeId, entry);
 }

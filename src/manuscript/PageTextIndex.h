@@ -5,6 +5,11 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
+class PageWordCounter;
+
 class DocumentSession;
 class QStandardItem;
 
@@ -16,10 +21,16 @@ class QStandardItem;
 // The document's word total is kept as the sum of the words of every stored page, so showing it
 // reads no page: only a page stored since (the page just left, a page changed outside the editor)
 // or a node added is read again, and a node removed takes its words with it.
+//
+// A document just opened is counted on a second thread (startCounting()), so that the window
+// need not wait for every page to be read: the total is unknown until documentCounted().
+// Asking for documentWords() meanwhile finishes the count on the asking thread.
 class PageTextIndex : public QObject {
     Q_OBJECT
 public:
     explicit PageTextIndex(DocumentSession& session, QObject* parent = nullptr);
+    // Stops a count still running, waiting for the page being read only.
+    ~PageTextIndex() override;
 
     // The plain text of the node's text page, lines joined by CR LF; empty when it has none.
     QString pageText(int nodeId);
@@ -31,11 +42,21 @@ public:
     // The same, every page file checked for a change first (when the whole document was just
     // read or written anyway).
     int recountDocumentWords();
+    // Reads and counts every page of the tree on a second thread (a count running starts
+    // again). Another document, a cleared tree or the index's end stops it.
+    void startCounting();
+    bool isCounting() const { return m_counter != nullptr; }
+    // The document total, or nothing while the count runs.
+    std::optional<int> knownDocumentWords();
     // The node's page changed outside the editor: it is read again next time.
     void invalidate(int nodeId);
     void clear();
     // How many pages were read from their files so far (for tests and benchmarks).
     int filesRead() const { return m_filesRead; }
+
+Q_SIGNALS:
+    // The count begun by startCounting() ended: the total is known, for the same document.
+    void documentCounted();
 
 private:
     struct Entry {
@@ -46,6 +67,18 @@ private:
     };
 
     void noteCurrentNode(int nodeId);
+    // Called when the counting thread has results: keeps them, and ends the count after the
+    // last page.
+    void takeCountedPages();
+    // Keeps the pages the counting thread read, unless the page changed or was read here since;
+    // true once the thread counted every page.
+    bool keepCountedPages();
+    // Stops the counting thread, keeps what it read and leaves the rest to the sum.
+    void finishCounting();
+    // The count is over: the total is summed afresh from the pages kept.
+    void endCount();
+    // Drops the count, and any of its results still on their way.
+    void stopCounting();
     void followWorkspace();
     // The words of the node's page file (0 without one).
     int storedWords(int nodeId);
@@ -68,4 +101,9 @@ private:
     QString m_workDir;
     int m_shownNode;
     int m_filesRead = 0;
+    std::unique_ptr<PageWordCounter> m_counter;
+    // Tells the results of a count stopped since from the current one's.
+    quint64 m_countGeneration = 0;
+    // Nodes whose pages were stored, read here or removed while the count runs.
+    QSet<int> m_touchedWhileCounting;
 };

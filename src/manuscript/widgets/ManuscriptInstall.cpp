@@ -31,6 +31,7 @@
 #include <QTreeView>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -201,8 +202,9 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
 
     // The node's and the document's words in the status bar. The document's total is the
     // index's sum of stored pages plus the page in the editor, so keeping it fresh reads at most
-    // the page just left. Opening or saving the document, which reads or writes every page
-    // anyway, checks every page and notes today's total in the writing history.
+    // the page just left. A document just opened is counted on a second thread meanwhile the
+    // window goes on; its total is noted in the writing history once known. Saving checks every
+    // page for a change (a stat each) and notes today's total again.
     auto* label = new QLabel(&window);
     label->setObjectName(QStringLiteral("lblWordCounts"));
     window.shell().statusBar().bar().addPermanentWidget(label);
@@ -215,29 +217,43 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
                                                              : WordCounts::nodeWords(index, node));
         if (const int target = history.target(node))
             text += QStringLiteral("/%1").arg(target);
-        text += QCoreApplication::translate("ManuscriptInstall", " (document %1")
-                    .arg(WordCounts::documentWords(index));
+        const std::optional<int> documentWords = index.knownDocumentWords();
+        if (!documentWords) {
+            label->setText(
+                text + QCoreApplication::translate("ManuscriptInstall", " (document counting...)"));
+            return;
+        }
+        text +=
+            QCoreApplication::translate("ManuscriptInstall", " (document %1").arg(*documentWords);
         if (const int target = history.target(WritingHistory::kDocument))
             text += QStringLiteral("/%1").arg(target);
         label->setText(text + u')');
     };
-    auto recordedWorkDir = std::make_shared<QString>();
-    const auto recordToday = [&session, &index, recordedWorkDir] {
-        *recordedWorkDir = session.workDir();
+    const auto recordToday = [&session](int documentWords) {
         WritingHistory history = WritingHistory::load(session);
-        history.record(QDate::currentDate(), index.recountDocumentWords());
+        history.record(QDate::currentDate(), documentWords);
         history.save(session);
     };
+    auto countedWorkDir = std::make_shared<QString>();
     QObject::connect(&pages, &NodePages::nodeSwitched, label,
-                     [&session, recordedWorkDir, recordToday, showCounts] {
-                         if (*recordedWorkDir != session.workDir()) // a document just opened
-                             recordToday();
+                     [&session, &index, countedWorkDir, showCounts] {
+                         if (*countedWorkDir != session.workDir()) { // a document just opened
+                             *countedWorkDir = session.workDir();
+                             index.startCounting();
+                         }
+                         showCounts();
+                     });
+    // The index drops a count whose document is no longer open.
+    QObject::connect(&index, &PageTextIndex::documentCounted, label,
+                     [&index, recordToday, showCounts] {
+                         recordToday(index.documentWords());
                          showCounts();
                      });
     QObject::connect(&session, &DocumentSession::modifiedChanged, label,
-                     [&session, recordToday, showCounts](bool modified) {
-                         if (!modified && !session.workDir().isEmpty())
-                             recordToday(); // saved
+                     [&session, &index, recordToday, showCounts](bool modified) {
+                         // Saved: a count still running notes today's total when it ends.
+                         if (!modified && !session.workDir().isEmpty() && !index.isCounting())
+                             recordToday(index.recountDocumentWords());
                          showCounts();
                      });
     // Typing counts again the page in the editor only, once the writer pauses.

@@ -1,0 +1,140 @@
+// The status bar and the dialogs while a document just opened is counted on a second thread.
+#include "../../shell/widgets/FakeWindowContext.h"
+
+#include "TestEnvironment.h"
+#include "document/DocumentFile.h"
+#include "document/NodePages.h"
+#include "document/Workspace.h"
+#include "manuscript/WritingHistory.h"
+#include "manuscript/widgets/ManuscriptInstall.h"
+#include "manuscript/widgets/TfrmWritingProgress.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+// The manuscript part in a window that opens and saves documents.
+struct CountingWindow {
+    FakeWindowContext fake;
+    DocumentSession& session = fake.window.session();
+    NodePages pages{session};
+    DocumentFile file{session, pages};
+
+    CountingWindow() {
+        Workspace::CreateWorkspaceRoot(session);
+        Workspace::ResetWorkspace(session);
+        installManuscript(fake.context, pages);
+    }
+    ~CountingWindow() { Workspace::RemoveWorkspaceRoot(session); }
+
+    QString wordCounts() const {
+        return fake.window.findChild<QLabel*>(QStringLiteral("lblWordCounts"))->text();
+    }
+    bool countEnds() {
+        return QTest::qWaitFor([this] { return !wordCounts().contains(u"counting"); }, kWaitMs);
+    }
+
+    // A document of `scenes` pages of three words each, saved as `name`.
+    QString savedDocument(const QString& name, int scenes) {
+        Workspace::ResetWorkspace(session);
+        NodeTreeModel& tree = session.tree();
+        for (int id = 1; id <= scenes; ++id) {
+            tree.addNode(tree.item(0), QStringLiteral("Scene %1").arg(id), id);
+            QFile page(session.nodeFilePath(id, QStringLiteral(".rtf")));
+            EXPECT_TRUE(page.open(QIODevice::WriteOnly));
+            page.write("{\\rtf1\\ansi one two \\'e9t\\'e9}");
+        }
+        const QString path = TestEnvironment::freshDir() + name;
+        EXPECT_TRUE(file.SaveDocument(path));
+        return path;
+    }
+
+    int recordedToday() const {
+        return WritingHistory::load(session).totals().value(QDate::currentDate(), -1);
+    }
+};
+
+} // namespace
+
+TEST(DocumentCountWindow, TheStatusBarSaysTheTotalIsCountingUntilItIsKnown) {
+    CountingWindow w;
+    const QString path = w.savedDocument(QStringLiteral("counted.bnl"), 30);
+    ASSERT_TRUE(w.file.OpenDocument(path));
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 0 (document counting...)"));
+    ASSERT_TRUE(w.countEnds());
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 0 (document 90)"));
+    EXPECT_EQ(w.recordedToday(), 90);
+
+    // Switching and typing once counted keep the total up to date.
+    ASSERT_TRUE(w.pages.SelectNodeById(4));
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 3 (document 90)"));
+    w.session.textPage().setPlainText(QStringLiteral("just two"));
+    ASSERT_TRUE(w.pages.SelectNodeById(5));
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 3 (document 89)"));
+}
+
+TEST(DocumentCountWindow, WritingProgressDuringTheCountShowsTheWholeTotal) {
+    CountingWindow w;
+    const QString path = w.savedDocument(QStringLiteral("progress.bnl"), 30);
+    ASSERT_TRUE(w.file.OpenDocument(path));
+    ASSERT_TRUE(w.wordCounts().contains(u"counting"));
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* dialog = qobject_cast<TfrmWritingProgress*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->documentProgress()->text();
+        dialog->reject();
+    });
+    w.fake.commands().run(QStringLiteral("ToolsWritingProgress"));
+    EXPECT_EQ(shown, QStringLiteral("90 words, no target"));
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 0 (document 90)"))
+        << "the dialog finished the count";
+    EXPECT_EQ(w.recordedToday(), 90);
+}
+
+TEST(DocumentCountWindow, OpeningAnotherDocumentDuringTheCountShowsThatDocumentsTotal) {
+    CountingWindow w;
+    const QString longer = w.savedDocument(QStringLiteral("longer.bnl"), 200);
+    const QString shorter = w.savedDocument(QStringLiteral("shorter.bnl"), 2);
+    ASSERT_TRUE(w.file.OpenDocument(longer));
+    ASSERT_TRUE(w.wordCounts().contains(u"counting"));
+    ASSERT_TRUE(w.file.OpenDocument(shorter));
+    ASSERT_TRUE(w.countEnds());
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 0 (document 6)"));
+    QTest::qWait(50); // anything left of the first count would arrive now
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 0 (document 6)"));
+    EXPECT_EQ(w.recordedToday(), 6);
+}
+
+TEST(DocumentCountWindow, SavingDuringTheCountNotesTheTotalWhenItIsKnown) {
+    CountingWindow w;
+    const QString path = w.savedDocument(QStringLiteral("saved.bnl"), 30);
+    ASSERT_TRUE(w.file.OpenDocument(path));
+    ASSERT_TRUE(w.pages.SelectNodeById(2));
+    w.session.textPage().setPlainText(QStringLiteral("four words this time"));
+    w.session.setModified(true);
+    ASSERT_TRUE(w.file.SaveDocument(path));
+    ASSERT_TRUE(w.countEnds());
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 4 (document 91)"));
+    EXPECT_EQ(w.recordedToday(), 91);
+}
+
+TEST(DocumentCountWindow, ClosingTheWindowDuringTheCountStopsIt) {
+    auto w = std::make_unique<CountingWindow>();
+    const QString path = w->savedDocument(QStringLiteral("closed.bnl"), 300);
+    ASSERT_TRUE(w->file.OpenDocument(path));
+    ASSERT_TRUE(w->wordCounts().contains(u"counting"));
+    w.reset();
+    // Nothing the counting thread had posted is delivered to the window that is gone.
+    QTest::qWait(50);
+}
