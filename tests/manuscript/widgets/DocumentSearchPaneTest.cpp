@@ -201,6 +201,30 @@ TEST(DocumentSearchPane, GoingThroughTheResultsShowsEachMatchWithoutLeavingTheLi
     EXPECT_EQ(w.fake.editor.focusRequests, 1);
 }
 
+// Return searches from any of the option boxes, as from the pattern box; in the replacement box
+// it replaces nothing (replacing asks first, from its own button).
+TEST(DocumentSearchPane, ReturnInAnOptionBoxSearches) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SearchWindow w;
+        w.pane->patternBox()->setText(QStringLiteral("jon"));
+        w.pane->replacementBox()->setText(QStringLiteral("Joan"));
+        QTest::keyClick(w.pane->replacementBox(), key);
+        EXPECT_TRUE(w.listed().isEmpty());
+        EXPECT_TRUE(w.fake.prompter.done()) << "nobody is asked to replace";
+
+        QCheckBox* wholeWord = w.pane->wholeWordBox();
+        wholeWord->setChecked(true);
+        QTest::keyClick(wholeWord, key);
+        EXPECT_TRUE(wholeWord->isChecked()) << "Return does not tick the box";
+        EXPECT_EQ(w.pane->summary(), QStringLiteral("3 matches in 2 nodes"));
+
+        w.pane->caseBox()->setChecked(true);
+        QTest::keyClick(w.pane->branchBox(), key);
+        EXPECT_EQ(w.pane->summary(), QStringLiteral("0 matches in 0 nodes"))
+            << "searched again with the case to match";
+    }
+}
+
 TEST(DocumentSearchPane, ReplaceAllAsksWithTheCountFirst) {
     SearchWindow w;
     w.pane->patternBox()->setText(QStringLiteral("jon"));
