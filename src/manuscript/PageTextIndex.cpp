@@ -13,9 +13,14 @@ PageTextIndex::PageTextIndex(DocumentSession& session, QObject* parent)
     connect(&m_session, &DocumentSession::currentNodeChanged, this,
             &PageTextIndex::noteCurrentNode);
     NodeTreeModel& tree = m_session.tree();
-    // Nodes added are counted when the total is next asked for; their ids may be given after
-    // they join the tree.
-    connect(&tree, &QAbstractItemModel::rowsInserted, this, [this] { m_storedTotalValid = false; });
+    // Nodes added are counted on the counting thread once the change is done (their ids may be
+    // given after they join the tree); a count running goes on with them.
+    connect(&tree, &QAbstractItemModel::rowsInserted, this, [this] {
+        m_storedTotalValid = false;
+        if (m_counter)
+            keepCountSoFar();
+        scheduleCount();
+    });
     connect(&tree, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this, &tree](const QModelIndex& parent, int first, int last) {
                 const QStandardItem* parentItem =
@@ -23,41 +28,43 @@ PageTextIndex::PageTextIndex(DocumentSession& session, QObject* parent)
                 for (int row = first; row <= last; ++row)
                     forgetBranch(parentItem->child(row));
             });
+    // Another document, or the same read again: every page is counted afresh.
     connect(&tree, &QAbstractItemModel::modelReset, this, [this] {
+        stopCounting();
         m_storedWords.clear();
         m_storedAgain.clear();
         m_storedTotalValid = false;
-        if (!isCounting())
-            return;
-        // The pages being counted may belong to another tree now. Counting starts again on the
-        // tree there is once the change is done, unless a document opened meanwhile began its
-        // own count.
-        stopCounting();
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!isCounting())
-                    startCounting();
-            },
-            Qt::QueuedConnection);
+        scheduleCount();
     });
 }
 
 PageTextIndex::~PageTextIndex() = default;
 
+void PageTextIndex::scheduleCount() {
+    if (m_countPending)
+        return;
+    m_countPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_countPending)
+                startCounting();
+        },
+        Qt::QueuedConnection);
+}
+
 void PageTextIndex::startCounting() {
     followWorkspace();
-    stopCounting();
+    if (m_counter)
+        keepCountSoFar();
     QList<PageWordCounter::Page> pages;
-    pages.reserve(m_session.tree().nodeCount());
     m_session.tree().forEachNode([&](QStandardItem* node) {
         const int id = NodeTreeModel::nodeId(node);
-        pages.append({id, m_session.nodeFilePath(id, QStringLiteral(".rtf"))});
+        if (!m_storedWords.contains(id))
+            pages.append({id, m_session.nodeFilePath(id, QStringLiteral(".rtf"))});
     });
     m_touchedWhileCounting.clear();
-    // Only what this count finds goes into the sum.
-    m_storedWords.clear();
-    m_storedAgain.clear();
+    m_countPending = false;
     m_storedTotalValid = false;
     const quint64 generation = ++m_countGeneration;
     m_counter = std::make_unique<PageWordCounter>(std::move(pages), [this, generation] {
@@ -70,6 +77,13 @@ void PageTextIndex::startCounting() {
             },
             Qt::QueuedConnection);
     });
+    Q_EMIT countStarted();
+}
+
+void PageTextIndex::keepCountSoFar() {
+    m_counter->stop();
+    keepCountedPages();
+    stopCounting();
 }
 
 void PageTextIndex::stopCounting() {
@@ -107,8 +121,9 @@ void PageTextIndex::takeCountedPages() {
 }
 
 void PageTextIndex::finishCounting() {
-    m_counter->stop();
-    keepCountedPages(); // what the thread read; the sum reads the rest here
+    if (m_counter)
+        keepCountSoFar(); // the sum reads the rest here
+    m_countPending = false;
     endCount();
 }
 

@@ -8,9 +8,8 @@
 #include <memory>
 #include <optional>
 
-class PageWordCounter;
-
 class DocumentSession;
+class PageWordCounter;
 class QStandardItem;
 
 // The plain texts of the text pages of a document, kept between searches. A page is read from
@@ -22,9 +21,10 @@ class QStandardItem;
 // reads no page: only a page stored since (the page just left, a page changed outside the editor)
 // or a node added is read again, and a node removed takes its words with it.
 //
-// A document just opened is counted on a second thread (startCounting()), so that the window
-// need not wait for every page to be read: the total is unknown until documentCounted().
-// Asking for documentWords() meanwhile finishes the count on the asking thread.
+// Pages not counted yet (every page of a document just opened, a node added) are counted on a
+// second thread, so that the window need not wait for them to be read: a change of the tree
+// schedules a count, and the total is unknown from then until documentCounted(). Asking for
+// documentWords() meanwhile finishes the count on the asking thread.
 class PageTextIndex : public QObject {
     Q_OBJECT
 public:
@@ -42,20 +42,25 @@ public:
     // The same, every page file checked for a change first (when the whole document was just
     // read or written anyway).
     int recountDocumentWords();
-    // Reads and counts every page of the tree on a second thread (a count running starts
-    // again). Another document, a cleared tree or the index's end stops it.
+    // Reads and counts the pages of the tree not counted yet on a second thread, now (what a
+    // count running read so far is kept). Another document, a cleared tree or the index's end
+    // stops it.
     void startCounting();
-    bool isCounting() const { return m_counter != nullptr; }
+    // True from a change of the tree that calls for a count to the count's end.
+    bool isCounting() const { return m_counter != nullptr || m_countPending; }
     // The document total, or nothing while the count runs.
     std::optional<int> knownDocumentWords();
     // The node's page changed outside the editor: it is read again next time.
     void invalidate(int nodeId);
     void clear();
-    // How many pages were read from their files so far (for tests and benchmarks).
+    // How many pages were read from their files on this object's thread so far (for tests and
+    // benchmarks; the counting thread's reads are not among them).
     int filesRead() const { return m_filesRead; }
 
 Q_SIGNALS:
-    // The count begun by startCounting() ended: the total is known, for the same document.
+    // A count began: the total is unknown until documentCounted().
+    void countStarted();
+    // The count ended: the total is known, for the tree there is now.
     void documentCounted();
 
 private:
@@ -67,6 +72,10 @@ private:
     };
 
     void noteCurrentNode(int nodeId);
+    // A count starts once the change of the tree under way is done.
+    void scheduleCount();
+    // Stops the counting thread and keeps what it read.
+    void keepCountSoFar();
     // Called when the counting thread has results: keeps them, and ends the count after the
     // last page.
     void takeCountedPages();
@@ -102,6 +111,8 @@ private:
     int m_shownNode;
     int m_filesRead = 0;
     std::unique_ptr<PageWordCounter> m_counter;
+    // The tree changed: a count starts once the change is done.
+    bool m_countPending = false;
     // Tells the results of a count stopped since from the current one's.
     quint64 m_countGeneration = 0;
     // Nodes whose pages were stored, read here or removed while the count runs.

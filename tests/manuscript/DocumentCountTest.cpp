@@ -146,3 +146,23 @@ TEST(DocumentCount, AnIndexEndedDuringTheCountStopsItsThread) {
     EXPECT_EQ(spy.size(), 0);
     EXPECT_EQ(index.knownDocumentWords(), synchronousTotal(d.session));
 }
+
+TEST(DocumentCount, ATreeReplacedIsUnknownUntilCountedInPlace) {
+    OpenDocumentFixture d;
+    addPages(d, 1, 20);
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("replaced.bnl");
+    ASSERT_TRUE(d.file.SaveDocument(path));
+    PageTextIndex index{d.session};
+    EXPECT_EQ(index.knownDocumentWords(), 20 + 40);
+    QSignalSpy counted(&index, &PageTextIndex::documentCounted);
+    // While the document opens, the old total is gone and the new one not known yet.
+    std::optional<int> duringOpen = 0;
+    QObject::connect(&d.file, &DocumentFile::openStarted,
+                     [&] { duringOpen = index.knownDocumentWords(); });
+    ASSERT_TRUE(d.file.OpenDocument(path));
+    EXPECT_EQ(duringOpen, std::nullopt);
+    EXPECT_TRUE(index.isCounting()) << "counted once the opening is done";
+    ASSERT_TRUE(countEnds(index));
+    EXPECT_EQ(counted.size(), 1);
+    EXPECT_EQ(index.knownDocumentWords(), 20 + 40);
+}

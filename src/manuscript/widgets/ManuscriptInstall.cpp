@@ -234,28 +234,33 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
         history.record(QDate::currentDate(), documentWords);
         history.save(session);
     };
-    auto countedWorkDir = std::make_shared<QString>();
-    QObject::connect(&pages, &NodePages::nodeSwitched, label,
-                     [&session, &index, countedWorkDir, showCounts] {
-                         if (*countedWorkDir != session.workDir()) { // a document just opened
-                             *countedWorkDir = session.workDir();
-                             index.startCounting();
-                         }
-                         showCounts();
-                     });
-    // The index drops a count whose document is no longer open.
-    QObject::connect(&index, &PageTextIndex::documentCounted, label,
-                     [&index, recordToday, showCounts] {
-                         recordToday(index.documentWords());
-                         showCounts();
-                     });
-    QObject::connect(&session, &DocumentSession::modifiedChanged, label,
-                     [&session, &index, recordToday, showCounts](bool modified) {
-                         // Saved: a count still running notes today's total when it ends.
-                         if (!modified && !session.workDir().isEmpty() && !index.isCounting())
-                             recordToday(index.recountDocumentWords());
-                         showCounts();
-                     });
+    // Today's total is noted once a document just opened is counted, and after each save (when
+    // a count runs then, at its end).
+    auto recordedWorkDir = std::make_shared<QString>();
+    auto savedWhileCounting = std::make_shared<bool>(false);
+    QObject::connect(&index, &PageTextIndex::countStarted, label, showCounts);
+    QObject::connect(
+        &index, &PageTextIndex::documentCounted, label,
+        [&session, &index, recordedWorkDir, savedWhileCounting, recordToday, showCounts] {
+            if (*recordedWorkDir != session.workDir() || *savedWhileCounting) {
+                *recordedWorkDir = session.workDir();
+                *savedWhileCounting = false;
+                recordToday(index.documentWords());
+            }
+            showCounts();
+        });
+    QObject::connect(&pages, &NodePages::nodeSwitched, label, showCounts);
+    QObject::connect(
+        &session, &DocumentSession::modifiedChanged, label,
+        [&session, &index, recordToday, showCounts, savedWhileCounting](bool modified) {
+            if (!modified && !session.workDir().isEmpty()) { // saved
+                if (index.isCounting())
+                    *savedWhileCounting = true;
+                else
+                    recordToday(index.recountDocumentWords());
+            }
+            showCounts();
+        });
     // Typing counts again the page in the editor only, once the writer pauses.
     auto* typingPause = new QTimer(label);
     typingPause->setSingleShot(true);

@@ -81,6 +81,18 @@ TEST(DocumentCountWindow, TheStatusBarSaysTheTotalIsCountingUntilItIsKnown) {
     w.session.textPage().setPlainText(QStringLiteral("just two"));
     ASSERT_TRUE(w.pages.SelectNodeById(5));
     EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 3 (document 89)"));
+
+    // A node added with a page is counted beside the window too.
+    NodeTreeModel& tree = w.session.tree();
+    QStandardItem* added = tree.addNode(tree.item(0), QStringLiteral("Added"), 31);
+    QFile page(w.session.nodeFilePath(31, QStringLiteral(".rtf")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("{\\rtf1 four more words here}");
+    page.close();
+    ASSERT_TRUE(added);
+    QCoreApplication::processEvents(); // the count starts once the change is done
+    ASSERT_TRUE(w.countEnds());
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 3 (document 93)"));
 }
 
 TEST(DocumentCountWindow, WritingProgressDuringTheCountShowsTheWholeTotal) {
