@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -358,6 +359,24 @@ TEST(DocumentSearchPane, WhileASearchRunsNoOtherStartsAndNoNodeOpens) {
     EXPECT_TRUE(w.fake.window.tvBrowser()->isEnabled());
     EXPECT_TRUE(w.pane->findChild<QPushButton*>(QStringLiteral("btnSearchDocument"))->isEnabled());
     EXPECT_TRUE(w.fake.prompter.done());
+}
+
+TEST(DocumentSearchPane, ClosingTheWindowStopsASearchAndThenCloses) {
+    SearchWindow w;
+    const QString workDir = w.session.workDir();
+    bool closedAtOnce = true;
+    QObject::connect(w.pane, &DocumentSearchPane::searchProgress, w.pane, [&](int done, int) {
+        if (done == 1)
+            closedAtOnce = w.fake.window.close();
+    });
+    w.pane->patternBox()->setText(QStringLiteral("jon"));
+    ASSERT_TRUE(w.pane->runSearch());
+    EXPECT_FALSE(closedAtOnce) << "the close waits for the search";
+    EXPECT_EQ(w.pane->summary(),
+              QStringLiteral("Search stopped after 1 of 3 nodes: 0 matches in 0 nodes so far"));
+    EXPECT_TRUE(QFileInfo(workDir).isDir()) << "the workspace stays while the search ends";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(workDir); }, 2000))
+        << "the window closed once the search had stopped";
 }
 
 TEST(DocumentSearchPane, AStoppedReplaceAllReplacesNothing) {
