@@ -80,6 +80,13 @@ void PageTextIndex::startCounting() {
     Q_EMIT countStarted();
 }
 
+void PageTextIndex::interruptCounting() {
+    if (!m_counter)
+        return;
+    keepCountSoFar();
+    scheduleCount();
+}
+
 void PageTextIndex::keepCountSoFar() {
     m_counter->stop();
     keepCountedPages();

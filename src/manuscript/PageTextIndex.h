@@ -46,6 +46,9 @@ public:
     // count running read so far is kept). Another document, a cleared tree or the index's end
     // stops it.
     void startCounting();
+    // Stops the counting thread at once, keeping what it read; the rest is counted once events
+    // are let through again (the window closing takes the workspace the thread reads).
+    void interruptCounting();
     // True from a change of the tree that calls for a count to the count's end.
     bool isCounting() const { return m_counter != nullptr || m_countPending; }
     // The document total, or nothing while the count runs.

@@ -136,7 +136,17 @@ TEST(DocumentCount, AnIndexEndedDuringTheCountStopsItsThread) {
     // Anything the thread had posted went with the index.
     QCoreApplication::processEvents();
     EXPECT_TRUE(counted.isEmpty());
-    // Clearing the index stops a count the same way.
+    // Interrupted, the count goes on once events are let through, from where it was.
+    {
+        PageTextIndex index{d.session};
+        index.startCounting();
+        index.interruptCounting();
+        EXPECT_TRUE(index.isCounting());
+        ASSERT_TRUE(countEnds(index));
+        EXPECT_EQ(index.knownDocumentWords(), synchronousTotal(d.session));
+        EXPECT_EQ(index.filesRead(), 0);
+    }
+    // Clearing the index stops a count for good.
     PageTextIndex index{d.session};
     QSignalSpy spy(&index, &PageTextIndex::documentCounted);
     index.startCounting();

@@ -268,6 +268,12 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
             }
             showCounts();
         });
+    // Closing the window stops the count at once, the workspace it reads being about to go; a
+    // close given up lets it go on.
+    window.startAndClose().stopRunningWork.push_back([&index] {
+        index.interruptCounting();
+        return false;
+    });
     // Typing counts again the page in the editor only, once the writer pauses.
     auto* typingPause = new QTimer(label);
     typingPause->setSingleShot(true);
