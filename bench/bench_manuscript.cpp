@@ -2,7 +2,8 @@
 // another size) once its page texts are in the index, beside `grep -c` over the plain texts of
 // the same pages written to files. The first search, which reads every page, is reported as
 // first_search_ms. Goal: a search answers within twice the time of grep (and well under a
-// second). Also: the document's word total after a node switch stored one page.
+// second). Also: the document's word total after a node switch stored one page, and opening
+// with the word count (below).
 //
 // Figures of 15 December 2026, on 2 cores shared with three builds (load average 9 to 12, so
 // the wall times are inflated; the CPU column is the search alone):
@@ -15,11 +16,29 @@
 //                          first search 20.7 s; word total after one page stored 0.13 ms CPU
 // Doubling the input about doubles the regular-expression search and multiplies the any-case
 // search (twice as many matches, 340,000) by about 2.5 in CPU.
+//
+// Opening the document and counting its words for the status bar and the writing history: the
+// time from the start of the open until the window's thread is free again (busy_ms), until the
+// total is known (known_ms), the window thread's CPU, and the longest event-loop turn while the
+// count runs beside it. Figures of 15 December 2026, 20,000 nodes, 2 cores shared with other
+// builds (uptime load average 2.1 falling to 1.5 during the run):
+//   counted on the window's thread (as at first):  busy 3,238 ms = known, window CPU 3,236 ms
+//   counted on a second thread:                    busy 1,094 ms (the open alone), known
+//                                                  3,107 ms, window CPU 1,143 ms, counting
+//                                                  thread CPU 2,001 ms, longest turn 9.7 ms
+//   stopping a count midway (close, another open): 2.3 ms
+//   today's total after a save (a stat per page, one page read): 75 ms
+// Counting in short slices on the window's thread instead would keep the whole 2 s of counting
+// CPU there (spread over event-loop turns) and could not know the total sooner than 3.2 s; the
+// second thread frees the window at the end of the open and uses the second processor.
 #include "support/DocumentGenerator.h"
 #include "support/SideBySide.h"
 
+#include "document/DocumentFile.h"
 #include "document/DocumentSession.h"
+#include "document/NodePages.h"
 #include "document/TreeFile.h"
+#include "document/Workspace.h"
 #include "editing/RtfFile.h"
 #include "manuscript/DocumentSearch.h"
 #include "manuscript/PageTextIndex.h"
@@ -27,12 +46,18 @@
 #include "platform/PrivateTempDir.h"
 #include "platform/TerminalPrompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -135,8 +160,180 @@ void BM_WordTotalAfterOnePageStored(benchmark::State& state) {
     state.counters["words"] = words;
 }
 
+// The generated document as a ".bnl" file, for opening it again and again; removed at exit.
+struct PackedDocument {
+    QString dir = PrivateTempDir::create(QStringLiteral("varnel-bench-"));
+    DocumentGenerator::Generated generated =
+        DocumentGenerator::generate(dir, kNodes, kBytesPerPage);
+    ~PackedDocument() { QDir(dir).removeRecursively(); }
+};
+
+DocumentGenerator::Generated& packedDocument() {
+    static PackedDocument packed;
+    return packed.generated;
+}
+
+// A document opened as the window opens it, with the index the status bar asks.
+struct OpenedDocument {
+    TerminalPrompter prompter;
+    NullHost host;
+    DocumentSession session{prompter, host};
+    NodePages pages{session};
+    DocumentFile file{session, pages};
+    PageTextIndex index{session};
+
+    OpenedDocument() {
+        Workspace::CreateWorkspaceRoot(session);
+        Workspace::ResetWorkspace(session);
+    }
+    ~OpenedDocument() { Workspace::RemoveWorkspaceRoot(session); }
+};
+
+double cpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+double threadCpuSeconds() {
+    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+}
+double processCpuSeconds() {
+    return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+void reportOpen(benchmark::State& state, double busySeconds, double knownSeconds,
+                double windowCpuSeconds, double longestTurnSeconds, int words) {
+    const auto perIteration = benchmark::Counter::kAvgIterations;
+    state.counters["busy_ms"] = benchmark::Counter(busySeconds * 1000, perIteration);
+    state.counters["known_ms"] = benchmark::Counter(knownSeconds * 1000, perIteration);
+    state.counters["window_cpu_ms"] = benchmark::Counter(windowCpuSeconds * 1000, perIteration);
+    state.counters["longest_turn_ms"] = longestTurnSeconds * 1000;
+    state.counters["words"] = words;
+    state.counters["nodes"] = kNodes;
+}
+
+// Opening, then counting every page on the window's thread before it is free again (as the
+// status bar and the writing history did at first).
+void BM_OpenThenCountOnTheWindowsThread(benchmark::State& state) {
+    const QString path = packedDocument().document;
+    double busy = 0;
+    double cpu = 0;
+    int words = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto opened = std::make_unique<OpenedDocument>();
+        state.ResumeTiming();
+        const double cpuBefore = threadCpuSeconds();
+        busy += SideBySide::secondsOf([&] {
+            opened->file.OpenDocument(path);
+            words = opened->index.recountDocumentWords();
+        });
+        cpu += threadCpuSeconds() - cpuBefore;
+        state.PauseTiming();
+        opened.reset();
+        state.ResumeTiming();
+    }
+    reportOpen(state, busy, busy, cpu, busy / double(state.iterations()), words);
+}
+
+// Opening, the count handed to a second thread: the window's thread is free once the document
+// is open, and takes the counted pages in passing (longest_turn_ms: the longest event-loop turn
+// that took results, the last one summing the total).
+void BM_OpenThenCountOnASecondThread(benchmark::State& state) {
+    const QString path = packedDocument().document;
+    double busy = 0;
+    double known = 0;
+    double cpu = 0;
+    double longestTurn = 0;
+    double countingCpu = 0;
+    int words = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto opened = std::make_unique<OpenedDocument>();
+        PageTextIndex& index = opened->index;
+        QObject::connect(&index, &PageTextIndex::documentCounted,
+                         [&] { words = index.documentWords(); });
+        state.ResumeTiming();
+        const double cpuBefore = threadCpuSeconds();
+        const double processCpuBefore = processCpuSeconds();
+        QElapsedTimer sinceOpen;
+        sinceOpen.start();
+        opened->file.OpenDocument(path);
+        index.startCounting();
+        busy += double(sinceOpen.nsecsElapsed()) / 1e9;
+        while (index.isCounting()) {
+            QElapsedTimer turn;
+            turn.start();
+            QCoreApplication::processEvents();
+            longestTurn = std::max(longestTurn, double(turn.nsecsElapsed()) / 1e9);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // an idle window
+        }
+        known += double(sinceOpen.nsecsElapsed()) / 1e9;
+        const double windowCpu = threadCpuSeconds() - cpuBefore;
+        cpu += windowCpu;
+        countingCpu += processCpuSeconds() - processCpuBefore - windowCpu;
+        state.PauseTiming();
+        opened.reset();
+        state.ResumeTiming();
+    }
+    reportOpen(state, busy, known, cpu, longestTurn, words);
+    state.counters["counting_cpu_ms"] =
+        benchmark::Counter(countingCpu * 1000, benchmark::Counter::kAvgIterations);
+}
+
+// Closing the window (or opening another document) while the count runs: the counting thread
+// stops after the page it is reading.
+void BM_StopCountingMidway(benchmark::State& state) {
+    const QString path = packedDocument().document;
+    double stop = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto opened = std::make_unique<OpenedDocument>();
+        opened->file.OpenDocument(path);
+        opened->index.startCounting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        state.ResumeTiming();
+        stop += SideBySide::secondsOf([&] { opened->index.clear(); });
+        if (opened->index.isCounting())
+            state.SkipWithError("the count went on");
+        state.PauseTiming();
+        opened.reset();
+        state.ResumeTiming();
+    }
+    state.counters["stop_ms"] = benchmark::Counter(stop * 1000, benchmark::Counter::kAvgIterations);
+}
+
+// After a save, the writing history notes today's total with every page checked for a change:
+// a stat call per page, the pages themselves stay in memory.
+void BM_RecountAfterSave(benchmark::State& state) {
+    OpenedDocument opened;
+    opened.file.OpenDocument(packedDocument().document);
+    opened.pages.SelectNodeById(kNodes / 2);
+    opened.index.recountDocumentWords();
+    const QString target = QFileInfo(packedDocument().document).path() + QStringLiteral("/s.bnl");
+    int words = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        opened.session.textPage().setPlainText(QStringLiteral("A page changed before the save."));
+        opened.session.setModified(true);
+        if (!opened.file.SaveDocument(target))
+            state.SkipWithError("save failed");
+        const int readBefore = opened.index.filesRead();
+        state.ResumeTiming();
+        words = opened.index.recountDocumentWords();
+        state.PauseTiming();
+        state.counters["pages_read"] = opened.index.filesRead() - readBefore;
+        state.ResumeTiming();
+    }
+    state.counters["words"] = words;
+}
+
 } // namespace
 
+BENCHMARK(BM_OpenThenCountOnTheWindowsThread)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenThenCountOnASecondThread)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StopCountingMidway)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecountAfterSave)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WordTotalAfterOnePageStored)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_SearchWordAnyCase)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SearchRegularExpression)->Unit(benchmark::kMillisecond)->Iterations(5);
