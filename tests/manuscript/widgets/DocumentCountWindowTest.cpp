@@ -128,6 +128,21 @@ TEST(DocumentCountWindow, OpeningAnotherDocumentDuringTheCountShowsThatDocuments
     EXPECT_EQ(w.recordedToday(), 6);
 }
 
+TEST(DocumentCountWindow, ANewDocumentDuringTheCountShowsItsOwnTotal) {
+    CountingWindow w;
+    const QString path = w.savedDocument(QStringLiteral("left.bnl"), 200);
+    ASSERT_TRUE(w.file.OpenDocument(path));
+    ASSERT_TRUE(w.wordCounts().contains(u"counting"));
+    w.fake.prompter.expectConfirmOrCancel(QStringLiteral("save the current file"),
+                                          Prompter::Answer::No);
+    w.file.FileNew();
+    ASSERT_TRUE(w.countEnds());
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 0 (document 0)"));
+    QTest::qWait(50);
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 0 (document 0)"));
+    EXPECT_TRUE(w.fake.prompter.done());
+}
+
 TEST(DocumentCountWindow, SavingDuringTheCountNotesTheTotalWhenItIsKnown) {
     CountingWindow w;
     const QString path = w.savedDocument(QStringLiteral("saved.bnl"), 30);
