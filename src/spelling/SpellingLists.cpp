@@ -133,13 +133,14 @@ void SpellingLists::BuildDictCodes() {
 void SpellingLists::BuildDictCodes(const std::atomic<bool>& stop) {
     m_dictCodes.clear();
     m_dictCodes.reserve(m_dictWords.size());
+    SoundexBuffer code;
     for (const QString& entry : m_dictWords) {
         if ((m_dictCodes.size() & 0xFFF) == 0 && stop)
             return;
         // The code of the lower-cased entry equals that of the entry itself (the code upper-cases
         // a to z first), so no lower-cased copy is made.
-        const QString trimmed = StringUtils::Trim(entry);
-        m_dictCodes.append(trimmed.isEmpty() ? QString() : SoundexCode(trimmed));
+        SoundexCodeInto(StringUtils::TrimmedView(entry), code);
+        m_dictCodes.append(code.isEmpty() ? QString() : QString(code.constData(), code.size()));
     }
 }
 
