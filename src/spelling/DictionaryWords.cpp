@@ -4,6 +4,7 @@
 #include "spelling/soundex/WordOrder.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <compare>
 #include <numeric>
@@ -85,6 +86,7 @@ public:
         for (quint32 unit = 0; unit < kUnits; ++unit)
             if (inText[unit] != 0)
                 m_rankOfUnit[unit] = m_rankOfUnit[FoldWordCase(char16_t(unit))];
+        m_rankLimit = ranks + 1;
         m_bitsPerUnit = std::max(1, int(std::bit_width(ranks)));
         m_unitsPerNumber = 64 / m_bitsPerUnit;
         m_groupBits = std::min(kMaxGroupBits, 2 * m_bitsPerUnit);
@@ -101,6 +103,18 @@ public:
         return qsizetype(pack(line, 0, m_unitsPerGroup) >> (64 - m_groupBits));
     }
     qsizetype groupCount() const { return qsizetype(1) << m_groupBits; }
+    // The first unit that the group of a line does not decide on its own.
+    qsizetype unitAfterGroup() const { return m_groupBits / m_bitsPerUnit; }
+
+    qsizetype unitsInHead() const { return 2 * m_unitsPerNumber; }
+    // The ranks run from 0 to below this.
+    quint32 rankLimit() const { return m_rankLimit; }
+    // The rank that `head` holds for unit `unit` of its line (below unitsInHead()).
+    quint32 rankAt(const Head& head, qsizetype unit) const {
+        const quint64 number = unit < m_unitsPerNumber ? head.high : head.low;
+        const int shift = 64 - m_bitsPerUnit * int(unit % m_unitsPerNumber + 1);
+        return quint32(number >> shift) & ((quint32(1) << m_bitsPerUnit) - 1);
+    }
 
 private:
     static constexpr quint32 kUnits = 0x10000;
@@ -120,6 +134,7 @@ private:
     }
 
     std::vector<quint32> m_rankOfUnit; // by the unit as the text has it
+    quint32 m_rankLimit = 1;
     int m_bitsPerUnit = 1;
     qsizetype m_unitsPerNumber = 64;
     int m_groupBits = 2;
@@ -131,6 +146,55 @@ struct KeyedLine {
     LineHeads::Head head;
     qsizetype start;
     qsizetype length;
+};
+
+// Sorts the lines of one group, which share their first units. A large group is split further
+// by the rank of its next unit, with a counting pass like the one that made the groups, until the
+// parts are small enough for a plain sort.
+class GroupSorter {
+public:
+    GroupSorter(const LineHeads& heads, QStringView text) : m_heads(heads), m_text(text) {}
+
+    void sort(KeyedLine* first, KeyedLine* last, qsizetype unit) {
+        const qsizetype size = last - first;
+        if (size <= kSmallPart || unit >= m_heads.unitsInHead() ||
+            m_heads.rankLimit() > kMaxRanks) {
+            sortDirectly(first, last);
+            return;
+        }
+        std::array<qsizetype, kMaxRanks + 1> partStart{};
+        for (const KeyedLine* line = first; line != last; ++line)
+            ++partStart[m_heads.rankAt(line->head, unit) + 1];
+        std::partial_sum(partStart.begin(), partStart.end(), partStart.begin());
+        std::array<qsizetype, kMaxRanks> nextInPart;
+        std::copy(partStart.begin(), partStart.end() - 1, nextInPart.begin());
+        m_scratch.resize(std::max(m_scratch.size(), size_t(size)));
+        for (const KeyedLine* line = first; line != last; ++line)
+            m_scratch[size_t(nextInPart[m_heads.rankAt(line->head, unit)]++)] = *line;
+        std::copy(m_scratch.begin(), m_scratch.begin() + size, first);
+        // The lines that end before this unit (rank 0) are equal ignoring case; the counting
+        // passes keep the reading order, so they are in place already.
+        for (quint32 rank = 1; rank < m_heads.rankLimit(); ++rank)
+            sort(first + partStart[rank], first + partStart[rank + 1], unit + 1);
+    }
+
+private:
+    static constexpr qsizetype kSmallPart = 24;
+    static constexpr quint32 kMaxRanks = 128; // beyond, the groups are sorted directly
+
+    void sortDirectly(KeyedLine* first, KeyedLine* last) const {
+        std::sort(first, last, [this](const KeyedLine& a, const KeyedLine& b) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            const int order = CompareWordsIgnoringCase(m_text.sliced(a.start, a.length),
+                                                       m_text.sliced(b.start, b.length));
+            return order != 0 ? order < 0 : a.start < b.start;
+        });
+    }
+
+    const LineHeads& m_heads;
+    QStringView m_text;
+    std::vector<KeyedLine> m_scratch;
 };
 
 // The lines of `text` in the dictionary order, lines equal ignoring case keeping the order they
@@ -153,15 +217,10 @@ std::vector<KeyedLine> sortedLines(QStringView text) {
         lines[size_t(nextInGroup[size_t(heads.groupOf(line))]++)] = {heads.of(line), start, length};
         return true;
     });
-    const auto less = [text](const KeyedLine& a, const KeyedLine& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        const int order = CompareWordsIgnoringCase(text.sliced(a.start, a.length),
-                                                   text.sliced(b.start, b.length));
-        return order != 0 ? order < 0 : a.start < b.start;
-    };
+    GroupSorter sorter(heads, text);
     for (size_t group = 0; group + 1 < groupStart.size(); ++group)
-        std::sort(lines.begin() + groupStart[group], lines.begin() + groupStart[group + 1], less);
+        sorter.sort(lines.data() + groupStart[group], lines.data() + groupStart[group + 1],
+                    heads.unitAfterGroup());
     return lines;
 }
 
