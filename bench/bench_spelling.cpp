@@ -11,6 +11,7 @@
 #include "DictCompiler.h"
 #include "platform/TextEncoding.h"
 #include "spelling/SpellingLists.h"
+#include "spelling/soundex/WordOrder.h"
 #include "support/SideBySide.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ const QStringList kListFiles = {QStringLiteral("english.dict"), QStringLiteral("
                                 QStringLiteral("english.table"), QStringLiteral("english.cust")};
 
 // A copy of the shipped lists with a custom file, optionally with the dictionary shuffled and
-// with every word a second time with "s" added (twice the words).
+// with every word a second time with "s" added (twice the words, put in order unless shuffled).
 QString makeListDir(QTemporaryDir& dir, bool shuffled, bool doubled = false) {
     const QString target = dir.path() + u'/';
     for (const QString& name : {kListFiles[0], kListFiles[1], kListFiles[2]})
@@ -51,6 +52,8 @@ QString makeListDir(QTemporaryDir& dir, bool shuffled, bool doubled = false) {
         }
         if (shuffled)
             std::shuffle(words.begin(), words.end(), *QRandomGenerator::global());
+        else
+            std::stable_sort(words.begin(), words.end(), WordLessIgnoringCase);
         QFile::remove(target + kListFiles[0]);
         TextEncoding::writeFile(target + kListFiles[0], words.join(QStringLiteral("\r\n")));
     }
@@ -99,11 +102,12 @@ void BM_LoadSpellingLists(benchmark::State& state) {
     }
     SideBySide::reportRatio(state, totals, 3.0);
 }
-// {0, 0}: the shipped dictionary, already in order; {1, 0}: the same words shuffled; {1, 1}:
-// twice the words, shuffled.
+// {0, 0}: the shipped dictionary, already in order; {1, 0}: the same words shuffled; {0, 1} and
+// {1, 1}: twice the words, in order and shuffled.
 BENCHMARK(BM_LoadSpellingLists)
     ->Args({0, 0})
     ->Args({1, 0})
+    ->Args({0, 1})
     ->Args({1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
