@@ -4,10 +4,16 @@
 // also from a dictionary that is not in order and from one twice as long, the compile within three
 // times the reading and writing.
 //
-// Measured on the shared 2-core machine (load 3, wall time): before, 2.2 times the reading for
-// the shipped dictionary and 4.8 times for one not in order; now 1.9 times in order (26 ms
-// against 14 ms), 3.9 times out of order (54 ms) and 3.7 times for twice the words out of order:
-// the dictionary out of order is still short of three times the reading.
+// Measured on the shared 2-core machine (wall time; medians of six to nine runs of five
+// repetitions, before and after taking turns, load 3 to 5 throughout, so the times are up to twice
+// those of a quiet machine). Times the reading, before -> now:
+//   in order                  2.1 -> 2.0 (24 ms against 12 ms)
+//   not in order              3.9 -> 2.4 (27 to 55 ms; before, 40 to 100 ms)
+//   twice the words, in order 2.5 -> 2.0
+//   twice, not in order       4.1 -> 2.7 (43 to 109 ms; before, 108 to 278 ms)
+// Twice the words: in order, the load grows by about 1.3 times as the reading does; out of order
+// it grows by about 1.6 to 1.9 times against 1.5, so that ratio rises from 2.4 to 2.7 and is not
+// quite flat yet (the sort's larger working set).
 #include "DictCompiler.h"
 #include "platform/TextEncoding.h"
 #include "spelling/SpellingLists.h"
