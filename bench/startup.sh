@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Start-up of varnel against a bare QMainWindow program built with the same flags
 # (build/bench/bench_startup_minimal_window), measured the same way: each program runs with
-# --self-test, which closes its window as soon as it has been painted once, and the wall time from
-# start to exit is taken. Prints the median of RUNS runs of each and their ratio; the goal is at most
-# 1.5. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, in a private home.
+# --self-test, reports on standard output when each of its windows has first been painted and
+# closes once its main window has been. Three figures, each the median of RUNS runs, from the
+# moment the program is started:
+#   first window  - the first window painted (varnel's splash) against the bare window;
+#   main window   - varnel's main window painted against the bare window;
+#   whole run     - start to exit (the window built, painted, closed and torn down).
+# The goal is at most 1.5 times the bare window. Runs on the offscreen platform unless
+# QT_QPA_PLATFORM says otherwise, in a private home (the first, uncounted run of varnel fills its
+# cache, as the first start after installing does).
 #
-# Measured on the shared 2-core machine with farm-bench, the two programs run in turn (paired):
-#   before: 3.29 times the bare window (wall); 589 million instructions against 46.5 million
-#   (callgrind, the spelling lists' worker thread included);
-#   after: 2.9 times in processor time (0.230 s against 0.080 s), 2.7 times in wall time at load
-#   3 (spread 1.8 to 5.3; this script: 295 ms against 86 ms, 3.4); 243 million instructions
-#   against 46.7 million. Still short of 1.5: the menus, tool bars and printer built before the
-#   window shows (95 million instructions), the splash picture (54 million) and the first paint
-#   of the drawn tool bar pictures remain.
-#   Then the printer made at its first use: this script on a quiet machine (load 1), 178 ms
-#   against 60 ms (2.97) before, 149 ms against 58 ms (2.57) after.
+# Measured on the shared 2-core machine, median of 15 runs at load 3:
+#   before (splash drawn at start, fonts, plug-ins and tool bar pictures on the window's thread):
+#     first window 53.6 ms (1.54), main window 99.8 ms (2.87), whole run 114.1 ms (2.25);
+#   after: first window 40.2 ms (1.14), main window 84.2 ms (2.39), whole run 95.7 ms (1.66).
+#   The main window stays short of 1.5: the bare window draws no text, while varnel's first
+#   frame loads some ten fonts on its own thread (Qt keeps fonts per thread) and links five more
+#   libraries (print support, SVG, libzip with its compressors and crypto).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${VARNEL_BUILD_DIR:-build}"
@@ -25,21 +28,33 @@ trap 'rm -rf "$HOME_DIR"' EXIT
 export HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/.config" XDG_DATA_HOME="$HOME_DIR/.local/share" \
     XDG_CACHE_HOME="$HOME_DIR/.cache"
 
-# Median wall time in milliseconds of RUNS runs of the command.
-median_ms() {
-    local times=()
-    for _ in $(seq "$RUNS"); do
-        local start end
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
+# One run: prints "NAME MS" for each window painted and "exit MS", counted from the start.
+one_run() {
+    local start end output
+    start=$(date +%s%N)
+    output=$("$@" 2>/dev/null)
+    end=$(date +%s%N)
+    awk -v s="$start" '$1 == "painted" { printf "%s %.1f\n", $2, ($3 - s) / 1e6 }' <<<"$output"
+    awk -v s="$start" -v e="$end" 'BEGIN { printf "exit %.1f\n", (e - s) / 1e6 }'
+}
+
+# The median of each figure over RUNS runs, as "NAME MS" lines.
+medians() {
+    for _ in $(seq "$RUNS"); do one_run "$@"; done |
+        sort -k1,1 -k2,2n |
+        awk '{ n[$1]++; v[$1 SUBSEP n[$1]] = $2 }
+             END { for (k in n) print k, v[k SUBSEP int((n[k] + 1) / 2)] }'
 }
 
 "$BUILD_DIR/bin/varnel" --self-test >/dev/null 2>&1 # warm the caches once
-varnel=$(median_ms "$BUILD_DIR/bin/varnel" --self-test)
-bare=$(median_ms "$BUILD_DIR/bench/bench_startup_minimal_window" --self-test)
-echo "varnel start-up: ${varnel} ms, bare QMainWindow: ${bare} ms (median of $RUNS)"
-awk -v v="$varnel" -v b="$bare" 'BEGIN { printf "ratio=%.2f goal=1.5\n", v / b }'
+varnel=$(medians "$BUILD_DIR/bin/varnel" --self-test)
+bare=$(medians "$BUILD_DIR/bench/bench_startup_minimal_window" --self-test)
+figure() { awk -v k="$2" '$1 == k { print $2 }' <<<"$1"; }
+report() {
+    awk -v what="$1" -v v="$2" -v b="$3" \
+        'BEGIN { printf "%-13s varnel %6.1f ms, bare QMainWindow %6.1f ms: ratio=%.2f goal=1.5\n", what, v, b, v / b }'
+}
+echo "median of $RUNS runs, load $(cut -d' ' -f1 /proc/loadavg)"
+report "first window" "$(figure "$varnel" splash)" "$(figure "$bare" main)"
+report "main window" "$(figure "$varnel" main)" "$(figure "$bare" main)"
+report "whole run" "$(figure "$varnel" exit)" "$(figure "$bare" exit)"

@@ -1,8 +1,11 @@
 // The yardstick for varnel's start-up: a bare QMainWindow built with the same flags. With
-// --self-test it closes as soon as its window has been painted once, as varnel does.
+// --self-test it reports when its window has been painted once and then closes, as varnel does.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
+
+#include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -15,7 +18,13 @@ protected:
         QMainWindow::paintEvent(event);
         if (m_closeWhenPainted) {
             m_closeWhenPainted = false;
-            QTimer::singleShot(0, this, &QWidget::close);
+            QTimer::singleShot(0, this, [this] {
+                const auto now = std::chrono::system_clock::now().time_since_epoch();
+                std::printf("painted main %lld\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::fflush(stdout);
+                close();
+            });
         }
     }
 

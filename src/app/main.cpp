@@ -3,7 +3,9 @@
 #include "platform/QuitSignals.h"
 #include "platform/SignalCleanup.h"
 #include "shell/CommandLine.h"
+#include "shell/StartupWarmUp.h"
 #include "shell/widgets/FirstPaint.h"
+#include "shell/widgets/LazyStandardIcons.h"
 #include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/TfrmSplash.h"
@@ -12,6 +14,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -40,6 +43,17 @@ void reportUnopenableDocument(TfrmBrindle& window, const QStringList& documents)
         QTimer::singleShot(0, &window, [&window, problem] { window.prompter().warning(problem); });
 }
 
+// With --self-test each window reports on standard output when it has first been painted, as
+// "painted NAME NANOSECONDS" on the system clock (the start-up benchmark reads it).
+void reportFirstPaint(QWidget& window, const char* name) {
+    FirstPaint::then(window, [name] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("painted %s %lld\n", name,
+                    static_cast<long long>(std::chrono::nanoseconds(now).count()));
+        std::fflush(stdout);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -48,7 +62,9 @@ int main(int argc, char** argv) {
     if (CommandLine::asksForInformation(argc, argv))
         return printInformation(argc, argv);
     QApplication app(argc, argv);
+    const StartupWarmUp warmUp; // fonts and image plug-ins, on the second processor
     nameTheApplication();
+    LazyStandardIcons::install();
     // The installed icon of the launcher entry (none in a build tree).
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.halcyra.Varnel")));
     CommandLine::installTranslations(app);
@@ -63,6 +79,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<TfrmBrindle> window;
     {
         TfrmSplash splash;
+        if (options.selfTest)
+            reportFirstPaint(splash, "splash");
         splash.show();
         QApplication::processEvents();
         QApplication::processEvents();
@@ -70,8 +88,10 @@ int main(int argc, char** argv) {
     }
     window->closeOnQuitSignals(quitSignals);
     // The smoke test ends once the window has been painted: a start-up that shows the window.
-    if (options.selfTest)
+    if (options.selfTest) {
+        reportFirstPaint(*window, "main");
         FirstPaint::then(*window, [&window] { window->close(); });
+    }
     window->show();
     reportUnopenableDocument(*window, options.documents);
     return QApplication::exec();

@@ -45,6 +45,8 @@ SpellCheckRun::Outcome SpellCheckRun::checkRange(int start, int length) {
     for (int i = 0; i < count; ++i) {
         if (m_hooks.progress)
             m_hooks.progress(int(qint64(i) * 100 / count));
+        if (m_hooks.stopRequested && m_hooks.stopRequested())
+            return Outcome::Finished;
         const QString& word = words.at(i);
         if (m_ignored.contains(word))
             continue;

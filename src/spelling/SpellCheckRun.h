@@ -51,6 +51,8 @@ public:
         std::function<void(int start, int length)> highlight;
         // Progress before each word, 0..99; the window lets its events through.
         std::function<void(int percent)> progress;
+        // Asked after each progress: true ends the run there, as a stop would.
+        std::function<bool()> stopRequested;
         // A replacement was made or tried: the document is modified.
         std::function<void()> markModified;
     };

@@ -1,12 +1,13 @@
 #include "NodeIcons.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
-#include <QSvgRenderer>
 
 #include <memory>
 
@@ -30,7 +31,13 @@ void paintPicture(QPainter& painter, const QByteArray& svg, const QSizeF& size) 
         painter.setBrush(QColor(0xee, 0xee, 0xee));
         painter.drawRoundedRect(QRectF(QPointF(0, 0), size), 20, 20, Qt::RelativeSize);
     }
-    QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, 0), size));
+    // Drawn by Qt's SVG image reader, which the program loads when first needed (start-up
+    // prepares the image readers on a second thread) instead of linking the SVG library.
+    QByteArray data = svg;
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "svg");
+    reader.setScaledSize(size.toSize());
+    painter.drawImage(QRectF(QPointF(0, 0), size), reader.read());
 }
 
 // Draws one SVG at whatever size and pixel density is asked for, keeping the results.

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -162,6 +163,8 @@ DocumentSearchPane::DocumentSearchPane(DocumentSession& session, NodePages& page
     setWidget(body);
 
     connect(m_pattern, &QLineEdit::returnPressed, this, &DocumentSearchPane::runSearch);
+    for (QCheckBox* option : {m_wholeWord, m_case, m_regex, m_branchOnly})
+        option->installEventFilter(this);
     connect(m_searchButton, &QPushButton::clicked, this, &DocumentSearchPane::runSearch);
     connect(m_replaceButton, &QPushButton::clicked, this, &DocumentSearchPane::replaceAll);
     // Going through the results (a click, the arrow keys) shows each match in its page; Enter
@@ -172,6 +175,17 @@ DocumentSearchPane::DocumentSearchPane(DocumentSession& session, NodePages& page
     });
     connect(m_results, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { openResult(item); });
+}
+
+bool DocumentSearchPane::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runSearch();
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void DocumentSearchPane::showAndFocus(const QString& pattern) {

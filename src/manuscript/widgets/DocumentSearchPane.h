@@ -76,6 +76,10 @@ Q_SIGNALS:
     // A search has gone through `done` of its `total` nodes.
     void searchProgress(int done, int total);
 
+protected:
+    // Return in one of the option boxes searches, as it does in the pattern box.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class Outcome { Failed, Completed, Stopped };
 

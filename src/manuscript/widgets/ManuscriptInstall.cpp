@@ -74,6 +74,13 @@ void installSearch(WindowContext& context, NodePages& pages, PageTextIndex& inde
     });
 
     offerSearchStop(context.window, pane);
+    // Closing the window stops a running search first.
+    context.window.startAndClose().stopRunningWork.push_back([pane] {
+        if (!pane->isSearching())
+            return false;
+        pane->stopSearch();
+        return true;
+    });
 
     EditorContext& editor = context.editor;
     context.commands.setHandler(QStringLiteral("SearchInDocument"), [pane, &editor] {

@@ -1,12 +1,19 @@
 #include "BrandPicture.h"
 
+#include "platform/FileWrite.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -59,6 +66,69 @@ void drawQuill(QPainter& p, const QRectF& r) {
     p.drawLine(tip, end);
 }
 
+QString tagline() {
+    return QCoreApplication::translate("BrandPicture", "a notebook for fiction writers");
+}
+
+// Raised whenever the drawing changes, so that pictures kept by an earlier build are redrawn.
+constexpr int kDrawingRevision = 1;
+const QByteArray kKeptPictureMagic("VarnelPicture1");
+
+// The file of the kept picture: its name changes with everything the picture depends on.
+QString keptPicturePath(const QSize& size, const QString& cacheFolder) {
+    const QString key = QStringLiteral("%1|%2|%3x%4|%5")
+                            .arg(kDrawingRevision)
+                            .arg(QCoreApplication::applicationVersion())
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(tagline());
+    const QByteArray digest =
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return cacheFolder + QStringLiteral("/splash-") + QString::fromLatin1(digest) +
+           QStringLiteral(".pic");
+}
+
+// The kept picture's file holds a short header and the raw pixels: reading it needs no image
+// format (and so loads none of the image plug-ins).
+QByteArray encodeKeptPicture(const QImage& image) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.writeRawData(kKeptPictureMagic.constData(), int(kKeptPictureMagic.size()));
+    out << quint32(image.width()) << quint32(image.height());
+    for (int y = 0; y < image.height(); ++y)
+        out.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+    return bytes;
+}
+
+// A null image unless `bytes` hold a whole picture of `size`.
+QImage decodeKeptPicture(const QByteArray& bytes, const QSize& size) {
+    const qsizetype header = kKeptPictureMagic.size() + 8;
+    const qsizetype rowBytes = qsizetype(size.width()) * 4;
+    if (!bytes.startsWith(kKeptPictureMagic) || bytes.size() != header + rowBytes * size.height())
+        return {};
+    QDataStream in(bytes.mid(kKeptPictureMagic.size(), 8));
+    quint32 width = 0;
+    quint32 height = 0;
+    in >> width >> height;
+    if (width != quint32(size.width()) || height != quint32(size.height()))
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + header + y * rowBytes, rowBytes);
+    return image;
+}
+
+// Removes the pictures kept for other versions, sizes or languages.
+void removeOtherKeptPictures(const QString& cacheFolder, const QString& keep) {
+    QDir folder(cacheFolder);
+    const QStringList names =
+        folder.entryList({QStringLiteral("splash-*.pic")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (folder.filePath(name) != keep)
+            folder.remove(name);
+    }
+}
+
 QSizeF textSize(QFont& font, int pixels, const QString& text) {
     font.setPixelSize(pixels);
     return QFontMetricsF(font).size(Qt::TextSingleLine, text);
@@ -109,13 +179,29 @@ QPixmap brandPicture(const QSize& size) {
 
     const QRectF taglineArea(textArea.left(), textArea.bottom(), textArea.width(),
                              area.height() * 0.2);
-    const QString tagline =
-        QCoreApplication::translate("BrandPicture", "a notebook for fiction writers");
+    const QString taglineText = tagline();
     QFont taglineFont(QStringLiteral("Serif"));
     taglineFont.setItalic(true);
-    fitFont(taglineFont, tagline, QSizeF(taglineArea.width(), taglineArea.height() / 2));
+    fitFont(taglineFont, taglineText, QSizeF(taglineArea.width(), taglineArea.height() / 2));
     p.setFont(taglineFont);
     p.setPen(QColor(210, 210, 230));
-    p.drawText(taglineArea, Qt::AlignHCenter | Qt::AlignTop, tagline);
+    p.drawText(taglineArea, Qt::AlignHCenter | Qt::AlignTop, taglineText);
     return pixmap;
+}
+
+QPixmap cachedBrandPicture(const QSize& size, const QString& cacheFolder) {
+    const QString path = keptPicturePath(size, cacheFolder);
+    QFile kept(path);
+    if (kept.open(QIODevice::ReadOnly)) {
+        const QImage image = decodeKeptPicture(kept.readAll(), size);
+        if (!image.isNull())
+            return QPixmap::fromImage(image);
+    }
+    const QPixmap drawn = brandPicture(size);
+    if (QDir().mkpath(cacheFolder)) {
+        const QImage image = drawn.toImage().convertToFormat(QImage::Format_RGB32);
+        if (FileWrite::replaceWhole(path, encodeKeptPicture(image), FileWrite::Sync::Cache))
+            removeOtherKeptPictures(cacheFolder, path);
+    }
+    return drawn;
 }

@@ -3,11 +3,15 @@
 #include <QFont>
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 #include <algorithm>
+#include <future>
+#include <memory>
+#include <vector>
 
 namespace CommandIcons {
 
@@ -28,10 +32,11 @@ const QHash<QString, Picture>& choices() {
     return table;
 }
 
-QPixmap drawTile(const QString& glyph, const QColor& colour, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+// Drawn into an image, not a pixmap: tiles are also drawn on another thread.
+QImage drawTile(const QString& glyph, const QColor& colour, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF tile(0.5, 0.5, size - 1.0, size - 1.0);
@@ -45,25 +50,50 @@ QPixmap drawTile(const QString& glyph, const QColor& colour, int size) {
     painter.setFont(font);
     painter.setPen(colour.lightness() > 170 ? Qt::black : Qt::white);
     painter.drawText(tile, Qt::AlignCenter, glyph);
-    return pixmap;
+    return image;
+}
+
+// A disabled command shows its picture faded towards grey.
+QColor fadedColour(const QColor& colour) {
+    const int grey = qGray(colour.rgb());
+    const int mixed = (grey + 2 * 200) / 3;
+    return QColor(mixed, mixed, mixed);
+}
+
+// Tiles of one picture drawn ahead on another thread; read only once `ready` is waited for.
+struct PreparedTiles {
+    int side = 0;
+    std::shared_future<void> ready;
+    QImage normal;
+    QImage disabled;
+};
+
+// What a drawn icon shows, shared by the icon's engine and the preparation.
+struct DrawnPicture {
+    QString glyph;
+    QColor colour;
+    std::shared_ptr<PreparedTiles> prepared; // set and read on the window's thread only
+};
+
+// The drawn icons made so far, by QIcon::cacheKey() (the window's thread only).
+QHash<qint64, std::weak_ptr<DrawnPicture>>& drawnIcons() {
+    static QHash<qint64, std::weak_ptr<DrawnPicture>> icons;
+    return icons;
 }
 
 // A drawn picture made when first shown, at the size asked for: the window starts without
 // drawing the pictures of every command in every size (most menus are never opened).
 class DrawnIconEngine : public QIconEngine {
 public:
-    DrawnIconEngine(const QString& glyph, const QColor& colour)
-        : m_glyph(glyph), m_colour(colour) {}
+    explicit DrawnIconEngine(std::shared_ptr<DrawnPicture> picture)
+        : m_picture(std::move(picture)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
         const int side = std::max(1, std::min(size.width(), size.height()));
         const int key = side * 4 + int(mode);
         auto cached = m_pixmaps.constFind(key);
-        if (cached == m_pixmaps.constEnd()) {
-            // A disabled command shows its picture faded towards grey.
-            const QColor colour = mode == QIcon::Disabled ? fadedColour() : m_colour;
-            cached = m_pixmaps.insert(key, drawTile(m_glyph, colour, side));
-        }
+        if (cached == m_pixmaps.constEnd())
+            cached = m_pixmaps.insert(key, QPixmap::fromImage(tile(side, mode)));
         return *cached;
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -77,18 +107,25 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}};
     }
-    QIconEngine* clone() const override { return new DrawnIconEngine(m_glyph, m_colour); }
+    QIconEngine* clone() const override { return new DrawnIconEngine(m_picture); }
     QString key() const override { return QStringLiteral("VarnelDrawnIcon"); }
 
 private:
-    QColor fadedColour() const {
-        const int grey = qGray(m_colour.rgb());
-        const int mixed = (grey + 2 * 200) / 3;
-        return QColor(mixed, mixed, mixed);
+    // The tile drawn ahead when there is one of this size, else drawn now.
+    QImage tile(int side, QIcon::Mode mode) const {
+        const PreparedTiles* prepared = m_picture->prepared.get();
+        if (prepared && prepared->side == side) {
+            prepared->ready.wait();
+            const QImage& image = mode == QIcon::Disabled ? prepared->disabled : prepared->normal;
+            if (!image.isNull())
+                return image;
+        }
+        const QColor& colour = m_picture->colour;
+        return drawTile(m_picture->glyph, mode == QIcon::Disabled ? fadedColour(colour) : colour,
+                        side);
     }
 
-    QString m_glyph;
-    QColor m_colour;
+    std::shared_ptr<DrawnPicture> m_picture;
     QHash<int, QPixmap> m_pixmaps;
 };
 
@@ -116,7 +153,44 @@ void prepareTheme() {
 }
 
 QIcon drawn(const QString& glyph, const QColor& colour) {
-    return QIcon(new DrawnIconEngine(glyph, colour));
+    auto picture = std::make_shared<DrawnPicture>(DrawnPicture{glyph, colour, nullptr});
+    QIcon icon(new DrawnIconEngine(picture));
+    auto& icons = drawnIcons();
+    if (icons.size() >= 512) // windows made and closed one after another (tests)
+        icons.removeIf([](const auto& entry) { return entry.value().expired(); });
+    icons.insert(icon.cacheKey(), picture);
+    return icon;
+}
+
+std::shared_future<void> prepareDrawn(const QList<QIcon>& icons, int side) {
+    struct Job {
+        QString glyph;
+        QColor colour;
+        std::shared_ptr<PreparedTiles> tiles;
+    };
+    std::vector<Job> jobs;
+    for (const QIcon& icon : icons) {
+        const std::shared_ptr<DrawnPicture> picture = drawnIcons().value(icon.cacheKey()).lock();
+        if (!picture || (picture->prepared && picture->prepared->side == side))
+            continue;
+        auto tiles = std::make_shared<PreparedTiles>();
+        tiles->side = side;
+        picture->prepared = tiles;
+        jobs.push_back({picture->glyph, picture->colour, tiles});
+    }
+    if (jobs.empty())
+        return {};
+    // The jobs own copies of what they draw; the tiles are read only after `ready`.
+    std::shared_future<void> ready =
+        std::async(std::launch::async, [jobs, side] {
+            for (const Job& job : jobs) {
+                job.tiles->normal = drawTile(job.glyph, job.colour, side);
+                job.tiles->disabled = drawTile(job.glyph, fadedColour(job.colour), side);
+            }
+        }).share();
+    for (const Job& job : jobs)
+        job.tiles->ready = ready;
+    return ready;
 }
 
 QIcon fromPicture(const Picture& picture) {

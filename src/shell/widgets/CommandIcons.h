@@ -4,6 +4,8 @@
 #include <QRgb>
 #include <QString>
 
+#include <future>
+
 // Pictures of the commands and the status bar. Each picture names the desktop icons that suit it
 // (freedesktop names, looked up in the desktop's theme and then in Adwaita, which the set-up
 // installs); when none is found, a small picture of our own is drawn, so no button is ever empty.
@@ -36,5 +38,11 @@ void prepareTheme();
 
 // The drawn picture used when no theme has an icon: `glyph` on a tile of `colour`.
 QIcon drawn(const QString& glyph, const QColor& colour);
+
+// Draws the drawn ones among `icons` at `side` pixels, enabled and disabled, on another thread,
+// so that the window's first paint finds them ready instead of drawing each in turn. Their
+// icons wait for the drawing when first painted at that size. Whoever starts it keeps the
+// result and waits for it before the application object goes (invalid when nothing is drawn).
+std::shared_future<void> prepareDrawn(const QList<QIcon>& icons, int side);
 
 } // namespace CommandIcons

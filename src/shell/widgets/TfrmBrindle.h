@@ -49,6 +49,9 @@ public:
         // Stores what is unsaved into the workspace; true when the document has unsaved
         // changes, so a close by a signal keeps the workspace for recovery.
         std::function<bool()> keepForRecovery;
+        // Each asks its part's running work that lets window events through (a search of the
+        // document) to stop; true when such work was running. A close waits until it has.
+        std::vector<std::function<bool()>> stopRunningWork;
         // Parts that keep values of their own in the main window's settings store (group
         // "GeneralSettings" entered): read at start after the window's own, written at close.
         std::vector<std::function<void(QSettings&)>> settingsReaders;
@@ -125,6 +128,8 @@ private:
     // Whether the window may close now: no save running, and a modified document saved or
     // given up by the person.
     bool FormCloseQuery();
+    // Asks the running work to stop; true when some was running.
+    bool stopRunningWork();
     // The close path proper: reset, remove the workspace root, write the settings.
     void FormClose();
     void applySettings();

@@ -23,6 +23,8 @@ namespace {
 
 // How long a window manager may take to frame a new window.
 constexpr int kFrameSettleMs = 500;
+// How often a close waiting for running work tries again.
+constexpr int kRetryCloseMs = 100;
 
 // Runs one guarded block of the start sequence: an error ends the block and start-up goes on.
 template <typename Steps> void guarded(Steps&& steps) {
@@ -49,6 +51,8 @@ void TfrmBrindle::FormCreate(const QStringList& arguments) {
     // The spelling lists are read once the window has been painted: the first frame does not
     // need them, and their reading would compete with it for the processor.
     FirstPaint::then(*this, [this] {
+        if (m_closed) // closed at once: nothing will spell-check, and closing would wait for it
+            return;
         guarded([&] {
             if (m_startAndClose.loadSpellingLists)
                 m_startAndClose.loadSpellingLists();
@@ -75,12 +79,31 @@ void TfrmBrindle::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    // Work that lets window events through (a compile, an import, a search) must not find its
+    // document saved or its workspace gone under it: the window closes once the work has ended
+    // (a search is asked to stop first).
+    if (stopRunningWork() || isBusy()) {
+        event->ignore();
+        QTimer::singleShot(kRetryCloseMs, this, &QWidget::close);
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;
     }
     FormClose();
     event->accept();
+}
+
+bool TfrmBrindle::stopRunningWork() {
+    bool running = false;
+    for (const auto& stop : m_startAndClose.stopRunningWork) {
+        guarded([&] {
+            if (stop && stop())
+                running = true;
+        });
+    }
+    return running;
 }
 
 bool TfrmBrindle::FormCloseQuery() {
@@ -117,9 +140,9 @@ void TfrmBrindle::closeOnQuitSignals(QuitSignals* quitSignals) {
 void TfrmBrindle::closeForQuitSignal() {
     if (m_closed)
         return;
-    // A save under way finishes first.
-    if (m_session.isSaving()) {
-        QTimer::singleShot(100, this, &TfrmBrindle::closeForQuitSignal);
+    // A save or other work under way finishes first.
+    if (m_session.isSaving() || stopRunningWork() || isBusy()) {
+        QTimer::singleShot(kRetryCloseMs, this, &TfrmBrindle::closeForQuitSignal);
         return;
     }
     bool keep = false;

@@ -72,6 +72,25 @@ ToolBars::ToolBars(QMainWindow& window, CommandTable& table)
 
     buildPopTools();
     Q_ASSERT(m_toolBars.size() == MainWindowSettings::toolBarNames().size());
+    prepareDrawnIcons();
+}
+
+ToolBars::~ToolBars() {
+    if (m_drawnIconsReady.valid())
+        m_drawnIconsReady.wait();
+}
+
+// The tool bars' drawn pictures are drawn on another thread while the rest of the window is
+// built; the first paint then only copies them.
+void ToolBars::prepareDrawnIcons() {
+    QList<QIcon> icons;
+    for (const QToolBar* toolBar : std::as_const(m_toolBars)) {
+        for (const QAction* action : toolBar->actions())
+            icons.append(action->icon());
+    }
+    const int side = m_toolBars.isEmpty() ? 0 : m_toolBars.first()->iconSize().width();
+    if (side > 0)
+        m_drawnIconsReady = CommandIcons::prepareDrawn(icons, side);
 }
 
 QToolBar* ToolBars::toolBar(const QString& name) const {

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <future>
+
 class CommandTable;
 class QAction;
 class QComboBox;
@@ -28,6 +30,7 @@ class ToolBars : public QObject {
     Q_OBJECT
 public:
     ToolBars(QMainWindow& window, CommandTable& table);
+    ~ToolBars() override;
 
     QToolBar* toolBar(const QString& name) const;
     QList<QToolBar*> all() const { return m_toolBars; }
@@ -49,6 +52,7 @@ private:
     void buildVariousToolBar();
     void buildPopTools();
     void arrangeRows();
+    void prepareDrawnIcons();
     void toggleToolBar(QToolBar* toolBar);
 
     QMainWindow& m_window;
@@ -61,4 +65,5 @@ private:
     QAction* m_btnWW = nullptr;
     ZoomBox* m_cboZoom = nullptr;
     QMenu* m_popTools = nullptr;
+    std::shared_future<void> m_drawnIconsReady;
 };

@@ -7,6 +7,7 @@
 #include "spelling/widgets/TfrmSpell.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 
 namespace {
@@ -49,7 +50,16 @@ void SpellCheckCommands::ToolsSpellSelectionExecute() {
     run(*editor, selection.selectionStart(), selection.selectionEnd() - selection.selectionStart());
 }
 
+bool SpellCheckCommands::stopRunning() {
+    if (!m_running)
+        return false;
+    m_stopRequested = true;
+    return true;
+}
+
 void SpellCheckCommands::run(RichEditor& editor, int start, int length) {
+    const QScopedValueRollback running(m_running, true);
+    m_stopRequested = false;
     SpellingLists& lists = listsOf(m_window.spelling);
     TfrmSpell dialog(lists, m_window.prompter, m_window.dialogParent);
 
@@ -70,6 +80,7 @@ void SpellCheckCommands::run(RichEditor& editor, int start, int length) {
         QApplication::processEvents();
     };
     hooks.markModified = m_window.markModified;
+    hooks.stopRequested = [this] { return m_stopRequested; };
 
     SpellCheckRun spellCheck(lists, *editor.document(), std::move(hooks));
     switch (spellCheck.checkRange(start, length)) {
@@ -81,7 +92,8 @@ void SpellCheckCommands::run(RichEditor& editor, int start, int length) {
     case SpellCheckRun::Outcome::Finished:
         call(m_window.editorChanged);
         call(m_window.resetProgress);
-        m_window.prompter.information(SpellCheckRun::completeMessage());
+        if (!m_stopRequested)
+            m_window.prompter.information(SpellCheckRun::completeMessage());
         return;
     }
 }

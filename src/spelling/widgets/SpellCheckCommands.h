@@ -34,9 +34,14 @@ public:
 
     void ToolsSpellCheckExecute();
     void ToolsSpellSelectionExecute();
+    // Ends a running check before its next word, without the closing message (the window is
+    // closing); true when a check was running.
+    bool stopRunning();
 
 private:
     void run(RichEditor& editor, int start, int length);
 
     Window m_window;
+    bool m_running = false;
+    bool m_stopRequested = false;
 };

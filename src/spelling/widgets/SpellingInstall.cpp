@@ -72,6 +72,9 @@ void installSpelling(WindowContext& context) {
                                 [commands] { commands->ToolsSpellCheckExecute(); });
     context.commands.setHandler(QStringLiteral("ToolsSpellSelection"),
                                 [commands] { commands->ToolsSpellSelectionExecute(); });
+    // Closing the window ends a running check first.
+    context.window.startAndClose().stopRunningWork.push_back(
+        [commands] { return commands->stopRunning(); });
     installMarks(context, *spelling);
     if (RichEditor* editor = context.window.editor())
         new SpellingHintView(*editor, *spelling, context.window.shell().statusBar(),

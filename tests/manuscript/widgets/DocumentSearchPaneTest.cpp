@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,6 +202,30 @@ TEST(DocumentSearchPane, GoingThroughTheResultsShowsEachMatchWithoutLeavingTheLi
     EXPECT_EQ(w.fake.editor.focusRequests, 1);
 }
 
+// Return searches from any of the option boxes, as from the pattern box; in the replacement box
+// it replaces nothing (replacing asks first, from its own button).
+TEST(DocumentSearchPane, ReturnInAnOptionBoxSearches) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SearchWindow w;
+        w.pane->patternBox()->setText(QStringLiteral("jon"));
+        w.pane->replacementBox()->setText(QStringLiteral("Joan"));
+        QTest::keyClick(w.pane->replacementBox(), key);
+        EXPECT_TRUE(w.listed().isEmpty());
+        EXPECT_TRUE(w.fake.prompter.done()) << "nobody is asked to replace";
+
+        QCheckBox* wholeWord = w.pane->wholeWordBox();
+        wholeWord->setChecked(true);
+        QTest::keyClick(wholeWord, key);
+        EXPECT_TRUE(wholeWord->isChecked()) << "Return does not tick the box";
+        EXPECT_EQ(w.pane->summary(), QStringLiteral("3 matches in 2 nodes"));
+
+        w.pane->caseBox()->setChecked(true);
+        QTest::keyClick(w.pane->branchBox(), key);
+        EXPECT_EQ(w.pane->summary(), QStringLiteral("0 matches in 0 nodes"))
+            << "searched again with the case to match";
+    }
+}
+
 TEST(DocumentSearchPane, ReplaceAllAsksWithTheCountFirst) {
     SearchWindow w;
     w.pane->patternBox()->setText(QStringLiteral("jon"));
@@ -334,6 +359,24 @@ TEST(DocumentSearchPane, WhileASearchRunsNoOtherStartsAndNoNodeOpens) {
     EXPECT_TRUE(w.fake.window.tvBrowser()->isEnabled());
     EXPECT_TRUE(w.pane->findChild<QPushButton*>(QStringLiteral("btnSearchDocument"))->isEnabled());
     EXPECT_TRUE(w.fake.prompter.done());
+}
+
+TEST(DocumentSearchPane, ClosingTheWindowStopsASearchAndThenCloses) {
+    SearchWindow w;
+    const QString workDir = w.session.workDir();
+    bool closedAtOnce = true;
+    QObject::connect(w.pane, &DocumentSearchPane::searchProgress, w.pane, [&](int done, int) {
+        if (done == 1)
+            closedAtOnce = w.fake.window.close();
+    });
+    w.pane->patternBox()->setText(QStringLiteral("jon"));
+    ASSERT_TRUE(w.pane->runSearch());
+    EXPECT_FALSE(closedAtOnce) << "the close waits for the search";
+    EXPECT_EQ(w.pane->summary(),
+              QStringLiteral("Search stopped after 1 of 3 nodes: 0 matches in 0 nodes so far"));
+    EXPECT_TRUE(QFileInfo(workDir).isDir()) << "the workspace stays while the search ends";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(workDir); }, 2000))
+        << "the window closed once the search had stopped";
 }
 
 TEST(DocumentSearchPane, AStoppedReplaceAllReplacesNothing) {

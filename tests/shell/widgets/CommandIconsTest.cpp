@@ -21,3 +21,30 @@ TEST(CommandIcons, DrawnPicturesAreMadeAtTheSizeAskedFor) {
     }
     EXPECT_FALSE(icon.availableSizes().isEmpty());
 }
+
+// Pictures drawn ahead on another thread are the very pictures drawn when first shown.
+TEST(CommandIcons, PicturesDrawnAheadMatchThoseDrawnWhenShown) {
+    const QIcon ahead =
+        CommandIcons::drawn(QStringLiteral("+\u2261"), QColor(CommandIcons::kGreen));
+    const QIcon alsoAhead = CommandIcons::drawn(QStringLiteral("W"), QColor(CommandIcons::kBlue));
+    const QIcon notDrawn(QPixmap(8, 8));
+    std::shared_future<void> ready =
+        CommandIcons::prepareDrawn({ahead, notDrawn, alsoAhead, ahead}, 22);
+    ASSERT_TRUE(ready.valid());
+    // Asked again for the same size, nothing new is drawn.
+    EXPECT_FALSE(CommandIcons::prepareDrawn({ahead, alsoAhead}, 22).valid());
+    EXPECT_FALSE(CommandIcons::prepareDrawn({notDrawn}, 22).valid());
+
+    const QIcon shownOnly =
+        CommandIcons::drawn(QStringLiteral("+\u2261"), QColor(CommandIcons::kGreen));
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+        SCOPED_TRACE(int(mode));
+        for (int side : {22, 16}) { // 16 was not drawn ahead
+            EXPECT_EQ(ahead.pixmap(QSize(side, side), mode).toImage(),
+                      shownOnly.pixmap(QSize(side, side), mode).toImage())
+                << side;
+        }
+    }
+    EXPECT_NE(alsoAhead.pixmap(22, 22).toImage(), ahead.pixmap(22, 22).toImage());
+    ready.wait();
+}

@@ -192,6 +192,36 @@ TEST_F(MainWindowTest, CloseIsRefusedWhileASaveRuns) {
     EXPECT_FALSE(window->isVisible());
 }
 
+// A close during work that lets window events through (a compile, an import) waits: nobody is
+// asked to save in the middle of it and its workspace stays; the window closes once it ends.
+// Running work of a part is asked to stop first.
+TEST_F(MainWindowTest, CloseWaitsForRunningWorkAndThenCloses) {
+    auto window = start();
+    bool running = true;
+    int stopsAsked = 0;
+    window->startAndClose().stopRunningWork.push_back([&] {
+        if (running)
+            ++stopsAsked;
+        return running;
+    });
+    window->setBusy(true);
+    window->session().setModified(true);
+    const QString root = window->session().workspaceRoot();
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(stopsAsked, 1);
+    EXPECT_TRUE(prompter.done()) << "no save question in the middle of the work";
+    QTest::qWait(250);
+    EXPECT_TRUE(window->isVisible()) << "still working";
+    EXPECT_TRUE(QFileInfo(root).isDir());
+
+    running = false; // the part's work has stopped; the busy work ends too
+    window->setBusy(false);
+    window->session().setModified(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
+    EXPECT_FALSE(QFileInfo::exists(root));
+    EXPECT_GE(stopsAsked, 2);
+}
+
 TEST_F(MainWindowTest, SettingsWrittenAtCloseAreReadAtTheNextStart) {
     // A part keeping a value of its own in the store.
     QString partValue;

@@ -269,6 +269,21 @@ TEST(SpellCheckCommands, StopStillEndsWithTheMessageAndAFailedLookUpWithTheError
     EXPECT_FALSE(f.steps.contains(QStringLiteral("idle")));
 }
 
+// A close of the window ends a running check before its next word, without the closing message.
+TEST(SpellCheckCommands, AStopAskedByTheWindowEndsTheRunQuietly) {
+    SpellCommandFixture f(QStringLiteral("teh cat teh"));
+    EXPECT_FALSE(f.commands.stopRunning()) << "nothing runs";
+    DialogScript script(f.editor, {[&f](TfrmSpell& dialog) {
+                            EXPECT_TRUE(f.commands.stopRunning());
+                            button(dialog, "btnIgnore")->click();
+                        }});
+    f.commands.ToolsSpellCheckExecute();
+    EXPECT_EQ(script.words, QStringList({"teh"})) << "no second stop";
+    EXPECT_TRUE(f.prompter.seen().isEmpty()) << "no Spell Check Complete";
+    EXPECT_EQ(f.steps.constLast(), QStringLiteral("idle"));
+    EXPECT_FALSE(f.commands.stopRunning()) << "the run has ended";
+}
+
 TEST(SpellCheckCommands, WaitsForListsStillBeingRead) {
     SpellCommandFixture f(QStringLiteral("teh"));
     SpellingTestLists other({"cat"}, {"the"});
