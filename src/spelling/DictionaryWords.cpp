@@ -238,7 +238,13 @@ QStringList DictionaryWordsInOrder(const QString& text) {
     }
     const std::vector<KeyedLine> lines = sortedLines(text);
     WordCollector words(text, qsizetype(lines.size()));
-    for (const KeyedLine& line : lines)
-        words.add(line.start, line.length);
+    // In sorted order the words lie all over the text: asking for a word's memory a few words
+    // ahead saves waiting for it when it is copied.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i + kAhead < lines.size())
+            __builtin_prefetch(text.constData() + lines[i + kAhead].start);
+        words.add(lines[i].start, lines[i].length);
+    }
     return words.take();
 }
