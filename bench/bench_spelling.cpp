@@ -4,16 +4,15 @@
 // also from a dictionary that is not in order and from one twice as long, the compile within three
 // times the reading and writing.
 //
-// Measured on the shared 2-core machine (wall time; medians of six to nine runs of five
+// Measured on the shared 2-core machine (wall time; medians of three to nine runs of five
 // repetitions, before and after taking turns, load 3 to 5 throughout, so the times are up to twice
-// those of a quiet machine). Times the reading, before -> now:
-//   in order                  2.1 -> 2.0 (24 ms against 12 ms)
-//   not in order              3.9 -> 2.4 (27 to 55 ms; before, 40 to 100 ms)
-//   twice the words, in order 2.5 -> 2.0
-//   twice, not in order       4.1 -> 2.7 (43 to 109 ms; before, 108 to 278 ms)
-// Twice the words: in order, the load grows by about 1.3 times as the reading does; out of order
-// it grows by about 1.6 to 1.9 times against 1.5, so that ratio rises from 2.4 to 2.7 and is not
-// quite flat yet (the sort's larger working set).
+// those of a quiet machine). Times the reading, before -> now, with a run at the lower loads:
+//   in order                  2.0 -> 2.0 (23 ms against 11 ms)
+//   not in order              3.9 -> 2.2 (24 ms against 11 ms; before, 44 ms against 10 ms)
+//   twice the words, in order 2.5 -> 2.0 (40 ms against 19 ms)
+//   twice, not in order       4.1 -> 2.3 (44 ms against 18 ms; before, 167 ms against 42 ms)
+// Twice the words: in order, the load grows about as the reading does (1.7 times); out of order it
+// grows 1.6 to 1.7 times against 1.5, so that ratio goes from 2.2 to 2.3.
 #include "DictCompiler.h"
 #include "platform/TextEncoding.h"
 #include "spelling/SpellingLists.h"
