@@ -149,11 +149,12 @@ public:
     }
 
 private:
-    // A fresh document laid out on the writer's pages.
+    // A fresh document for the writer's pages. It gets its layout only when its pages are
+    // counted (layOut), so text added meanwhile is not laid out piece by piece.
     void newDocument() {
         m_document = std::make_unique<QTextDocument>();
         m_document->setUndoRedoEnabled(false); // the undo stack would keep every part
-        m_document->documentLayout()->setPaintDevice(m_pdf.get());
+        m_laidOut = false;
         QTextFrameFormat frame = m_document->rootFrame()->frameFormat();
         // The layout scales frame margins from 96 dots per inch to the writer's resolution.
         frame.setMargin(m_margin * 96 / m_pdf->logicalDpiY());
@@ -166,6 +167,7 @@ private:
     // first paragraph starts are kept and laid out again with the text that follows, so the
     // pages come out as one long document would give them.
     void paintPages(bool all) {
+        layOut();
         const int pages = m_document->pageCount();
         int finished = pages;
         int keepFrom = -1; // the position the kept text starts at
@@ -180,6 +182,19 @@ private:
             paintPage(page);
         if (keepFrom >= 0)
             keepTextFrom(keepFrom);
+    }
+
+    // Lays the part out once, keeping each paragraph's shaped glyphs: painting the pages then
+    // draws them as laid out instead of shaping all the text a second time.
+    void layOut() {
+        if (m_laidOut)
+            return;
+        for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
+        // The layout made on first use measured for the screen; it is redone for the writer.
+        m_document->documentLayout()->setPaintDevice(m_pdf.get());
+        m_document->markContentsDirty(0, m_document->characterCount());
+        m_laidOut = true;
     }
 
     // The first top-level paragraph or table of the page on which the one reaching into the
@@ -283,6 +298,7 @@ private:
     std::unique_ptr<QTextDocument> m_document; // the pages not painted yet
     QTextCursor m_cursor;
     bool m_breakPending = false; // a page break waiting for the next paragraph
+    bool m_laidOut = false;
     bool m_afterTitlePage = false;
     bool m_empty = true;
     int m_pictures = 0;
