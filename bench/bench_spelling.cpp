@@ -4,13 +4,19 @@
 // also from a dictionary that is not in order and from one twice as long, the compile within three
 // times the reading and writing.
 //
-// Measured on the shared 2-core machine (load 3, wall time): before, 2.2 times the reading for
-// the shipped dictionary and 4.8 times for one not in order; now 1.9 times in order (26 ms
-// against 14 ms), 3.9 times out of order (54 ms) and 3.7 times for twice the words out of order:
-// the dictionary out of order is still short of three times the reading.
+// Measured on the shared 2-core machine (wall time; medians of three to nine runs of five
+// repetitions, before and after taking turns, load 3 to 5 throughout, so the times are up to twice
+// those of a quiet machine). Times the reading, before -> now, with a run at the lower loads:
+//   in order                  2.0 -> 2.0 (23 ms against 11 ms)
+//   not in order              3.9 -> 2.2 (24 ms against 11 ms; before, 44 ms against 10 ms)
+//   twice the words, in order 2.5 -> 2.0 (40 ms against 19 ms)
+//   twice, not in order       4.1 -> 2.3 (44 ms against 18 ms; before, 167 ms against 42 ms)
+// Twice the words: in order, the load grows about as the reading does (1.7 times); out of order it
+// grows 1.6 to 1.7 times against 1.5, so that ratio goes from 2.2 to 2.3.
 #include "DictCompiler.h"
 #include "platform/TextEncoding.h"
 #include "spelling/SpellingLists.h"
+#include "spelling/soundex/WordOrder.h"
 #include "support/SideBySide.h"
 
 #include <QCoreApplication>
@@ -35,7 +41,7 @@ const QStringList kListFiles = {QStringLiteral("english.dict"), QStringLiteral("
                                 QStringLiteral("english.table"), QStringLiteral("english.cust")};
 
 // A copy of the shipped lists with a custom file, optionally with the dictionary shuffled and
-// with every word a second time with "s" added (twice the words).
+// with every word a second time with "s" added (twice the words, put in order unless shuffled).
 QString makeListDir(QTemporaryDir& dir, bool shuffled, bool doubled = false) {
     const QString target = dir.path() + u'/';
     for (const QString& name : {kListFiles[0], kListFiles[1], kListFiles[2]})
@@ -51,6 +57,8 @@ QString makeListDir(QTemporaryDir& dir, bool shuffled, bool doubled = false) {
         }
         if (shuffled)
             std::shuffle(words.begin(), words.end(), *QRandomGenerator::global());
+        else
+            std::stable_sort(words.begin(), words.end(), WordLessIgnoringCase);
         QFile::remove(target + kListFiles[0]);
         TextEncoding::writeFile(target + kListFiles[0], words.join(QStringLiteral("\r\n")));
     }
@@ -99,11 +107,12 @@ void BM_LoadSpellingLists(benchmark::State& state) {
     }
     SideBySide::reportRatio(state, totals, 3.0);
 }
-// {0, 0}: the shipped dictionary, already in order; {1, 0}: the same words shuffled; {1, 1}:
-// twice the words, shuffled.
+// {0, 0}: the shipped dictionary, already in order; {1, 0}: the same words shuffled; {0, 1} and
+// {1, 1}: twice the words, in order and shuffled.
 BENCHMARK(BM_LoadSpellingLists)
     ->Args({0, 0})
     ->Args({1, 0})
+    ->Args({0, 1})
     ->Args({1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

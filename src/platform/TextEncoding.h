@@ -42,4 +42,24 @@ bool writeFile(const QString& path, const QString& text);
 // Splits text at CR LF, LF or CR.
 QStringList splitLines(const QString& text);
 
+// Calls `line(start, length)` for each line of `text` in order, split as splitLines() splits it,
+// for readers that need the lines' places rather than copies of them. `line` returns false to
+// stop there.
+template <typename LineFunction> void forEachLine(QStringView text, LineFunction&& line) {
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (!line(start, i - start))
+                return;
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        line(start, n - start);
+}
+
 } // namespace TextEncoding

@@ -1,5 +1,6 @@
 #include "SpellingLists.h"
 
+#include "DictionaryWords.h"
 #include "platform/ProgramDir.h"
 #include "platform/TextEncoding.h"
 #include "spelling/soundex/Soundex.h"
@@ -14,9 +15,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -31,53 +29,6 @@ bool lessIgnoringCase(QStringView a, QStringView b) {
 
 bool equalIgnoringCase(QStringView a, QStringView b) {
     return WordEqualIgnoringCase(a, b);
-}
-
-// Sorts `words` in the dictionary order, entries equal ignoring case keeping the order they were
-// read in (so the first of them is the one kept). Each word is case-folded once into one shared
-// buffer; comparing the folded keys as plain UTF-16 gives the dictionary order, and the read
-// position breaks ties. The first four folded units travel with each entry, so most comparisons
-// never reach the buffer.
-void sortKeepingFirstOfEqual(QStringList& words) {
-    constexpr qsizetype kPrefixUnits = 4;
-    struct Keyed {
-        quint64 prefix; // the first units, highest first; missing units are 0 and sort first
-        qsizetype start;
-        qsizetype length;
-        qsizetype position;
-    };
-    std::u16string folded;
-    folded.reserve(size_t(words.size()) * 10); // about the length of an English word
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(words.size()));
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString& word = words.at(i);
-        Keyed entry{0, qsizetype(folded.size()), word.size(), i};
-        for (qsizetype u = 0; u < word.size(); ++u) {
-            const char16_t unit = FoldWordCase(word[u].unicode());
-            folded.push_back(unit);
-            if (u < kPrefixUnits)
-                entry.prefix |= quint64(unit) << (16 * (kPrefixUnits - 1 - u));
-        }
-        keyed.push_back(entry);
-    }
-    const std::u16string_view all(folded);
-    std::sort(keyed.begin(), keyed.end(), [all](const Keyed& a, const Keyed& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        const int order = all.substr(size_t(a.start), size_t(a.length))
-                              .compare(all.substr(size_t(b.start), size_t(b.length)));
-        return order != 0 ? order < 0 : a.position < b.position;
-    });
-    // Copies in the new order rather than moved: the words then lie in memory in the order every
-    // later pass reads them, instead of scattered in the order of the file.
-    QStringList sorted;
-    sorted.reserve(words.size());
-    for (const Keyed& entry : keyed) {
-        const QString& word = words.at(entry.position);
-        sorted.append(QString(word.constData(), word.size()));
-    }
-    words = std::move(sorted);
 }
 
 // The case-folded form of a word under which m_dictKeys and m_customKeys hold it, written into
@@ -96,14 +47,20 @@ QString foldedCopy(QStringView word) {
     return QString(key.constData(), key.size()); // a copy that owns its characters
 }
 
-// Reads a list file when it exists. False when it exists but cannot be read, or when `stop` is
-// set meanwhile.
-bool readListFile(const QString& path, QStringList* lines, const std::atomic<bool>& stop) {
+// Reads a text file when it exists, leaving `text` empty otherwise. False when it exists but
+// cannot be read, or when `stop` is set meanwhile.
+bool readTextFile(const QString& path, QString* text, const std::atomic<bool>& stop) {
     if (!QFileInfo::exists(path))
         return true;
     bool ok = false;
-    const QString text = TextEncoding::readFile(path, &ok);
-    if (!ok || stop)
+    *text = TextEncoding::readFile(path, &ok);
+    return ok && !stop;
+}
+
+// The same for a list file, one entry per line.
+bool readListFile(const QString& path, QStringList* lines, const std::atomic<bool>& stop) {
+    QString text;
+    if (!readTextFile(path, &text, stop))
         return false;
     *lines = TextEncoding::splitLines(text);
     return true;
@@ -148,10 +105,10 @@ void SpellingLists::LoadSpellingLists(const QString& directory, const QString& c
     m_dictFileName = dir + kDictFile;
     const QString besideDictionary = dir + kCustomFile;
     m_customFileName = customFile.isEmpty() ? besideDictionary : customFile;
-    QStringList lines;
-    if (!readListFile(m_dictFileName, &lines, stop) || stop)
+    QString dictionaryText;
+    if (!readTextFile(m_dictFileName, &dictionaryText, stop) || stop)
         return;
-    setDictWords(std::move(lines));
+    m_dictWords = DictionaryWordsInOrder(dictionaryText);
     if (stop)
         return;
     BuildDictCodes(stop);
@@ -168,14 +125,6 @@ void SpellingLists::LoadSpellingLists(const QString& directory, const QString& c
         m_customKeys.insert(foldedCopy(custom));
 }
 
-void SpellingLists::setDictWords(QStringList words) {
-    // A dictionary that is already in order (the shipped one is) skips the sort.
-    if (!std::is_sorted(words.begin(), words.end(), lessIgnoringCase))
-        sortKeepingFirstOfEqual(words);
-    words.erase(std::unique(words.begin(), words.end(), equalIgnoringCase), words.end());
-    m_dictWords = std::move(words);
-}
-
 void SpellingLists::BuildDictCodes() {
     const std::atomic<bool> never(false);
     BuildDictCodes(never);
@@ -184,13 +133,14 @@ void SpellingLists::BuildDictCodes() {
 void SpellingLists::BuildDictCodes(const std::atomic<bool>& stop) {
     m_dictCodes.clear();
     m_dictCodes.reserve(m_dictWords.size());
+    SoundexBuffer code;
     for (const QString& entry : m_dictWords) {
         if ((m_dictCodes.size() & 0xFFF) == 0 && stop)
             return;
         // The code of the lower-cased entry equals that of the entry itself (the code upper-cases
         // a to z first), so no lower-cased copy is made.
-        const QString trimmed = StringUtils::Trim(entry);
-        m_dictCodes.append(trimmed.isEmpty() ? QString() : SoundexCode(trimmed));
+        SoundexCodeInto(StringUtils::TrimmedView(entry), code);
+        m_dictCodes.append(code.isEmpty() ? QString() : QString(code.constData(), code.size()));
     }
 }
 

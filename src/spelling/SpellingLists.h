@@ -77,7 +77,6 @@ public:
 
 private:
     void clear();
-    void setDictWords(QStringList words);
     // The first hash line holding `code` (ignoring case), or -1.
     qsizetype hashLineOf(const QString& code) const;
 

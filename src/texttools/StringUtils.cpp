@@ -80,6 +80,14 @@ QString TrimRight(const QString& s) {
     return s.left(end);
 }
 
+QStringView TrimmedView(QStringView s) {
+    while (!s.isEmpty() && isTrimmable(s.front()))
+        s = s.sliced(1);
+    while (!s.isEmpty() && isTrimmable(s.back()))
+        s.chop(1);
+    return s;
+}
+
 QString TrimLeftOf(const QString& s, QStringView set) {
     return s.mid(firstOutside(s, 0, set));
 }

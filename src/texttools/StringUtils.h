@@ -36,6 +36,8 @@ bool IsWordDelimiter(QChar c);
 QString Trim(const QString& s);
 QString TrimLeft(const QString& s);
 QString TrimRight(const QString& s);
+// What Trim() keeps, as a view into `s`.
+QStringView TrimmedView(QStringView s);
 
 QString TrimLeftOf(const QString& s, QStringView set);
 QString TrimRightOf(const QString& s, QStringView set);

@@ -63,3 +63,22 @@ TEST(TextEncoding, SplitsLinesAtEveryLineEnd) {
               (QStringList{QStringLiteral("a"), QString()}));
     EXPECT_TRUE(splitLines(QString()).isEmpty());
 }
+
+TEST(TextEncoding, WalksTheLinesSplitLinesGivesAndStopsWhenAsked) {
+    for (const QString& text : {QStringLiteral("a\r\nb\nc\rd"), QStringLiteral("\r\r\n\n"),
+                                QStringLiteral("one"), QStringLiteral("x\n\ny\r\n"), QString()}) {
+        QStringList walked;
+        TextEncoding::forEachLine(text, [&](qsizetype start, qsizetype length) {
+            walked.append(text.mid(start, length));
+            return true;
+        });
+        EXPECT_EQ(walked, splitLines(text)) << qPrintable(text);
+    }
+    QStringList walked;
+    const QString text = QStringLiteral("a\nstop\nc");
+    TextEncoding::forEachLine(text, [&](qsizetype start, qsizetype length) {
+        walked.append(text.mid(start, length));
+        return walked.constLast() != QStringLiteral("stop");
+    });
+    EXPECT_EQ(walked, (QStringList{QStringLiteral("a"), QStringLiteral("stop")}));
+}

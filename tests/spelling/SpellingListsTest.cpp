@@ -3,12 +3,16 @@
 #include "TestFiles.h"
 #include "platform/ProgramDir.h"
 #include "spelling/soundex/Soundex.h"
+#include "spelling/soundex/WordOrder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -79,6 +83,68 @@ INSTANTIATE_TEST_SUITE_P(
         DictCase{"BlankEntryGetsAnEmptyCode", "  \r\ncat\r\n", list({"  ", "cat"})},
         DictCase{"EmptyFile", "", {}}),
     [](const ::testing::TestParamInfo<DictCase>& info) { return std::string(info.param.name); });
+
+// A dictionary out of order loads as the same lines sorted beforehand: the same entries in the
+// same order (the first read of words equal ignoring case), the same codes, and the same answers
+// to the look-ups that search the entries or walk them in order.
+TEST(SpellingLoading, ADictionaryOutOfOrderLoadsAsTheSameWordsInOrder) {
+    const QStringList words = list({"Paris",
+                                    "paris",
+                                    "PARIS",
+                                    "\u00e9t\u00e9",
+                                    "\u00c9t\u00e9",
+                                    "\u00e9t\u00e9s",
+                                    "ete",
+                                    "ETE",
+                                    "na\u00efve",
+                                    "NA\u00cfVE",
+                                    "naive",
+                                    "co-op",
+                                    "coop",
+                                    "Co-op",
+                                    "o'clock",
+                                    "o clock",
+                                    "internationalisation",
+                                    "Internationalisations",
+                                    "internationalisationsx",
+                                    "internationalization",
+                                    "a",
+                                    "A",
+                                    "ab",
+                                    "aB",
+                                    "",
+                                    "  ",
+                                    "the",
+                                    "tea",
+                                    "Tie",
+                                    "toe",
+                                    "stra\u00dfe",
+                                    "STRASSE",
+                                    "\u0416\u0443\u043a",
+                                    "\u0436\u0443\u043a"});
+    const QStringList probes = words + list({"Pari", "parisx", "ETES", "zebra", "teh", "Oclock"});
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        QStringList shuffled = words;
+        std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(seed));
+        QStringList sorted = shuffled;
+        std::stable_sort(sorted.begin(), sorted.end(), WordLessIgnoringCase);
+        ASSERT_NE(shuffled, sorted);
+        const SpellingLists fromShuffled = load({shuffled.join("\r\n").toUtf8(), {}, {}, {}});
+        const SpellingLists fromSorted = load({sorted.join("\r\n").toUtf8(), {}, {}, {}});
+        EXPECT_EQ(fromShuffled.dictWords(), fromSorted.dictWords()) << "seed " << seed;
+        EXPECT_EQ(fromShuffled.dictCodes(), fromSorted.dictCodes()) << "seed " << seed;
+        for (const QString& probe : probes) {
+            for (const QString& form : {probe, probe.toUpper(), probe.toLower()}) {
+                EXPECT_EQ(fromShuffled.IsUnknownWord(form), fromSorted.IsUnknownWord(form))
+                    << qPrintable(form);
+                const SpellLookup a = fromShuffled.LookupSuggestions(form);
+                const SpellLookup b = fromSorted.LookupSuggestions(form);
+                EXPECT_EQ(a.answer, b.answer) << qPrintable(form);
+                EXPECT_EQ(a.suggestions, b.suggestions) << qPrintable(form);
+            }
+        }
+    }
+}
 
 TEST(SpellingLoading, ReadsTheFilesOfTheProgramDirectory) {
     const QString dir = ProgramDir::path();

@@ -120,6 +120,7 @@ TEST(StringUtilsTrim, TrimsControlCharactersAndSpacesOnly) {
         EXPECT_EQ(StringUtils::Trim(c.text), c.both) << show(c.text);
         EXPECT_EQ(StringUtils::TrimLeft(c.text), c.left) << show(c.text);
         EXPECT_EQ(StringUtils::TrimRight(c.text), c.right) << show(c.text);
+        EXPECT_EQ(StringUtils::TrimmedView(c.text).toString(), c.both) << show(c.text);
     }
 }
 
