@@ -1,4 +1,5 @@
 // The notebook program: splash, main window, message loop.
+#include "document/widgets/TreePane.h"
 #include "platform/ProcessTimeZone.h"
 #include "platform/QuitSignals.h"
 #include "platform/SignalCleanup.h"
@@ -7,6 +8,7 @@
 #include "shell/widgets/FirstPaint.h"
 #include "shell/widgets/LazyStandardIcons.h"
 #include "shell/widgets/MainWindowParts.h"
+#include "shell/widgets/StatusBar.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/TfrmSplash.h"
 
@@ -62,7 +64,9 @@ int main(int argc, char** argv) {
     if (CommandLine::asksForInformation(argc, argv))
         return printInformation(argc, argv);
     QApplication app(argc, argv);
-    const StartupWarmUp warmUp; // fonts and image plug-ins, on the second processor
+    // Fonts and image plug-ins, on the second processor.
+    const StartupWarmUp warmUp(
+        {QApplication::font(), TreePane::treeFont(), StatusBar::panelFont()});
     nameTheApplication();
     LazyStandardIcons::install();
     // The installed icon of the launcher entry (none in a build tree).

@@ -63,15 +63,19 @@ QDialog* makeFindDialog(QWidget* parent, std::function<void(const QString&, bool
 
 } // namespace
 
+QFont TreePane::treeFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    return font;
+}
+
 TreePane::TreePane(DocumentSession& session, THETreeView* view, CommandTable* commands,
                    QWidget* dialogParent)
     : QObject(view), m_session(session), m_view(view), m_commandTable(commands),
       m_dialogParent(dialogParent ? dialogParent : view->window()), m_commands(session) {
     m_view->setModel(&session.tree());
     m_view->setIndentation(35);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    m_view->setFont(font);
+    m_view->setFont(treeFont());
     m_view->setPrintOutTitle(tr("Browser"));
     m_view->installEventFilter(this);
 

@@ -3,6 +3,7 @@
 #include "document/TreeCommands.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 
@@ -33,6 +34,8 @@ public:
 
     // The handlers of the tree commands, by command name ("TreeAddNode" ...).
     static QStringList commandNames();
+    // The font the tree shows its captions in.
+    static QFont treeFont();
     std::function<void()> handler(const QString& commandName);
 
     void addNode();

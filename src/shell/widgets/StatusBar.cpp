@@ -42,11 +42,15 @@ QLabel* textPanel(QStatusBar& bar, const QString& name, int width, Qt::Alignment
 
 } // namespace
 
-StatusBar::StatusBar(QStatusBar& sbar) : QObject(&sbar), m_bar(sbar) {
+QFont StatusBar::panelFont() {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(11);
-    m_bar.setFont(font);
+    return font;
+}
+
+StatusBar::StatusBar(QStatusBar& sbar) : QObject(&sbar), m_bar(sbar) {
+    m_bar.setFont(panelFont());
     m_bar.setSizeGripEnabled(true);
 
     m_moveUp = pictureButton(QStringLiteral("sbarMoveUp"), QStringLiteral("PanelMoveUp"),
@@ -61,7 +65,7 @@ StatusBar::StatusBar(QStatusBar& sbar) : QObject(&sbar), m_bar(sbar) {
                               tr("Related articles"));
     m_gauge = new ShrinkablePanel<QProgressBar>(150, &m_bar);
     m_gauge->setObjectName(QStringLiteral("sbarGauge"));
-    m_gauge->setMaximumHeight(QFontMetrics(font).height() + 6);
+    m_gauge->setMaximumHeight(QFontMetrics(m_bar.font()).height() + 6);
     m_gauge->setAlignment(Qt::AlignCenter);
     m_gauge->setFormat(QStringLiteral("%p%"));
     QPalette palette = m_gauge->palette();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,9 @@ public:
     static constexpr int kPanelCount = 8;
 
     explicit StatusBar(QStatusBar& sbar);
+
+    // The font of the status bar's panels.
+    static QFont panelFont();
 
     QStatusBar& bar() const { return m_bar; }
     QWidget* panel(int index) const;
