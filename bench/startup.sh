@@ -11,13 +11,17 @@
 # QT_QPA_PLATFORM says otherwise, in a private home (the first, uncounted run of varnel fills its
 # cache, as the first start after installing does).
 #
-# Measured on the shared 2-core machine, median of 15 runs at load 3:
-#   before (splash drawn at start, fonts, plug-ins and tool bar pictures on the window's thread):
-#     first window 53.6 ms (1.54), main window 99.8 ms (2.87), whole run 114.1 ms (2.25);
-#   after: first window 40.2 ms (1.14), main window 84.2 ms (2.39), whole run 95.7 ms (1.66).
+# Measured on the shared 2-core machine (a virtual machine whose speed drifts by a fifth from
+# minute to minute, so only the ratios of one run compare), medians of 61 runs at load 1:
+#   before (splash drawn at start; fonts, image plug-ins and tool bar pictures on the window's
+#   thread): first window 1.41, main window 2.85, whole run 2.21;
+#   after: first window 1.13, main window 2.56, whole run 1.99. Pairs of shorter runs gave
+#   1.40-1.47 / 2.82-3.01 / 2.16-2.39 before and 1.10-1.25 / 2.45-2.88 / 1.90-2.25 after.
+#   In instructions (callgrind), the window's thread runs 115 million before its first paint
+#   against about 215 million before; the two helper threads run 68 and 29 million beside it.
 #   The main window stays short of 1.5: the bare window draws no text, while varnel's first
-#   frame loads some ten fonts on its own thread (Qt keeps fonts per thread) and links five more
-#   libraries (print support, SVG, libzip with its compressors and crypto).
+#   frame loads some ten fonts on its own thread (Qt keeps fonts per thread), builds some 250
+#   widgets, and links more libraries (print support, libzip with its compressors and crypto).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${VARNEL_BUILD_DIR:-build}"
