@@ -1,6 +1,7 @@
 // Opening, saving and switching nodes in a large document (20,000 nodes, about 30 MB of RTF),
 // measured beside `unzip -q` and `zip -q -6` of the same archive in the same run.
 #include "support/DocumentGenerator.h"
+#include "support/OpenSession.h"
 
 #include "document/DocumentFile.h"
 #include "document/DocumentSession.h"
@@ -37,21 +38,6 @@ BigDocument& bigDocument() {
     return document;
 }
 
-// An open document as the window holds it.
-struct Session {
-    TerminalPrompter prompter;
-    NullHost host;
-    DocumentSession session{prompter, host};
-    NodePages pages{session};
-    DocumentFile file{session, pages};
-
-    Session() {
-        Workspace::CreateWorkspaceRoot(session);
-        Workspace::ResetWorkspace(session);
-    }
-    ~Session() { Workspace::RemoveWorkspaceRoot(session); }
-};
-
 bool runProcess(const QString& program, const QStringList& args, const QString& workDir = {},
                 const QByteArray& input = {}) {
     QProcess process;
@@ -68,7 +54,7 @@ bool runProcess(const QString& program, const QStringList& args, const QString& 
 
 void BM_OpenDocument(benchmark::State& state) {
     BigDocument& big = bigDocument();
-    Session s;
+    OpenSession s;
     for (auto _ : state) {
         state.PauseTiming();
         Workspace::ResetWorkspace(s.session); // the previous run's files are not part of opening
@@ -98,7 +84,7 @@ void BM_UnzipCommand(benchmark::State& state) {
 
 void BM_SaveDocument(benchmark::State& state) {
     BigDocument& big = bigDocument();
-    Session s;
+    OpenSession s;
     s.file.OpenDocument(big.generated.document);
     const QString target = big.dir + QStringLiteral("saved.bnl");
     for (auto _ : state) {
@@ -129,7 +115,7 @@ void BM_ZipCommand(benchmark::State& state) {
 
 void BM_NodeSwitch(benchmark::State& state) {
     BigDocument& big = bigDocument();
-    Session s;
+    OpenSession s;
     s.file.OpenDocument(big.generated.document);
     QStandardItem* first = s.session.tree().findById(kNodes / 2);
     QStandardItem* second = s.session.tree().findById(kNodes / 2 + 7);

@@ -32,6 +32,7 @@
 // CPU there (spread over event-loop turns) and could not know the total sooner than 3.2 s; the
 // second thread frees the window at the end of the open and uses the second processor.
 #include "support/DocumentGenerator.h"
+#include "support/OpenSession.h"
 #include "support/SideBySide.h"
 
 #include "document/DocumentFile.h"
@@ -174,19 +175,8 @@ DocumentGenerator::Generated& packedDocument() {
 }
 
 // A document opened as the window opens it, with the index the status bar asks.
-struct OpenedDocument {
-    TerminalPrompter prompter;
-    NullHost host;
-    DocumentSession session{prompter, host};
-    NodePages pages{session};
-    DocumentFile file{session, pages};
+struct OpenedDocument : OpenSession {
     PageTextIndex index{session};
-
-    OpenedDocument() {
-        Workspace::CreateWorkspaceRoot(session);
-        Workspace::ResetWorkspace(session);
-    }
-    ~OpenedDocument() { Workspace::RemoveWorkspaceRoot(session); }
 };
 
 double cpuSeconds(clockid_t clock) {
