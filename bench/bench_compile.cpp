@@ -100,34 +100,18 @@ void compileBothSizes(benchmark::State& state, Manuscript::Format format) {
     state.counters["peak_x_doubled"] = half.peakMib > 0 ? full.peakMib / half.peakMib : 0;
 }
 
-void BM_CompileText(benchmark::State& state) {
-    compileBothSizes(state, Manuscript::Format::Text);
-}
-void BM_CompileMarkdown(benchmark::State& state) {
-    compileBothSizes(state, Manuscript::Format::Markdown);
-}
-void BM_CompileHtml(benchmark::State& state) {
-    compileBothSizes(state, Manuscript::Format::Html);
-}
-void BM_CompileOdt(benchmark::State& state) {
-    compileBothSizes(state, Manuscript::Format::Odt);
-}
-void BM_CompileDocx(benchmark::State& state) {
-    compileBothSizes(state, Manuscript::Format::Docx);
-}
-void BM_CompileEpub(benchmark::State& state) {
-    compileBothSizes(state, Manuscript::Format::Epub);
-}
-void BM_CompilePdf(benchmark::State& state) {
-    compileBothSizes(state, Manuscript::Format::Pdf);
-}
-
 } // namespace
 
-BENCHMARK(BM_CompileText)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_CompileMarkdown)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_CompileHtml)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_CompileOdt)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_CompileDocx)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_CompileEpub)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_CompilePdf)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// One benchmark per format: compileBothSizes/Text, compileBothSizes/Pdf ...
+#define VARNEL_COMPILE_BENCHMARK(format)                                                           \
+    BENCHMARK_CAPTURE(compileBothSizes, format, Manuscript::Format::format)                        \
+        ->Iterations(1)                                                                            \
+        ->Unit(benchmark::kSecond)                                                                 \
+        ->UseRealTime()
+VARNEL_COMPILE_BENCHMARK(Text);
+VARNEL_COMPILE_BENCHMARK(Markdown);
+VARNEL_COMPILE_BENCHMARK(Html);
+VARNEL_COMPILE_BENCHMARK(Odt);
+VARNEL_COMPILE_BENCHMARK(Docx);
+VARNEL_COMPILE_BENCHMARK(Epub);
+VARNEL_COMPILE_BENCHMARK(Pdf);
