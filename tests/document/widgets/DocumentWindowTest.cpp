@@ -308,6 +308,57 @@ TEST(DocumentWindow, GridAndPictureEditsAreChangesThatCloseAsksAbout) {
     EXPECT_EQ(QImage(unpacked(path) + QStringLiteral("0.jpg")).width(), 17);
 }
 
+namespace {
+
+// Starts editing the cell with the first key and types the rest, leaving the cell open as a
+// person does who goes straight on to a command.
+QLineEdit* startTypingIntoCell(QTableView* grid, int row, int column, const QString& text) {
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QTest::keyClick(grid, text.at(0).toLatin1());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* candidate : grid->viewport()->findChildren<QLineEdit*>())
+        if (candidate->isVisible())
+            editor = candidate;
+    if (editor)
+        typeText(editor, text.mid(1));
+    return editor;
+}
+
+} // namespace
+
+// A cell still being typed in holds words like any page: Save writes them, Close asks about
+// them, and only Escape takes them back.
+TEST(DocumentWindow, ACellStillBeingTypedInIsSavedAndAskedAboutAtClose) {
+    const QString path = savedTwoNodeDocument();
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter, {path});
+    DocumentSession& session = window->session();
+    auto* grid = window->findChild<QTableView*>(QStringLiteral("sgMatrix"));
+    ASSERT_NE(grid, nullptr);
+    window->pcMain()->setCurrentWidget(window->tsMatrix());
+
+    ASSERT_NE(startTypingIntoCell(grid, 1, 2, QStringLiteral("saved while open")), nullptr);
+    EXPECT_TRUE(session.isModified());
+    trigger(*window, "FileSave");
+    EXPECT_EQ(savedCell(path, 0, 1, 2), QStringLiteral("saved while open"));
+
+    window->pcMain()->setCurrentWidget(window->tsMatrix());
+    QLineEdit* editor = startTypingIntoCell(grid, 3, 0, QStringLiteral("typed then Escape"));
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(5);
+    typeText(editor, QStringLiteral("X"));
+    EXPECT_EQ(editor->text(), QStringLiteral("typedX then Escape")); // the caret stays put
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(cell(*window, 3, 0), QString());
+
+    ASSERT_NE(startTypingIntoCell(grid, 4, 4, QStringLiteral("kept at close")), nullptr);
+    prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::Yes);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(savedCell(path, 0, 4, 4), QStringLiteral("kept at close"));
+    EXPECT_EQ(savedCell(path, 0, 1, 2), QStringLiteral("saved while open"));
+    EXPECT_EQ(savedCell(path, 0, 3, 0), QString());
+}
+
 // After Open the editor belongs to the first node: what is typed is kept.
 TEST(DocumentWindow, TypingRightAfterOpeningGoesIntoTheFirstNode) {
     const QString path = savedTwoNodeDocument();
