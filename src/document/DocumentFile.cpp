@@ -35,6 +35,11 @@ QString treeWriteError() {
     return QCoreApplication::translate("DocumentFile", "There has been an error saving the file.");
 }
 
+QString notSavedMessage(const QString& path, const QString& error) {
+    return QCoreApplication::translate("DocumentFile", "The document could not be saved to %1:\n%2")
+        .arg(QDir::toNativeSeparators(path), error);
+}
+
 QString documentCaption(const QString& path) {
     return QFileInfo(path).fileName() + QStringLiteral(" - Varnel");
 }
@@ -126,8 +131,13 @@ bool DocumentFile::SaveDocument(const QString& path) {
     bool saved = false;
     {
         BusyScope busy(m_session.host());
-        m_pages.StoreCurrentPages();
-        saved = writeDocumentFile(path, previousPath);
+        // The shown pages go into the workspace first; a save without them would say it saved
+        // words it left out.
+        QString error;
+        if (m_pages.StoreCurrentPages(&error))
+            saved = writeDocumentFile(path, previousPath);
+        else
+            m_session.prompter().error(notSavedMessage(path, error));
     }
     m_session.setSaving(false);
     if (saved) {
@@ -227,9 +237,7 @@ bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceD
     QString error;
     if (!ZipDocument::writeArchive(temporary, members, gaugeOf(m_session.host()), &error) ||
         !ZipDocument::replaceTarget(temporary, target, &error)) {
-        m_session.prompter().error(QCoreApplication::translate(
-                                       "DocumentFile", "The document could not be saved to %1:\n%2")
-                                       .arg(QDir::toNativeSeparators(path), error));
+        m_session.prompter().error(notSavedMessage(path, error));
         return false;
     }
     QSet<QString> written;

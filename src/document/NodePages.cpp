@@ -5,6 +5,7 @@
 #include "editing/ColorParts.h"
 #include "editing/IniFile.h"
 #include "editing/RtfFile.h"
+#include "platform/Errors.h"
 #include "platform/FileWrite.h"
 #include "platform/Host.h"
 #include "platform/Prompter.h"
@@ -36,8 +37,14 @@ QByteArray jpegOf(const QImage& image) {
 
 // The user's own files are synced to disk; the pages of the workspace are scratch and are not.
 bool writeBytes(const QString& path, const QByteArray& bytes,
-                FileWrite::Sync sync = FileWrite::Sync::ToDisk) {
-    return FileWrite::replaceWhole(path, bytes, sync);
+                FileWrite::Sync sync = FileWrite::Sync::ToDisk, QString* error = nullptr) {
+    return FileWrite::replaceWhole(path, bytes, sync, error);
+}
+
+bool pageNotWritten(const QString& path, const QString& reason, QString* error) {
+    return Errors::fail(error,
+                        QCoreApplication::translate("NodePages", "%1 could not be written: %2")
+                            .arg(QDir::toNativeSeparators(path), reason));
 }
 
 QByteArray readBytes(const QString& path, bool* ok) {
@@ -100,8 +107,9 @@ void NodePages::SwitchNode(QStandardItem* selected) {
         return;
     const int newId = NodeTreeModel::nodeId(selected);
     if (newId != m_session.currentNodeId()) {
+        if (!storeBeforeLeaving())
+            return;
         m_background = QColor();
-        StoreCurrentPages();
         m_session.setCurrentNodeId(newId);
         readPropertyFile(newId);
         loadPages(newId);
@@ -121,31 +129,51 @@ bool NodePages::SelectNodeById(int id) {
     return true;
 }
 
-void NodePages::StoreCurrentPages() {
+bool NodePages::storeBeforeLeaving() {
+    QString error;
+    if (StoreCurrentPages(&error))
+        return true;
+    QStandardItem* shown = m_session.tree().findById(m_session.currentNodeId());
+    if (!shown) // a node taken out of the tree: its pages belong to no node any more
+        return true;
+    m_session.prompter().error(
+        QCoreApplication::translate("NodePages", "The pages of this article could not be stored, "
+                                                 "so it stays shown and nothing is lost: %1")
+            .arg(error));
+    Q_EMIT selectNodeRequested(shown);
+    return false;
+}
+
+bool NodePages::StoreCurrentPages(QString* error) {
     const int id = m_session.currentNodeId();
     if (id == DocumentSession::kNoCurrentNode)
-        return;
+        return true;
     // Pages as they were loaded are in their files already (or are empty): only what changed is
     // written, and only a change marks the document.
     const bool textChanged = m_session.textPage().isModified();
     const bool matrixChanged = MatrixFile::format(m_session.matrixPage()) != m_loadedMatrix;
     const bool imageChanged = m_session.imageBytes != m_loadedImage;
     if (!textChanged && !matrixChanged && !imageChanged)
-        return;
+        return true;
     m_session.setModified(true);
     if (!QDir().mkpath(m_session.workDir()))
-        return;
-    if (textChanged && !RtfFile::save(m_session.nodeFilePath(id, QStringLiteral(".rtf")),
-                                      m_session.textPage(), FileWrite::Sync::Cache))
-        return;
-    if (imageChanged && !writeBytes(m_session.nodeFilePath(id, QStringLiteral(".jpg")),
-                                    m_session.imageBytes, FileWrite::Sync::Cache))
-        return;
-    if (matrixChanged &&
-        !MatrixFile::writeMatrixFile(m_session.matrixPage(),
-                                     m_session.nodeFilePath(id, QStringLiteral(".matrix"))))
-        return;
+        return pageNotWritten(m_session.workDir(),
+                              QCoreApplication::translate("NodePages", "the folder is missing"),
+                              error);
+    QString reason;
+    const QString textPath = m_session.nodeFilePath(id, QStringLiteral(".rtf"));
+    if (textChanged &&
+        !RtfFile::save(textPath, m_session.textPage(), FileWrite::Sync::Cache, &reason))
+        return pageNotWritten(textPath, reason, error);
+    const QString imagePath = m_session.nodeFilePath(id, QStringLiteral(".jpg"));
+    if (imageChanged &&
+        !writeBytes(imagePath, m_session.imageBytes, FileWrite::Sync::Cache, &reason))
+        return pageNotWritten(imagePath, reason, error);
+    const QString matrixPath = m_session.nodeFilePath(id, QStringLiteral(".matrix"));
+    if (matrixChanged && !MatrixFile::writeMatrixFile(m_session.matrixPage(), matrixPath, &reason))
+        return pageNotWritten(matrixPath, reason, error);
     rememberLoadedPages();
+    return true;
 }
 
 void NodePages::readPropertyFile(int nodeId) {

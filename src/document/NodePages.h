@@ -23,9 +23,9 @@ public:
     // false (and nothing happens) when no node has the id.
     bool SelectNodeById(int id);
     // Stores the pages of the current node that differ from what was loaded into its files and
-    // then marks the document modified; does nothing while no node is loaded. Errors end the
-    // step silently.
-    void StoreCurrentPages();
+    // then marks the document modified; does nothing while no node is loaded. False (and
+    // `error`) when a page could not be written: the pages then stay shown as they are.
+    bool StoreCurrentPages(QString* error = nullptr);
 
     // Matrix commands.
     void ClearMatrix();
@@ -64,6 +64,9 @@ Q_SIGNALS:
     void emptyPageCreated(QTextDocument& page);
 
 private:
+    // Stores the pages before another node is loaded. When they cannot be written the node
+    // stays shown (and selected), and the person is told: loading another node would drop them.
+    bool storeBeforeLeaving();
     void loadPages(int nodeId);
     void loadTextPage(int nodeId);
     void loadMatrixPage(int nodeId);

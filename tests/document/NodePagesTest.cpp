@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
@@ -54,6 +55,49 @@ TEST(NodePages, SwitchingStoresTheNodeLeftAndLoadsTheChosenOne) {
     EXPECT_EQ(s.textPage().toPlainText(), QStringLiteral("Alpha's text – ünïcode"));
     EXPECT_EQ(cell(s, 0, 1), QStringLiteral("a|b"));
     EXPECT_EQ(MatrixFile::format(s.matrixPage()).left(10), QStringLiteral("|\"a|b\"|||\r"));
+}
+
+// A page that cannot be written to the workspace (a full disk, a folder in the file's place)
+// is never dropped: the node stays shown with its words, and a save says it failed.
+TEST(NodePages, APageThatCannotBeStoredStaysShownAndFailsTheSave) {
+    OpenDocumentFixture d;
+    DocumentSession& s = d.session;
+    QStandardItem* a = addChild(s, QStringLiteral("Alpha"), 1);
+    QStandardItem* b = addChild(s, QStringLiteral("Beta"), 2);
+    d.pages.SwitchNode(a);
+    s.textPage().setPlainText(QStringLiteral("Alpha's words"));
+    const QString blocked = s.nodeFilePath(1, QStringLiteral(".rtf"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+
+    QList<QStandardItem*> reselected;
+    QObject::connect(&d.pages, &NodePages::selectNodeRequested,
+                     [&](QStandardItem* node) { reselected.append(node); });
+    d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("stays shown"));
+    d.pages.SwitchNode(b);
+    EXPECT_EQ(s.currentNodeId(), 1);
+    EXPECT_EQ(s.textPage().toPlainText(), QStringLiteral("Alpha's words"));
+    EXPECT_EQ(reselected, QList<QStandardItem*>{a}) << "the tree shows the node still loaded";
+
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("story.bnl");
+    d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("could not be saved"));
+    EXPECT_FALSE(d.file.SaveDocument(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(s.isModified());
+
+    // Once the page can be written, the switch goes ahead and the words come back.
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    d.pages.SwitchNode(b);
+    EXPECT_EQ(s.currentNodeId(), 2);
+    d.pages.SwitchNode(a);
+    EXPECT_EQ(s.textPage().toPlainText(), QStringLiteral("Alpha's words"));
+
+    // The pages of a node taken out of the tree belong to no node: nothing holds the switch.
+    s.textPage().setPlainText(QStringLiteral("deleted node's words"));
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    s.tree().item(0)->removeRow(a->row());
+    d.pages.SwitchNode(b);
+    EXPECT_EQ(s.currentNodeId(), 2);
 }
 
 TEST(NodePages, ChoosingTheLoadedNodeStoresNothing) {
