@@ -3,6 +3,7 @@
 #include "platform/ProcessTimeZone.h"
 #include "platform/QuitSignals.h"
 #include "platform/SignalCleanup.h"
+#include "platform/StartupHeap.h"
 #include "shell/CommandLine.h"
 #include "shell/StartupWarmUp.h"
 #include "shell/widgets/FirstPaint.h"
@@ -59,6 +60,7 @@ void reportFirstPaint(QWidget& window, const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    StartupHeap::prepare();
     pinProcessTimeZone();
     SignalCleanup::install();
     if (CommandLine::asksForInformation(argc, argv))

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -139,9 +140,10 @@ bool readMarker(const QString& workspaceRoot, Marker* marker, QString* error) {
 
 QList<StaleWorkspace> findStaleWorkspaces(const QString& tempDir) {
     QList<StaleWorkspace> found;
-    const QFileInfoList roots =
-        QDir(tempDir).entryInfoList({kRootPattern}, QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo& root : roots) {
+    // Walked unsorted: the temporary folder may hold thousands of entries of other programs.
+    QDirIterator roots(tempDir, {kRootPattern}, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (roots.hasNext()) {
+        const QFileInfo root = roots.nextFileInfo();
         if (root.ownerId() != getuid() || root.isSymLink())
             continue;
         Marker marker;
