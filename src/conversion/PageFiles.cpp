@@ -12,7 +12,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QUrl>
 
 namespace PageFiles {
 
@@ -29,13 +33,48 @@ QByteArray readAll(const QString& path, QString* error, bool* ok) {
     return file.readAll();
 }
 
-// The page is replaced only once the whole file was read: RTF is read once to check it, then
-// into the page (pictures belong to the document they are read into).
-bool readRtfInto(const QByteArray& rtf, QTextDocument& page, QString* error) {
-    QTextDocument check;
-    if (!RtfReader::read(rtf, check, error))
-        return false;
-    return RtfReader::read(rtf, page, error);
+// The file is read into a document of its own first, so a failed read leaves the page alone.
+bool readInto(const QString& path, const QByteArray& bytes, QTextDocument& read, QString* error) {
+    switch (formatOf(path)) {
+    case Format::Text:
+        read.setPlainText(TextEncoding::decode(bytes));
+        return true;
+    case Format::Html:
+        return RtfReader::read(
+            HtmlTextToRtf(TextEncoding::decode(bytes), QFileInfo(path).absolutePath(), false)
+                .toLatin1(),
+            read, error);
+    case Format::Rtf:
+        if (RtfReader::looksLikeRtf(bytes))
+            return RtfReader::read(bytes, read, error);
+        read.setPlainText(TextEncoding::decode(bytes));
+        return true;
+    }
+    return true;
+}
+
+// The pictures of `from` that `page` lacks: a picture is drawn from its own document's
+// resources, and the copied text names them.
+void copyPictureResources(const QTextDocument& from, QTextDocument& page) {
+    for (QTextBlock block = from.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+            if (!image.isValid())
+                continue;
+            const QUrl name(image.name());
+            page.addResource(QTextDocument::ImageResource, name,
+                             from.resource(QTextDocument::ImageResource, name));
+        }
+}
+
+// The page's whole content becomes `imported` in one edit: the page's undo takes it back.
+void replaceContent(QTextDocument& page, const QTextDocument& imported) {
+    copyPictureResources(imported, page);
+    QTextCursor cursor(&page);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertFragment(QTextDocumentFragment(&imported));
+    cursor.endEditBlock();
 }
 
 } // namespace
@@ -64,27 +103,13 @@ bool importPage(const QString& path, QTextDocument& page, QString* error) {
     const QByteArray bytes = readAll(path, error, &ok);
     if (!ok)
         return false;
-    bool read = true;
-    switch (formatOf(path)) {
-    case Format::Text:
-        page.setPlainText(TextEncoding::decode(bytes));
-        break;
-    case Format::Html:
-        read = readRtfInto(
-            HtmlTextToRtf(TextEncoding::decode(bytes), QFileInfo(path).absolutePath(), false)
-                .toLatin1(),
-            page, error);
-        break;
-    case Format::Rtf:
-        if (RtfReader::looksLikeRtf(bytes))
-            read = readRtfInto(bytes, page, error);
-        else
-            page.setPlainText(TextEncoding::decode(bytes));
-        break;
-    }
-    if (read)
-        page.setModified(true);
-    return read;
+    QTextDocument imported;
+    imported.setDefaultFont(page.defaultFont());
+    if (!readInto(path, bytes, imported, error))
+        return false;
+    replaceContent(page, imported);
+    page.setModified(true);
+    return true;
 }
 
 bool exportPage(const QTextDocument& page, const QString& path, QString* error) {

@@ -23,6 +23,9 @@ public:
 
     // Asked when the temporary save file of the target is left from an interrupted save.
     static QString staleTemporaryQuestion();
+    // Asked when Save would replace a file at the document's path that the document never
+    // came from nor was saved to.
+    static QString replaceOtherFileQuestion(const QString& path);
 
     // OpenDocument: the document is unpacked into a fresh workspace and checked there first;
     // false when no file exists at `path` or it cannot be opened (the error is shown), and the
@@ -129,8 +132,8 @@ private:
     // The open document has no file any more (New, a partly read document).
     void forgetDocumentFile();
     // Whether a save may write `path`: not read-only, not locked by another program (its lock
-    // goes to `candidate`), and not changed on disk since it was opened unless the person says
-    // to overwrite it.
+    // goes to `candidate`), and not changed on disk since it was opened (nor another file at the
+    // document's path it never came from) unless the person says to overwrite it.
     bool mayWriteTo(const QString& path, DocumentLock& candidate);
     bool changedOnDiskIsOverwritten(const QString& path);
 

@@ -106,10 +106,25 @@ bool DocumentFile::mayWriteTo(const QString& path, DocumentLock& candidate) {
     return changedOnDiskIsOverwritten(path);
 }
 
+QString DocumentFile::replaceOtherFileQuestion(const QString& path) {
+    return QCoreApplication::translate(
+               "DocumentFileAccess",
+               "%1 already exists, and this document was not opened from it nor saved to it.\n"
+               "Replace it?")
+        .arg(fileName(path));
+}
+
 bool DocumentFile::changedOnDiskIsOverwritten(const QString& path) {
     if (m_diskState.path.isEmpty() ||
-        QFileInfo(m_diskState.path).absoluteFilePath() != QFileInfo(path).absoluteFilePath())
-        return true;
+        QFileInfo(m_diskState.path).absoluteFilePath() != QFileInfo(path).absoluteFilePath()) {
+        // A file the document is named after without ever having been read from or written
+        // to (an imported archive's ".bnl" name) may be other work: Save asks before it goes.
+        // Save As has its own question in the file dialog.
+        const bool ownNameTakenByAnother =
+            path == m_session.documentPath() && QFileInfo::exists(path);
+        return !ownNameTakenByAnother ||
+               m_session.prompter().confirm(replaceOtherFileQuestion(path));
+    }
     const DiskState now = diskStateOf(path);
     // A file that went away is simply written again.
     if (now.size < 0 || now == m_diskState)

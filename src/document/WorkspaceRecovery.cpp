@@ -4,6 +4,7 @@
 #include "document/NodePages.h"
 #include "document/TreeFile.h"
 #include "document/Workspace.h"
+#include "document/ZipDocument.h"
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 #include "platform/Host.h"
@@ -78,7 +79,7 @@ QString workDirInside(const StaleWorkspace& stale) {
 }
 
 // Copies the files directly in `from` (not the marker) into `to`.
-bool copyFiles(const QString& from, const QString& to, QString* error) {
+bool copyFilesOf(const QString& from, const QString& to, QString* error) {
     const QDir source(from);
     for (const QString& name : source.entryList(QDir::Files | QDir::Hidden)) {
         if (name == kMarkerName)
@@ -88,6 +89,18 @@ bool copyFiles(const QString& from, const QString& to, QString* error) {
             return Errors::fail(error, QStringLiteral("%1: %2").arg(name, file.errorString()));
     }
     return true;
+}
+
+// Copies a document workspace: its files and the page snapshots in its one sub-folder.
+bool copyWorkspace(const QString& from, const QString& to, QString* error) {
+    if (!copyFilesOf(from, to, error))
+        return false;
+    const QString snapshots = ZipDocument::kMemberFolder + u'/';
+    if (!QFileInfo(from + snapshots).isDir())
+        return true;
+    if (!QDir().mkpath(to + snapshots))
+        return Errors::fail(error, snapshots);
+    return copyFilesOf(from + snapshots, to + snapshots, error);
 }
 
 QString recoveryQuestion(const Marker& marker) {
@@ -162,7 +175,7 @@ bool recover(const StaleWorkspace& stale, DocumentSession& session, DocumentFile
         return Errors::fail(error,
                             QCoreApplication::translate("WorkspaceRecovery",
                                                         "no workspace folder could be created"));
-    if (!copyFiles(workDir, newWorkDir, error)) {
+    if (!copyWorkspace(workDir, newWorkDir, error)) {
         Workspace::DeleteDirectoryTree(newWorkDir);
         return false;
     }

@@ -163,14 +163,21 @@ int runText(const QStringList& args) {
 }
 
 // The tool never waits for a person: a stale temporary save file beside the target is its own
-// leftover and is replaced, never merged into the new document.
+// leftover and is replaced, never merged into the new document; an existing target is replaced
+// when --force said so.
 class ConversionPrompter : public TerminalPrompter {
 public:
+    explicit ConversionPrompter(const QString& target, bool force)
+        : m_replaceQuestion(force ? DocumentFile::replaceOtherFileQuestion(target) : QString()) {}
     bool confirm(const QString& question) override {
-        if (question == DocumentFile::staleTemporaryQuestion())
+        if (question == DocumentFile::staleTemporaryQuestion() ||
+            (!m_replaceQuestion.isEmpty() && question == m_replaceQuestion))
             return true;
         return TerminalPrompter::confirm(question);
     }
+
+private:
+    QString m_replaceQuestion;
 };
 
 int runConvertLegacy(const QStringList& args) {
@@ -185,7 +192,7 @@ int runConvertLegacy(const QStringList& args) {
         return 1;
     }
     const QString target = LegacyImport::documentPathFor(legacy);
-    ConversionPrompter prompter;
+    ConversionPrompter prompter(target, force);
     NullHost host;
     DocumentSession session(prompter, host);
     if (!Workspace::CreateWorkspaceRoot(session)) {

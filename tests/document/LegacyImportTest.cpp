@@ -87,3 +87,30 @@ TEST(LegacyImport, TheCommandAsksToSaveAndOffersTheOldFiles) {
     EXPECT_EQ(d.session.tree().nodeCount(), 2);
     EXPECT_TRUE(d.session.documentPath().endsWith(QStringLiteral("c.bnl")));
 }
+
+// The document beside the archive may be the writer's work since an earlier import: Save asks
+// before it replaces that file, and No keeps both it and the imported pages.
+TEST(LegacyImport, SaveAsksBeforeReplacingADocumentAlreadyBesideTheArchive) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString legacy = dir + QStringLiteral("d.vrl");
+    putFile(legacy, legacyArchive({{"Nodes.tree", storyTree()}, {"1.rtf", "{\\rtf1 old}"}}));
+    const QString document = dir + QStringLiteral("d.bnl");
+    putFile(document, "the work of many weeks");
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "kept");
+        OpenDocumentFixture d;
+        ASSERT_TRUE(d.legacy.ImportLegacyDocument(legacy));
+        d.session.setModified(true);
+        d.prompter.expectConfirm(QStringLiteral("d.bnl already exists"), replace);
+        EXPECT_EQ(d.file.FileSave(), replace);
+        EXPECT_EQ(fileBytes(document) == "the work of many weeks", !replace);
+        EXPECT_EQ(d.session.isModified(), !replace);
+    }
+    // Once saved there, the document is its own file: the next Save asks nothing.
+    OpenDocumentFixture d;
+    ASSERT_TRUE(d.legacy.ImportLegacyDocument(legacy));
+    QFile::remove(document);
+    ASSERT_TRUE(d.file.FileSave());
+    d.session.setModified(true);
+    EXPECT_TRUE(d.file.FileSave());
+}

@@ -205,3 +205,30 @@ TEST(WorkspaceRecovery, AWorkspaceWithoutAReadableTreeIsReportedAndLeftInPlace) 
         WorkspaceRecovery::offerRecovery(Workspace::GetTempDirectory(), d.session, d.file));
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("0.rtf")));
 }
+
+TEST(WorkspaceRecovery, TheRecoveredDocumentKeepsItsPageSnapshots) {
+    const QString saved = savedDocument(TestEnvironment::freshDir(), QStringLiteral("saved"));
+    const struct {
+        const char* name;
+        QString documentPath;
+    } cases[] = {{"a saved document", saved}, {"a document never saved", QString()}};
+    const QString snapshot = QStringLiteral("Snapshots/0-20260101-120000-000.rtf");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString root = workspaceOfAKilledProgram(c.documentPath, QStringLiteral("typed"));
+        Marker marker;
+        ASSERT_TRUE(WorkspaceRecovery::readMarker(root, &marker, nullptr));
+        ASSERT_TRUE(QDir().mkpath(marker.workDir + QStringLiteral("Snapshots")));
+        ASSERT_TRUE(putFile(marker.workDir + snapshot, "{\\rtf1 an earlier draft\\par}"));
+
+        KeptDocument d;
+        d.prompter.expectConfirmOrCancel(kQuestion, Prompter::Answer::Yes);
+        ASSERT_TRUE(
+            WorkspaceRecovery::offerRecovery(Workspace::GetTempDirectory(), d.session, d.file));
+        EXPECT_TRUE(fileBytes(d.session.workDir() + snapshot).contains("an earlier draft"));
+        const QString path = TestEnvironment::freshDir() + QStringLiteral("recovered.bnl");
+        d.prompter.expectSaveFile(path);
+        ASSERT_TRUE(d.file.FileSaveAs());
+        EXPECT_TRUE(unzipList(path).contains(snapshot)) << "the saved document keeps the snapshot";
+    }
+}

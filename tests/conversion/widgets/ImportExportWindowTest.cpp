@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -156,6 +157,48 @@ TEST(ImportExportWindow, PageImportAndExportFollowTheFileType) {
     w.action("ImportDocument")->trigger();
     EXPECT_EQ(w.editor->toPlainText().trimmed(), QStringLiteral("From the web"))
         << "a failed import keeps the page";
+}
+
+// Import Document replaces the page: a wrong pick must not cost the words on it, so one undo
+// takes the whole import back.
+TEST(ImportExportWindow, AnImportedDocumentReplacesThePageInOneStepUndoTakesBack) {
+    const QString dir = TestEnvironment::freshDir();
+    TestFiles::writeBytes(dir + "in.txt", "Plain words\nover two lines");
+    TestFiles::writeBytes(dir + "in.html", "<p>From <b>the web</b></p>");
+    TestFiles::writeBytes(dir + "in.rtf", "{\\rtf1\\ansi Some {\\b bold} words\\par}");
+    const struct {
+        const char* file;
+        QString text;
+        int boldAt; // a character of the imported page that is bold; -1: none is
+    } cases[] = {
+        {"in.txt", QStringLiteral("Plain words\nover two lines"), -1},
+        {"in.html", QStringLiteral("From the web"), 6},
+        {"in.rtf", QStringLiteral("Some bold words"), 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ShellTestWindow w;
+        w.tree->setCurrentIndex(w.session.tree().index(0, 0));
+        giveDocumentAFile(w);
+        w.editor->setFocus();
+        QTest::keyClicks(w.editor, QStringLiteral("Typed and not yet saved"));
+
+        w.prompter.expectOpenFile(dir + c.file);
+        w.action("ImportDocument")->trigger();
+        EXPECT_EQ(w.editor->toPlainText().trimmed(), c.text);
+        if (c.boldAt >= 0) {
+            QTextCursor at(&w.session.textPage());
+            at.setPosition(c.boldAt + 1);
+            EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+        }
+        EXPECT_TRUE(w.session.isModified());
+
+        ASSERT_TRUE(w.editor->canUndo());
+        w.editor->undo();
+        EXPECT_EQ(w.editor->toPlainText(), QStringLiteral("Typed and not yet saved"));
+        w.editor->redo();
+        EXPECT_EQ(w.editor->toPlainText().trimmed(), c.text);
+    }
 }
 
 } // namespace

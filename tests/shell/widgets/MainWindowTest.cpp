@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -177,6 +178,46 @@ TEST_F(MainWindowTest, CloseAsksToSaveAModifiedDocumentAndStaysOpenWhenTheSaveDo
         EXPECT_EQ(saves, c.expectQuestion && c.answer == A::Yes ? 1 : 0);
         EXPECT_EQ(QFileInfo::exists(root), !c.closes);
         EXPECT_EQ(window->isVisible(), !c.closes);
+    }
+}
+
+// Text typed into a grid cell that is still open counts: closing the window asks, and nothing
+// typed is lost. The same for a close by a signal: the text is stored for recovery.
+TEST_F(MainWindowTest, CloseCountsWhatIsTypedIntoAnOpenGridCell) {
+    for (const bool bySignal : {false, true}) {
+        SCOPED_TRACE(bySignal ? "closed by a signal" : "closed by the person");
+        auto window = start();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->pcMain()->setCurrentWidget(window->tsMatrix());
+        auto* grid = window->findChild<QTableView*>(QStringLiteral("sgMatrix"));
+        ASSERT_NE(grid, nullptr);
+        const QModelIndex cell = grid->model()->index(0, 1);
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QWidget* cellEditor = QApplication::focusWidget();
+        ASSERT_NE(cellEditor, nullptr);
+        ASSERT_NE(cellEditor, grid);
+        QTest::keyClicks(cellEditor, QStringLiteral("typed, not yet entered"));
+
+        if (bySignal) {
+            const QString root = window->session().workspaceRoot();
+            const QString storedGrid = window->session().nodeFilePath(0, QStringLiteral(".matrix"));
+            window->closeForQuitSignal();
+            QFile stored(storedGrid);
+            EXPECT_TRUE(stored.open(QIODevice::ReadOnly) &&
+                        stored.readAll().contains("typed, not yet entered"))
+                << "kept for recovery";
+            QDir(root).removeRecursively();
+            continue;
+        }
+        prompter.expectConfirmOrCancel(kSaveQuestion, Prompter::Answer::Cancel);
+        EXPECT_FALSE(window->close());
+        EXPECT_TRUE(prompter.done());
+        EXPECT_EQ(cell.data().toString(), QStringLiteral("typed, not yet entered"));
+        prompter.expectConfirmOrCancel(kSaveQuestion, Prompter::Answer::No);
+        EXPECT_TRUE(window->close());
     }
 }
 
