@@ -14,6 +14,53 @@ const QString kMoreProps = QStringLiteral("MoreProps");
 const QString kTopicValues = QStringLiteral("TopicValues");
 const QString kCount = QStringLiteral("Count");
 
+// True when `text` is kept whole as an item of a numbered list, whatever its number.
+bool fitsAsListItem(const QString& text) {
+    const QString line = QStringLiteral("999999=") + text;
+    return IniFile::cutLine(line) == line;
+}
+
+// The longest start of `text` kept whole as a list item, never splitting a character.
+qsizetype fittingLength(const QString& text) {
+    qsizetype length = text.size();
+    while (length > 1 && !fitsAsListItem(text.left(length)))
+        --length;
+    if (length > 1 && length < text.size() && text.at(length - 1).isHighSurrogate())
+        --length;
+    return length;
+}
+
+// A stored line keeps at most 255 characters: a longer line of the notes is broken at spaces
+// (inside a word only when the word alone is too long) into lines that are kept whole, so no
+// word of the notes is cut off.
+QStringList notesThatFit(const QStringList& notes) {
+    QStringList lines;
+    for (const QString& note : notes) {
+        if (fitsAsListItem(note)) {
+            lines.append(note);
+            continue;
+        }
+        QString line;
+        for (const QString& word : note.split(u' ')) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (fitsAsListItem(longer)) {
+                line = longer;
+                continue;
+            }
+            if (!line.isEmpty())
+                lines.append(line);
+            line = word;
+            while (!fitsAsListItem(line)) {
+                const qsizetype length = fittingLength(line);
+                lines.append(line.left(length));
+                line.remove(0, length);
+            }
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
 void readCommon(const IniFile& ini, const PropertyDefaults& defaults, DocumentProperties& out) {
     out.title = ini.readString(kProperties, QStringLiteral("Title"), QString());
     out.author = ini.readString(kProperties, QStringLiteral("Author"), defaults.author);
@@ -101,7 +148,7 @@ bool writeArticle(const QString& path, const ArticleProperties& properties, QStr
     ini.writeInteger(kOptions, QStringLiteral("bgR"), properties.background.R);
     ini.writeInteger(kOptions, QStringLiteral("bgG"), properties.background.G);
     ini.writeInteger(kOptions, QStringLiteral("bgB"), properties.background.B);
-    ini.writeList(kNotes, properties.notes);
+    ini.writeList(kNotes, notesThatFit(properties.notes));
     ini.writeInteger(kRelated, kCount, static_cast<int>(properties.related.size()) - 1);
     for (qsizetype n = 0; n < properties.related.size(); ++n) {
         const QString key = QString::number(n);
@@ -121,7 +168,7 @@ bool writeArticle(const QString& path, const ArticleProperties& properties, QStr
 bool writeDocument(const QString& path, const DocumentProperties& properties, QString* error) {
     IniFile ini(path);
     writeCommon(ini, properties);
-    ini.writeList(kNotes, properties.notes);
+    ini.writeList(kNotes, notesThatFit(properties.notes));
     return ini.close(error);
 }
 

@@ -137,6 +137,36 @@ TEST(PropertyFiles, ThousandsOfRelatedArticlesAndFieldsRoundTrip) {
     EXPECT_EQ(read.fields, many.fields);
 }
 
+// A stored line keeps at most 255 characters: a longer line of the notes is broken at spaces
+// into lines that are kept whole, so none of its words is cut off.
+TEST(PropertyFiles, LongNoteLinesAreBrokenIntoLinesAndLoseNoWord) {
+    QStringList words;
+    for (int i = 0; i < 120; ++i)
+        words.append(u"word%1"_qs.arg(i));
+    const QString paragraph = words.join(u' ');
+    const QString accented = u"Grüße, Привет, 竜 "_qs.repeated(40).trimmed();
+    const QString unbroken = QString(u'x').repeated(600);
+    ArticleProperties article;
+    article.notes = {u"short"_qs, paragraph, accented, unbroken, QString()};
+    DocumentProperties document;
+    document.notes = article.notes;
+    const QString articlePath = putIni({});
+    const QString documentPath = QDir(TestEnvironment::freshDir()).filePath(u"File.ini"_qs);
+    ASSERT_TRUE(PropertyFiles::writeArticle(articlePath, article));
+    ASSERT_TRUE(PropertyFiles::writeDocument(documentPath, document));
+    const QStringList readBack[] = {PropertyFiles::readArticle(articlePath, kDefaults).notes,
+                                    PropertyFiles::readDocument(documentPath, kDefaults).notes};
+    for (const QStringList& notes : readBack) {
+        ASSERT_GT(notes.size(), article.notes.size());
+        EXPECT_EQ(notes.first(), u"short"_qs);
+        EXPECT_EQ(notes.last(), QString());
+        const QString joined = notes.join(u' ');
+        EXPECT_TRUE(joined.contains(paragraph)) << "every word, in order";
+        EXPECT_TRUE(joined.contains(accented));
+        EXPECT_EQ(QString(joined).remove(u' ').count(u'x'), 600);
+    }
+}
+
 TEST(PropertyFiles, FieldNamesDifferingOnlyInCaseShareOneValue) {
     ArticleProperties properties;
     properties.fields = {{u"Mood"_qs, u"first"_qs}, {u"MOOD"_qs, u"second"_qs}};
