@@ -165,6 +165,11 @@ bool writeArticle(const QString& path, const ArticleProperties& properties, QStr
     return ini.close(error);
 }
 
+bool keptWhole(const QString& key, const QString& value) {
+    const QString line = key + u'=' + value;
+    return IniFile::cutLine(line) == line;
+}
+
 bool writeDocument(const QString& path, const DocumentProperties& properties, QString* error) {
     IniFile ini(path);
     writeCommon(ini, properties);

@@ -83,5 +83,8 @@ bool writeArticle(const QString& path, const ArticleProperties& properties,
                   QString* error = nullptr);
 bool writeDocument(const QString& path, const DocumentProperties& properties,
                    QString* error = nullptr);
+// True when the file keeps `value` under `key` whole: a line keeps at most 255 characters (fewer
+// with accents and other signs), and a longer value would be cut.
+bool keptWhole(const QString& key, const QString& value);
 
 } // namespace PropertyFiles

@@ -4,6 +4,7 @@
 #include "editing/ColorValue.h"
 #include "editing/TextStatistics.h"
 #include "editing/widgets/ColorButton.h"
+#include "platform/Prompter.h"
 
 #include <QDesktopServices>
 #include <QFormLayout>
@@ -231,6 +232,39 @@ void TfrmTopicProp::setProperties(const ArticleProperties& properties) {
     for (const RelatedArticle& article : properties.related)
         addRelatedRow(article.title, article.id);
     setFieldRows(properties.fields);
+}
+
+QStringList TfrmTopicProp::valuesTooLong() const {
+    struct Box {
+        const char* key; // in the property file
+        QString label;
+        const QLineEdit* box;
+    };
+    const Box boxes[] = {{"Title", tr("Title"), txtTitle},
+                         {"Author", tr("Author"), txtAuthor},
+                         {"Email", tr("EMail"), txtEMail},
+                         {"Home", tr("Homepage"), txtHomepage},
+                         {"Source", tr("Source"), txtSource}};
+    QStringList names;
+    for (const Box& b : boxes)
+        if (!PropertyFiles::keptWhole(QString::fromLatin1(b.key), b.box->text()))
+            names.append(b.label);
+    for (const CustomField& field : properties().fields)
+        if (!field.name.isEmpty() && !PropertyFiles::keptWhole(field.name, field.value))
+            names.append(field.name);
+    return names;
+}
+
+void TfrmTopicProp::accept() {
+    const QStringList tooLong = valuesTooLong();
+    if (!tooLong.isEmpty() && m_prompter) {
+        m_prompter->warning(tr("These values are too long to be kept whole: a value keeps at most "
+                               "255 letters (fewer with accents and other signs). Please shorten "
+                               "them: %1")
+                                .arg(tooLong.join(QStringLiteral(", "))));
+        return;
+    }
+    QDialog::accept();
 }
 
 ArticleProperties TfrmTopicProp::properties() const {

@@ -89,11 +89,17 @@ public:
     // The statistics boxes by their label ("Total Words : " ...).
     QLineEdit* statisticsBox(const QString& label) const;
 
+    // OK: refused, with a warning that names them, while values are too long for the property
+    // file to keep whole.
+    void accept() override;
+
 Q_SIGNALS:
     // A double-click on a related article's row: the window selects that node.
     void relatedArticleActivated(const QString& id);
 
 private:
+    // The names of the boxes and fields whose values the property file would cut.
+    QStringList valuesTooLong() const;
     QWidget* buildPropertiesTab();
     QWidget* buildMoreTab();
     QWidget* buildStatisticsTab();

@@ -128,6 +128,34 @@ TEST(PropertiesDialog, EveryTabIsWrittenInItsOrderAndCancelWritesNothing) {
     EXPECT_EQ(bytesOf(path), before);
 }
 
+// A property file keeps a value of at most 255 characters a line (fewer bytes with accents):
+// OK refuses a longer one with a warning that names it, instead of cutting it off unseen.
+TEST(PropertiesDialog, OkRefusesValuesTooLongToBeKeptWhole) {
+    ShellTestWindow w;
+    const QString longSource = u"https://example.org/a?"_qs + QString(260, u's');
+    const QString longSummary = u"Привет "_qs.repeated(30);
+    withDialog(w, "EditProperties", [&](TfrmTopicProp& dialog) {
+        dialog.txtTitle->setText(u"Kept"_qs);
+        dialog.txtSource->setText(longSource);
+        dialog.sgProps->setItem(0, 0, new QTableWidgetItem(u"Summary"_qs));
+        dialog.sgProps->setItem(0, 1, new QTableWidgetItem(longSummary));
+        w.prompter.expectMessage(ScriptedPrompter::Kind::Warning, u"Source, Summary"_qs);
+        dialog.btnOK->click();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open with the values";
+        EXPECT_EQ(dialog.txtSource->text(), longSource);
+        dialog.txtSource->setText(u"short"_qs);
+        dialog.sgProps->item(0, 1)->setText(u"Привет "_qs.repeated(10).trimmed());
+        dialog.btnOK->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    const PropertyDefaults none;
+    const ArticleProperties written = PropertyFiles::readArticle(propertyFile(w, 0), none);
+    EXPECT_EQ(written.title, u"Kept"_qs);
+    EXPECT_EQ(written.source, u"short"_qs);
+    ASSERT_FALSE(written.fields.isEmpty());
+    EXPECT_EQ(written.fields.first().value, u"Привет "_qs.repeated(10).trimmed());
+}
+
 TEST(PropertiesDialog, StatisticsOfTheTextAndTheTree) {
     ShellTestWindow w;
     NodeTreeModel& tree = w.session.tree();
