@@ -21,14 +21,22 @@ QString firstFilterSuffix(const QString& filter) {
 }
 } // namespace
 
+QWidget* DialogPrompter::owner() const {
+    // A question asked from within a modal dialog shows over that dialog: over the main window
+    // it could open behind a dialog that stays on top, out of sight.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return m_parent;
+}
+
 bool DialogPrompter::confirm(const QString& question) {
-    return QMessageBox::question(m_parent, appTitle(), question,
+    return QMessageBox::question(owner(), appTitle(), question,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 Prompter::Answer DialogPrompter::confirmOrCancel(const QString& question) {
     const QMessageBox::StandardButton button = QMessageBox::question(
-        m_parent, appTitle(), question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        owner(), appTitle(), question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (button == QMessageBox::Yes)
         return Answer::Yes;
     return button == QMessageBox::No ? Answer::No : Answer::Cancel;
@@ -38,7 +46,7 @@ std::optional<QString> DialogPrompter::inputText(const QString& title, const QSt
                                                  const QString& initial) {
     bool ok = false;
     const QString text =
-        QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, initial, &ok);
+        QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, initial, &ok);
     if (!ok)
         return std::nullopt;
     return text;
@@ -46,17 +54,17 @@ std::optional<QString> DialogPrompter::inputText(const QString& title, const QSt
 
 QString DialogPrompter::openFileName(const QString& title, const QString& directory,
                                      const QString& filter) {
-    return QFileDialog::getOpenFileName(m_parent, title, directory, filter);
+    return QFileDialog::getOpenFileName(owner(), title, directory, filter);
 }
 
 QStringList DialogPrompter::openFileNames(const QString& title, const QString& directory,
                                           const QString& filter) {
-    return QFileDialog::getOpenFileNames(m_parent, title, directory, filter);
+    return QFileDialog::getOpenFileNames(owner(), title, directory, filter);
 }
 
 QString DialogPrompter::saveFileName(const QString& title, const QString& directory,
                                      const QString& filter, const QString& defaultSuffix) {
-    QFileDialog dialog(m_parent, title, directory, filter);
+    QFileDialog dialog(owner(), title, directory, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     // With a default extension, choosing a file type makes that type's extension the default.
@@ -73,11 +81,11 @@ QString DialogPrompter::saveFileName(const QString& title, const QString& direct
 }
 
 QString DialogPrompter::folderName(const QString& title, const QString& directory) {
-    return QFileDialog::getExistingDirectory(m_parent, title, directory);
+    return QFileDialog::getExistingDirectory(owner(), title, directory);
 }
 
 std::optional<QColor> DialogPrompter::chooseColor(const QColor& initial) {
-    const QColor color = QColorDialog::getColor(initial, m_parent);
+    const QColor color = QColorDialog::getColor(initial, owner());
     if (!color.isValid())
         return std::nullopt;
     return color;
@@ -85,20 +93,20 @@ std::optional<QColor> DialogPrompter::chooseColor(const QColor& initial) {
 
 std::optional<QFont> DialogPrompter::chooseFont(const QFont& initial) {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, m_parent);
+    const QFont font = QFontDialog::getFont(&ok, initial, owner());
     if (!ok)
         return std::nullopt;
     return font;
 }
 
 void DialogPrompter::information(const QString& text) {
-    QMessageBox::information(m_parent, appTitle(), text);
+    QMessageBox::information(owner(), appTitle(), text);
 }
 
 void DialogPrompter::warning(const QString& text) {
-    QMessageBox::warning(m_parent, appTitle(), text);
+    QMessageBox::warning(owner(), appTitle(), text);
 }
 
 void DialogPrompter::error(const QString& text) {
-    QMessageBox::critical(m_parent, appTitle(), text);
+    QMessageBox::critical(owner(), appTitle(), text);
 }

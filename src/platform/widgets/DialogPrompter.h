@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// The prompter of the window program: real message boxes and standard dialogs over `parent`.
+// The prompter of the window program: real message boxes and standard dialogs over `parent`, or
+// over the modal dialog that asks.
 class DialogPrompter : public Prompter {
 public:
     explicit DialogPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
@@ -28,5 +29,8 @@ public:
     void error(const QString& text) override;
 
 private:
+    // The window the dialogs show over: the modal dialog shown, else `parent`.
+    QWidget* owner() const;
+
     QWidget* m_parent;
 };

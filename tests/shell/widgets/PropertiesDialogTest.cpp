@@ -6,6 +6,7 @@
 #include "editing/widgets/ColorButton.h"
 #include "editing/widgets/TfrmTopicProp.h"
 #include "platform/AppSettings.h"
+#include "platform/widgets/DialogPrompter.h"
 #include "shell/MainWindowSettings.h"
 #include "shell/widgets/StatusBar.h"
 
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -154,6 +156,29 @@ TEST(PropertiesDialog, OkRefusesValuesTooLongToBeKeptWhole) {
     EXPECT_EQ(written.source, u"short"_qs);
     ASSERT_FALSE(written.fields.isEmpty());
     EXPECT_EQ(written.fields.first().value, u"Привет "_qs.repeated(10).trimmed());
+}
+
+// The Properties dialog stays on top of the main window: a message asked from it shows over the
+// dialog, not over the main window behind it, out of sight.
+TEST(PropertiesDialog, AMessageAskedFromTheDialogShowsOverIt) {
+    QWidget mainWindow;
+    mainWindow.show();
+    DialogPrompter prompter(&mainWindow);
+    QStandardItemModel tree;
+    TfrmTopicProp dialog(TfrmTopicProp::Use::Article, tree, &prompter, &mainWindow);
+    dialog.txtTitle->setText(QString(300, u't'));
+    dialog.open();
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        box->reject();
+    });
+    dialog.btnOK->click(); // the warning waits until the timer closes it
+    EXPECT_EQ(owner, &dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.reject();
 }
 
 TEST(PropertiesDialog, StatisticsOfTheTextAndTheTree) {
