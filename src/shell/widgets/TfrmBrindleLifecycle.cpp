@@ -1,6 +1,7 @@
 // The main window's life cycle: what it prepares when created and how it closes.
 #include "TfrmBrindle.h"
 
+#include "CellEditing.h"
 #include "FirstPaint.h"
 #include "FirstStart.h"
 #include "TfrmAbout.h"
@@ -14,8 +15,6 @@
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/ToolBars.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
@@ -34,20 +33,6 @@ template <typename Steps> void guarded(Steps&& steps) {
         steps();
     } catch (...) {
     }
-}
-
-// Closes an open cell editor of an item view in `window` (the grid page): a view commits its
-// editor when the focus leaves it, so the text typed into a cell reaches the page (and marks the
-// document modified) before the window asks about saving or keeps the work for recovery.
-void finishCellEditing(QWidget& window) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || !window.isAncestorOf(focus))
-        return;
-    for (QWidget* parent = focus->parentWidget(); parent; parent = parent->parentWidget())
-        if (auto* view = qobject_cast<QAbstractItemView*>(parent)) {
-            view->setFocus();
-            return;
-        }
 }
 
 } // namespace
