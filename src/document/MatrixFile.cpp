@@ -36,6 +36,18 @@ QString unquoted(const QString& field) {
     return out;
 }
 
+// A row is one line of the file: a line break in a cell (pasted there) is written as the space
+// the cell shows in its place.
+QString onOneLine(const QString& cell) {
+    if (!cell.contains(u'\r') && !cell.contains(u'\n'))
+        return cell;
+    QString line = cell;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    return line;
+}
+
 QString cellText(const QStandardItemModel& grid, int row, int column) {
     const QStandardItem* item = grid.item(row, column);
     return item ? item->text() : QString();
@@ -48,7 +60,7 @@ QString formatRow(const QStringList& cells) {
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (i > 0)
             line.append(u'|');
-        const QString& cell = cells.at(i);
+        const QString cell = onOneLine(cells.at(i));
         line.append(cell.contains(u'|') || cell.contains(u'"') ? quoted(cell) : cell);
     }
     return line;

@@ -78,6 +78,22 @@ TEST(MatrixFile, RoundTripsEveryKindOfCellThroughAFile) {
     EXPECT_EQ(cells(back), cells(grid));
 }
 
+// A row is one line of the file: a line break pasted into a cell is kept as a space, so the
+// cells behind it stay in their row and the rows below stay in their place.
+TEST(MatrixFile, ALineBreakInACellNeverSplitsItsRow) {
+    QStandardItemModel grid(2, 3);
+    setCell(grid, 0, 0, QStringLiteral("first\r\nsecond"));
+    setCell(grid, 0, 1, QStringLiteral("a\nb\rc"));
+    setCell(grid, 0, 2, QStringLiteral("quoted|\nbreak"));
+    setCell(grid, 1, 2, QStringLiteral("below"));
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("/1.matrix");
+    ASSERT_TRUE(MatrixFile::writeMatrixFile(grid, path));
+    QStandardItemModel back;
+    ASSERT_TRUE(MatrixFile::readMatrixFile(path, back));
+    EXPECT_EQ(cells(back),
+              (QList<QStringList>{{"first second", "a b c", "quoted| break"}, {"", "", "below"}}));
+}
+
 TEST(MatrixFile, ReadingSizesTheGridByItsLongestLine) {
     QStandardItemModel grid;
     MatrixFile::fill(grid, MatrixFile::parse(QStringLiteral("a\r\nb|c|d|e\nf|g\r")));

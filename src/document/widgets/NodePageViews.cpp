@@ -4,9 +4,12 @@
 #include "document/NodePages.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -27,6 +30,40 @@ QVBoxLayout* pageLayout(QWidget* page) {
     return layout;
 }
 
+// The cell editor hands every keystroke to the grid at once, as the text page takes typing: a
+// save, a close or a command run while a cell is still open finds its words in the grid, where
+// they count as a change. Escape still gives the cell back the text it had before.
+class LiveCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setProperty(kTextBefore, index.data(Qt::EditRole).toString());
+            auto* self = const_cast<LiveCellDelegate*>(this);
+            connect(line, &QLineEdit::textEdited, self,
+                    [self, line] { Q_EMIT self->commitData(line); });
+        }
+        return editor;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* line = qobject_cast<QLineEdit*>(object);
+        if (line && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            line->setText(line->property(kTextBefore).toString());
+            Q_EMIT commitData(line);
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    static constexpr const char* kTextBefore = "varnelCellTextBefore";
+};
+
 } // namespace
 
 TMatrixPageView::TMatrixPageView(DocumentSession& session, NodePages& pages, QWidget* parent)
@@ -44,6 +81,7 @@ TMatrixPageView::TMatrixPageView(DocumentSession& session, NodePages& pages, QWi
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("sgMatrix"));
     m_grid->setModel(&session.matrixPage());
+    m_grid->setItemDelegate(new LiveCellDelegate(m_grid));
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     // A grid without fixed rows or columns: no headers.

@@ -7,9 +7,11 @@
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -164,11 +166,27 @@ TreeOps::DropTarget THETreeView::dropTargetAt(const QPoint& pos) const {
     return {Kind::OntoNode, node};
 }
 
+bool THETreeView::carriesNodes(const QMimeData* data) const {
+    if (!data || !model())
+        return false;
+    const QStringList nodeTypes = model()->mimeTypes();
+    return std::any_of(nodeTypes.begin(), nodeTypes.end(),
+                       [data](const QString& type) { return data->hasFormat(type); });
+}
+
 void THETreeView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!carriesNodes(event->mimeData())) {
+        event->ignore();
+        return;
+    }
     event->acceptProposedAction();
 }
 
 void THETreeView::dragMoveEvent(QDragMoveEvent* event) {
+    if (!carriesNodes(event->mimeData())) {
+        event->ignore();
+        return;
+    }
     event->acceptProposedAction();
     const int y = event->position().toPoint().y();
     const int height = viewport()->height();
@@ -179,6 +197,10 @@ void THETreeView::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void THETreeView::dropEvent(QDropEvent* event) {
+    if (!carriesNodes(event->mimeData())) {
+        event->ignore();
+        return;
+    }
     // Copy, so that a drag started here never removes the dragged rows afterwards.
     event->setDropAction(Qt::CopyAction);
     event->accept();

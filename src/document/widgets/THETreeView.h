@@ -7,9 +7,11 @@
 
 #include <functional>
 
+class QMimeData;
+
 // The tree component of the program: a tree view over the node tree that shows each node's
 // icon from the node icon list, sorts on request, carries a title for the printed tree and
-// takes node drops. It scrolls while something is dragged near its top or bottom edge.
+// takes node drops. It scrolls while a node is dragged near its top or bottom edge.
 class THETreeView : public QTreeView {
     Q_OBJECT
     Q_PROPERTY(TSortType SortType READ sortType WRITE setSortType)
@@ -57,7 +59,7 @@ public:
     TreeOps::DropTarget dropTargetAt(const QPoint& pos) const;
 
 Q_SIGNALS:
-    // Something was dropped on the view; the owner moves the selected node to `target`.
+    // A node was dropped on the view; the owner moves the selected node to `target`.
     void nodeDropped(const TreeOps::DropTarget& target);
 
 protected:
@@ -68,6 +70,9 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // A drag carries nodes of the view's model; text dragged out of the editor or files from
+    // elsewhere carry none and are refused, so they never move the selected node.
+    bool carriesNodes(const QMimeData* data) const;
     void sortWholeTree();
 
     QStandardItemModel* m_model = nullptr;

@@ -69,23 +69,16 @@ void clickNode(TfrmBrindle& window, int nodeId) {
 }
 
 // Starts editing the cell with the first key, as a person does, and types the rest into the
-// cell's editor, which stays open; null when no editor opened.
-QLineEdit* startTypingIntoCell(QTableView* grid, int row, int column, const QString& text) {
+// cell's editor.
+void typeIntoCell(QTableView* grid, int row, int column, const QString& text) {
     grid->setCurrentIndex(grid->model()->index(row, column));
     QTest::keyClick(grid, text.at(0).toLatin1());
     QLineEdit* editor = nullptr;
     for (QLineEdit* candidate : grid->viewport()->findChildren<QLineEdit*>())
         if (candidate->isVisible())
             editor = candidate; // earlier cells' editors linger hidden until deleted
-    if (editor)
-        typeText(editor, text.mid(1));
-    return editor;
-}
-
-// The same, ended with Return.
-void typeIntoCell(QTableView* grid, int row, int column, const QString& text) {
-    QLineEdit* editor = startTypingIntoCell(grid, row, column, text);
     ASSERT_NE(editor, nullptr);
+    typeText(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents(); // the grid takes the cell's text in a queued call
 }
@@ -315,36 +308,76 @@ TEST(DocumentWindow, GridAndPictureEditsAreChangesThatCloseAsksAbout) {
     EXPECT_EQ(QImage(unpacked(path) + QStringLiteral("0.jpg")).width(), 17);
 }
 
-// A cell still being typed into is part of the document for the file commands: Open and
-// Import Varnel File ask about saving it, Save writes it.
-TEST(DocumentWindow, TheFileCommandsTakeTheTextOfACellStillBeingTypedInto) {
+namespace {
+
+// Starts editing the cell with the first key and types the rest, leaving the cell open as a
+// person does who goes straight on to a command.
+QLineEdit* startTypingIntoCell(QTableView* grid, int row, int column, const QString& text) {
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    QTest::keyClick(grid, text.at(0).toLatin1());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* candidate : grid->viewport()->findChildren<QLineEdit*>())
+        if (candidate->isVisible())
+            editor = candidate;
+    if (editor)
+        typeText(editor, text.mid(1));
+    return editor;
+}
+
+} // namespace
+
+// A cell still being typed in holds words like any page: Save writes them, Close asks about
+// them, and only Escape takes them back.
+TEST(DocumentWindow, ACellStillBeingTypedInIsSavedAndAskedAboutAtClose) {
     const QString path = savedTwoNodeDocument();
-    for (const char* command : {"FileOpen", "fileImportCog", "FileSave"}) {
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter, {path});
+    DocumentSession& session = window->session();
+    auto* grid = window->findChild<QTableView*>(QStringLiteral("sgMatrix"));
+    ASSERT_NE(grid, nullptr);
+    window->pcMain()->setCurrentWidget(window->tsMatrix());
+
+    ASSERT_NE(startTypingIntoCell(grid, 1, 2, QStringLiteral("saved while open")), nullptr);
+    EXPECT_TRUE(session.isModified());
+    trigger(*window, "FileSave");
+    EXPECT_EQ(savedCell(path, 0, 1, 2), QStringLiteral("saved while open"));
+
+    window->pcMain()->setCurrentWidget(window->tsMatrix());
+    QLineEdit* editor = startTypingIntoCell(grid, 3, 0, QStringLiteral("typed then Escape"));
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(5);
+    typeText(editor, QStringLiteral("X"));
+    EXPECT_EQ(editor->text(), QStringLiteral("typedX then Escape")); // the caret stays put
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(cell(*window, 3, 0), QString());
+
+    ASSERT_NE(startTypingIntoCell(grid, 4, 4, QStringLiteral("kept at close")), nullptr);
+    prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::Yes);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(savedCell(path, 0, 4, 4), QStringLiteral("kept at close"));
+    EXPECT_EQ(savedCell(path, 0, 1, 2), QStringLiteral("saved while open"));
+    EXPECT_EQ(savedCell(path, 0, 3, 0), QString());
+}
+
+// A cell still being typed into is part of the document for the commands that replace it:
+// Open and Import Varnel File ask about saving it first.
+TEST(DocumentWindow, OpenAndImportAskAboutACellStillBeingTypedInto) {
+    const QString path = savedTwoNodeDocument();
+    for (const char* command : {"FileOpen", "fileImportCog"}) {
         SCOPED_TRACE(command);
         ScriptedPrompter prompter;
         auto window = openWindow(prompter, {path});
-        QApplication::setActiveWindow(window.get()); // a person types into the active window
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         auto* grid = window->findChild<QTableView*>(QStringLiteral("sgMatrix"));
         ASSERT_NE(grid, nullptr);
         window->pcMain()->setCurrentWidget(window->tsMatrix());
-        grid->setFocus();
-        const bool save = QByteArray(command) == "FileSave";
-        if (save) // Save is there for a modified document
-            typeIntoCell(grid, 2, 1, QStringLiteral("entered"));
         ASSERT_NE(startTypingIntoCell(grid, 1, 1, QStringLiteral("still typing")), nullptr);
-        ASSERT_EQ(window->session().isModified(), save);
 
-        if (!save)
-            prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
-                                           Prompter::Answer::Cancel);
+        prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                       Prompter::Answer::Cancel);
         trigger(*window, command);
         EXPECT_TRUE(prompter.done());
         EXPECT_EQ(cell(*window, 1, 1), QStringLiteral("still typing"));
-        if (save)
-            EXPECT_EQ(savedCell(path, 0, 1, 1), QStringLiteral("still typing"));
-        else
-            prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::No);
+        prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::No);
         EXPECT_TRUE(window->close());
     }
 }

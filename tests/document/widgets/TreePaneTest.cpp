@@ -297,11 +297,11 @@ TEST(TreePane, DragAndDropMovesTheSelectedNodeAfterWritingItsPage) {
     f.view.selectNode(f.node("B"));
     f.calls.clear(); // selecting loaded B's pages
     const auto dropAt = [&](const QPoint& pos) {
-        QMimeData data;
-        data.setText(QStringLiteral("drag"));
-        QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, {});
+        const std::unique_ptr<QMimeData> data(
+            f.session.tree().mimeData({f.session.tree().indexFromItem(f.view.selectedNode())}));
+        QDragEnterEvent enter(pos, Qt::MoveAction, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(f.view.viewport(), &enter);
-        QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QDropEvent drop(pos, Qt::MoveAction, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(f.view.viewport(), &drop);
     };
     const auto rect = [&](const char* caption) {

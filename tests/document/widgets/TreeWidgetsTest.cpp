@@ -12,10 +12,13 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "TreeShape.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -257,17 +260,17 @@ TEST(THETreeView, DropsAreTargetedByWhereTheyLand) {
         {QPoint(rowA1.left() - 10, rowA1.center().y()), Kind::InFrontOf, a1},
         {QPoint(rowA1.center().x(), rowA1.bottom() + 40), Kind::BelowNodes, nullptr},
     };
+    const std::unique_ptr<QMimeData> nodeDrag(tree.mimeData({tree.indexFromItem(a1)}));
     for (const Case& c : cases) {
         QList<TreeOps::DropTarget> dropped;
         const auto connection =
             QObject::connect(&view, &THETreeView::nodeDropped,
                              [&](const TreeOps::DropTarget& target) { dropped.append(target); });
-        QMimeData data;
-        data.setText(QStringLiteral("anything"));
-        QDragEnterEvent enter(c.pos, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QDragEnterEvent enter(c.pos, Qt::CopyAction | Qt::MoveAction, nodeDrag.get(),
+                              Qt::LeftButton, {});
         QApplication::sendEvent(view.viewport(), &enter);
-        EXPECT_TRUE(enter.isAccepted()) << "any drag source is accepted";
-        QDropEvent drop(c.pos, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(c.pos, Qt::CopyAction | Qt::MoveAction, nodeDrag.get(), Qt::LeftButton, {});
         QApplication::sendEvent(view.viewport(), &drop);
         EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "the source never removes the rows";
         ASSERT_EQ(dropped.size(), 1);
@@ -276,6 +279,37 @@ TEST(THETreeView, DropsAreTargetedByWhereTheyLand) {
         QObject::disconnect(connection);
     }
     EXPECT_EQ(tree.rowCount(), 1) << "the view itself moves nothing";
+}
+
+// Text dragged out of the editor or files dragged in from elsewhere are no node: the tree
+// refuses them, so they never move the selected node.
+TEST(THETreeView, RefusesDragsThatCarryNoNode) {
+    NodeTreeModel tree;
+    QStandardItem* a = tree.addNode(nullptr, QStringLiteral("A"), 0);
+    THETreeView view;
+    view.setModel(&tree);
+    view.resize(300, 300);
+    view.show();
+    const QPoint onA = view.visualRect(tree.indexFromItem(a)).center();
+    QMimeData text;
+    text.setText(QStringLiteral("a word from the page"));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/chapter.rtf"))});
+    int dropped = 0;
+    QObject::connect(&view, &THETreeView::nodeDropped,
+                     [&](const TreeOps::DropTarget&) { ++dropped; });
+    for (QMimeData* data : {&text, &files}) {
+        QDragEnterEvent enter(onA, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QDragMoveEvent move(onA, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &move);
+        EXPECT_FALSE(move.isAccepted());
+        QDropEvent drop(onA, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &drop);
+        EXPECT_FALSE(drop.isAccepted());
+    }
+    EXPECT_EQ(dropped, 0);
 }
 
 TEST(THETreeView, ScrollsOneLineWhileADragIsNearAnEdge) {
@@ -289,8 +323,8 @@ TEST(THETreeView, ScrollsOneLineWhileADragIsNearAnEdge) {
     QScrollBar* bar = view.verticalScrollBar();
     bar->setValue(50);
     const int height = view.viewport()->height();
-    QMimeData data;
-    data.setText(QStringLiteral("x"));
+    const std::unique_ptr<QMimeData> nodeDrag(tree.mimeData({tree.index(0, 0)}));
+    QMimeData& data = *nodeDrag;
     QDragEnterEvent enter(QPoint(50, height / 2), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(view.viewport(), &enter);
     struct Case {

@@ -201,7 +201,6 @@ TEST_F(MainWindowTest, CloseCountsWhatIsTypedIntoAnOpenGridCell) {
         ASSERT_NE(cellEditor, nullptr);
         ASSERT_NE(cellEditor, grid);
         QTest::keyClicks(cellEditor, QStringLiteral("typed, not yet entered"));
-        ASSERT_FALSE(window->session().isModified());
 
         if (bySignal) {
             const QString root = window->session().workspaceRoot();
