@@ -8,7 +8,6 @@
 #include "document/LegacyImport.h"
 #include "document/NodePages.h"
 #include "editing/widgets/RichEditor.h"
-#include "shell/widgets/CellEditing.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/StatusBar.h"
@@ -20,7 +19,6 @@
 #include <QTextCursor>
 #include <QTreeView>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -98,19 +96,12 @@ NodePages& installDocumentParts(WindowContext& context) {
     steps.fileSave = [documentFile] { documentFile->FileSave(); };
     installRecovery(context, *pages, *documentFile);
 
-    // The file commands save the document or replace it: a grid cell still being typed into
-    // is part of it first.
     CommandTable& commands = context.commands;
-    const auto fileCommand = [&window, &commands](const char* name, std::function<void()> run) {
-        commands.setHandler(QString::fromLatin1(name), [&window, run] {
-            finishCellEditing(window);
-            run();
-        });
-    };
-    fileCommand("FileNew", [documentFile] { documentFile->FileNew(); });
-    fileCommand("FileOpen", [documentFile] { documentFile->FileOpen(); });
-    fileCommand("FileSave", [documentFile] { documentFile->FileSave(); });
-    fileCommand("FileSaveAs", [documentFile] { documentFile->FileSaveAs(); });
-    fileCommand("fileImportCog", [legacy] { legacy->fileImportCog(); });
+    commands.setHandler(QStringLiteral("FileNew"), [documentFile] { documentFile->FileNew(); });
+    commands.setHandler(QStringLiteral("FileOpen"), [documentFile] { documentFile->FileOpen(); });
+    commands.setHandler(QStringLiteral("FileSave"), [documentFile] { documentFile->FileSave(); });
+    commands.setHandler(QStringLiteral("FileSaveAs"),
+                        [documentFile] { documentFile->FileSaveAs(); });
+    commands.setHandler(QStringLiteral("fileImportCog"), [legacy] { legacy->fileImportCog(); });
     return *pages;
 }

@@ -2,7 +2,6 @@
 
 #include "document/DocumentFile.h"
 #include "shell/CommandLine.h"
-#include "shell/widgets/CellEditing.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/WindowContext.h"
 
@@ -64,7 +63,6 @@ bool openChosenDocument(WindowContext& context, const QString& path) {
         return false;
     }
     auto* documentFile = context.window.findChild<DocumentFile*>(QStringLiteral("documentFile"));
-    finishCellEditing(context.window);
     return documentFile && documentFile->openRecentDocument(path);
 }
 

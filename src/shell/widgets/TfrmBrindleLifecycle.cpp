@@ -1,7 +1,6 @@
 // The main window's life cycle: what it prepares when created and how it closes.
 #include "TfrmBrindle.h"
 
-#include "CellEditing.h"
 #include "FirstPaint.h"
 #include "FirstStart.h"
 #include "TfrmAbout.h"
@@ -88,7 +87,6 @@ void TfrmBrindle::closeEvent(QCloseEvent* event) {
         QTimer::singleShot(kRetryCloseMs, this, &QWidget::close);
         return;
     }
-    finishCellEditing(*this);
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -147,7 +145,6 @@ void TfrmBrindle::closeForQuitSignal() {
         QTimer::singleShot(kRetryCloseMs, this, &TfrmBrindle::closeForQuitSignal);
         return;
     }
-    finishCellEditing(*this);
     bool keep = false;
     guarded([&] { keep = m_startAndClose.keepForRecovery && m_startAndClose.keepForRecovery(); });
     if (keep) {
