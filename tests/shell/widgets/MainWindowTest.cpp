@@ -181,9 +181,8 @@ TEST_F(MainWindowTest, CloseAsksToSaveAModifiedDocumentAndStaysOpenWhenTheSaveDo
     }
 }
 
-// Text typed into a grid cell counts once the cell editor closes; closing the window closes it
-// first, so the question comes and nothing typed is lost. The same for a close by a signal: the
-// text is stored for recovery.
+// Text typed into a grid cell that is still open counts: closing the window asks, and nothing
+// typed is lost. The same for a close by a signal: the text is stored for recovery.
 TEST_F(MainWindowTest, CloseCountsWhatIsTypedIntoAnOpenGridCell) {
     for (const bool bySignal : {false, true}) {
         SCOPED_TRACE(bySignal ? "closed by a signal" : "closed by the person");
