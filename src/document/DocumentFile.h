@@ -98,6 +98,10 @@ public:
     void adoptRecoveredWorkspace(const QString& workDir, const QString& documentPath,
                                  const DiskState& diskState);
 
+    // The open document has no file any more (New, a partly read document, an import): its lock
+    // is released and what was known of its file on disk is forgotten.
+    void forgetDocumentFile();
+
     // Tells that the document file at `path` was opened, imported or saved under a new name.
     void announceDocumentFile(const QString& path) { Q_EMIT documentFileUsed(path); }
 
@@ -129,8 +133,6 @@ private:
     Access accessForOpening(const QString& path, DocumentLock& candidate);
     // The open document now lives in the file `path` with `access`.
     void settleAccess(const QString& path, Access access, DocumentLock& candidate);
-    // The open document has no file any more (New, a partly read document).
-    void forgetDocumentFile();
     // Whether a save may write `path`: not read-only, not locked by another program (its lock
     // goes to `candidate`), and not changed on disk since it was opened (nor another file at the
     // document's path it never came from) unless the person says to overwrite it.

@@ -66,6 +66,9 @@ bool LegacyImport::ImportLegacyDocument(const QString& path) {
         return true;
     }
     const QString documentPath = documentPathFor(path);
+    // The pages come from the archive, not from the file they will be saved to, even when that
+    // file is the document open until now: Save asks before it replaces an existing one.
+    m_documentFile.forgetDocumentFile();
     m_documentFile.announceDocumentFile(documentPath);
     m_documentFile.adoptWorkspace(workDir, documentPath,
                                   QFileInfo(path).fileName() + QStringLiteral(" - Varnel"));

@@ -11,6 +11,7 @@
 #include "document/ZipDocument.h"
 #include "document/ZlbArchive.h"
 #include "editing/RtfFile.h"
+#include "platform/Errors.h"
 #include "platform/Host.h"
 #include "platform/PrivateTempDir.h"
 #include "platform/SignalCleanup.h"
@@ -138,6 +139,27 @@ int runTree(const QStringList& args) {
     return 0;
 }
 
+// Whether the tree of the document at `path` holds a node with this id; a tree without node data
+// holds the root a new tree has.
+bool treeHoldsNode(const QString& path, int id, QString* error) {
+    UnpackedDocument document;
+    if (!document.unpack(path, {kTreeFileName, TreeFile::kUtf8CaptionsMarker}))
+        return Errors::fail(error, document.error());
+    bool found = false;
+    TreeFile::StreamContents contents;
+    QString treeError;
+    const bool loaded = TreeFile::readTreeFile(
+        document.filePath(kTreeFileName),
+        [&](const TreeFile::NodeRecord& node) { found = found || node.nodeId == id; }, &contents,
+        &treeError);
+    if (found || (!contents.hadNodeData && id == 0))
+        return true;
+    if (!loaded)
+        return Errors::fail(
+            error, QStringLiteral("%1: the tree file is damaged (%2)").arg(path, treeError));
+    return Errors::fail(error, QStringLiteral("%1: no node has the id %2").arg(path).arg(id));
+}
+
 int runText(const QStringList& args) {
     bool isNumber = false;
     const int id = args.size() == 2 ? args.at(1).toInt(&isNumber) : 0;
@@ -149,8 +171,15 @@ int runText(const QStringList& args) {
         printError(document.error());
         return 1;
     }
-    if (!QFileInfo::exists(document.filePath(member)))
-        return 0; // a node without a text file has an empty page
+    if (!QFileInfo::exists(document.filePath(member))) {
+        // A node without a text file has an empty page; an id the tree does not hold is an error.
+        QString error;
+        if (!treeHoldsNode(args.first(), id, &error)) {
+            printError(error);
+            return 1;
+        }
+        return 0;
+    }
     QTextDocument page;
     QString error;
     if (!RtfFile::load(document.filePath(member), page, &error)) {

@@ -114,3 +114,24 @@ TEST(LegacyImport, SaveAsksBeforeReplacingADocumentAlreadyBesideTheArchive) {
     d.session.setModified(true);
     EXPECT_TRUE(d.file.FileSave());
 }
+
+// The same when the document beside the archive is the one open when the archive is imported:
+// the imported pages did not come from it either.
+TEST(LegacyImport, SaveAsksBeforeReplacingTheDocumentOpenAtTheImport) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString legacy = dir + QStringLiteral("e.vrl");
+    putFile(legacy, legacyArchive({{"Nodes.tree", storyTree()}, {"1.rtf", "{\\rtf1 old}"}}));
+    const QString document = dir + QStringLiteral("e.bnl");
+    OpenDocumentFixture d;
+    d.session.textPage().setPlainText(QStringLiteral("the work of many weeks"));
+    ASSERT_TRUE(d.file.SaveDocument(document));
+    const QByteArray saved = fileBytes(document);
+
+    ASSERT_TRUE(d.legacy.ImportLegacyDocument(legacy));
+    EXPECT_EQ(d.session.documentPath(), document);
+    d.session.setModified(true);
+    d.prompter.expectConfirm(QStringLiteral("e.bnl already exists"), false);
+    EXPECT_FALSE(d.file.FileSave());
+    EXPECT_EQ(fileBytes(document), saved);
+    EXPECT_TRUE(d.session.isModified());
+}

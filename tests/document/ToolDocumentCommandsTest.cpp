@@ -59,9 +59,15 @@ TEST(ToolDocumentCommands, PrintsTheTextOfANode) {
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("The first line.")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("Zweite Zeile ü.")));
-    run = runTool({QStringLiteral("text"), document, QStringLiteral("3")});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out.trimmed(), QString());
+    // A node without a text file has an empty page; an id no node has is an error.
+    for (const char* id : {"0", "3"}) {
+        run = runTool({QStringLiteral("text"), document, QString::fromLatin1(id)});
+        EXPECT_EQ(run.exitCode, 0) << id;
+        EXPECT_EQ(run.out.trimmed(), QString()) << id;
+    }
+    run = runTool({QStringLiteral("text"), document, QStringLiteral("7")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no node has the id 7"))) << run.err.toStdString();
 }
 
 TEST(ToolDocumentCommands, ConvertsALegacyArchiveBesideIt) {

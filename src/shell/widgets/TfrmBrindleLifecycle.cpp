@@ -14,8 +14,6 @@
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/ToolBars.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
@@ -34,20 +32,6 @@ template <typename Steps> void guarded(Steps&& steps) {
         steps();
     } catch (...) {
     }
-}
-
-// Closes an open cell editor of an item view in `window` (the grid page): a view commits its
-// editor when the focus leaves it, so the text typed into a cell reaches the page (and marks the
-// document modified) before the window asks about saving or keeps the work for recovery.
-void finishCellEditing(QWidget& window) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || !window.isAncestorOf(focus))
-        return;
-    for (QWidget* parent = focus->parentWidget(); parent; parent = parent->parentWidget())
-        if (auto* view = qobject_cast<QAbstractItemView*>(parent)) {
-            view->setFocus();
-            return;
-        }
 }
 
 } // namespace
@@ -103,7 +87,6 @@ void TfrmBrindle::closeEvent(QCloseEvent* event) {
         QTimer::singleShot(kRetryCloseMs, this, &QWidget::close);
         return;
     }
-    finishCellEditing(*this);
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -162,7 +145,6 @@ void TfrmBrindle::closeForQuitSignal() {
         QTimer::singleShot(kRetryCloseMs, this, &TfrmBrindle::closeForQuitSignal);
         return;
     }
-    finishCellEditing(*this);
     bool keep = false;
     guarded([&] { keep = m_startAndClose.keepForRecovery && m_startAndClose.keepForRecovery(); });
     if (keep) {

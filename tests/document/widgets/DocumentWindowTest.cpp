@@ -359,6 +359,29 @@ TEST(DocumentWindow, ACellStillBeingTypedInIsSavedAndAskedAboutAtClose) {
     EXPECT_EQ(savedCell(path, 0, 3, 0), QString());
 }
 
+// A cell still being typed into is part of the document for the commands that replace it:
+// Open and Import Varnel File ask about saving it first.
+TEST(DocumentWindow, OpenAndImportAskAboutACellStillBeingTypedInto) {
+    const QString path = savedTwoNodeDocument();
+    for (const char* command : {"FileOpen", "fileImportCog"}) {
+        SCOPED_TRACE(command);
+        ScriptedPrompter prompter;
+        auto window = openWindow(prompter, {path});
+        auto* grid = window->findChild<QTableView*>(QStringLiteral("sgMatrix"));
+        ASSERT_NE(grid, nullptr);
+        window->pcMain()->setCurrentWidget(window->tsMatrix());
+        ASSERT_NE(startTypingIntoCell(grid, 1, 1, QStringLiteral("still typing")), nullptr);
+
+        prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
+                                       Prompter::Answer::Cancel);
+        trigger(*window, command);
+        EXPECT_TRUE(prompter.done());
+        EXPECT_EQ(cell(*window, 1, 1), QStringLiteral("still typing"));
+        prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::No);
+        EXPECT_TRUE(window->close());
+    }
+}
+
 // After Open the editor belongs to the first node: what is typed is kept.
 TEST(DocumentWindow, TypingRightAfterOpeningGoesIntoTheFirstNode) {
     const QString path = savedTwoNodeDocument();
