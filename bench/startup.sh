@@ -12,13 +12,16 @@
 # cache, as the first start after installing does).
 #
 # Measured on the shared 2-core machine (a virtual machine whose speed drifts by a fifth from
-# minute to minute, so only the ratios of one run compare), medians of 61 runs at load 1:
-#   before (splash drawn at start; fonts, image plug-ins and tool bar pictures on the window's
-#   thread): first window 1.41, main window 2.85, whole run 2.21;
-#   after: first window 1.13, main window 2.56, whole run 1.99. Pairs of shorter runs gave
-#   1.40-1.47 / 2.82-3.01 / 2.16-2.39 before and 1.10-1.25 / 2.45-2.88 / 1.90-2.25 after.
+# minute to minute, so only the ratios of one run compare), medians of 61 runs at load 1-2:
+#   splash drawn at start; fonts, image plug-ins and tool bar pictures on the window's thread:
+#   first window 1.41, main window 2.85, whole run 2.21;
+#   those moved off the window's thread: first window 1.13, main window 2.56, whole run 1.99;
+#   and the heap grown once on large pages (page faults 3,000 -> 2,000, processor time -10%):
+#   first window 1.12, main window 2.40, whole run 1.91 (old and new in turn: main window 2.58
+#   -> 2.35). On X11 (QT_QPA_PLATFORM=xcb, Xvfb): first window 1.20, main window 2.45, whole
+#   run 1.68.
 #   In instructions (callgrind), the window's thread runs 115 million before its first paint
-#   against about 215 million before; the two helper threads run 68 and 29 million beside it.
+#   against about 215 million at first; two helper threads run 68 and 29 million beside it.
 #   The main window stays short of 1.5: the bare window draws no text, while varnel's first
 #   frame loads some ten fonts on its own thread (Qt keeps fonts per thread), builds some 250
 #   widgets, and links more libraries (print support, libzip with its compressors and crypto).
