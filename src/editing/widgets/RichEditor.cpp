@@ -598,6 +598,14 @@ void RichEditor::insertFromMimeData(const QMimeData* source) {
         adoptPastedPictures(*document(), *source, from, textCursor().position());
 }
 
+void RichEditor::pasteHtml(const QMimeData& source) {
+    QMimeData html;
+    html.setHtml(source.html());
+    if (source.hasFormat(kPicturesFormat))
+        html.setData(kPicturesFormat, source.data(kPicturesFormat));
+    insertFromMimeData(&html);
+}
+
 QMimeData* RichEditor::createMimeDataFromSelection() const {
     QMimeData* data = QTextEdit::createMimeDataFromSelection();
     const QTextCursor cursor = textCursor();

@@ -88,6 +88,9 @@ public:
     void setOverlay(EditorOverlay* overlay);
     EditorOverlay* overlay() const { return m_overlay; }
 
+    // Pastes the HTML of `source`, with the pictures copied beside it (Paste Special).
+    void pasteHtml(const QMimeData& source);
+
 public Q_SLOTS:
     void undo();
     void redo();

@@ -4,6 +4,7 @@
 #include "editing/RtfReader.h"
 #include "editing/RtfWriter.h"
 #include "editing/TextAttributes.h"
+#include "editing/widgets/PasteFormatDialog.h"
 
 #include "TestEnvironment.h"
 
@@ -401,6 +402,15 @@ TEST_F(RichEditorTest, APictureCopiedFromOnePageIsPastedIntoAnotherUnchanged) {
     EXPECT_EQ(savedPictureColours(*empty.document()), QList<QRgb>{qRgb(255, 0, 0)});
     empty.document()->undo();
     EXPECT_TRUE(empty.toPlainText().isEmpty());
+
+    // Paste Special as HTML brings it along as well.
+    ClipboardFreeEditor special;
+    ASSERT_TRUE(
+        RtfReader::read(pageWithPicture(QStringLiteral("blue "), Qt::blue), *special.document()));
+    special.moveCursor(QTextCursor::End);
+    PasteFormatDialog::paste(special, *copied, PasteFormatDialog::Format::Html);
+    EXPECT_EQ(savedPictureColours(*special.document()),
+              (QList<QRgb>{qRgb(0, 0, 255), qRgb(255, 0, 0)}));
 }
 
 } // namespace
