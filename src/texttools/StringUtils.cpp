@@ -1,5 +1,7 @@
 #include "texttools/StringUtils.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace StringUtils {
@@ -229,19 +231,17 @@ QString SentenceCase(const QString& s) {
 }
 
 QString ReverseText(const QString& s) {
+    // By whole characters as the reader sees them: a letter keeps its combining accents, a
+    // character outside the basic plane its two halves.
     QString result;
     result.reserve(s.size());
-    qsizetype i = s.size();
-    while (i > 0) {
-        const QChar c = s.at(i - 1);
-        if (c.isLowSurrogate() && i >= 2 && s.at(i - 2).isHighSurrogate()) {
-            result += s.at(i - 2);
-            result += c;
-            i -= 2;
-        } else {
-            result += c;
-            --i;
-        }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, s);
+    characters.toEnd();
+    qsizetype end = s.size();
+    for (qsizetype start = characters.toPreviousBoundary(); start >= 0;
+         start = characters.toPreviousBoundary()) {
+        result += QStringView(s).mid(start, end - start);
+        end = start;
     }
     return result;
 }

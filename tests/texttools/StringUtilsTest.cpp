@@ -207,6 +207,9 @@ TEST(StringUtilsText, ReverseAndStrip) {
     EXPECT_EQ(StringUtils::ReverseText(S(u"abc def")), S(u"fed cba"));
     EXPECT_EQ(StringUtils::ReverseText(S(u"")), S(u""));
     EXPECT_EQ(StringUtils::ReverseText(S(u"a\U0001F600b")), S(u"b\U0001F600a"));
+    // Combining accents stay on their letters, joined scripts keep their syllables.
+    EXPECT_EQ(StringUtils::ReverseText(S(u"cafe\u0301 no\u0308")), S(u"o\u0308n e\u0301fac"));
+    EXPECT_EQ(StringUtils::ReverseText(S(u"\u0915\u093F\u0924")), S(u"\u0924\u0915\u093F"));
     EXPECT_EQ(StringUtils::ReverseText(StringUtils::ReverseText(S(u"x\u00e9\U0001F600\u03b1"))),
               S(u"x\u00e9\U0001F600\u03b1"));
 
