@@ -2,6 +2,7 @@
 
 #include "document/DocumentSession.h"
 #include "editing/RtfFile.h"
+#include "editing/RtfPictures.h"
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 
@@ -9,11 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QUrl>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Snapshots {
 
@@ -63,6 +69,33 @@ Snapshot snapshotOf(const QFileInfo& file) {
     if (note.open(QIODevice::ReadOnly))
         snapshot.note = QString::fromUtf8(note.readAll());
     return snapshot;
+}
+
+// The pictures of `restored` are drawn from its own resources: the page gets them under names
+// of their own, so the pictures of the text its undo brings back keep theirs.
+void givePicturesTo(QTextDocument& restored, QTextDocument& page) {
+    std::vector<std::pair<int, QTextImageFormat>> pictures;
+    for (QTextBlock block = restored.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().isValid() && it.fragment().charFormat().isImageFormat())
+                pictures.emplace_back(it.fragment().position(),
+                                      it.fragment().charFormat().toImageFormat());
+    static int counter = 0;
+    QTextCursor cursor(&restored);
+    for (auto& [position, format] : pictures) {
+        const QImage image = RtfPictures::imageResource(restored, format.name());
+        if (image.isNull())
+            continue;
+        QString name;
+        do {
+            name = QStringLiteral("varnel-restored:%1").arg(++counter);
+        } while (page.resource(QTextDocument::ImageResource, QUrl(name)).isValid());
+        page.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        format.setName(name);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
 }
 
 } // namespace
@@ -141,6 +174,7 @@ bool restore(DocumentSession& session, const Snapshot& snapshot, const QDateTime
               error))
         return false;
     if (shown) {
+        givePicturesTo(restored, session.textPage());
         QTextCursor cursor(&session.textPage());
         cursor.beginEditBlock();
         cursor.select(QTextCursor::Document);

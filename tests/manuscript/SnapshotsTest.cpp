@@ -4,8 +4,14 @@
 #include "../document/DocumentTestSupport.h"
 #include "TestEnvironment.h"
 
+#include "editing/RtfPictures.h"
+
 #include <QFileInfo>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +100,38 @@ TEST(Snapshots, RestoringKeepsTheCurrentTextAsASnapshotFirst) {
     EXPECT_EQ(d.session.textPage().toPlainText(), QStringLiteral("Filed then"));
     EXPECT_EQ(plainOf(Snapshots::list(d.session, 2).first()),
               QStringList{QStringLiteral("Filed now")});
+}
+
+// The picture of a restored page is drawn in the editor.
+TEST(Snapshots, ARestoredPageHasItsPictureToDraw) {
+    OpenDocumentFixture d;
+    d.session.tree().addNode(d.session.tree().item(0), QStringLiteral("Shown"), 1);
+    ASSERT_TRUE(d.pages.SelectNodeById(1));
+    QTextDocument then;
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    then.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("mem:1")), image);
+    QTextCursor cursor(&then);
+    cursor.insertText(QStringLiteral("Map: "));
+    QTextImageFormat picture;
+    picture.setName(QStringLiteral("mem:1"));
+    cursor.insertImage(picture);
+    Snapshots::Snapshot old;
+    ASSERT_TRUE(Snapshots::take(d.session, 1, then, {}, kMonday, &old));
+    d.session.textPage().setPlainText(QStringLiteral("Now"));
+
+    ASSERT_TRUE(Snapshots::restore(d.session, old, kTuesday));
+    QTextDocument& page = d.session.textPage();
+    QList<QTextImageFormat> pictures;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                pictures << it.fragment().charFormat().toImageFormat();
+    ASSERT_EQ(pictures.size(), 1);
+    const QImage shown = RtfPictures::imageResource(page, pictures.first().name());
+    ASSERT_FALSE(shown.isNull()) << "the editor has the picture to draw";
+    EXPECT_EQ(shown.size(), QSize(20, 10));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::blue));
 }
 
 TEST(Snapshots, SurviveSaveAndReopenAndLeaveTheOtherMembersAsTheyWere) {

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -34,8 +35,26 @@ public:
 
     void setFont(const QFont& font) { m_painter.setFont(font); }
 
+    // A line wider than the page goes on over more lines, indented as it starts, so no word
+    // falls off the paper's edge.
     bool printLine(const QString& text) {
         const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+        const QString indent = text.left(leadingSpaces(text));
+        QString line = text;
+        for (;;) {
+            const qsizetype fits = fittingLength(metrics, line);
+            if (fits >= line.size())
+                return printPart(metrics, line);
+            if (!printPart(metrics, line.left(fits)))
+                return false;
+            line = indent + line.mid(fits).trimmed();
+        }
+    }
+
+    void end() { m_painter.end(); }
+
+private:
+    bool printPart(const QFontMetricsF& metrics, const QString& text) {
         if (m_y > 0 && m_y + metrics.height() > m_page.height()) {
             if (!m_printer.newPage())
                 return false;
@@ -46,9 +65,27 @@ public:
         return true;
     }
 
-    void end() { m_painter.end(); }
+    // How much of `line` fits the page's width: up to its last space that fits, or as many
+    // characters as fit when no space does (always at least one character past the indent).
+    qsizetype fittingLength(const QFontMetricsF& metrics, const QString& line) const {
+        if (metrics.horizontalAdvance(line) <= m_page.width())
+            return line.size();
+        const qsizetype indent = leadingSpaces(line);
+        qsizetype fits = indent + 1;
+        while (fits < line.size() &&
+               metrics.horizontalAdvance(line.left(fits + 1)) <= m_page.width())
+            ++fits;
+        const qsizetype space = line.lastIndexOf(u' ', fits);
+        return space > indent ? space : fits;
+    }
 
-private:
+    static qsizetype leadingSpaces(const QString& line) {
+        qsizetype count = 0;
+        while (count < line.size() && line.at(count) == u' ')
+            ++count;
+        return count;
+    }
+
     QPrinter& m_printer;
     QPainter m_painter;
     QRect m_page;
@@ -68,13 +105,24 @@ bool PagePrinting::canPrintOn(const QPrinter& printer) {
     return hasDefaultPrinter();
 }
 
-void PagePrinting::printText(const QTextDocument& page, QPrinter& printer) {
+bool PagePrinting::printText(const QTextDocument& page, QPrinter& printer, QString* error) {
     std::unique_ptr<QTextDocument> copy(page.clone());
     // The printable area in layout units: the document then lays out on it page by page, and
     // printing scales the layout to the printer's resolution.
     const QSizeF printable = printer.pageLayout().paintRect(QPageLayout::Inch).size();
     copy->setPageSize(printable * kLayoutDpi);
     copy->print(&printer);
+    // The document prints nothing and says nothing when the printer cannot start the job: the
+    // printer's state tells.
+    if (printer.printerState() != QPrinter::Error)
+        return true;
+    const QString target = printer.outputFileName();
+    return Errors::fail(
+        error,
+        target.isEmpty()
+            ? QCoreApplication::translate("PagePrinting", "The page could not be printed")
+            : QCoreApplication::translate("PagePrinting", "The page could not be printed to %1")
+                  .arg(QDir::toNativeSeparators(target)));
 }
 
 bool PagePrinting::printTreeLayout(QPrinter& printer, const QString& title,

@@ -20,8 +20,9 @@ bool hasDefaultPrinter();
 bool canPrintOn(const QPrinter& printer);
 
 // Lays out the whole text of `page`, with its formatting, on pages the size of the printer's
-// printable area (no margins added) and prints it as one job.
-void printText(const QTextDocument& page, QPrinter& printer);
+// printable area (no margins added) and prints it as one job. False (with the message) when the
+// printer could not take the job, such as a PDF file that cannot be written.
+bool printText(const QTextDocument& page, QPrinter& printer, QString* error = nullptr);
 
 // Prints the tree layout: the title (when it is not blank) in Arial bold 14 points and an
 // empty line, then each line in Courier New 10 points, continuing on new pages. False (with

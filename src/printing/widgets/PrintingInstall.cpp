@@ -60,7 +60,9 @@ void printPage(WindowContext& context, QPrinter& printer) {
         return;
     printer.setDocName(QStringLiteral("Varnel - ") +
                        QFileInfo(context.session.documentPath()).fileName());
-    PagePrinting::printText(*editor->document(), printer);
+    QString error;
+    if (!PagePrinting::printText(*editor->document(), printer, &error))
+        context.prompter.error(error);
 }
 
 // FilePrintPreview.
@@ -70,6 +72,7 @@ void printPreview(WindowContext& context, QPrinter& printer) {
         return;
     TfrmPreview preview(*editor->document(), printer, context.editor.dialogParent());
     preview.setSetupHandler([&context, &printer] { printSetup(context, printer); });
+    preview.setFailureHandler([&context](const QString& error) { context.prompter.error(error); });
     preview.exec();
 }
 

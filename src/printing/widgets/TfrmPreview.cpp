@@ -383,5 +383,7 @@ void TfrmPreview::printFromPreview() {
     m_printer.setPrintRange(QPrinter::AllPages);
     m_printer.setFromTo(0, 0);
     m_printer.setDocName(QStringLiteral("Varnel"));
-    PagePrinting::printText(m_page, m_printer);
+    QString error;
+    if (!PagePrinting::printText(m_page, m_printer, &error) && m_failed)
+        m_failed(error);
 }

@@ -29,6 +29,10 @@ public:
 
     // What "&Setup" runs (the printer setup command).
     void setSetupHandler(std::function<void()> handler) { m_setup = std::move(handler); }
+    // Told the message when "&Print" could not print.
+    void setFailureHandler(std::function<void(const QString&)> handler) {
+        m_failed = std::move(handler);
+    }
     // Shows the print dialog of "&Print"; the window's own shows Qt's print dialog.
     void setPrintDialogRunner(std::function<bool(QPrintDialog&)> runner) {
         m_runPrintDialog = std::move(runner);
@@ -92,4 +96,5 @@ private:
     QObject* m_watchedViewport = nullptr; // resizes refit the columns and rows
     std::function<void()> m_setup;
     std::function<bool(QPrintDialog&)> m_runPrintDialog;
+    std::function<void(const QString&)> m_failed;
 };

@@ -61,6 +61,9 @@ bool lingua(QWidget* parent, Prompter& prompter, QTextEdit* editor) {
         return false;
     QString translation;
     const QString text = dialog.reTrans()->toPlainText();
+    // Nothing translated (Replace before Translate, or after Clear): the selected words stay.
+    if (text.isEmpty() && editor->textCursor().hasSelection())
+        return false;
     for (const QString& line : text.split(u'\n'))
         translation += line + u'\n';
     replaceSelection(*editor, translation);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -102,6 +104,33 @@ TEST(TreePrint, PrintsTheTitleInBoldThenTheIndentedTreeAndLeavesItCollapsed) {
     EXPECT_FALSE(tree.isNodeExpanded(first));
 }
 
+// A title wider than the paper goes on over the next lines, indented like its node: every
+// word reaches the page, in order.
+TEST(TreePrint, ATitleWiderThanThePageGoesOnOverMoreLines) {
+    QStringList words;
+    for (int i = 1; i <= 40; ++i)
+        words << QStringLiteral("w%1").arg(i);
+    const QString longTitle = words.join(u' ');
+    const QString unbroken = QString(150, u'x') + QStringLiteral("END");
+    const QString pdf = TestEnvironment::freshDir() + QStringLiteral("wide.pdf");
+    auto printer = pdfPrinter(pdf);
+    QString error;
+    ASSERT_TRUE(
+        PagePrinting::printTreeLayout(*printer, QStringLiteral("Wide"),
+                                      {QStringLiteral("Root"), QStringLiteral("  ") + longTitle,
+                                       QStringLiteral("    ") + unbroken},
+                                      &error))
+        << error.toStdString();
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const QString printed = pages.first().simplified();
+    EXPECT_TRUE(printed.contains(longTitle)) << printed.toStdString();
+    QString joined = pages.first();
+    joined.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(joined.contains(unbroken)) << "a word wider than the page is cut, not lost";
+    EXPECT_GT(pages.first().count(u'\n'), 5) << "the wide lines took more than one line each";
+}
+
 TEST(TreePrint, AnEmptyTreeHasNothingToPrint) {
     NodeTreeModel model;
     THETreeView tree;
@@ -136,6 +165,28 @@ TEST(PrintText, TheWholeTextIsLaidOutOnThePrintersPages) {
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages.first().contains(QStringLiteral("Paragraph number 1 of the story.")));
     EXPECT_TRUE(pages.last().contains(QStringLiteral("Paragraph number 150 of the story.")));
+}
+
+// A PDF file that cannot be made (its folder is a file) prints nothing: the caller is told,
+// and a good target afterwards prints again.
+TEST(PrintText, APdfFileThatCannotBeWrittenIsReported) {
+    QTextDocument document;
+    fillText(document, 3);
+    const QString dir = TestEnvironment::freshDir();
+    QFile blocker(dir + QStringLiteral("not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = dir + QStringLiteral("not-a-folder/page.pdf");
+    auto printer = pdfPrinter(unwritable);
+    QString error;
+    EXPECT_FALSE(PagePrinting::printText(document, *printer, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("could not be printed"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(unwritable)) << error.toStdString();
+
+    printer->setOutputFileName(dir + QStringLiteral("page.pdf"));
+    error.clear();
+    EXPECT_TRUE(PagePrinting::printText(document, *printer, &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("page.pdf")));
 }
 
 class PreviewTest : public testing::Test {
@@ -271,6 +322,23 @@ TEST_F(PreviewTest, PrintOffersThePageRangeButPrintsTheWholeText) {
     EXPECT_EQ(pages.size(), preview->pageCount());
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages.first().contains(QStringLiteral("Paragraph number 1 of")));
+}
+
+// "&Print" of the preview into a file that cannot be written tells the failure handler.
+TEST_F(PreviewTest, PrintingIntoAnUnwritableFileIsReported) {
+    const QString dir = TestEnvironment::freshDir();
+    QFile blocker(dir + QStringLiteral("not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    preview->setPrintDialogRunner([&](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFileName(dir + QStringLiteral("not-a-folder/printed.pdf"));
+        return true;
+    });
+    QStringList failures;
+    preview->setFailureHandler([&](const QString& error) { failures << error; });
+    preview->printFromPreview();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().contains(QStringLiteral("not-a-folder/printed.pdf")));
 }
 
 // The spaces between pages take effect: a step of "Vert:" moves every later row of pages, a

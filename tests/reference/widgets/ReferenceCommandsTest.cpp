@@ -14,6 +14,7 @@
 #include <QLibrary>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -152,6 +153,28 @@ TEST(ReferenceCommands, LinguaPutsTheTranslationInPlaceOfTheSelection) {
     });
     EXPECT_FALSE(ReferenceCommands::lingua(nullptr, prompter, &editor.edit));
     EXPECT_EQ(editor.text(), QStringLiteral("[le chat\nle dog\n]"));
+    QFile::remove(dict + QStringLiteral("French.dat"));
+}
+
+// Replace with an empty translation box (nothing translated yet, or Clear pressed) would put an
+// empty line in place of the selected words: they stay as they are.
+TEST(ReferenceCommands, LinguaWithNothingTranslatedKeepsTheSelectedWords) {
+    const QString dict = TestEnvironment::programDir() + QStringLiteral("Dict/");
+    QDir().mkpath(dict);
+    TestFiles::writeBytes(dict + QStringLiteral("French.dat"), "chat,cat\n");
+    ScriptedPrompter prompter;
+    Editor editor(QStringLiteral("[the cat sat]"), 1, 12);
+    whenShown<TfrmLingua>([](TfrmLingua& dialog) { dialog.accept(); });
+    EXPECT_FALSE(ReferenceCommands::lingua(nullptr, prompter, &editor.edit));
+    EXPECT_EQ(editor.text(), QStringLiteral("[the cat sat]"));
+
+    whenShown<TfrmLingua>([](TfrmLingua& dialog) {
+        dialog.btnWordClick();
+        dialog.findChild<QPushButton*>(QStringLiteral("Button2"))->click(); // Clear
+        dialog.accept();
+    });
+    EXPECT_FALSE(ReferenceCommands::lingua(nullptr, prompter, &editor.edit));
+    EXPECT_EQ(editor.text(), QStringLiteral("[the cat sat]"));
     QFile::remove(dict + QStringLiteral("French.dat"));
 }
 
