@@ -1,5 +1,6 @@
 #include "PasteFormatDialog.h"
 
+#include "editing/TextAttributes.h"
 #include "editing/widgets/RichEditor.h"
 
 #include <QDialogButtonBox>
@@ -71,6 +72,10 @@ QString PasteFormatDialog::captionOf(Format format) {
 
 void PasteFormatDialog::paste(QTextEdit& editor, const QMimeData& data, Format format) {
     QTextCursor cursor = editor.textCursor();
+    // Protected words are never pasted over.
+    if (TextAttributes::editTouchesProtected(*editor.document(), cursor.selectionStart(),
+                                             cursor.selectionEnd() - cursor.selectionStart()))
+        return;
     switch (format) {
     case Format::RichText:
         // The editor reads the rich formats itself.
