@@ -1,5 +1,7 @@
 #include "PasteFormatDialog.h"
 
+#include "editing/widgets/RichEditor.h"
+
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
@@ -75,6 +77,10 @@ void PasteFormatDialog::paste(QTextEdit& editor, const QMimeData& data, Format f
         QMetaObject::invokeMethod(&editor, "paste", Qt::DirectConnection);
         return;
     case Format::Html:
+        if (auto* page = qobject_cast<RichEditor*>(&editor)) {
+            page->pasteHtml(data); // brings the copied pictures along
+            return;
+        }
         cursor.insertHtml(data.html());
         break;
     case Format::PlainText:

@@ -1,11 +1,13 @@
 #include "editing/widgets/RichEditor.h"
 
 #include "editing/RtfFile.h"
+#include "editing/RtfPictures.h"
 #include "editing/TextAttributes.h"
 #include "editing/widgets/DisplayFormats.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -15,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -26,6 +30,101 @@ void usePaperColors(QWidget& editor) {
         p.setColor(group, QPalette::Text, Qt::black);
     p.setColor(QPalette::Base, Qt::white);
     editor.setPalette(p);
+}
+
+// Copied text names its pictures, and the names only mean something in the page they come
+// from: another page may hold other pictures under the same names. So the pictures travel
+// beside the copied text and are given fresh names where they are pasted.
+const QString kPicturesFormat = QStringLiteral("application/x-varnel-pictures");
+
+struct CarriedPicture {
+    QImage image;
+    QVariant bytes; // the original bytes and their kind, when the page keeps them
+    QVariant kind;
+};
+
+QByteArray writeCarried(const QMap<QString, CarriedPicture>& pictures) {
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
+        out << it.key() << it->image << it->bytes << it->kind;
+    return data;
+}
+
+// Reads what writeCarried wrote; damaged data ends the list.
+QMap<QString, CarriedPicture> readCarried(const QByteArray& data) {
+    QMap<QString, CarriedPicture> pictures;
+    QDataStream in(data);
+    while (!in.atEnd()) {
+        QString name;
+        CarriedPicture picture;
+        in >> name >> picture.image >> picture.bytes >> picture.kind;
+        if (in.status() != QDataStream::Ok)
+            break;
+        pictures.insert(name, picture);
+    }
+    return pictures;
+}
+
+// Calls `visit` with the position, length and format of each picture run in [from, to).
+template <typename Visit>
+void forEachPicture(const QTextDocument& document, int from, int to, Visit visit) {
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int start = std::max(fragment.position(), from);
+            const int end = std::min(fragment.position() + fragment.length(), to);
+            if (start < end && fragment.charFormat().isImageFormat())
+                visit(start, end - start, fragment.charFormat().toImageFormat());
+        }
+    }
+}
+
+QByteArray picturesBetween(const QTextDocument& document, int from, int to) {
+    QMap<QString, CarriedPicture> pictures;
+    forEachPicture(document, from, to, [&](int, int, const QTextImageFormat& format) {
+        pictures.insert(format.name(), {RtfPictures::imageResource(document, format.name()),
+                                        format.property(TextAttributes::PictureBytes),
+                                        format.property(TextAttributes::PictureKindProperty)});
+    });
+    return pictures.isEmpty() ? QByteArray() : writeCarried(pictures);
+}
+
+QString freshPictureName(const QTextDocument& document) {
+    static int counter = 0;
+    QString name;
+    do {
+        name = QStringLiteral("varnel-pasted:%1").arg(++counter);
+    } while (document.resource(QTextDocument::ImageResource, QUrl(name)).isValid());
+    return name;
+}
+
+// Gives the pictures pasted into [from, to) their own images under fresh names, as part of the
+// paste's undo step.
+void adoptPastedPictures(QTextDocument& document, const QMimeData& source, int from, int to) {
+    const QMap<QString, CarriedPicture> pictures = readCarried(source.data(kPicturesFormat));
+    QList<std::tuple<int, int, QTextImageFormat>> pasted;
+    forEachPicture(document, from, to, [&](int start, int length, QTextImageFormat format) {
+        const auto carried = pictures.constFind(format.name());
+        if (carried == pictures.cend() || carried->image.isNull())
+            return;
+        format.setName(freshPictureName(document));
+        document.addResource(QTextDocument::ImageResource, QUrl(format.name()), carried->image);
+        format.setProperty(TextAttributes::PictureBytes, carried->bytes);
+        format.setProperty(TextAttributes::PictureKindProperty, carried->kind);
+        pasted.append({start, length, format});
+    });
+    if (pasted.isEmpty())
+        return;
+    QTextCursor cursor(&document);
+    cursor.joinPreviousEditBlock();
+    for (const auto& [start, length, format] : pasted) {
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+    cursor.endEditBlock();
 }
 
 } // namespace
@@ -493,7 +592,28 @@ void RichEditor::insertFromMimeData(const QMimeData* source) {
             return;
         }
     }
+    const int from = textCursor().selectionStart();
     QTextEdit::insertFromMimeData(source);
+    if (source->hasFormat(kPicturesFormat))
+        adoptPastedPictures(*document(), *source, from, textCursor().position());
+}
+
+void RichEditor::pasteHtml(const QMimeData& source) {
+    QMimeData html;
+    html.setHtml(source.html());
+    if (source.hasFormat(kPicturesFormat))
+        html.setData(kPicturesFormat, source.data(kPicturesFormat));
+    insertFromMimeData(&html);
+}
+
+QMimeData* RichEditor::createMimeDataFromSelection() const {
+    QMimeData* data = QTextEdit::createMimeDataFromSelection();
+    const QTextCursor cursor = textCursor();
+    if (const QByteArray pictures =
+            picturesBetween(*document(), cursor.selectionStart(), cursor.selectionEnd());
+        !pictures.isEmpty())
+        data->setData(kPicturesFormat, pictures);
+    return data;
 }
 
 void RichEditor::dragMoveEvent(QDragMoveEvent* event) {

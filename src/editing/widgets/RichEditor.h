@@ -88,6 +88,9 @@ public:
     void setOverlay(EditorOverlay* overlay);
     EditorOverlay* overlay() const { return m_overlay; }
 
+    // Pastes the HTML of `source`, with the pictures copied beside it (Paste Special).
+    void pasteHtml(const QMimeData& source);
+
 public Q_SLOTS:
     void undo();
     void redo();
@@ -103,6 +106,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void dragMoveEvent(QDragMoveEvent* event) override;

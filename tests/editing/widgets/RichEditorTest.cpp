@@ -1,13 +1,19 @@
 #include "editing/widgets/RichEditor.h"
 #include "editing/RtfFile.h"
+#include "editing/RtfPictures.h"
+#include "editing/RtfReader.h"
+#include "editing/RtfWriter.h"
 #include "editing/TextAttributes.h"
+#include "editing/widgets/PasteFormatDialog.h"
 
 #include "TestEnvironment.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -15,6 +21,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -330,6 +338,79 @@ TEST_F(RichEditorTest, AnotherPageDocumentKeepsTheDisplayAndTheUndoLimit) {
     editor.undo();
     EXPECT_EQ(plainTextOf(page), QStringLiteral("shown\r\ngone"));
     editor.setDocument(nullptr); // the page goes before the editor
+}
+
+// The editor's own copy and paste, reached without the system clipboard.
+class ClipboardFreeEditor : public RichEditor {
+public:
+    using RichEditor::createMimeDataFromSelection;
+    using RichEditor::insertFromMimeData;
+};
+
+// A page of `text` and one picture of one colour, read the way pages are loaded.
+QByteArray pageWithPicture(const QString& text, QColor colour) {
+    QTextDocument page;
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    page.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("mem:1")), image);
+    QTextCursor cursor(&page);
+    cursor.insertText(text);
+    QTextImageFormat picture;
+    picture.setName(QStringLiteral("mem:1"));
+    picture.setWidth(6);
+    picture.setHeight(4);
+    cursor.insertImage(picture);
+    return RtfWriter::write(page);
+}
+
+// The colours of the page's pictures, in order, as the saved page holds them.
+QList<QRgb> savedPictureColours(const QTextDocument& shown) {
+    QTextDocument saved;
+    EXPECT_TRUE(RtfReader::read(RtfWriter::write(shown), saved));
+    QList<QRgb> colours;
+    for (QTextBlock block = saved.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                colours.append(
+                    RtfPictures::imageResource(saved, format.toImageFormat().name()).pixel(1, 1));
+        }
+    }
+    return colours;
+}
+
+TEST_F(RichEditorTest, APictureCopiedFromOnePageIsPastedIntoAnotherUnchanged) {
+    ClipboardFreeEditor from;
+    ASSERT_TRUE(
+        RtfReader::read(pageWithPicture(QStringLiteral("red "), Qt::red), *from.document()));
+    from.selectAll();
+    const std::unique_ptr<QMimeData> copied(from.createMimeDataFromSelection());
+
+    // The other page has a picture of its own, loaded under the same name.
+    ClipboardFreeEditor into;
+    ASSERT_TRUE(
+        RtfReader::read(pageWithPicture(QStringLiteral("blue "), Qt::blue), *into.document()));
+    into.moveCursor(QTextCursor::End);
+    into.insertFromMimeData(copied.get());
+    EXPECT_EQ(into.toPlainText(), QStringLiteral("blue \uFFFCred \uFFFC"));
+    EXPECT_EQ(savedPictureColours(*into.document()),
+              (QList<QRgb>{qRgb(0, 0, 255), qRgb(255, 0, 0)}));
+
+    // Into an empty page, the picture comes along too; one undo takes the paste back.
+    ClipboardFreeEditor empty;
+    empty.insertFromMimeData(copied.get());
+    EXPECT_EQ(savedPictureColours(*empty.document()), QList<QRgb>{qRgb(255, 0, 0)});
+    empty.document()->undo();
+    EXPECT_TRUE(empty.toPlainText().isEmpty());
+
+    // Paste Special as HTML brings it along as well.
+    ClipboardFreeEditor special;
+    ASSERT_TRUE(
+        RtfReader::read(pageWithPicture(QStringLiteral("blue "), Qt::blue), *special.document()));
+    special.moveCursor(QTextCursor::End);
+    PasteFormatDialog::paste(special, *copied, PasteFormatDialog::Format::Html);
+    EXPECT_EQ(savedPictureColours(*special.document()),
+              (QList<QRgb>{qRgb(0, 0, 255), qRgb(255, 0, 0)}));
 }
 
 } // namespace

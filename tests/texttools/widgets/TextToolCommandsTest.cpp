@@ -1,4 +1,5 @@
 #include "texttools/widgets/TextToolCommands.h"
+#include "editing/TextAttributes.h"
 #include "texttools/TextCommands.h"
 #include "texttools/widgets/TChangeCaseDlg.h"
 
@@ -8,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextImageFormat>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -224,4 +226,133 @@ TEST(TextToolCommandsWidgets, ChangeCaseModesInTheEditor) {
         ASSERT_TRUE(TextToolCommands::changeCase(&fixture.editor, &dialog));
         EXPECT_EQ(fixture.text(), results[item]) << item;
     }
+}
+
+namespace {
+
+// An editor holding " ab " + a picture + " cd" + a paragraph break + "ef ", all selected.
+struct PictureFixture {
+    QTextEdit editor;
+
+    PictureFixture() {
+        QTextCursor cursor(editor.document());
+        cursor.insertText(S(u" ab "));
+        QTextImageFormat picture;
+        picture.setName(QStringLiteral("pic"));
+        picture.setWidth(20);
+        picture.setHeight(10);
+        cursor.insertImage(picture);
+        cursor.insertText(S(u" cd\nef "));
+        editor.document()->clearUndoRedoStacks();
+        editor.selectAll();
+    }
+
+    // The picture characters of the page: how many, and whether each is still a picture.
+    int pictures(bool* allPictures) const {
+        int count = 0;
+        *allPictures = true;
+        const QString text = editor.toPlainText();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) != QChar::ObjectReplacementCharacter)
+                continue;
+            ++count;
+            QTextCursor cursor(editor.document());
+            cursor.setPosition(static_cast<int>(i) + 1);
+            if (!cursor.charFormat().isImageFormat() ||
+                cursor.charFormat().toImageFormat().name() != QStringLiteral("pic"))
+                *allPictures = false;
+        }
+        return count;
+    }
+};
+
+} // namespace
+
+TEST(TextToolCommandsWidgets, APictureInTheSelectionStaysAPicture) {
+    const int key = kDefaultScrambleKey;
+    const struct {
+        const char* name;
+        std::function<bool(QTextEdit*)> command;
+    } cases[] = {
+        {"join", TextToolCommands::joinLines},
+        {"reformat", TextToolCommands::reformatLines},
+        {"remove blank", TextToolCommands::removeBlankLines},
+        {"trim all", TextToolCommands::trimAll},
+        {"reverse", TextToolCommands::reverse},
+        {"sort", TextToolCommands::sort},
+        {"encrypt", [key](QTextEdit* e) { return TextToolCommands::encrypt(e, key); }},
+    };
+    for (const auto& c : cases) {
+        PictureFixture fixture;
+        const QString original = fixture.editor.toPlainText();
+        ASSERT_TRUE(c.command(&fixture.editor)) << c.name;
+        bool allPictures = false;
+        EXPECT_EQ(fixture.pictures(&allPictures), 1) << c.name;
+        EXPECT_TRUE(allPictures) << c.name;
+
+        fixture.editor.document()->undo();
+        EXPECT_EQ(fixture.editor.toPlainText(), original) << c.name;
+        EXPECT_EQ(fixture.pictures(&allPictures), 1) << c.name;
+        EXPECT_TRUE(allPictures) << c.name;
+    }
+}
+
+TEST(TextToolCommandsWidgets, ChangedLettersKeepTheirFormat) {
+    QTextEdit editor;
+    QTextCursor cursor(editor.document());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(S(u"say "));
+    cursor.insertText(S(u"loud"), bold);
+    cursor.insertText(S(u" words  "), QTextCharFormat());
+    const auto boldAt = [&editor](int position) {
+        QTextCursor at(editor.document());
+        at.setPosition(position + 1);
+        return at.charFormat().fontWeight() == QFont::Bold;
+    };
+
+    editor.selectAll();
+    TChangeCaseDlg dialog;
+    whenDialogShows([](TChangeCaseDlg* d) {
+        d->selectItem(2);
+        clickButton(d, "btnOK");
+    });
+    ASSERT_TRUE(TextToolCommands::changeCase(&editor, &dialog));
+    EXPECT_EQ(editor.toPlainText(), S(u"SAY LOUD WORDS  "));
+    EXPECT_FALSE(boldAt(0));
+    EXPECT_TRUE(boldAt(4));
+    EXPECT_TRUE(boldAt(7));
+    EXPECT_FALSE(boldAt(9));
+
+    editor.selectAll();
+    ASSERT_TRUE(TextToolCommands::trimAll(&editor));
+    EXPECT_EQ(editor.toPlainText(), S(u"SAY LOUD WORDS"));
+    EXPECT_TRUE(boldAt(4));
+    EXPECT_FALSE(boldAt(9));
+}
+
+TEST(TextToolCommandsWidgets, ProtectedTextIsNotChanged) {
+    QTextEdit editor;
+    QTextCursor cursor(editor.document());
+    QTextCharFormat locked;
+    TextAttributes::setProtected(locked, true);
+    cursor.insertText(S(u"keep "));
+    cursor.insertText(S(u"this"), locked);
+    cursor.insertText(S(u" text"), QTextCharFormat());
+    const std::function<bool(QTextEdit*)> commands[] = {
+        TextToolCommands::joinLines, TextToolCommands::reverse,  TextToolCommands::sort,
+        TextToolCommands::trimAll,   TextToolCommands::evaluate,
+    };
+    for (const auto& command : commands) {
+        editor.selectAll();
+        EXPECT_FALSE(command(&editor));
+        EXPECT_EQ(editor.toPlainText(), S(u"keep this text"));
+    }
+    // Outside the protected words the commands work as ever.
+    QTextCursor free(editor.document());
+    free.setPosition(9);
+    free.setPosition(14, QTextCursor::KeepAnchor);
+    editor.setTextCursor(free);
+    EXPECT_TRUE(TextToolCommands::reverse(&editor));
+    EXPECT_EQ(editor.toPlainText(), S(u"keep thistxet "));
 }
