@@ -116,6 +116,19 @@ QString Manuscript::extensionOf(Format format) {
     return QStringLiteral("txt");
 }
 
+bool Manuscript::isSafeTarget(const QString& outPath, const QString& documentPath, QString* error) {
+    const QFileInfo target(outPath);
+    const QFileInfo document(documentPath);
+    if (documentPath.isEmpty() || !target.exists() || !document.exists() ||
+        target.canonicalFilePath() != document.canonicalFilePath())
+        return true;
+    return Errors::fail(error, QCoreApplication::translate(
+                                   "Manuscript",
+                                   "%1 is the document itself; the manuscript needs a file of "
+                                   "its own")
+                                   .arg(QDir::toNativeSeparators(outPath)));
+}
+
 bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, const QString& outPath,
                          Format format, const Options& options, const Progress& progress,
                          QString* error) {

@@ -30,6 +30,10 @@ std::optional<Format> formatFromPath(const QString& path);
 // The usual extension of a format, without the dot.
 QString extensionOf(Format format);
 
+// False (with the reason) when `outPath` is the document file `documentPath` itself: the
+// manuscript would take the place of every word of the document.
+bool isSafeTarget(const QString& outPath, const QString& documentPath, QString* error = nullptr);
+
 // Called once per node written: how many of `total` nodes are done.
 using Progress = std::function<void(int done, int total)>;
 

@@ -125,14 +125,28 @@ private:
         QStringLiteral("<div style=\"page-break-after:always;break-after:page;\"></div>\n");
 };
 
+// A title as Markdown text: the characters that would start emphasis, code, links, HTML or an
+// entity, or end a heading, are escaped so the title reads back as it was typed.
+QString markdownText(const QString& text) {
+    static const QString kSpecial = QStringLiteral("\\`*_[]<>&|~#!");
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (kSpecial.contains(c))
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
 // Markdown (CommonMark with GitHub's extensions) through the text document's own writer;
 // pictures become data addresses.
 class MarkdownWriter : public TextFileWriter {
 public:
     void titlePage(const QString& title, const QString& author) override {
-        m_text += QStringLiteral("# %1\n\n").arg(title);
+        m_text += QStringLiteral("# %1\n\n").arg(markdownText(title));
         if (!author.isEmpty())
-            m_text += author + QStringLiteral("\n\n");
+            m_text += markdownText(author) + QStringLiteral("\n\n");
         m_text += QStringLiteral("---\n\n");
     }
     void beginNode(const NodeStart& node) override {
@@ -141,7 +155,7 @@ public:
         else if (node.breakBefore == NodeBreak::Scene)
             m_text += QStringLiteral("* * *\n\n");
         if (node.heading)
-            m_text += QString(qBound(1, node.level, 6), u'#') + u' ' + node.title +
+            m_text += QString(qBound(1, node.level, 6), u'#') + u' ' + markdownText(node.title) +
                       QStringLiteral("\n\n");
     }
     void page(QTextDocument& page) override {

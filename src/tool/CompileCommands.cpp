@@ -113,13 +113,17 @@ int runCompile(const QStringList& args) {
         printError(QStringLiteral("%1: no such file").arg(documentPath));
         return 1;
     }
+    QString error;
+    if (!Manuscript::isSafeTarget(outPath, documentPath, &error)) {
+        printError(error);
+        return 1;
+    }
     const QString workDir = PrivateTempDir::create(QStringLiteral("varnel-tool-"));
     if (workDir.isEmpty()) {
         printError(QStringLiteral("no temporary folder could be created"));
         return 1;
     }
     SignalCleanup::removeOnFatalSignal(workDir);
-    QString error;
     bool ok = ZipDocument::extractAll(documentPath, workDir, &error);
     NodeTreeModel tree;
     const QString treePath = QDir(workDir).filePath(QStringLiteral("Nodes.tree"));

@@ -2,6 +2,7 @@
 #include "printing/ManuscriptWriter.h"
 
 #include "conversion/HtmlToRtf.h"
+#include "document/NodeTreeModel.h"
 #include "editing/RtfFile.h"
 #include "editing/RtfReader.h"
 
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -174,6 +176,28 @@ TEST(Manuscript, MarkdownWritesHeadingsOfTheirLevelAndEmphasis) {
     EXPECT_TRUE(markdown.contains(QStringLiteral("](data:image/png;base64,")));
     EXPECT_TRUE(markdown.contains(QStringLiteral("- First bullet")));
     EXPECT_TRUE(markdown.contains(QStringLiteral("\n---\n"))) << "page breaks between nodes";
+}
+
+// Node titles with characters Markdown gives a meaning read back as they were typed.
+TEST(Manuscript, MarkdownHeadingsKeepTitlesWithMarkdownCharacters) {
+    const QStringList titles = {QStringLiteral("Part <draft> & *notes*"),
+                                QStringLiteral("Chapter #"), QStringLiteral("_A_ [b] `c` \\ d")};
+    NodeTreeModel tree;
+    QStandardItem* root = tree.addNode(nullptr, titles.at(0), 0);
+    tree.addNode(root, titles.at(1), 1);
+    tree.addNode(root, titles.at(2), 2);
+    const QString workDir = TestEnvironment::freshDir(QStringLiteral("work"));
+    const QString out = TestEnvironment::freshDir(QStringLiteral("out")) + QStringLiteral("t.md");
+    QString error;
+    ASSERT_TRUE(Manuscript::compile(tree, workDir, out, Format::Markdown, {}, {}, &error))
+        << error.toStdString();
+    QTextDocument readBack;
+    readBack.setMarkdown(QString::fromUtf8(TestFiles::readBytes(out)));
+    QStringList headings;
+    for (QTextBlock block = readBack.begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() > 0)
+            headings << block.text();
+    EXPECT_EQ(headings, titles);
 }
 
 TEST(Manuscript, DocxIsASmallValidPackageWithHeadingsAndRunProperties) {

@@ -52,6 +52,23 @@ TEST(ToolCompile, WritesTheFormatOfTheExtensionOrOfTheOption) {
     EXPECT_FALSE(html.contains(QStringLiteral("The Long Saga")));
 }
 
+// The document file as the target (by any name) would lose the whole document to the manuscript.
+TEST(ToolCompile, TheDocumentItselfIsNoTarget) {
+    const QString document = sampleDocument();
+    const QByteArray before = TestFiles::readBytes(document);
+    const QFileInfo info(document);
+    const QString sameByAnotherName = info.absolutePath() + QStringLiteral("/../") +
+                                      info.dir().dirName() + u'/' + info.fileName();
+    for (const QString& target : {document, sameByAnotherName}) {
+        const ToolRun run = runTool({QStringLiteral("compile"), document, target,
+                                     QStringLiteral("--format"), QStringLiteral("odt")});
+        EXPECT_EQ(run.exitCode, 1) << target.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("is the document itself")))
+            << run.err.toStdString();
+        EXPECT_EQ(TestFiles::readBytes(document), before) << "the document is untouched";
+    }
+}
+
 TEST(ToolCompile, BadArgumentsGetAClearError) {
     const QString document = sampleDocument();
     const QString out = TestEnvironment::freshDir(QStringLiteral("out"));

@@ -98,10 +98,16 @@ void compileManuscript(WindowContext& context) {
     Manuscript::Options options = dialog.options();
     if (dialog.branch() && selected)
         options.branchId = NodeTreeModel::nodeId(selected);
+    QString error;
+    if (!Manuscript::isSafeTarget(dialog.outputPath(), context.session.documentPath(), &error)) {
+        context.prompter.error(QCoreApplication::translate(
+                                   "PrintingInstall", "The manuscript could not be written: %1")
+                                   .arg(error));
+        return;
+    }
     storeShownPage(context.session);
     TfrmBrindle& window = context.window;
     window.setBusy(true);
-    QString error;
     const bool written = Manuscript::compile(
         context.session.tree(), context.session.workDir(), dialog.outputPath(), dialog.format(),
         options,

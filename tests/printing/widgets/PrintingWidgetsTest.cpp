@@ -8,6 +8,8 @@
 
 #include "ScriptedPrompter.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "shell/widgets/ShellTestWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +34,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -468,4 +471,35 @@ TEST(CompileDialog, RemembersItsChoicesAndItsLabelsLeadToTheirBoxes) {
     EXPECT_EQ(again.options().nodeBreak, Manuscript::NodeBreak::Scene);
     EXPECT_EQ(again.outputPath(),
               QFileInfo(document).absoluteDir().filePath(QStringLiteral("tale.docx")));
+}
+
+// Compile Manuscript into the document's own file would put the manuscript in the place of the
+// whole document: the window refuses and the document file stays as it was.
+TEST(CompileWindow, TheDocumentFileIsNoTargetForTheManuscript) {
+    ShellTestWindow w;
+    w.tree->setCurrentIndex(w.session.tree().index(0, 0));
+    w.setText(QStringLiteral("Words of the root"));
+    const QString document = TestEnvironment::freshDir() + QStringLiteral("story.bnl");
+    TestFiles::writeBytes(document, "the saved document");
+    w.session.setDocumentPath(document);
+    w.shell->updateCommandStates();
+
+    auto* timer = new QTimer;
+    int waited = 0;
+    QObject::connect(timer, &QTimer::timeout, [timer, &waited, document] {
+        auto* dialog = qobject_cast<TfrmCompile*>(QApplication::activeModalWidget());
+        if (!dialog && ++waited < 500)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>(QStringLiteral("edFile"))->setText(document);
+        Q_EMIT dialog->findChild<QDialogButtonBox*>()->accepted();
+    });
+    timer->start(10);
+    w.prompter.expectMessage(ScriptedPrompter::Kind::Error, "is the document itself");
+    w.action("FileCompile")->trigger();
+
+    EXPECT_TRUE(w.prompter.done());
+    EXPECT_EQ(TestFiles::readBytes(document), "the saved document");
 }
