@@ -177,4 +177,14 @@ QImage imageResource(const QTextDocument& document, const QString& name) {
     return {};
 }
 
+QString addUnderFreshName(QTextDocument& page, const QImage& image, const QString& prefix) {
+    static int counter = 0;
+    QString name;
+    do {
+        name = QStringLiteral("%1:%2").arg(prefix).arg(++counter);
+    } while (page.resource(QTextDocument::ImageResource, QUrl(name)).isValid());
+    page.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    return name;
+}
+
 } // namespace RtfPictures

@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFormat>
 
-class QTextDocument;
+#include <algorithm>
 
 // Pictures of RTF pages: decoding the picture data of a \pict group and the placeholder shown
 // for pictures that cannot be drawn (metafiles, damaged data).
@@ -36,5 +39,25 @@ QImage placeholder(const QString& label);
 // The picture a page holds under `name`, whichever form the page keeps it in (image, pixmap or
 // encoded bytes); a null image when there is none.
 QImage imageResource(const QTextDocument& document, const QString& name);
+
+// Adds `image` to the page under a name no picture of the page has yet ("PREFIX:N"), and returns
+// that name. Picture names only mean something within their own page: text carried into another
+// page (a paste, a restored snapshot) gets its pictures under fresh names.
+QString addUnderFreshName(QTextDocument& page, const QImage& image, const QString& prefix);
+
+// Calls `visit(position, length, format)` for each run of pictures in [from, to).
+template <typename Visit>
+void forEachPicture(const QTextDocument& document, int from, int to, Visit visit) {
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int start = std::max(fragment.position(), from);
+            const int end = std::min(fragment.position() + fragment.length(), to);
+            if (start < end && fragment.charFormat().isImageFormat())
+                visit(start, end - start, fragment.charFormat().toImageFormat());
+        }
+    }
+}
 
 } // namespace RtfPictures

@@ -11,14 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QUrl>
 
 #include <algorithm>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace Snapshots {
@@ -74,26 +72,20 @@ Snapshot snapshotOf(const QFileInfo& file) {
 // The pictures of `restored` are drawn from its own resources: the page gets them under names
 // of their own, so the pictures of the text its undo brings back keep theirs.
 void givePicturesTo(QTextDocument& restored, QTextDocument& page) {
-    std::vector<std::pair<int, QTextImageFormat>> pictures;
-    for (QTextBlock block = restored.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().isValid() && it.fragment().charFormat().isImageFormat())
-                pictures.emplace_back(it.fragment().position(),
-                                      it.fragment().charFormat().toImageFormat());
-    static int counter = 0;
+    std::vector<std::tuple<int, int, QTextImageFormat>> pictures;
+    RtfPictures::forEachPicture(restored, 0, restored.characterCount(),
+                                [&](int position, int length, const QTextImageFormat& format) {
+                                    pictures.emplace_back(position, length, format);
+                                });
     QTextCursor cursor(&restored);
-    for (auto& [position, format] : pictures) {
+    for (auto& [position, length, format] : pictures) {
         const QImage image = RtfPictures::imageResource(restored, format.name());
         if (image.isNull())
             continue;
-        QString name;
-        do {
-            name = QStringLiteral("varnel-restored:%1").arg(++counter);
-        } while (page.resource(QTextDocument::ImageResource, QUrl(name)).isValid());
-        page.addResource(QTextDocument::ImageResource, QUrl(name), image);
-        format.setName(name);
+        format.setName(
+            RtfPictures::addUnderFreshName(page, image, QStringLiteral("varnel-restored")));
         cursor.setPosition(position);
-        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
         cursor.setCharFormat(format);
     }
 }

@@ -66,24 +66,9 @@ QMap<QString, CarriedPicture> readCarried(const QByteArray& data) {
     return pictures;
 }
 
-// Calls `visit` with the position, length and format of each picture run in [from, to).
-template <typename Visit>
-void forEachPicture(const QTextDocument& document, int from, int to, Visit visit) {
-    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int start = std::max(fragment.position(), from);
-            const int end = std::min(fragment.position() + fragment.length(), to);
-            if (start < end && fragment.charFormat().isImageFormat())
-                visit(start, end - start, fragment.charFormat().toImageFormat());
-        }
-    }
-}
-
 QByteArray picturesBetween(const QTextDocument& document, int from, int to) {
     QMap<QString, CarriedPicture> pictures;
-    forEachPicture(document, from, to, [&](int, int, const QTextImageFormat& format) {
+    RtfPictures::forEachPicture(document, from, to, [&](int, int, const QTextImageFormat& format) {
         pictures.insert(format.name(), {RtfPictures::imageResource(document, format.name()),
                                         format.property(TextAttributes::PictureBytes),
                                         format.property(TextAttributes::PictureKindProperty)});
@@ -91,30 +76,22 @@ QByteArray picturesBetween(const QTextDocument& document, int from, int to) {
     return pictures.isEmpty() ? QByteArray() : writeCarried(pictures);
 }
 
-QString freshPictureName(const QTextDocument& document) {
-    static int counter = 0;
-    QString name;
-    do {
-        name = QStringLiteral("varnel-pasted:%1").arg(++counter);
-    } while (document.resource(QTextDocument::ImageResource, QUrl(name)).isValid());
-    return name;
-}
-
 // Gives the pictures pasted into [from, to) their own images under fresh names, as part of the
 // paste's undo step.
 void adoptPastedPictures(QTextDocument& document, const QMimeData& source, int from, int to) {
     const QMap<QString, CarriedPicture> pictures = readCarried(source.data(kPicturesFormat));
     QList<std::tuple<int, int, QTextImageFormat>> pasted;
-    forEachPicture(document, from, to, [&](int start, int length, QTextImageFormat format) {
-        const auto carried = pictures.constFind(format.name());
-        if (carried == pictures.cend() || carried->image.isNull())
-            return;
-        format.setName(freshPictureName(document));
-        document.addResource(QTextDocument::ImageResource, QUrl(format.name()), carried->image);
-        format.setProperty(TextAttributes::PictureBytes, carried->bytes);
-        format.setProperty(TextAttributes::PictureKindProperty, carried->kind);
-        pasted.append({start, length, format});
-    });
+    RtfPictures::forEachPicture(
+        document, from, to, [&](int start, int length, QTextImageFormat format) {
+            const auto carried = pictures.constFind(format.name());
+            if (carried == pictures.cend() || carried->image.isNull())
+                return;
+            format.setName(RtfPictures::addUnderFreshName(document, carried->image,
+                                                          QStringLiteral("varnel-pasted")));
+            format.setProperty(TextAttributes::PictureBytes, carried->bytes);
+            format.setProperty(TextAttributes::PictureKindProperty, carried->kind);
+            pasted.append({start, length, format});
+        });
     if (pasted.isEmpty())
         return;
     QTextCursor cursor(&document);
