@@ -14,7 +14,15 @@ namespace {
 using Manuscript::NodeBreak;
 using Manuscript::NodeStart;
 
-const QString kCrLf = QStringLiteral("\r\n");
+// Line ends of this platform's text files.
+const QString kEol = QStringLiteral("\n");
+
+// Text with its line ends (CR LF, CR) as this platform writes them.
+QString withPlatformLineEnds(QString text) {
+    text.replace(QLatin1String("\r\n"), kEol);
+    text.replace(u'\r', u'\n');
+    return text;
+}
 
 // Collects the manuscript as text and writes it as UTF-8 at the end. The text of each node is
 // kept as UTF-8 once the node is done.
@@ -32,49 +40,49 @@ protected:
     void keepAsUtf8() {
         if (m_text.isEmpty())
             return;
-        m_last = m_text.back();
         m_bytes += m_text.toUtf8();
         m_text.clear();
     }
     bool nothingWritten() const { return m_text.isEmpty() && m_bytes.isEmpty(); }
-    QChar lastCharacter() const { return m_text.isEmpty() ? m_last : m_text.back(); }
 
     QString m_text; // the text of the node being written
 
 private:
     QByteArray m_bytes; // the nodes done
-    QChar m_last;       // the last character of m_bytes
 };
 
-// Plain text: titles on lines of their own, a form feed for a page break, "* * *" for a scene
-// break, CR LF line ends.
+// Plain text: titles on lines of their own, two empty lines for a page break, "* * *" for a scene
+// break, the platform's line ends.
 class PlainTextWriter : public TextFileWriter {
 public:
     void titlePage(const QString& title, const QString& author) override {
-        m_text += title + kCrLf;
+        m_text += title + kEol;
         if (!author.isEmpty())
-            m_text += author + kCrLf;
-        m_text += QStringLiteral("\f");
+            m_text += author + kEol;
+        m_pageBreakPending = true;
     }
     void beginNode(const NodeStart& node) override {
-        if (node.breakBefore == NodeBreak::Page)
-            m_text += QStringLiteral("\f");
+        if (node.breakBefore == NodeBreak::Page || m_pageBreakPending)
+            m_text += kEol + kEol;
         else if (node.breakBefore == NodeBreak::Scene)
-            m_text += kCrLf + QStringLiteral("* * *") + kCrLf + kCrLf;
-        else if (node.breakBefore == NodeBreak::None && !nothingWritten() &&
-                 lastCharacter() != u'\f')
-            m_text += kCrLf;
+            m_text += kEol + QStringLiteral("* * *") + kEol + kEol;
+        else if (node.breakBefore == NodeBreak::None && !nothingWritten())
+            m_text += kEol;
+        m_pageBreakPending = false;
         if (node.heading)
-            m_text += node.title + kCrLf + kCrLf;
+            m_text += node.title + kEol + kEol;
     }
     void page(QTextDocument& page) override {
-        QString text = plainTextOf(page);
-        while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        QString text = withPlatformLineEnds(plainTextOf(page));
+        while (text.endsWith(u'\n'))
             text.chop(1);
         if (!text.isEmpty())
-            m_text += text + kCrLf;
+            m_text += text + kEol;
         keepAsUtf8();
     }
+
+private:
+    bool m_pageBreakPending = false; // after the title page
 };
 
 QString headingTag(int level) {
@@ -162,7 +170,7 @@ public:
         ManuscriptMarkup::renamePictures(page, [&page](const QTextImageFormat& format) {
             return ManuscriptMarkup::dataUrl(ManuscriptMarkup::pictureOf(page, format));
         });
-        QString markdown = page.toMarkdown();
+        QString markdown = withPlatformLineEnds(page.toMarkdown());
         if (markdown.trimmed().isEmpty())
             return;
         while (markdown.endsWith(u'\n'))
