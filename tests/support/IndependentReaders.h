@@ -62,6 +62,15 @@ inline std::optional<QString> runPython(const QString& script, const QStringList
     return QString::fromUtf8(run->out);
 }
 
+// epubcheck through Java: Debian installs it as a jar, which runs on its own only where the
+// kernel hands jars to Java.
+inline std::optional<ReaderRun> runEpubcheck(const QString& epub) {
+    const QString jar = QStringLiteral("/usr/share/java/epubcheck.jar");
+    if (!QFile::exists(jar))
+        return std::nullopt;
+    return runReader(QStringLiteral("java"), {QStringLiteral("-jar"), jar, epub});
+}
+
 #define SKIP_UNLESS_PROGRAM(program, package)                                                      \
     do {                                                                                           \
         if (QStandardPaths::findExecutable(QStringLiteral(program)).isEmpty())                     \
