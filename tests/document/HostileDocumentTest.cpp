@@ -6,6 +6,7 @@
 #include "editing/RtfFile.h"
 #include "platform/TextEncoding.h"
 
+#include "ChildProcess.h"
 #include "DocumentTestSupport.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
@@ -180,6 +181,34 @@ TEST(HostileDocument, GridsBeyondTheBoundsAreRefusedQuickly) {
     QList<QStringList> rows;
     ASSERT_TRUE(MatrixFile::parseBounded(QStringLiteral("a|\"b|c\"\r\n\nd"), rows));
     EXPECT_EQ(rows, MatrixFile::parse(QStringLiteral("a|\"b|c\"\r\n\nd")));
+}
+
+// A grid page of one line holding millions of separators is refused while its line is split: the
+// check takes no memory beyond the line itself, where cutting the line into its cells first
+// would take about half a gigabyte.
+TEST(HostileDocument, AOneLineGridIsRefusedWhileItsLineIsSplit) {
+    const struct {
+        const char* label;
+        QString line;
+    } cases[] = {
+        {"separators", QString(20000000, u'|')},
+        {"quoted cells", QStringLiteral("\"\"|").repeated(6000000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int result = runInChild([&] {
+            if (!limitMemoryGrowth(qint64(128) << 20))
+                return 3;
+            QList<QStringList> rows;
+            QString error;
+            return MatrixFile::parseBounded(c.line, rows, &error)  ? 1
+                   : error.contains(QStringLiteral("larger than")) ? 0
+                                                                   : 2;
+        });
+        EXPECT_EQ(result, 0) << (result == kChildOutOfMemory ? "out of memory"
+                                 : result == 1               ? "accepted"
+                                                             : "another failure");
+    }
 }
 
 TEST(HostileDocument, AGridIsFilledWithOneResetInsteadOfASignalPerCell) {
