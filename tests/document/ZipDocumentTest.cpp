@@ -13,6 +13,8 @@
 #include <zip.h>
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include <utime.h>
 
@@ -370,4 +372,123 @@ TEST(ZipDocument, AWriteIntoAnUnusableArchiveFails) {
                                            {dir + QStringLiteral("/gone.rtf")}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/y.~bnl")));
+}
+
+#include "document/ZipCentralDirectory.h"
+
+// Past 65,535 members the end record points to a ZIP64 one; named members are still read from
+// the central directory itself (not through libzip), and a damaged ZIP64 record is left to it.
+TEST(ZipDocument, NamedMembersOfAZip64ArchiveAreReadFromItsDirectory) {
+    QList<QPair<QByteArray, QByteArray>> members;
+    for (int i = 0; i < 65600; ++i)
+        members.append({QByteArray::number(i) + ".rtf", "page " + QByteArray::number(i)});
+    const QString dir = TestEnvironment::freshDir();
+    const QString archive = dir + QStringLiteral("/big.bnl");
+    buildZip(archive, members);
+    const QByteArray bytes = readFile(archive);
+    const qsizetype zip64End = bytes.lastIndexOf(QByteArray("PK\x06\x06", 4));
+    const qsizetype locator = bytes.lastIndexOf(QByteArray("PK\x06\x07", 4));
+    ASSERT_GT(zip64End, 0);
+    ASSERT_GT(locator, zip64End);
+
+    const QString out = TestEnvironment::freshDir();
+    bool ok = false;
+    QString error;
+    ASSERT_EQ(ZipCentralDirectory::extractNamed(archive, out, {"65599.rtf", "7.rtf", "none.rtf"},
+                                                ok, error),
+              ZipCentralDirectory::Extraction::Done);
+    EXPECT_TRUE(ok) << error.toStdString();
+    EXPECT_EQ(allFilesUnder(out), QStringList({"65599.rtf", "7.rtf"}));
+    EXPECT_EQ(readFile(out + QStringLiteral("/65599.rtf")), QByteArray("page 65599"));
+
+    struct Case {
+        const char* label;
+        std::function<void(QByteArray&)> damage;
+    };
+    const Case cases[] = {
+        {"locator points past the record",
+         [&](QByteArray& b) {
+             b.replace(locator + 8, 8, QByteArray("\xff\xff\xff\x00\0\0\0\0", 8));
+         }},
+        {"record signature changed", [&](QByteArray& b) { b[zip64End + 3] = 7; }},
+        {"directory size too large",
+         [&](QByteArray& b) {
+             b.replace(zip64End + 40, 8, QByteArray("\xff\xff\xff\x7f\0\0\0\0", 8));
+         }},
+        {"locator missing", [&](QByteArray& b) { b[locator] = 'X'; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QByteArray damaged = bytes;
+        c.damage(damaged);
+        const QString path = dir + QStringLiteral("/damaged.bnl");
+        writeFile(path, damaged);
+        const QString target = TestEnvironment::freshDir();
+        bool damagedOk = true;
+        QString damagedError;
+        EXPECT_EQ(
+            ZipCentralDirectory::extractNamed(path, target, {"7.rtf"}, damagedOk, damagedError),
+            ZipCentralDirectory::Extraction::NotHandled);
+        EXPECT_EQ(allFilesUnder(target), QStringList());
+    }
+}
+
+// An archive read member by member into memory gives what the extraction writes, from several
+// threads at once, and names a damaged member instead of giving its bytes.
+TEST(ZipDocument, AnArchiveReadIntoMemoryGivesWhatTheExtractionWrites) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString work = TestEnvironment::freshDir();
+    QStringList files;
+    for (int i = 0; i < 200; ++i) {
+        files.append(work + QStringLiteral("/%1.rtf").arg(i));
+        writeFile(files.last(), "{\\rtf1 page " + QByteArray::number(i).repeated(i % 50 + 1) + "}");
+    }
+    QDir().mkpath(work + QStringLiteral("/Snapshots"));
+    files.append(work + QStringLiteral("/Snapshots/3-1.rtf"));
+    writeFile(files.last(), "a snapshot");
+    const QString archive = dir + QStringLiteral("/doc.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(archive, files));
+    const QString whole = TestEnvironment::freshDir();
+    ASSERT_TRUE(ZipDocument::extractAll(archive, whole));
+
+    ZipCentralDirectory::Archive reader;
+    ASSERT_TRUE(reader.open(archive));
+    QStringList names = reader.names();
+    names.sort();
+    EXPECT_EQ(names, allFilesUnder(whole));
+    QList<QByteArray> read(names.size());
+    QList<bool> ok(names.size());
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (qsizetype i = t; i < names.size(); i += 4)
+                ok[i] = reader.read(names.at(i), &read[i]);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        EXPECT_TRUE(ok.at(i)) << names.at(i).toStdString();
+        EXPECT_EQ(read.at(i), readFile(whole + u'/' + names.at(i))) << names.at(i).toStdString();
+    }
+    QByteArray data;
+    QString error;
+    EXPECT_FALSE(reader.read(QStringLiteral("none.rtf"), &data, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("none.rtf")));
+
+    QByteArray damaged = readFile(archive);
+    const qsizetype entry = centralEntryOf(damaged, "7.rtf");
+    ASSERT_GT(entry, 0);
+    damaged[entry + 16] = char(damaged[entry + 16] ^ 1); // its checksum
+    const QString damagedPath = dir + QStringLiteral("/damaged.bnl");
+    writeFile(damagedPath, damaged);
+    ZipCentralDirectory::Archive damagedReader;
+    ASSERT_TRUE(damagedReader.open(damagedPath));
+    EXPECT_TRUE(damagedReader.read(QStringLiteral("8.rtf"), &data));
+    data.clear();
+    EXPECT_FALSE(damagedReader.read(QStringLiteral("7.rtf"), &data, &error));
+    EXPECT_TRUE(data.isEmpty());
+    EXPECT_TRUE(error.contains(QLatin1String("7.rtf"))) << error.toStdString();
+    writeFile(damagedPath, "no archive");
+    EXPECT_FALSE(damagedReader.open(damagedPath));
+    EXPECT_FALSE(damagedReader.contains(QStringLiteral("8.rtf")));
 }
