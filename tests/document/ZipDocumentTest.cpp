@@ -492,3 +492,97 @@ TEST(ZipDocument, AnArchiveReadIntoMemoryGivesWhatTheExtractionWrites) {
     EXPECT_FALSE(damagedReader.open(damagedPath));
     EXPECT_FALSE(damagedReader.contains(QStringLiteral("8.rtf")));
 }
+
+namespace {
+
+// The member's data as stored (compressed), and its modification time.
+QByteArray storedData(const QString& archive, const char* name, time_t* modified = nullptr) {
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &code);
+    if (!z)
+        return "<no archive>";
+    QByteArray data;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const zip_int64_t index = zip_name_locate(z, name, 0);
+    if (index >= 0 && zip_stat_index(z, zip_uint64_t(index), 0, &stat) == 0) {
+        data.resize(qsizetype(stat.comp_size));
+        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(index), ZIP_FL_COMPRESSED);
+        if (f && zip_fread(f, data.data(), zip_uint64_t(data.size())) != data.size())
+            data = "<short>";
+        if (f)
+            zip_fclose(f);
+        if (modified)
+            *modified = stat.mtime;
+    } else {
+        data = "<missing>";
+    }
+    zip_discard(z);
+    return data;
+}
+
+} // namespace
+
+// A save from a document file copies the stored data of the members whose files are unchanged and
+// compresses only the changed ones; a member whose stored data is damaged is compressed from its
+// file instead, and every member reads back as its file.
+TEST(ZipDocument, UnchangedMembersAreCopiedAsStoredAndDamagedOnesCompressedAgain) {
+    const QString work = TestEnvironment::freshDir() + u'/';
+    QStringList files;
+    for (int i = 0; i < 100; ++i) {
+        files.append(work + QStringLiteral("%1.rtf").arg(i));
+        writeFile(files.last(), "{\\rtf1 page " + QByteArray::number(i).repeated(200) + "}");
+    }
+    QDir().mkpath(work + QStringLiteral("Snapshots"));
+    files.append(work + QStringLiteral("Snapshots/3-1.rtf"));
+    writeFile(files.last(), QByteArray("a snapshot ").repeated(50));
+    const QString dir = TestEnvironment::freshDir() + u'/';
+    const QString source = dir + QStringLiteral("source.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(source, files));
+    // The source's members carry an old time: a copied member keeps it.
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(source).constData(), 0, &code);
+    ASSERT_NE(z, nullptr);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+        zip_file_set_mtime(z, zip_uint64_t(i), 946684800, 0); // 1 January 2000
+    ASSERT_EQ(zip_close(z), 0);
+
+    writeFile(work + QStringLiteral("5.rtf"), "{\\rtf1 page five, changed}");
+    writeFile(work + QStringLiteral("6.rtf"),
+              "{\\rtf1 page six, changed in its size}" + QByteArray(2000, 'x'));
+    QByteArray damaged = readFile(source);
+    const QByteArray original = storedData(source, "7.rtf");
+    const qsizetype data = damaged.indexOf(original);
+    ASSERT_GT(data, 0);
+    damaged[data + original.size() / 2] = char(damaged[data + original.size() / 2] ^ 0x21);
+    const QString damagedSource = dir + QStringLiteral("damaged.bnl");
+    writeFile(damagedSource, damaged);
+
+    for (const QString& from : {source, damagedSource}) {
+        SCOPED_TRACE(QFileInfo(from).fileName().toStdString());
+        const QString target = dir + QStringLiteral("saved.bnl");
+        QFile::remove(target);
+        QString error;
+        ASSERT_TRUE(ZipDocument::writeArchive(target, files, from, {}, &error))
+            << error.toStdString();
+        const QString out = TestEnvironment::freshDir();
+        ASSERT_TRUE(ZipDocument::extractAll(target, out, &error)) << error.toStdString();
+        for (const QString& file : std::as_const(files))
+            EXPECT_EQ(readFile(out + u'/' + ZipDocument::memberNameFor(file)), readFile(file))
+                << file.toStdString();
+        EXPECT_EQ(run(QStringLiteral("unzip"), {QStringLiteral("-tq"), target}).exitCode, 0);
+        QList<const char*> copied{"0.rtf", "99.rtf", "Snapshots/3-1.rtf"};
+        QList<const char*> compressed{"5.rtf", "6.rtf"};
+        (from == source ? copied : compressed).append("7.rtf");
+        for (const char* name : std::as_const(copied)) {
+            time_t modified = 0;
+            EXPECT_EQ(storedData(target, name, &modified), storedData(from, name)) << name;
+            EXPECT_EQ(modified, 946684800) << name << " is copied as stored";
+        }
+        for (const char* name : std::as_const(compressed)) {
+            time_t modified = 0;
+            storedData(target, name, &modified);
+            EXPECT_NE(modified, 946684800) << name << " is compressed from its file";
+        }
+    }
+}
