@@ -1,5 +1,6 @@
 // Compiled manuscripts read back by other programs: what a reader of each format sees.
 #include "printing/Manuscript.h"
+#include "printing/ManuscriptWriter.h"
 
 #include "document/NodeTreeModel.h"
 #include "editing/RtfWriter.h"
@@ -36,6 +37,9 @@ const QByteArray kFeaturesRtf =
     "{\\fldrslt example link}}.\\par"
     "\\pard\\rtlpar \\u1513?\\u1500?\\u1493?\\u1501? \\u1506?\\u1493?\\u1500?\\u1501?\\par"
     "\\pard\\rtlpar \\u1605?\\u1585?\\u1581?\\u1576?\\u1575?\\par"
+    "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta .}}\\fi-360\\li720 "
+    "first\\par "
+    "second\\par third\\par"
     "\\pard Last words.\\par}";
 
 // Lists: "1. a / aa / ab / 2. b / 3. c" with a bulleted list inside, then a list whose first
@@ -178,6 +182,85 @@ TEST(ManuscriptReaders, HtmlAndEpubKeepListsRunsAndDirection) {
             QRegularExpression(QStringLiteral("<html[^>]* lang=\"[a-z]")).match(raw).hasMatch())
             << from.toStdString();
     }
+}
+
+// DOCX as python-docx reads it: the page setup of the locale, the body font and size, the
+// footer's page number, the title and author, the runs' fonts, links, super- and subscript,
+// strike-through, colour and highlight, and right-to-left paragraphs.
+TEST(ManuscriptReaders, DocxCarriesLayoutPropertiesAndRuns) {
+    SKIP_UNLESS_PYTHON_MODULE("docx", "python3-docx");
+    const QString path = compileFeatures(Format::Docx);
+    const QString script = QStringLiteral(R"(
+import sys, docx
+from docx.oxml.ns import qn
+d = docx.Document(sys.argv[1])
+s = d.sections[0]
+print("page", round(s.page_width.mm), round(s.page_height.mm))
+print("margins", round(s.left_margin.mm), round(s.top_margin.mm), round(s.bottom_margin.mm))
+print("title", d.core_properties.title, "|", d.core_properties.author)
+defaults = d.styles.element.find(qn("w:docDefaults"))
+fonts = defaults.find(".//" + qn("w:rFonts"))
+size = defaults.find(".//" + qn("w:sz"))
+print("defaults", fonts.get(qn("w:ascii")), int(size.get(qn("w:val"))) / 2)
+footer = "".join(e.text or "" for e in s.footer._element.iter(qn("w:instrText")))
+print("footer", footer.strip())
+for p in d.paragraphs:
+    for r in p.runs:
+        if r.font.superscript: print("super", r.text)
+        if r.font.subscript: print("sub", r.text)
+        if r.font.strike: print("strike", r.text)
+        if r.font.color is not None and r.font.color.rgb is not None: print("colour", r.text, r.font.color.rgb)
+        shd = r._element.find(qn("w:rPr") + "/" + qn("w:shd"))
+        if shd is not None: print("highlight", r.text, shd.get(qn("w:fill")))
+    if p._p.pPr is not None and p._p.pPr.find(qn("w:bidi")) is not None: print("rtl", p.text)
+for link in d.element.body.iter(qn("w:hyperlink")):
+    target = d.part.rels[link.get(qn("r:id"))].target_ref
+    print("link", "".join(t.text for t in link.iter(qn("w:t"))), target)
+)");
+    const std::optional<QString> out = runPython(script, {path});
+    ASSERT_TRUE(out.has_value());
+    const QSizeF paper = Manuscript::localPageSize().size(QPageSize::Millimeter);
+    const QStringList expected = {
+        QStringLiteral("page %1 %2").arg(qRound(paper.width())).arg(qRound(paper.height())),
+        QStringLiteral("margins 20 20 15"),
+        QStringLiteral("title Reader Test | A. Writer"),
+        QStringLiteral("defaults Times New Roman 12.0"),
+        QStringLiteral("footer PAGE"),
+        QStringLiteral("super 2"),
+        QStringLiteral("sub 2"),
+        QStringLiteral("strike struck"),
+        QStringLiteral("colour red FF0000"),
+        QStringLiteral("highlight marked FFFF00"),
+        QString::fromUtf8("rtl שלום עולם"),
+        QString::fromUtf8("rtl مرحبا"),
+        QStringLiteral("link example link https://example.org/"),
+    };
+    const QStringList lines = out->split(u'\n');
+    for (const QString& line : expected)
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\nin:\n" << out->toStdString();
+}
+
+// Each list of the pages counts from 1 in DOCX, as pandoc reads it; the ordered list goes on
+// after the list inside it.
+TEST(ManuscriptReaders, DocxListsCountEachFromOne) {
+    SKIP_UNLESS_PROGRAM("pandoc", "pandoc");
+    const QString plain =
+        pandoc(compileFeatures(Format::Docx), QStringLiteral("docx"), QStringLiteral("plain"));
+    for (const char* item : {"\\n1\\.\\s+first\\n", "\\n3\\.\\s+third\\n", "\\n1\\.\\s+a\\n",
+                             "\\n2\\.\\s+b\\n", "\\n3\\.\\s+c\\n"})
+        EXPECT_TRUE(QRegularExpression(QLatin1String(item)).match(plain).hasMatch())
+            << item << "\n"
+            << plain.toStdString();
+}
+
+// ODT as pandoc reads it: links, superscript, subscript and strike-through are kept.
+TEST(ManuscriptReaders, OdtKeepsLinksAndRunAttributes) {
+    SKIP_UNLESS_PROGRAM("pandoc", "pandoc");
+    const QString html =
+        pandoc(compileFeatures(Format::Odt), QStringLiteral("odt"), QStringLiteral("html"));
+    for (const char* piece : {"<a href=\"https://example.org/\">example link</a>", "<sup>2</sup>",
+                              "<sub>2</sub>", "<del>struck</del>"})
+        EXPECT_TRUE(html.contains(QLatin1String(piece))) << piece << "\n" << html.toStdString();
 }
 
 // The EPUB passes epubcheck without errors or warnings.

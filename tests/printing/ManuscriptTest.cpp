@@ -224,9 +224,15 @@ TEST(Manuscript, DocxIsASmallValidPackageWithHeadingsAndRunProperties) {
         QStringLiteral("<w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/></w:pPr><w:r><w:t "
                        "xml:space=\"preserve\">Prolog</w:t>")));
     EXPECT_TRUE(document.contains(QStringLiteral("<w:pStyle w:val=\"Heading3\"/>")));
-    EXPECT_TRUE(document.contains(QStringLiteral(
-        "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Bold words</w:t></w:r>")));
-    EXPECT_TRUE(document.contains(QStringLiteral("<w:rPr><w:i/></w:rPr>")));
+    // Runs carry their font and size besides their emphasis.
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("<w:r><w:rPr>(<w:rFonts [^>]*/>)?<w:b/><w:bCs/>"
+                                          "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr><w:t "
+                                          "xml:space=\"preserve\">Bold words</w:t></w:r>"))
+            .match(document)
+            .hasMatch())
+        << document.toStdString();
+    EXPECT_TRUE(document.contains(QStringLiteral("<w:i/><w:iCs/>")));
     EXPECT_TRUE(document.contains(QStringLiteral("<w:u w:val=\"single\"/>")));
     EXPECT_TRUE(document.contains(QStringLiteral("<w:jc w:val=\"center\"/>")));
     EXPECT_TRUE(document.contains(QStringLiteral("<w:ind w:left=\"720\"")));
