@@ -21,6 +21,7 @@
 #include "spelling/SpellingLists.h"
 #include "spelling/SpellingService.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -71,6 +72,18 @@ public:
     }
 
     DocumentSession& session() { return m_session; }
+
+    // Puts the member `name` into the private folder too, when the document has it and it is not
+    // there yet (a document read from its file keeps only the tree file there).
+    void bringOut(const QString& name) {
+        QByteArray bytes;
+        if (!m_inMemory || QFileInfo::exists(m_dir + name) || !m_archive.contains(name) ||
+            !m_archive.read(name, &bytes, nullptr))
+            return;
+        QFile file(m_dir + name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
 
     // The plain texts of the pages of `nodeIds`, read on the processors there are.
     bool pageTexts(const QList<int>& nodeIds, QList<QString>* texts, QString* error) {
@@ -229,6 +242,7 @@ int runSpell(const QStringList& args) {
         return 1;
     }
     DocumentSession& session = document.session();
+    document.bringOut(QStringLiteral("File.ini"));
     if (language.isEmpty())
         language = SpellingLanguages::documentLanguage(session.workDir());
     if (language.isEmpty())
@@ -242,17 +256,21 @@ int runSpell(const QStringList& args) {
         printError(QStringLiteral("%1: there is no node with id %2").arg(path).arg(*nodeId));
         return 1;
     }
-    PageTextIndex index(session);
     QList<int> ids;
     if (nodeId)
         ids.append(*nodeId);
     else
         session.tree().forEachNode(
             [&ids](QStandardItem* node) { ids.append(NodeTreeModel::nodeId(node)); });
-    for (const int id : std::as_const(ids)) {
+    QList<QString> texts;
+    if (!document.pageTexts(ids, &texts, &error)) {
+        printError(error);
+        return 1;
+    }
+    for (qsizetype i = 0; i < ids.size(); ++i) {
         for (const DocumentSpelling::UnknownWord& unknown :
-             DocumentSpelling::unknownWords(*checker, index.pageText(id))) {
-            const QString line = QString::number(id) + u'\t' + unknown.word + u'\t' +
+             DocumentSpelling::unknownWords(*checker, texts.at(i))) {
+            const QString line = QString::number(ids.at(i)) + u'\t' + unknown.word + u'\t' +
                                  unknown.suggestions.join(QStringLiteral(", ")) + u'\t' +
                                  QString::number(unknown.line) + u'\n';
             std::fputs(line.toUtf8().constData(), stdout);
