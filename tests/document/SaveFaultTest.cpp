@@ -17,9 +17,11 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -205,16 +207,21 @@ TEST(SaveFaults, AFileLayerFailingAfterNBytesNeverHarmsTheDocument) {
 
 TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewDocument) {
     ChangedDocument doc(80, 12000);
-    QElapsedTimer timer;
-    timer.start();
-    ASSERT_EQ(runInChild([&] {
-                  return doc.d.file.SaveDocument(TestEnvironment::freshDir() +
-                                                 QStringLiteral("timing.bnl"))
-                             ? 0
-                             : 1;
-              }),
-              0);
-    const qint64 saveMicroseconds = timer.nsecsElapsed() / 1000;
+    // The shortest of three saves: a busy machine only ever makes one slower, and a time too
+    // long would let most kills land after the save has ended.
+    qint64 saveMicroseconds = std::numeric_limits<qint64>::max();
+    for (int timing = 0; timing < 3; ++timing) {
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_EQ(runInChild([&] {
+                      return doc.d.file.SaveDocument(TestEnvironment::freshDir() +
+                                                     QStringLiteral("timing.bnl"))
+                                 ? 0
+                                 : 1;
+                  }),
+                  0);
+        saveMicroseconds = std::min(saveMicroseconds, timer.nsecsElapsed() / 1000);
+    }
     QRandomGenerator random(23);
     int killed = 0;
     for (int round = 0; round < 20; ++round) {
