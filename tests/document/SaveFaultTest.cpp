@@ -17,11 +17,9 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
-#include <limits>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -207,33 +205,32 @@ TEST(SaveFaults, AFileLayerFailingAfterNBytesNeverHarmsTheDocument) {
 
 TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewDocument) {
     ChangedDocument doc(80, 12000);
-    // The shortest of three saves: a busy machine only ever makes one slower, and a time too
-    // long would let most kills land after the save has ended.
-    qint64 saveMicroseconds = std::numeric_limits<qint64>::max();
-    for (int timing = 0; timing < 3; ++timing) {
-        QElapsedTimer timer;
-        timer.start();
-        ASSERT_EQ(runInChild([&] {
-                      return doc.d.file.SaveDocument(TestEnvironment::freshDir() +
-                                                     QStringLiteral("timing.bnl"))
-                                 ? 0
-                                 : 1;
-                  }),
-                  0);
-        saveMicroseconds = std::min(saveMicroseconds, timer.nsecsElapsed() / 1000);
-    }
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(runInChild([&] {
+                  return doc.d.file.SaveDocument(TestEnvironment::freshDir() +
+                                                 QStringLiteral("timing.bnl"))
+                             ? 0
+                             : 1;
+              }),
+              0);
+    // Kills land at random moments of this window. A busy machine can make the timed save slow
+    // or wake the killer late, so that a kill finds the save ended: the window then shrinks.
+    qint64 windowMicroseconds = timer.nsecsElapsed() / 1000 * 6 / 5;
     QRandomGenerator random(23);
     int killed = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         doc.restoreOldDocument();
-        const qint64 at = random.bounded(saveMicroseconds * 6 / 5 + 1);
+        const qint64 at = random.bounded(windowMicroseconds + 1);
         const int result =
             runInChild([&] { return doc.d.file.SaveDocument(doc.path) ? 0 : 1; }, at);
-        if (result == 128 + SIGKILL)
+        if (result == 128 + SIGKILL) {
             ++killed;
-        else
+        } else {
             EXPECT_EQ(result, 0);
+            windowMicroseconds = windowMicroseconds * 3 / 4;
+        }
         doc.expectOldOrNew("after the kill");
         // A later save finds its way past whatever the killed one left, and leaves nothing.
         const bool staleTemporary = QFileInfo::exists(DocumentFile::temporaryPathFor(doc.path));
