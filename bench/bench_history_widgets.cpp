@@ -4,11 +4,13 @@
 // posted. The window reads the history once; the status bar's word counts and targets must not
 // read it again, so neither figure may grow with the history beyond that one reading.
 //
-// Measured on the shared 2-core machine (load 3-5, wall time):
-//   before (the history read again, key by key, on each status refresh): 30,000 days: first
-//   paint 11.6 s, a node switch 2.0 s; 300,000 days: no window after 300 s;
-//   after: see the report of the change (first paint and switch as with no history, plus the
-//   one linear reading of the file).
+// Measured on the shared machine under a load of about 50 (wall time; peak memory of the run):
+//   before (the history read again, key by key, and written key by key, on each status refresh
+//   and after each node switch): 30,000 days: first paint 42.4 s, a node switch 44.3 s, 54 MB;
+//   300,000 days: no window within 15 minutes;
+//   after (read once in one pass, asked through a cache that stats the file): no history: first
+//   paint 0.14 s, a switch 20-58 ms, 44 MB; 30,000 days: 0.17 s, 21 ms, 59 MB; 300,000 days (a
+//   6 MB file): 1.5-1.9 s, 21-27 ms, 177 MB. A switch no longer depends on the history.
 #include "support/OpenSession.h"
 
 #include "document/DocumentFile.h"
@@ -19,12 +21,15 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+constexpr int kSwitches = 20;
 
 // A document of two nodes with a page each and a writing history of `days` days.
 QString documentWithHistory(const QString& dir, int days) {
@@ -78,12 +83,17 @@ void BM_WindowWithLongHistory(benchmark::State& state) {
         while (!watch.painted)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         firstPaintSeconds = clock.nsecsElapsed() / 1e9;
+        // The document's words are counted on a second thread meanwhile; the switches are timed
+        // once that count (and the note of today's total it leads to) is done.
+        const QLabel* counts = window->findChild<QLabel*>(QStringLiteral("lblWordCounts"));
+        while (counts && counts->text().contains(u"counting"))
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         QApplication::processEvents();
         QTreeView* tree = window->tvBrowser();
         const QModelIndex root = tree->model()->index(0, 0);
         QElapsedTimer switching;
         switching.start();
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < kSwitches; ++i) {
             tree->setCurrentIndex(tree->model()->index(i % 2, 0, root));
             QApplication::processEvents();
             ++switches;

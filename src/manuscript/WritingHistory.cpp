@@ -174,3 +174,11 @@ bool WritingHistoryCache::save(const WritingHistory& history, QString* error) {
     }
     return saved;
 }
+
+bool WritingHistoryCache::record(QDate day, int total, QString* error) {
+    if (history().totals().value(day, -1) == total)
+        return true;
+    WritingHistory changed = m_history;
+    changed.record(day, total);
+    return save(changed, error);
+}

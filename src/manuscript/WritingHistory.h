@@ -71,6 +71,9 @@ public:
     // Saves `history` into the session's workspace and keeps it; nothing is written when it is
     // the history kept already.
     bool save(const WritingHistory& history, QString* error = nullptr);
+    // Notes the document's total on `day` and saves the history; a total noted already costs
+    // nothing (the status refresh notes it after every node switch).
+    bool record(QDate day, int total, QString* error = nullptr);
 
 private:
     // The file as the history kept was read from or written to.

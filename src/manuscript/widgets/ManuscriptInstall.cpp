@@ -243,9 +243,7 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
         label->setText(text + u')');
     };
     const auto recordToday = [cache](int documentWords) {
-        WritingHistory history = cache->history();
-        history.record(QDate::currentDate(), documentWords);
-        cache->save(history);
+        cache->record(QDate::currentDate(), documentWords);
     };
     // Today's total is noted once a document just opened is counted, and after each save (when
     // a count runs then, at its end).
