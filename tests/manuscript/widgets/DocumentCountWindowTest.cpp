@@ -208,3 +208,23 @@ TEST(DocumentCountWindow, TheStatusBarReadsTheHistoryAgainOnlyWhenItsFileChanged
     ASSERT_TRUE(w.pages.SelectNodeById(1));
     EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 3/700 (document 6)"));
 }
+
+// A node switch notes today's total again only when it changed: the history is not written anew
+// on every click.
+TEST(DocumentCountWindow, ANodeSwitchLeavesTheHistoryFileAsItWas) {
+    CountingWindow w;
+    const QString path = w.savedDocument(QStringLiteral("switches.bnl"), 2);
+    ASSERT_TRUE(w.file.OpenDocument(path));
+    ASSERT_TRUE(w.countEnds());
+    ASSERT_EQ(w.recordedToday(), 6);
+    const QByteArray historyPath =
+        QFile::encodeName(w.session.workDir() + WritingHistory::kFileName);
+    struct stat before {};
+    ASSERT_EQ(::stat(historyPath.constData(), &before), 0);
+    for (const int id : {1, 2, 1}) {
+        ASSERT_TRUE(w.pages.SelectNodeById(id));
+        struct stat now {};
+        ASSERT_EQ(::stat(historyPath.constData(), &now), 0);
+        EXPECT_EQ(now.st_ino, before.st_ino) << "written anew after switching to node " << id;
+    }
+}
