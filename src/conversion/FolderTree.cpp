@@ -248,8 +248,7 @@ private:
         const RtfToHtmlResult result =
             RtfTextToHtml(QString::fromLatin1(pageRtf(page)), {QString()}, caption);
         return result.error.isEmpty() &&
-               FileWrite::replaceWhole(target, TextEncoding::encode(result.html),
-                                       FileWrite::Sync::Cache);
+               FileWrite::replaceWhole(target, RtfHtmlBytes(result.html), FileWrite::Sync::Cache);
     }
 
     static bool writeText(const QString& page, const QString& target) {
