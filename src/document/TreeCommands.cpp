@@ -114,6 +114,30 @@ bool moveInFrontOf(NodeTreeModel& model, QStandardItem* item, QStandardItem* tar
     return true;
 }
 
+bool moveBehind(NodeTreeModel& model, QStandardItem* item, QStandardItem* target) {
+    if (!item || !target || item == target || isInSubtree(target, item))
+        return false;
+    QStandardItem* holder = container(target);
+    QStandardItem* taken = detach(item);
+    if (!taken)
+        return false;
+    holder->insertRow(target->row() + 1, taken);
+    Q_UNUSED(model);
+    return true;
+}
+
+bool moveLeft(NodeTreeModel& model, QStandardItem* item) {
+    if (!item || !item->parent())
+        return false;
+    return moveBehind(model, item, item->parent());
+}
+
+bool moveRight(NodeTreeModel& model, QStandardItem* item) {
+    if (!item || item->row() == 0)
+        return false;
+    return moveNode(model, item, container(item)->child(item->row() - 1));
+}
+
 namespace {
 
 // A role that holds a child's place while its level is sorted.
@@ -230,6 +254,8 @@ bool dropNode(NodeTreeModel& model, QStandardItem* item, const DropTarget& targe
         return moveNode(model, item, nullptr);
     case DropTarget::Kind::InFrontOf:
         return moveInFrontOf(model, item, target.node);
+    case DropTarget::Kind::Behind:
+        return moveBehind(model, item, target.node);
     }
     return false;
 }
@@ -412,6 +438,36 @@ void TreeCommands::moveDown(QStandardItem* selected, const TreeOps::IsExpanded& 
         m_hooks.selectNode(selected);
     change.commit();
     m_session.setModified(true);
+}
+
+bool TreeCommands::moveLeft(QStandardItem* selected) {
+    if (!selected)
+        return false;
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Left")));
+    releaseSelection();
+    const bool moved = TreeOps::moveLeft(m_session.tree(), selected);
+    if (moved)
+        afterMove(selected);
+    else if (m_hooks.selectNode)
+        m_hooks.selectNode(selected);
+    if (change.commit())
+        m_session.setModified(true);
+    return moved;
+}
+
+bool TreeCommands::moveRight(QStandardItem* selected) {
+    if (!selected)
+        return false;
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Right")));
+    releaseSelection();
+    const bool moved = TreeOps::moveRight(m_session.tree(), selected);
+    if (moved)
+        afterMove(selected);
+    else if (m_hooks.selectNode)
+        m_hooks.selectNode(selected);
+    if (change.commit())
+        m_session.setModified(true);
+    return moved;
 }
 
 bool TreeCommands::dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target) {
