@@ -6,6 +6,7 @@
 #include "document/TreeFile.h"
 #include "document/Workspace.h"
 #include "editing/RtfFile.h"
+#include "editing/RtfPictures.h"
 #include "platform/Host.h"
 #include "platform/LocaleOrder.h"
 #include "platform/Prompter.h"
@@ -13,6 +14,10 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <vector>
@@ -468,6 +473,100 @@ bool TreeCommands::moveRight(QStandardItem* selected) {
     if (change.commit())
         m_session.setModified(true);
     return moved;
+}
+
+QString TreeCommands::firstWords(const QString& text) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QString line = text.section(QChar::ParagraphSeparator, 0, 0).section(u'\n', 0, 0);
+    QStringList words = line.simplified().split(space, Qt::SkipEmptyParts);
+    if (words.size() > 5)
+        words = words.mid(0, 5);
+    QString name = words.join(u' ');
+    while (!name.isEmpty() && !TreeFile::captionFits(name))
+        name.chop(1);
+    return name;
+}
+
+QStandardItem* TreeCommands::splitNode(QStandardItem* selected, int caret) {
+    if (!selected || NodeTreeModel::nodeId(selected) != m_session.currentNodeId())
+        return nullptr;
+    QTextDocument& page = m_session.textPage();
+    QTextCursor tail(&page);
+    tail.setPosition(std::clamp(caret, 0, page.characterCount() - 1));
+    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    const std::optional<QString> name = askName(firstWords(tail.selection().toPlainText()));
+    if (!name || name->isEmpty())
+        return nullptr;
+    const int id = NodeTreeModel::nodeId(selected);
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Split Node")),
+                           {id});
+    // The new node's page: the text behind the caret with its formats and its pictures.
+    QTextDocument moved;
+    moved.setDefaultFont(page.defaultFont());
+    QTextCursor(&moved).insertFragment(tail.selection());
+    RtfPictures::forEachPicture(
+        moved, 0, moved.characterCount(), [&](int, int, const QTextImageFormat& format) {
+            moved.addResource(QTextDocument::ImageResource, QUrl(format.name()),
+                              RtfPictures::imageResource(page, format.name()));
+        });
+    tail.removeSelectedText();
+    QStandardItem* added = Workspace::AddNewNode(m_session, selected->parent(), *name);
+    TreeOps::moveBehind(m_session.tree(), added, selected);
+    QDir().mkpath(m_session.workDir());
+    RtfFile::save(m_session.nodeFilePath(NodeTreeModel::nodeId(added), QStringLiteral(".rtf")),
+                  moved);
+    change.commit();
+    m_session.setModified(true);
+    if (m_hooks.selectNode)
+        m_hooks.selectNode(added);
+    if (m_hooks.switchNode)
+        m_hooks.switchNode();
+    Q_EMIT m_session.focusEditorRequested();
+    return added;
+}
+
+bool TreeCommands::mergeWithNext(QStandardItem* selected) {
+    if (!selected || NodeTreeModel::nodeId(selected) != m_session.currentNodeId())
+        return false;
+    QStandardItem* holder = TreeOps::container(selected);
+    QStandardItem* next = holder->child(selected->row() + 1);
+    if (!next) {
+        m_session.prompter().information(noNextNodeMessage());
+        return false;
+    }
+    const int id = NodeTreeModel::nodeId(selected);
+    const int nextId = NodeTreeModel::nodeId(next);
+    const bool ownPages =
+        QFileInfo::exists(m_session.nodeFilePath(nextId, QStringLiteral(".matrix"))) ||
+        QFileInfo::exists(m_session.nodeFilePath(nextId, QStringLiteral(".jpg")));
+    if (ownPages && !m_session.prompter().confirm(mergeLosesPagesQuestion()))
+        return false;
+    StructureChange change(
+        m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Merge With Next")), {id, nextId});
+    QTextDocument appended;
+    QTextDocument& page = m_session.textPage();
+    appended.setDefaultFont(page.defaultFont());
+    const QString nextPage = m_session.nodeFilePath(nextId, QStringLiteral(".rtf"));
+    if (QFileInfo::exists(nextPage))
+        RtfFile::load(nextPage, appended);
+    RtfPictures::givePicturesTo(appended, page, QStringLiteral("varnel-merged"));
+    QTextCursor end(&page);
+    end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
+    if (!page.isEmpty() && !appended.isEmpty())
+        end.insertBlock();
+    end.insertFragment(QTextDocumentFragment(&appended));
+    end.endEditBlock();
+    releaseSelection();
+    while (next->rowCount() > 0)
+        TreeOps::moveNode(m_session.tree(), next->child(0), selected);
+    holder->removeRow(next->row());
+    if (m_hooks.selectNode)
+        m_hooks.selectNode(selected);
+    change.commit();
+    m_session.setModified(true);
+    Q_EMIT m_session.focusEditorRequested();
+    return true;
 }
 
 bool TreeCommands::dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target) {

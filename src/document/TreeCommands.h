@@ -122,6 +122,24 @@ public:
     // Move Left and Move Right: one level out (behind the parent) or in (under the node above).
     bool moveLeft(QStandardItem* selected);
     bool moveRight(QStandardItem* selected);
+    // Split Node Here: the text of the shown page behind `caret` becomes a new node right behind
+    // `selected` (the page's node), named as asked (its first words offered), and is shown. Its
+    // formats and pictures go with it. One step of the structure history; null when cancelled.
+    QStandardItem* splitNode(QStandardItem* selected, int caret);
+    // Merge With Next: the page of the next node at the same level is added to the end of this
+    // node's page (with its formats and pictures), its children follow this node's children and
+    // the next node goes. One step of the structure history; false when there is no next node.
+    bool mergeWithNext(QStandardItem* selected);
+    // The name Split Node Here offers: the first words of `text` (at most five, on one line).
+    static QString firstWords(const QString& text);
+    static QString noNextNodeMessage() {
+        return QStringLiteral("This node has no next node at its level to merge with.");
+    }
+    static QString mergeLosesPagesQuestion() {
+        return QStringLiteral("The next node has a grid or picture page of its own, which a merge "
+                              "does not keep (Undo brings it back). Merge anyway?");
+    }
+
     // Writes the shown page and moves the selected node as the drop rules say.
     bool dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target);
     // Selects and loads the first node whose caption contains `text` (behind `after` when

@@ -109,8 +109,9 @@ void build(QMainWindow& window, CommandTable& table) {
     fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Tree"),
                   QStringLiteral("mnuTree")),
          {"TreeAddNode", "TreeDeleteNode", "treeRenameNode", "|", "TreeSortNode", "TreeChangeIcon",
-          "TreeFindNode", "|", "TreeMoveLeft", "TreeMoveRight", "|", "TreeTakeSnapshot",
-          "TreeSnapshots", "|", "TreePrint", "TreeCopyLink"},
+          "TreeFindNode", "|", "TreeMoveLeft", "TreeMoveRight", "|", "TreeSplitNode",
+          "TreeMergeNext", "|", "TreeTakeSnapshot", "TreeSnapshots", "|", "TreePrint",
+          "TreeCopyLink"},
          table, window);
     fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Stories"),
                   QStringLiteral("mnuStories")),
