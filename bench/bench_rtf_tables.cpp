@@ -105,6 +105,9 @@ void BM_RtfReadTable(benchmark::State& state) {
 
 // `varnel-tool rtf2txt` of the page beside `unrtf --text` of it, both whole programs, with their
 // peak memory (peak_mib, unrtf_peak_mib). Goal: at most 1x unrtf at every size, memory flat.
+// Figures of 3 January 2027 (load average 55): 2,000/4,000/8,000 rows 2.11/1.64/1.57x, 25/30/42
+// MiB against unrtf's 3/4/7; the profile is led by the text document's block insertion
+// (QTextDocumentPrivate::split, insert_block, QTextBlock::position), not by the RTF parser.
 void BM_Rtf2TxtVersusUnrtf(benchmark::State& state) {
     Page& p = page(int(state.range(0)));
     const QString tool = SideBySide::programDir() + QStringLiteral("varnel-tool");
