@@ -12,9 +12,9 @@
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 #include "platform/Host.h"
+#include "platform/LocaleOrder.h"
 #include "platform/TextEncoding.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -324,8 +324,7 @@ QHash<QString, QStringList> findImportFiles(const ImportOptions& options, Host& 
 
 QStringList sortedFolders(const QHash<QString, QStringList>& files) {
     QStringList folders = files.keys();
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = LocaleOrder::collator();
     std::sort(folders.begin(), folders.end(),
               [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     return folders;

@@ -50,8 +50,12 @@ public:
     void deleteKey(const QString& section, const QString& key);
     void eraseSection(const QString& section);
 
-    // A numbered list: "Count", then the keys "1" to Count.
+    // A numbered list: "Count", then the keys "1" to Count, a missing one read as empty. A count
+    // the section cannot hold (more items than it has lines) is damage: the list is then the
+    // numbered keys the section has, in order. Linear in the section's lines.
     QStringList readList(const QString& section) const;
+    // Writes "Count", removes the keys "1" up to the old count (and up to the new one), then adds
+    // the keys "1" to n at the end of the section.
     void writeList(const QString& section, const QStringList& items);
 
     bool isModified() const { return m_modified; }
@@ -75,6 +79,7 @@ private:
     // Index of the line holding `key` in `s`, or -1.
     static qsizetype keyLine(const Section& s, const QString& key);
     static QString lineKey(const QString& line);
+    static int listNumber(QStringView key);
 
     QString m_path;
     FileWrite::Sync m_sync = FileWrite::Sync::ToDisk;
