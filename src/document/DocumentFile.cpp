@@ -265,6 +265,14 @@ void DocumentFile::finishSave(const QString& path, int rememberedNode) {
 }
 
 bool DocumentFile::OpenDocument(const QString& path) {
+    return openDocumentFile(path, false);
+}
+
+bool DocumentFile::OpenDocumentToRead(const QString& path) {
+    return openDocumentFile(path, true);
+}
+
+bool DocumentFile::openDocumentFile(const QString& path, bool toRead) {
     if (!path.isEmpty() && QFileInfo(path).isDir()) {
         reportOpenFailure(path, QCoreApplication::translate(
                                     "DocumentFile", "it is a folder, not a Varnel document"));
@@ -273,7 +281,7 @@ bool DocumentFile::OpenDocument(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     DocumentLock lockOfPath;
-    const Access access = accessForOpening(path, lockOfPath);
+    const Access access = toRead ? Access::ReadOnly : accessForOpening(path, lockOfPath);
     if (access == Access::None)
         return false;
     QString error;
@@ -376,12 +384,15 @@ bool DocumentFile::offerToSave() {
 }
 
 void DocumentFile::FileNew() {
-    if (!offerToSave())
+    // As Open does: a document without changes (the untouched start document among them) has
+    // nothing to save, so nothing is asked.
+    if (m_session.isModified() && !offerToSave())
         return;
     Workspace::ResetWorkspace(m_session);
     Workspace::RemoveWorkspaceRoot(m_session);
     Workspace::CreateWorkspaceRoot(m_session);
-    m_session.setModified(true);
+    // The new document is unchanged until something is done to it.
+    m_session.setModified(false);
     m_session.setDocumentPath({});
     forgetDocumentFile();
 }

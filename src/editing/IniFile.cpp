@@ -92,7 +92,10 @@ QString IniFile::readString(const QString& section, const QString& key,
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
-    const QString text = readString(section, key, QString());
+    return toInteger(readString(section, key, QString()), defaultValue);
+}
+
+int IniFile::toInteger(const QString& text, int defaultValue) {
     if (text.isEmpty())
         return defaultValue;
     bool ok = false;
@@ -171,6 +174,19 @@ QHash<QString, QString> IniFile::sectionValues(const QString& section) const {
                 values.insert(key, line.mid(eq + 1));
         }
     return values;
+}
+
+void IniFile::writeSection(const QString& section,
+                           const QList<std::pair<QString, QString>>& values) {
+    QStringList lines;
+    lines.reserve(values.size());
+    for (const auto& [key, value] : values)
+        lines.append(cutLine(key + u'=' + value));
+    Section& s = findOrAdd(section);
+    if (lines != s.lines) {
+        s.lines = std::move(lines);
+        m_modified = true;
+    }
 }
 
 void IniFile::deleteKey(const QString& section, const QString& key) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 // The INI files of the program (the style store, the node and document property files).
@@ -31,6 +32,8 @@ public:
                        const QString& defaultValue) const;
     // Decimal, or hexadecimal after "0x"; anything else gives the default.
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    // A value as readInteger reads it.
+    static int toInteger(const QString& text, int defaultValue);
     // An integer; any value other than 0 is true.
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
 
@@ -47,6 +50,8 @@ public:
     // Every value of a section by lower-cased key (the first line of a key wins, as for
     // readString), read in one pass.
     QHash<QString, QString> sectionValues(const QString& section) const;
+    // Makes `values` (each key once) the whole section, in their order, in one pass.
+    void writeSection(const QString& section, const QList<std::pair<QString, QString>>& values);
     void deleteKey(const QString& section, const QString& key);
     void eraseSection(const QString& section);
 
