@@ -82,9 +82,7 @@ void BM_OpenDocumentVersusUnzip(benchmark::State& state) {
             {QStringLiteral("-q"), big.generated.document, QStringLiteral("-d"), target});
         ok &= unzip.ok;
         QDir(target).removeRecursively();
-        state.SetIterationTime(ours);
-        totals.ours += ours;
-        totals.reference += unzip.seconds;
+        totals.add(state, ours, unzip.seconds);
     }
     if (!ok)
         state.SkipWithError("opening or unzip failed");
@@ -107,9 +105,7 @@ void BM_SaveWholeDocumentVersusZip(benchmark::State& state) {
     for (auto _ : state) {
         QFile::remove(target);
         const double ours = SideBySide::secondsOf([&] { ok &= s.file.SaveDocument(target); });
-        state.SetIterationTime(ours);
-        totals.ours += ours;
-        totals.reference += zipSeconds(ok);
+        totals.add(state, ours, zipSeconds(ok));
     }
     if (!ok)
         state.SkipWithError("saving or zip failed");
@@ -133,9 +129,7 @@ void BM_SaveAfterEditingOnePageVersusZip(benchmark::State& state) {
         s.session.textPage().setPlainText(QStringLiteral("Edit %1 of the page.").arg(++edit));
         s.session.setModified(true);
         const double ours = SideBySide::secondsOf([&] { ok &= s.file.SaveDocument(document); });
-        state.SetIterationTime(ours);
-        totals.ours += ours;
-        totals.reference += zipSeconds(ok);
+        totals.add(state, ours, zipSeconds(ok));
     }
     if (!ok)
         state.SkipWithError("saving or zip failed");

@@ -227,9 +227,7 @@ void BM_FirstSearchAfterOpen(benchmark::State& state) {
         const SideBySide::Measured grep = SideBySide::runShell(
             QStringLiteral("unzip -p '%1' '*.rtf' | grep -c lantern").arg(path));
         ok &= grep.ok;
-        state.SetIterationTime(ours);
-        totals.ours += ours;
-        totals.reference += grep.seconds;
+        totals.add(state, ours, grep.seconds);
     }
     if (!ok)
         state.SkipWithError("opening or the reference failed");

@@ -102,9 +102,7 @@ void compareWithUnzip(benchmark::State& state,
             QStringLiteral("unzip"), {QStringLiteral("-p"), document, member});
         if (!ok || !unzip.ok)
             state.SkipWithError("a program failed");
-        state.SetIterationTime(ours.seconds);
-        totals.ours += ours.seconds;
-        totals.reference += unzip.seconds;
+        totals.add(state, ours.seconds, unzip.seconds);
     }
     finish(state, totals, kReadGoal, nodes);
 }
@@ -143,9 +141,7 @@ void BM_ToolSearchVersusUnzipGrep(benchmark::State& state) {
             QStringLiteral("unzip -p '%1' '*.rtf' | grep -c %2").arg(document, word));
         if (!ok || !reference.ok)
             state.SkipWithError("a program failed");
-        state.SetIterationTime(ours.seconds);
-        totals.ours += ours.seconds;
-        totals.reference += reference.seconds;
+        totals.add(state, ours.seconds, reference.seconds);
         peak = std::max(peak, ours.peakKib);
         referencePeak = std::max(referencePeak, reference.peakKib);
     }
@@ -183,9 +179,7 @@ void BM_ToolImportOnePageVersusZip(benchmark::State& state) {
         const SideBySide::Measured zip = zipWorkFolder(generated.generated.workDir, scratch);
         if (!ok || !zip.ok)
             state.SkipWithError("a program failed");
-        state.SetIterationTime(ours.seconds);
-        totals.ours += ours.seconds;
-        totals.reference += zip.seconds;
+        totals.add(state, ours.seconds, zip.seconds);
         peak = std::max(peak, ours.peakKib);
     }
     QDir(scratch).removeRecursively();
@@ -209,9 +203,7 @@ void BM_ToolImportFolderVersusZip(benchmark::State& state) {
         const SideBySide::Measured zip = zipWorkFolder(generated.generated.workDir, scratch);
         if (!ok || !zip.ok)
             state.SkipWithError("a program failed");
-        state.SetIterationTime(ours.seconds);
-        totals.ours += ours.seconds;
-        totals.reference += zip.seconds;
+        totals.add(state, ours.seconds, zip.seconds);
     }
     QDir(scratch).removeRecursively();
     finish(state, totals, kImportFolderGoal, nodes);
