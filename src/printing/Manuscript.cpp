@@ -222,6 +222,14 @@ int Manuscript::approximateWordCount(int words) {
 bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, const QString& outPath,
                          Format format, const Options& options, const Progress& progress,
                          QString* error) {
+    return compile(tree, workDir, outPath, format, options, progress, nullptr, error);
+}
+
+bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, const QString& outPath,
+                         Format format, const Options& options, const Progress& progress,
+                         QStringList* warnings, QString* error) {
+    if (warnings)
+        warnings->clear();
     QStandardItem* branch = nullptr;
     if (options.branchId) {
         branch = tree.findById(*options.branchId);
@@ -328,5 +336,9 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
         writer->page(end);
         writer->setWordCount(approximateWordCount(words));
     }
-    return writer->finish(outPath, error);
+    if (!writer->finish(outPath, error))
+        return false;
+    if (warnings)
+        *warnings = writer->warnings();
+    return true;
 }
