@@ -473,6 +473,40 @@ TEST(CompileDialog, RemembersItsChoicesAndItsLabelsLeadToTheirBoxes) {
               QFileInfo(document).absoluteDir().filePath(QStringLiteral("tale.docx")));
 }
 
+// The preset and the body font are kept for each document: a second document starts from the
+// last choices, and changing its choices leaves the first document's as they were. The draft's
+// own choices are off for the other presets.
+TEST(CompileDialog, RemembersThePresetForEachDocument) {
+    ScriptedPrompter prompter;
+    const QString dir = TestEnvironment::freshDir();
+    const QString first = dir + QStringLiteral("first.bnl");
+    const QString second = dir + QStringLiteral("second.bnl");
+    auto choose = [&](const QString& document, int preset, int font) {
+        TfrmCompile dialog(prompter, QString(), document);
+        dialog.findChild<QComboBox*>(QStringLiteral("cboPreset"))->setCurrentIndex(preset);
+        dialog.findChild<QComboBox*>(QStringLiteral("cboFont"))->setCurrentIndex(font);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    };
+    choose(first, 1, 1); // manuscript in Courier New
+    {
+        TfrmCompile dialog(prompter, QString(), second);
+        EXPECT_EQ(dialog.options().preset, Manuscript::Preset::Manuscript);
+        EXPECT_EQ(dialog.options().bodyFont, Manuscript::BodyFont::Courier);
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>(QStringLiteral("chkHeadings"))->isEnabled());
+        EXPECT_TRUE(dialog.findChild<QComboBox*>(QStringLiteral("cboFont"))->isEnabled());
+    }
+    choose(second, 2, 0); // a reading copy
+    TfrmCompile firstAgain(prompter, QString(), first);
+    EXPECT_EQ(firstAgain.options().preset, Manuscript::Preset::Manuscript);
+    EXPECT_EQ(firstAgain.options().bodyFont, Manuscript::BodyFont::Courier);
+    TfrmCompile secondAgain(prompter, QString(), second);
+    EXPECT_EQ(secondAgain.options().preset, Manuscript::Preset::Reading);
+    EXPECT_FALSE(secondAgain.findChild<QComboBox*>(QStringLiteral("cboFont"))->isEnabled());
+    secondAgain.findChild<QComboBox*>(QStringLiteral("cboPreset"))->setCurrentIndex(0);
+    EXPECT_TRUE(secondAgain.findChild<QCheckBox*>(QStringLiteral("chkHeadings"))->isEnabled());
+}
+
 // Compile Manuscript into the document's own file would put the manuscript in the place of the
 // whole document: the window refuses and the document file stays as it was.
 TEST(CompileWindow, TheDocumentFileIsNoTargetForTheManuscript) {
