@@ -338,30 +338,6 @@ QString runProperties(const QTextCharFormat& format, bool link, bool rightToLeft
     return xml.isEmpty() ? xml : QStringLiteral("<w:rPr>%1</w:rPr>").arg(xml);
 }
 
-// A run's properties in a standard manuscript: the emphasis of the page in the body font and
-// size, without colours or highlights.
-QString manuscriptRunProperties(const QTextCharFormat& format, bool rightToLeft,
-                                const QString& language) {
-    QString xml;
-    if (format.fontWeight() >= QFont::Bold)
-        xml += QStringLiteral("<w:b/><w:bCs/>");
-    if (format.fontItalic())
-        xml += QStringLiteral("<w:i/><w:iCs/>");
-    if (format.fontStrikeOut())
-        xml += QStringLiteral("<w:strike/>");
-    if (format.fontUnderline())
-        xml += QStringLiteral("<w:u w:val=\"single\"/>");
-    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        xml += QStringLiteral("<w:vertAlign w:val=\"superscript\"/>");
-    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
-        xml += QStringLiteral("<w:vertAlign w:val=\"subscript\"/>");
-    if (rightToLeft)
-        xml += QStringLiteral("<w:rtl/>");
-    if (!language.isEmpty())
-        xml += QStringLiteral("<w:lang w:bidi=\"%1\"/>").arg(language);
-    return xml.isEmpty() ? xml : QStringLiteral("<w:rPr>%1</w:rPr>").arg(xml);
-}
-
 // The language of a right-to-left script as Word names it.
 QString wordBidiLanguage(const QString& language) {
     if (language == u"ar")
@@ -591,16 +567,6 @@ private:
     }
 
     QString paragraphProperties(const QTextBlock& block) {
-        if (m_layout.standardManuscript() && !block.textList()) {
-            // The manuscript's own layout; only centred and right-aligned lines stay so.
-            const Qt::Alignment alignment = block.blockFormat().alignment();
-            QString xml =
-                ManuscriptMarkup::isRightToLeft(block) ? QStringLiteral("<w:bidi/>") : QString();
-            if (alignment & (Qt::AlignHCenter | Qt::AlignRight))
-                xml += QStringLiteral("<w:ind w:firstLine=\"0\"/><w:jc w:val=\"%1\"/>")
-                           .arg(alignmentValue(alignment));
-            return xml;
-        }
         const QTextBlockFormat format = block.blockFormat();
         QString xml;
         const bool rightToLeft = ManuscriptMarkup::isRightToLeft(block);
@@ -644,11 +610,8 @@ private:
                 continue;
             }
             const QString href = ManuscriptMarkup::linkOf(format);
-            const QString runs =
-                textRuns(fragment.text(),
-                         m_layout.standardManuscript()
-                             ? manuscriptRunProperties(format, rightToLeft, language)
-                             : runProperties(format, !href.isEmpty(), rightToLeft, language));
+            const QString runs = textRuns(
+                fragment.text(), runProperties(format, !href.isEmpty(), rightToLeft, language));
             if (href.isEmpty()) {
                 xml += runs;
             } else {

@@ -13,7 +13,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -108,6 +110,41 @@ nodesToCompile(const NodeTreeModel& tree, QStandardItem* branch, const QString& 
         tree.forEachNode(take);
     }
     return nodes;
+}
+
+// A page in the manuscript's own layout: its emphasis stays (bold, italic, underline, super- and
+// subscript, strike-through), its fonts, sizes, colours, highlights and paragraph indents and
+// spacing go; only centred and right-aligned paragraphs keep their alignment.
+void plainManuscriptPage(QTextDocument& page) {
+    QTextCursor cursor(&page);
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        for (const int property :
+             {int(QTextFormat::TextIndent), int(QTextFormat::BlockLeftMargin),
+              int(QTextFormat::BlockRightMargin), int(QTextFormat::BlockTopMargin),
+              int(QTextFormat::BlockBottomMargin), int(QTextFormat::LineHeight),
+              int(QTextFormat::LineHeightType), int(QTextFormat::BackgroundBrush)})
+            format.clearProperty(property);
+        if (!(format.alignment() & (Qt::AlignHCenter | Qt::AlignRight)))
+            format.clearProperty(QTextFormat::BlockAlignment);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
+                continue;
+            QTextCharFormat plain = fragment.charFormat();
+            for (const int property :
+                 {int(QTextFormat::FontFamilies), int(QTextFormat::FontFamily),
+                  int(QTextFormat::FontPointSize), int(QTextFormat::FontPixelSize),
+                  int(QTextFormat::FontStyleHint), int(QTextFormat::ForegroundBrush),
+                  int(QTextFormat::BackgroundBrush)})
+                plain.clearProperty(property);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(plain);
+        }
+    }
 }
 
 // The last word of the author's name.
@@ -315,8 +352,10 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
         } else {
             writer->beginNode(
                 presetStart(options, level, previousLevel, NodeTreeModel::caption(item)));
-            if (layout.standardManuscript())
+            if (layout.standardManuscript()) {
                 words += StringUtils::CountWords(page.toPlainText());
+                plainManuscriptPage(page);
+            }
             if (!page.isEmpty()) // a chapter without text of its own adds no empty line
                 writer->page(page);
             previousLevel = level;
