@@ -217,3 +217,74 @@ TEST(ManuscriptPreset, ReadingEpubPassesEpubcheckWithItsMetadata) {
     EXPECT_TRUE(opf.contains(QStringLiteral("<dc:creator>Jane Q. Writer</dc:creator>")));
     EXPECT_TRUE(opf.contains(QStringLiteral("<dc:language>")));
 }
+
+// The standard manuscript format in ODT as odfpy reads it: the body font, double spacing and
+// indent in the styles, the running header on the pages after the title page, the title page,
+// the chapters on new pages and nothing of the nodes left out.
+TEST(ManuscriptPreset, ManuscriptOdtHasTheStandardFormat) {
+    SKIP_UNLESS_PYTHON_MODULE("odf", "python3-odf");
+    const Book book = makeBook();
+    const QString path = compileBook(book, Format::Odt, presetOptions(Preset::Manuscript));
+    for (const char* name : {"styles.xml", "content.xml"}) {
+        bool wellFormed = false;
+        ManuscriptTestSupport::xmlText(
+            ManuscriptTestSupport::member(ManuscriptTestSupport::readZip(path),
+                                          QLatin1String(name)),
+            &wellFormed);
+        EXPECT_TRUE(wellFormed) << name;
+    }
+    const QString script = QStringLiteral(R"(
+import sys
+from odf.opendocument import load
+from odf import style, text, teletype
+d = load(sys.argv[1])
+for s in d.styles.getElementsByType(style.DefaultStyle):
+    for p in s.getElementsByType(style.ParagraphProperties):
+        print("line-height", p.getAttribute("lineheight"))
+    for t in s.getElementsByType(style.TextProperties):
+        print("font", t.getAttribute("fontfamily"), t.getAttribute("fontsize"))
+for s in d.styles.getElementsByType(style.Style):
+    if s.getAttribute("name") == "Standard":
+        for p in s.getElementsByType(style.ParagraphProperties):
+            print("indent", p.getAttribute("textindent"))
+for m in d.masterstyles.getElementsByType(style.MasterPage):
+    h = m.getElementsByType(style.Header)
+    print("master", m.getAttribute("name"), teletype.extractText(h[0]) if h else "-")
+for l in d.automaticstyles.getElementsByType(style.PageLayout):
+    for p in l.getElementsByType(style.PageLayoutProperties):
+        print("margins", p.getAttribute("margintop"), p.getAttribute("marginleft"))
+breaks = set()
+for s in d.automaticstyles.getElementsByType(style.Style):
+    for p in s.getElementsByType(style.ParagraphProperties):
+        if p.getAttribute("breakbefore") == "page": breaks.add(s.getAttribute("name"))
+for e in d.text.childNodes:
+    if getattr(e, "qname", ("", ""))[1] in ("p", "h"):
+        print("para", e.getAttribute("stylename") in breaks, teletype.extractText(e).split(" ")[0])
+)");
+    const std::optional<QString> out = runPython(script, {path});
+    ASSERT_TRUE(out.has_value());
+    const QStringList lines = out->split(u'\n');
+    for (const QString& line : {
+             QStringLiteral("line-height 200%"),
+             QStringLiteral("font Times New Roman 12pt"),
+             QStringLiteral("indent 0.5in"),
+             QStringLiteral("master Standard Writer / The Long Way Home / 2"),
+             QStringLiteral("master First -"),
+             QStringLiteral("margins 25.4mm 25.4mm"),
+         })
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\nin:\n" << out->toStdString();
+    QStringList paragraphs;
+    for (const QString& line : lines)
+        if (line.startsWith(QStringLiteral("para ")))
+            paragraphs << line.mid(5);
+    const QStringList expected = {
+        QStringLiteral("False Jane"),    QStringLiteral("False jane@example.org"),
+        QStringLiteral("False The"),     QStringLiteral("False by"),
+        QStringLiteral("False Jane"),    QStringLiteral("True Chapter"),
+        QStringLiteral("False ARRIVAL"), QStringLiteral("False #"),
+        QStringLiteral("False DEPART"),  QStringLiteral("True Chapter"),
+        QStringLiteral("False RETURN"),  QStringLiteral("False END"),
+    };
+    EXPECT_EQ(paragraphs, expected) << out->toStdString();
+    EXPECT_FALSE(out->contains(QStringLiteral("SECRET")));
+}
