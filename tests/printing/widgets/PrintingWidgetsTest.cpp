@@ -91,18 +91,22 @@ TEST(TreePrint, PrintsTheTitleInBoldThenTheIndentedTreeAndLeavesItCollapsed) {
     EXPECT_EQ(tree.printOutTitle(), QStringLiteral("Saga"));
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
-    QStringList lines = pages.first().split(u'\n');
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
-    const QStringList expected = {QStringLiteral("Saga"),           QString(),
-                                  QStringLiteral("Root"),           QStringLiteral("  First"),
-                                  QStringLiteral("    Grandchild"), QStringLiteral("  Second")};
+    // pdftotext renders the space between lines and the indents by the font's metrics: the lines
+    // are compared without the empty ones, each level indented further than the one above it.
+    QStringList lines;
+    for (const QString& line : pages.first().split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line;
+    const QStringList expected = {QStringLiteral("Saga"), QStringLiteral("Root"),
+                                  QStringLiteral("First"), QStringLiteral("Grandchild"),
+                                  QStringLiteral("Second")};
     ASSERT_EQ(lines.size(), expected.size()) << pages.first().toStdString();
     for (int i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(lines.at(i).trimmed().isEmpty() ? QString()
-                                                  : lines.at(i).mid(lines.at(2).indexOf(u'R')),
-                  expected.at(i))
-            << i;
+        EXPECT_EQ(lines.at(i).trimmed(), expected.at(i)) << i;
+    auto indent = [&](int i) { return lines.at(i).indexOf(lines.at(i).trimmed()); };
+    EXPECT_LT(indent(1), indent(2)) << pages.first().toStdString();
+    EXPECT_LT(indent(2), indent(3));
+    EXPECT_EQ(indent(2), indent(4));
     EXPECT_FALSE(tree.isNodeExpanded(root));
     EXPECT_FALSE(tree.isNodeExpanded(first));
 }
