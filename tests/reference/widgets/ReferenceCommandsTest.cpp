@@ -109,6 +109,30 @@ TEST(ReferenceCommands, MissingThesaurusGivesTheMessageAndChangesNothing) {
     }
 }
 
+TEST(ReferenceCommands, LanguageWithoutThesaurusNamesItsPackage) {
+    const struct {
+        QString library;
+        QString language;
+        const char* message;
+    } cases[] = {
+        {TestEnvironment::buildBinDir() + QStringLiteral("/libwweb32.so"), QStringLiteral("xx_YY"),
+         "No thesaurus for xx_YY is installed: install the Debian package mythes-xx."},
+        // A plug-in with the English entry point only.
+        {kStandIn, QStringLiteral("de_CH"),
+         "No thesaurus for de_CH is installed: install the Debian package mythes-de-ch."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        setStandInAnswer("glad", 1);
+        Editor editor(QStringLiteral("How happy you are"), 4, 9);
+        ScriptedPrompter prompter;
+        prompter.expectMessage(ScriptedPrompter::Kind::Error, QLatin1String(c.message));
+        EXPECT_FALSE(
+            ReferenceCommands::thesaurus(nullptr, prompter, &editor.edit, c.library, c.language));
+        EXPECT_EQ(editor.text(), QStringLiteral("How happy you are"));
+    }
+}
+
 TEST(ReferenceCommands, CalculatorInsertsItsValueAndKeepsIt) {
     Editor editor(QStringLiteral("Total: X."), 7, 8);
     editor.edit.setLocale(QLocale(QLocale::German));
