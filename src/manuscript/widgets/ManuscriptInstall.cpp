@@ -311,6 +311,13 @@ void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& ind
         if (pane->isVisible())
             pane->followNode(id);
     });
+    // Shown again (or with the window's restored state), it takes up the node shown now.
+    QObject::connect(pane, &QDockWidget::visibilityChanged, pane, [pane, &session](bool shown) {
+        if (!shown)
+            return;
+        pane->model().reloadFields();
+        pane->followNode(session.currentNodeId());
+    });
     QObject::connect(pane, &OutlinePane::openRequested, &pages,
                      [&pages, &context](QStandardItem* node) {
                          if (pages.SelectNodeById(NodeTreeModel::nodeId(node)))
@@ -322,10 +329,16 @@ void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& ind
                                                    "The property file could not be written:\n%1")
                            .arg(message));
     });
-    context.commands.setHandler(QStringLiteral("ToolsOutline"), [pane, &session] {
+    TfrmBrindle& window = context.window;
+    context.commands.setHandler(QStringLiteral("ToolsOutline"), [pane, &session, &window] {
         pane->model().reloadFields();
         pane->followNode(session.currentNodeId());
+        const bool first = pane->isHidden();
         pane->showAndFocus();
+        if (first) // half of the room beside the tree for the outline, once it is laid out
+            QTimer::singleShot(0, pane, [&window, pane] {
+                window.resizeDocks({pane}, {window.width() / 2}, Qt::Horizontal);
+            });
     });
 }
 

@@ -6,6 +6,7 @@
 #include "manuscript/NameCheck.h"
 #include "manuscript/OutlineModel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -99,7 +100,8 @@ private:
     DocumentSession& m_session;
 };
 
-// Enter shows the page of the current row (a cell being edited has the key to itself).
+// Enter shows the page of the current row (a cell being edited has the key to itself). A cell is
+// edited by typing into it (F2 stays the window's Rename).
 class EnterOpens : public QObject {
 public:
     EnterOpens(QTreeView* view, std::function<void(const QModelIndex&)> open)
@@ -111,7 +113,10 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
                 m_view->currentIndex().isValid()) {
-                m_open(m_view->currentIndex());
+                // The Enter that ends an edit comes up to the view from the editor, which keeps
+                // the focus until the edit has ended: it only ends the edit.
+                if (QApplication::focusWidget() == m_view)
+                    m_open(m_view->currentIndex());
                 return true;
             }
         }
@@ -139,13 +144,19 @@ OutlinePane::OutlinePane(DocumentSession& session, PageTextIndex& index, QWidget
     m_view->setAlternatingRowColors(true);
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(OutlineModel::Title, Qt::AscendingOrder); // the tree's order
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // One cell at a time, so that the arrow keys reach every column.
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
                             QAbstractItemView::SelectedClicked);
     m_view->setItemDelegate(new OutlineDelegate(session, m_view));
     m_view->header()->setStretchLastSection(false);
     m_view->header()->setSectionResizeMode(OutlineModel::Synopsis, QHeaderView::Stretch);
-    m_view->setColumnWidth(OutlineModel::Title, 220);
+    m_view->setColumnWidth(OutlineModel::Title, 160);
+    m_view->setColumnWidth(OutlineModel::Status, 90);
+    m_view->setColumnWidth(OutlineModel::Pov, 70);
+    m_view->setColumnWidth(OutlineModel::Words, 55);
+    m_view->setColumnWidth(OutlineModel::Target, 55);
+    m_view->setColumnWidth(OutlineModel::Include, 55);
     m_view->installEventFilter(new EnterOpens(m_view, [this](const QModelIndex& i) { open(i); }));
     connect(m_view, &QTreeView::doubleClicked, this, &OutlinePane::open);
     connect(m_model, &OutlineModel::writeFailed, this, &OutlinePane::failed);
