@@ -97,6 +97,28 @@ bool skipWithoutEngines(benchmark::State& state) {
     return true;
 }
 
+// What both engines measured: nanoseconds summed over the iterations and a count of each.
+struct Measured {
+    qint64 builtIn;
+    qint64 hunspell;
+    double perUnit; // nanoseconds in the unit shown
+    const char* unit;
+    const char* counted;
+    int builtInCount;
+    int hunspellCount;
+};
+
+void report(benchmark::State& state, const Measured& m) {
+    const double n = double(state.iterations()) * m.perUnit;
+    const std::string unit = std::string(" ") + m.unit;
+    state.counters["built-in" + unit] = double(m.builtIn) / n;
+    state.counters["hunspell" + unit] = double(m.hunspell) / n;
+    state.counters["hunspell/built-in"] =
+        m.builtIn > 0 ? double(m.hunspell) / double(m.builtIn) : 0;
+    state.counters[std::string(m.counted) + " built-in"] = m.builtInCount;
+    state.counters[std::string(m.counted) + " hunspell"] = m.hunspellCount;
+}
+
 // Marks of the visible lines in the middle of a 1 MB page, with the checker of `language`.
 qint64 markVisible(const QString& language, int* marks) {
     static const QString text = prose(commonWords(), kPageBytes, 20, 20270103);
@@ -127,12 +149,7 @@ void BM_VisibleMarksOfAOneMegabytePage(benchmark::State& state) {
         builtIn += markVisible(SpellingLanguages::kBuiltIn, &builtInMarks);
         hunspell += markVisible(kHunspellLanguage, &hunspellMarks);
     }
-    const double n = double(state.iterations());
-    state.counters["built-in ms"] = double(builtIn) / n / 1e6;
-    state.counters["hunspell ms"] = double(hunspell) / n / 1e6;
-    state.counters["hunspell/built-in"] = builtIn > 0 ? double(hunspell) / double(builtIn) : 0;
-    state.counters["marks built-in"] = builtInMarks;
-    state.counters["marks hunspell"] = hunspellMarks;
+    report(state, {builtIn, hunspell, 1e6, "ms", "marks", builtInMarks, hunspellMarks});
 }
 BENCHMARK(BM_VisibleMarksOfAOneMegabytePage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -174,12 +191,7 @@ void BM_SpellCheckOfTwentyThousandNodes(benchmark::State& state) {
         engines().service.setLanguage(kHunspellLanguage);
         hunspell += checkDocument(engines().service.checker(), &hunspellStops);
     }
-    const double n = double(state.iterations());
-    state.counters["built-in s"] = double(builtIn) / n / 1e9;
-    state.counters["hunspell s"] = double(hunspell) / n / 1e9;
-    state.counters["hunspell/built-in"] = builtIn > 0 ? double(hunspell) / double(builtIn) : 0;
-    state.counters["stops built-in"] = builtInStops;
-    state.counters["stops hunspell"] = hunspellStops;
+    report(state, {builtIn, hunspell, 1e9, "s", "stops", builtInStops, hunspellStops});
 }
 BENCHMARK(BM_SpellCheckOfTwentyThousandNodes)->Unit(benchmark::kSecond)->Iterations(1);
 
