@@ -15,8 +15,12 @@ status=0
 if [ "${VARNEL_SANITIZER_STAGE:-1}" != 0 ]; then
     echo "== The core's tests with AddressSanitizer and UndefinedBehaviorSanitizer ($SANITIZE_DIR)"
     VARNEL_BUILD_DIR="$SANITIZE_DIR" scripts/build.sh -DVARNEL_SANITIZE=ON -DVARNEL_BUILD_BENCH=OFF
+    # GCC 12's leak checker misreads some threads' dynamic TLS blocks when it stops the world at
+    # exit and crashes now and then ("Tracer caught signal 11"); without its __tls_get_addr
+    # interceptor it does not.
     sanitized=0
-    (cd "$SANITIZE_DIR" && UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}" \
+    (cd "$SANITIZE_DIR" && export ASAN_OPTIONS="intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+        UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}" &&
         ctest --output-on-failure -j "$(nproc)" "$@") || sanitized=$?
     [ "$status" -ne 0 ] || status=$sanitized
 fi
