@@ -1,25 +1,37 @@
-// Opening, saving and switching nodes in a large document (20,000 nodes, about 30 MB of RTF),
-// measured beside `unzip -q` and `zip -q -6` of the same archive in the same run.
+// Opening, saving and switching nodes in a large document (20,000 nodes, about 30 MB of RTF;
+// VARNEL_BENCH_NODES for another size), each beside the program doing the same work underneath in
+// the same run: opening beside `unzip -q` of the archive, saving beside `zip -q -6 -r` of the
+// unpacked document. Every line prints ours_ms, reference_ms, ratio and its goal (the largest
+// ratio allowed):
+// - opening: no slower than 1.34x `unzip -q` (where it stood before saving copied members);
+// - saving the whole document unchanged under a new name: at most 1x `zip`;
+// - saving after editing one page: at most 0.3x `zip` (unchanged members are copied as they are
+//   stored, only the page changed is compressed again);
+// - a node switch: under half a frame (8 ms), printed as switch_ms.
 #include "support/DocumentGenerator.h"
 #include "support/OpenSession.h"
+#include "support/SideBySide.h"
 
 #include "document/DocumentFile.h"
 #include "document/DocumentSession.h"
 #include "document/NodePages.h"
+#include "document/NodeTreeModel.h"
 #include "document/Workspace.h"
-#include "platform/Host.h"
 #include "platform/PrivateTempDir.h"
-#include "platform/TerminalPrompter.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QTextDocument>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kNodes = 20000;
 constexpr int kBytesPerPage = 1500; // 20,000 pages of about 1.5 KB: about 30 MB of RTF
+constexpr double kOpenGoal = 1.34;
+constexpr double kSaveWholeGoal = 1.0;
+constexpr double kSaveOnePageGoal = 0.3;
+
+const int kNodes = DocumentGenerator::nodeCount(20000);
 
 // The generated document, made once per run and removed at exit.
 struct BigDocument {
@@ -38,79 +50,90 @@ BigDocument& bigDocument() {
     return document;
 }
 
-bool runProcess(const QString& program, const QStringList& args, const QString& workDir = {},
-                const QByteArray& input = {}) {
-    QProcess process;
-    if (!workDir.isEmpty())
-        process.setWorkingDirectory(workDir);
-    process.start(program, args);
-    if (!input.isEmpty()) {
-        process.write(input);
-        process.closeWriteChannel();
-    }
-    process.waitForFinished(-1);
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+// `zip -q -6 -r` of the unpacked document into a fresh archive.
+double zipSeconds(bool& ok) {
+    BigDocument& big = bigDocument();
+    const QString target = big.dir + QStringLiteral("/zipped.zip");
+    QFile::remove(target);
+    const SideBySide::Measured zip = SideBySide::runShell(
+        QStringLiteral("cd '%1' && zip -q -6 -r '%2' .").arg(big.generated.workDir, target));
+    ok &= zip.ok;
+    return zip.seconds;
 }
 
-void BM_OpenDocument(benchmark::State& state) {
+void BM_OpenDocumentVersusUnzip(benchmark::State& state) {
     BigDocument& big = bigDocument();
     OpenSession s;
+    SideBySide::Totals totals;
+    bool ok = true;
     for (auto _ : state) {
-        state.PauseTiming();
         Workspace::ResetWorkspace(s.session); // the previous run's files are not part of opening
-        state.ResumeTiming();
-        s.file.OpenDocument(big.generated.document);
-    }
-    if (s.session.tree().nodeCount() != kNodes)
-        state.SkipWithError("the document did not open whole");
-    if (!s.session.textPage().isEmpty())
-        state.SkipWithError("opening loaded a page");
-}
-
-void BM_UnzipCommand(benchmark::State& state) {
-    BigDocument& big = bigDocument();
-    for (auto _ : state) {
-        state.PauseTiming();
+        const double ours =
+            SideBySide::secondsOf([&] { ok &= s.file.OpenDocument(big.generated.document); });
         const QString target = PrivateTempDir::create(QStringLiteral("unzip-"), big.dir);
-        state.ResumeTiming();
-        if (!runProcess(QStringLiteral("unzip"), {QStringLiteral("-q"), big.generated.document,
-                                                  QStringLiteral("-d"), target}))
-            state.SkipWithError("unzip failed");
-        state.PauseTiming();
+        const SideBySide::Measured unzip = SideBySide::runMeasured(
+            QStringLiteral("unzip"),
+            {QStringLiteral("-q"), big.generated.document, QStringLiteral("-d"), target});
+        ok &= unzip.ok;
         QDir(target).removeRecursively();
-        state.ResumeTiming();
+        state.SetIterationTime(ours);
+        totals.ours += ours;
+        totals.reference += unzip.seconds;
     }
+    if (!ok)
+        state.SkipWithError("opening or unzip failed");
+    else if (s.session.tree().nodeCount() != kNodes)
+        state.SkipWithError("the document did not open whole");
+    // The window shows the first node once a document is open.
+    else if (s.session.currentNodeId() != NodeTreeModel::nodeId(s.session.tree().item(0)) ||
+             s.session.textPage().isEmpty())
+        state.SkipWithError("the first node's page was not shown");
+    SideBySide::reportRatio(state, totals, kOpenGoal);
 }
 
-void BM_SaveDocument(benchmark::State& state) {
+void BM_SaveWholeDocumentVersusZip(benchmark::State& state) {
     BigDocument& big = bigDocument();
     OpenSession s;
     s.file.OpenDocument(big.generated.document);
-    const QString target = big.dir + QStringLiteral("saved.bnl");
+    const QString target = big.dir + QStringLiteral("/saved.bnl");
+    SideBySide::Totals totals;
+    bool ok = true;
     for (auto _ : state) {
-        state.PauseTiming();
         QFile::remove(target);
-        state.ResumeTiming();
-        if (!s.file.SaveDocument(target))
-            state.SkipWithError("save failed");
+        const double ours = SideBySide::secondsOf([&] { ok &= s.file.SaveDocument(target); });
+        state.SetIterationTime(ours);
+        totals.ours += ours;
+        totals.reference += zipSeconds(ok);
     }
+    if (!ok)
+        state.SkipWithError("saving or zip failed");
+    SideBySide::reportRatio(state, totals, kSaveWholeGoal);
 }
 
-void BM_ZipCommand(benchmark::State& state) {
+// As the window saves after a page was written in: the page is stored and the document file
+// replaced by the new one.
+void BM_SaveAfterEditingOnePageVersusZip(benchmark::State& state) {
     BigDocument& big = bigDocument();
-    QByteArray names;
-    for (const QString& file : big.generated.files)
-        names += QFile::encodeName(QDir(big.generated.workDir).relativeFilePath(file)) + '\n';
-    const QString target = big.dir + QStringLiteral("zipped.zip");
+    const QString document = big.dir + QStringLiteral("/edited.bnl");
+    QFile::remove(document);
+    QFile::copy(big.generated.document, document);
+    OpenSession s;
+    s.file.OpenDocument(document);
+    s.pages.SelectNodeById(kNodes / 2);
+    SideBySide::Totals totals;
+    bool ok = true;
+    int edit = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(target);
-        state.ResumeTiming();
-        if (!runProcess(QStringLiteral("zip"),
-                        {QStringLiteral("-q"), QStringLiteral("-6"), target, QStringLiteral("-@")},
-                        big.generated.workDir, names))
-            state.SkipWithError("zip failed");
+        s.session.textPage().setPlainText(QStringLiteral("Edit %1 of the page.").arg(++edit));
+        s.session.setModified(true);
+        const double ours = SideBySide::secondsOf([&] { ok &= s.file.SaveDocument(document); });
+        state.SetIterationTime(ours);
+        totals.ours += ours;
+        totals.reference += zipSeconds(ok);
     }
+    if (!ok)
+        state.SkipWithError("saving or zip failed");
+    SideBySide::reportRatio(state, totals, kSaveOnePageGoal);
 }
 
 void BM_NodeSwitch(benchmark::State& state) {
@@ -120,18 +143,29 @@ void BM_NodeSwitch(benchmark::State& state) {
     QStandardItem* first = s.session.tree().findById(kNodes / 2);
     QStandardItem* second = s.session.tree().findById(kNodes / 2 + 7);
     bool toFirst = true;
+    double seconds = 0;
     for (auto _ : state) {
-        s.pages.SwitchNode(toFirst ? first : second);
+        seconds += SideBySide::secondsOf([&] { s.pages.SwitchNode(toFirst ? first : second); });
         toFirst = !toFirst;
     }
     if (s.session.textPage().isEmpty())
         state.SkipWithError("no page was loaded");
+    state.counters["switch_ms"] = seconds * 1000 / double(state.iterations());
+    state.counters["goal_ms"] = 8;
 }
 
 } // namespace
 
-BENCHMARK(BM_UnzipCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ZipCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_NodeSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDocumentVersusUnzip)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_SaveWholeDocumentVersusZip)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_SaveAfterEditingOnePageVersusZip)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_NodeSwitch)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -17,6 +17,10 @@
 // Doubling the input about doubles the regular-expression search and multiplies the any-case
 // search (twice as many matches, 340,000) by about 2.5 in CPU.
 //
+// The window's first search of a document just opened (BM_FirstSearchAfterOpen), which reads
+// every page, beside `unzip -p DOC '*.rtf' | grep -c WORD` on the same document file. Goal: at
+// most 1.5x (first_search_goal).
+//
 // Opening the document and counting its words for the status bar and the writing history: the
 // time from the start of the open until the window's thread is free again (busy_ms), until the
 // total is known (known_ms), the window thread's CPU, and the longest event-loop turn while the
@@ -202,6 +206,36 @@ void reportOpen(benchmark::State& state, double busySeconds, double knownSeconds
     state.counters["nodes"] = kNodes;
 }
 
+// The document opened as the window opens it, then searched at once: every page is read.
+void BM_FirstSearchAfterOpen(benchmark::State& state) {
+    const QString path = packedDocument().document;
+    SideBySide::Totals totals;
+    int matches = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        auto opened = std::make_unique<OpenedDocument>();
+        ok &= opened->file.OpenDocument(path);
+        DocumentSearch::Options options;
+        options.pattern = QStringLiteral("lantern");
+        options.caseSensitive = true;
+        QList<DocumentSearch::Match> found;
+        const double ours = SideBySide::secondsOf(
+            [&] { DocumentSearch::search(opened->session, opened->index, options, &found); });
+        matches = int(found.size());
+        const SideBySide::Measured grep = SideBySide::runShell(
+            QStringLiteral("unzip -p '%1' '*.rtf' | grep -c lantern").arg(path));
+        ok &= grep.ok;
+        state.SetIterationTime(ours);
+        totals.ours += ours;
+        totals.reference += grep.seconds;
+    }
+    if (!ok)
+        state.SkipWithError("opening or the reference failed");
+    SideBySide::reportRatio(state, totals, 1.5);
+    state.counters["matches"] = matches;
+    state.counters["nodes"] = kNodes;
+}
+
 // Opening, then counting every page on the window's thread before it is free again (as the
 // status bar and the writing history did at first).
 void BM_OpenThenCountOnTheWindowsThread(benchmark::State& state) {
@@ -320,6 +354,7 @@ void BM_RecountAfterSave(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_FirstSearchAfterOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_OpenThenCountOnTheWindowsThread)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenThenCountOnASecondThread)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StopCountingMidway)->Unit(benchmark::kMillisecond)->Iterations(3);

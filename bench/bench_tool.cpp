@@ -1,19 +1,26 @@
-// varnel-tool reading one member of a large document (20,000 nodes, about 30 MB of RTF) beside
-// `unzip -p` of the same member in the same run. The tool's own start-up (its --version) is taken
-// off its time. Goal: at most three times `unzip -p`, for one page and for the tree; the ratio
-// stays the same when the nodes double.
+// varnel-tool on large documents (10,000 to 100,000 nodes of about 1.5 KB of RTF each; past
+// 65,535 members the archive is ZIP64), each command beside the program a writer would run for
+// the same work underneath, in the same run. The tool's own start-up (its --version) is taken off
+// its time. Every line prints ours_ms, reference_ms, ratio and the goal (the largest ratio it
+// allows); the search lines also the peak memory of both (peak_mib, reference_peak_mib).
 //
-// Measured on the shared 2-core machine (load 8): before, one page took 18 times `unzip -p`; now
-// the tree takes 1.85 / 1.55 times unzip and one page 1.83 / 1.78 times, for 10,000 / 20,000
-// nodes: the ratio does not grow with the document.
+// - tree / text of one node beside `unzip -p DOC MEMBER`: at most 3x, flat from 10k to 100k.
+// - search beside `unzip -p DOC '*.rtf' | grep -c WORD`: at most 1.5x, and at most 100 MB of
+//   memory at 80,000 nodes.
+// - import-dir of one page into the document beside `zip -q -6 -r` of the unpacked document:
+//   at most 0.75x; import-dir of the whole unpacked folder into a new document: at most 1.5x.
+//
+// VARNEL_BENCH_NODES, when set, replaces every node count by that one.
 #include "support/DocumentGenerator.h"
 #include "support/SideBySide.h"
 
 #include "platform/PrivateTempDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,7 +28,11 @@
 namespace {
 
 constexpr int kBytesPerPage = 1500;
-constexpr double kGoal = 3.0;
+constexpr double kReadGoal = 3.0;
+constexpr double kSearchGoal = 1.5;
+constexpr double kSearchMemoryGoalMib = 100;
+constexpr double kImportPageGoal = 0.75;
+constexpr double kImportFolderGoal = 1.5;
 
 struct GeneratedDocument {
     QString dir;
@@ -41,32 +52,48 @@ const GeneratedDocument& documentOf(int nodes) {
     return *slot;
 }
 
-// Times `varnel-tool ARGS` less `varnel-tool --version` against `unzip -p DOC MEMBER`, on the
-// document of state.range(0) nodes.
+int nodesOf(const benchmark::State& state) {
+    return DocumentGenerator::nodeCount(int(state.range(0)));
+}
+
+QString tool() {
+    return SideBySide::programDir() + QStringLiteral("varnel-tool");
+}
+
+// The tool's time less its start-up; `ok` falls when either run fails.
+SideBySide::Measured runTool(const QStringList& args, bool& ok) {
+    const SideBySide::Measured startUp =
+        SideBySide::runMeasured(tool(), {QStringLiteral("--version")});
+    SideBySide::Measured whole = SideBySide::runMeasured(tool(), args);
+    ok &= startUp.ok && whole.ok;
+    whole.seconds = std::max(0.0, whole.seconds - startUp.seconds);
+    return whole;
+}
+
+void finish(benchmark::State& state, const SideBySide::Totals& totals, double goal, int nodes) {
+    SideBySide::reportRatio(state, totals, goal);
+    state.counters["nodes"] = nodes;
+}
+
+// Times `varnel-tool ARGS` against `unzip -p DOC MEMBER`.
 void compareWithUnzip(benchmark::State& state,
                       const std::function<QStringList(const QString& document)>& toolArgs,
                       const QString& member) {
-    const QString document = documentOf(int(state.range(0))).generated.document;
-    const QString tool = SideBySide::programDir() + QStringLiteral("varnel-tool");
+    const int nodes = nodesOf(state);
+    const QString document = documentOf(nodes).generated.document;
     SideBySide::Totals totals;
     for (auto _ : state) {
         bool ok = true;
-        const double startUp = SideBySide::secondsOf(
-            [&] { ok &= SideBySide::runProcess(tool, {QStringLiteral("--version")}); });
-        const double whole =
-            SideBySide::secondsOf([&] { ok &= SideBySide::runProcess(tool, toolArgs(document)); });
-        const double unzip = SideBySide::secondsOf([&] {
-            ok &= SideBySide::runProcess(QStringLiteral("unzip"),
-                                         {QStringLiteral("-p"), document, member});
-        });
-        if (!ok)
+        const SideBySide::Measured ours = runTool(toolArgs(document), ok);
+        const SideBySide::Measured unzip = SideBySide::runMeasured(
+            QStringLiteral("unzip"), {QStringLiteral("-p"), document, member});
+        if (!ok || !unzip.ok)
             state.SkipWithError("a program failed");
-        const double ours = std::max(0.0, whole - startUp);
-        state.SetIterationTime(ours);
-        totals.ours += ours;
-        totals.reference += unzip;
+        state.SetIterationTime(ours.seconds);
+        totals.ours += ours.seconds;
+        totals.reference += unzip.seconds;
     }
-    SideBySide::reportRatio(state, totals, kGoal);
+    finish(state, totals, kReadGoal, nodes);
 }
 
 void BM_ToolTreeVersusUnzip(benchmark::State& state) {
@@ -79,7 +106,7 @@ void BM_ToolTreeVersusUnzip(benchmark::State& state) {
 }
 
 void BM_ToolTextVersusUnzip(benchmark::State& state) {
-    const QString id = QString::number(state.range(0) / 2);
+    const QString id = QString::number(nodesOf(state) / 2);
     compareWithUnzip(
         state,
         [&](const QString& document) {
@@ -88,18 +115,129 @@ void BM_ToolTextVersusUnzip(benchmark::State& state) {
         id + QStringLiteral(".rtf"));
 }
 
+void BM_ToolSearchVersusUnzipGrep(benchmark::State& state) {
+    const int nodes = nodesOf(state);
+    const QString document = documentOf(nodes).generated.document;
+    const QString word = QStringLiteral("lantern");
+    SideBySide::Totals totals;
+    long peak = 0;
+    long referencePeak = 0;
+    for (auto _ : state) {
+        bool ok = true;
+        const SideBySide::Measured ours =
+            runTool({QStringLiteral("search"), document, word, QStringLiteral("--case")}, ok);
+        const SideBySide::Measured reference = SideBySide::runShell(
+            QStringLiteral("unzip -p '%1' '*.rtf' | grep -c %2").arg(document, word));
+        if (!ok || !reference.ok)
+            state.SkipWithError("a program failed");
+        state.SetIterationTime(ours.seconds);
+        totals.ours += ours.seconds;
+        totals.reference += reference.seconds;
+        peak = std::max(peak, ours.peakKib);
+        referencePeak = std::max(referencePeak, reference.peakKib);
+    }
+    finish(state, totals, kSearchGoal, nodes);
+    state.counters["peak_mib"] = double(peak) / 1024;
+    state.counters["reference_peak_mib"] = double(referencePeak) / 1024;
+    state.counters["memory_goal_mib"] = kSearchMemoryGoalMib;
+}
+
+// `zip -q -6 -r` of the unpacked document into a fresh archive.
+SideBySide::Measured zipWorkFolder(const QString& workDir, const QString& scratch) {
+    const QString target = scratch + QStringLiteral("/zipped.zip");
+    QFile::remove(target);
+    return SideBySide::runShell(
+        QStringLiteral("cd '%1' && zip -q -6 -r '%2' .").arg(workDir, target));
+}
+
+void BM_ToolImportOnePageVersusZip(benchmark::State& state) {
+    const int nodes = nodesOf(state);
+    const GeneratedDocument& generated = documentOf(nodes);
+    const QString scratch = PrivateTempDir::create(QStringLiteral("varnel-bench-"));
+    const QString folder = scratch + QStringLiteral("/page");
+    QDir().mkpath(folder);
+    QFile::copy(generated.generated.workDir + QStringLiteral("1.rtf"),
+                folder + QStringLiteral("/New page.rtf"));
+    const QString document = scratch + QStringLiteral("/doc.bnl");
+    SideBySide::Totals totals;
+    long peak = 0;
+    for (auto _ : state) {
+        QFile::remove(document);
+        QFile::copy(generated.generated.document, document);
+        bool ok = true;
+        const SideBySide::Measured ours =
+            runTool({QStringLiteral("import-dir"), folder, document}, ok);
+        const SideBySide::Measured zip = zipWorkFolder(generated.generated.workDir, scratch);
+        if (!ok || !zip.ok)
+            state.SkipWithError("a program failed");
+        state.SetIterationTime(ours.seconds);
+        totals.ours += ours.seconds;
+        totals.reference += zip.seconds;
+        peak = std::max(peak, ours.peakKib);
+    }
+    QDir(scratch).removeRecursively();
+    finish(state, totals, kImportPageGoal, nodes);
+    state.counters["peak_mib"] = double(peak) / 1024;
+}
+
+void BM_ToolImportFolderVersusZip(benchmark::State& state) {
+    const int nodes = nodesOf(state);
+    const GeneratedDocument& generated = documentOf(nodes);
+    const QString scratch = PrivateTempDir::create(QStringLiteral("varnel-bench-"));
+    const QString document = scratch + QStringLiteral("/new.bnl");
+    SideBySide::Totals totals;
+    for (auto _ : state) {
+        QFile::remove(document);
+        bool ok = true;
+        const SideBySide::Measured ours =
+            runTool({QStringLiteral("import-dir"), generated.generated.workDir, document,
+                     QStringLiteral("--types"), QStringLiteral("rtf")},
+                    ok);
+        const SideBySide::Measured zip = zipWorkFolder(generated.generated.workDir, scratch);
+        if (!ok || !zip.ok)
+            state.SkipWithError("a program failed");
+        state.SetIterationTime(ours.seconds);
+        totals.ours += ours.seconds;
+        totals.reference += zip.seconds;
+    }
+    QDir(scratch).removeRecursively();
+    finish(state, totals, kImportFolderGoal, nodes);
+}
+
 } // namespace
 
-// The node count doubles from the first line to the second.
+// Past 65,535 members (from about 60,000 nodes, with their matrix pages) the archive is ZIP64.
 BENCHMARK(BM_ToolTreeVersusUnzip)
     ->Arg(10000)
     ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Arg(100000)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToolTextVersusUnzip)
     ->Arg(10000)
     ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Arg(100000)
     ->UseManualTime()
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToolSearchVersusUnzipGrep)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToolImportOnePageVersusZip)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToolImportFolderVersusZip)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

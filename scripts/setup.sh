@@ -17,6 +17,7 @@ PACKAGES=(
     unrtf
     desktop-file-utils appstream shared-mime-info qt6-l10n-tools dpkg-dev file
     poppler-utils
+    pandoc epubcheck python3-docx python3-odf qpdf
 )
 
 missing=()

@@ -3,13 +3,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace SideBySide {
 
@@ -29,6 +34,54 @@ bool runProcess(const QString& program, const QStringList& args, const QString& 
     process.closeWriteChannel();
     process.waitForFinished(-1);
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+namespace {
+
+Measured spawnMeasured(const QByteArray& program, const QList<QByteArray>& args,
+                       const QByteArray& output, bool grepStatus) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.constData()));
+    for (const QByteArray& arg : args)
+        argv.push_back(const_cast<char*>(arg.constData()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    Measured measured;
+    QElapsedTimer timer;
+    timer.start();
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return measured;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        return measured;
+    measured.seconds = double(timer.nsecsElapsed()) / 1e9;
+    measured.peakKib = usage.ru_maxrss;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    measured.ok = code == 0 || (grepStatus && code == 1);
+    return measured;
+}
+
+} // namespace
+
+Measured runMeasured(const QString& program, const QStringList& args, const QString& output) {
+    QList<QByteArray> encoded;
+    for (const QString& arg : args)
+        encoded.append(QFile::encodeName(arg));
+    return spawnMeasured(QFile::encodeName(program), encoded,
+                         output.isEmpty() ? QByteArray("/dev/null") : QFile::encodeName(output),
+                         false);
+}
+
+Measured runShell(const QString& commandLine) {
+    return spawnMeasured("sh", {"-c", commandLine.toUtf8()}, "/dev/null", true);
 }
 
 double secondsOf(const std::function<void()>& work) {

@@ -18,6 +18,19 @@ QString programDir();
 bool runProcess(const QString& program, const QStringList& args, const QString& workDir = {},
                 const QByteArray& input = {});
 
+// A program run to its end: whether it exited with 0, its wall-clock seconds and its peak
+// resident memory in KiB (its own, from the kernel's account of the waited child).
+struct Measured {
+    bool ok = false;
+    double seconds = 0;
+    long peakKib = 0;
+};
+// Runs `program` with its output dropped (or, with `output`, written to that file).
+Measured runMeasured(const QString& program, const QStringList& args, const QString& output = {});
+// Runs a shell command line (a pipeline such as `unzip -p DOC | grep -c WORD`), output dropped;
+// ok when the last command of the line exits with 0 or 1 (grep finding nothing).
+Measured runShell(const QString& commandLine);
+
 // Wall-clock seconds that `work` takes.
 double secondsOf(const std::function<void()>& work);
 

@@ -12,9 +12,9 @@
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 #include "platform/Host.h"
+#include "platform/LocaleOrder.h"
 #include "platform/TextEncoding.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -248,8 +248,7 @@ private:
         const RtfToHtmlResult result =
             RtfTextToHtml(QString::fromLatin1(pageRtf(page)), {QString()}, caption);
         return result.error.isEmpty() &&
-               FileWrite::replaceWhole(target, TextEncoding::encode(result.html),
-                                       FileWrite::Sync::Cache);
+               FileWrite::replaceWhole(target, RtfHtmlBytes(result.html), FileWrite::Sync::Cache);
     }
 
     static bool writeText(const QString& page, const QString& target) {
@@ -325,8 +324,7 @@ QHash<QString, QStringList> findImportFiles(const ImportOptions& options, Host& 
 
 QStringList sortedFolders(const QHash<QString, QStringList>& files) {
     QStringList folders = files.keys();
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = LocaleOrder::collator();
     std::sort(folders.begin(), folders.end(),
               [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     return folders;

@@ -103,8 +103,8 @@ struct ImportSummary {
 };
 
 // The directory list of an import: every folder under options.folder (itself included, sub-
-// folders only when recursive) that holds a file of a chosen type, each ending with '/', sorted
-// without regard to case.
+// folders only when recursive) that holds a file of a chosen type, each ending with '/', sorted in
+// the user locale's order (LocaleOrder).
 QStringList importFolders(const ImportOptions& options);
 
 // ImportDirTree: builds nodes under `target` from the folder tree. Each folder on the way to a

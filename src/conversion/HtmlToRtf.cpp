@@ -108,8 +108,6 @@ QString tagRtf(const THTMLTag& tag, const QString& base, bool images) {
         {QStringLiteral("/EM"), QStringLiteral("\\i0 ")},
         {QStringLiteral("U"), QStringLiteral("\\ul ")},
         {QStringLiteral("/U"), QStringLiteral("\\ul0 ")},
-        {QStringLiteral("TITLE"), QStringLiteral("\\pard ")},
-        {QStringLiteral("/TITLE"), QStringLiteral("\\par \n")},
         {QStringLiteral("/TABLE"), QStringLiteral("\\par ")},
         {QStringLiteral("TR"), QStringLiteral("\\pard ")},
         {QStringLiteral("/TR"), QStringLiteral("\\par \n")},
@@ -271,13 +269,21 @@ void appendParagraphLine(QByteArray& out, QStringView line) {
 
 QByteArray htmlToRtfBytes(const QString& html, const QString& baseFolder, bool images) {
     QString body;
+    // The title names the page; it is not a paragraph of it, so a page exported as HTML and
+    // imported again keeps its first line.
+    bool inTitle = false;
     TvelmHTMLParser::Tokenize(html, [&](const THTMLItem& item) {
         if (item.isTag()) {
-            body += tagRtf(static_cast<const THTMLTag&>(item), baseFolder, images);
+            const auto& tag = static_cast<const THTMLTag&>(item);
+            if (tag.Name == u"TITLE" || tag.Name == u"/TITLE") {
+                inTitle = tag.Name == u"TITLE";
+                return;
+            }
+            body += tagRtf(tag, baseFolder, images);
             return;
         }
         const QString& text = static_cast<const THTMLText&>(item).Text;
-        if (hasNonSpace(text))
+        if (!inTitle && hasNonSpace(text))
             appendEscaped(body, text);
     });
     const std::pair<const char*, const char*> entities[] = {

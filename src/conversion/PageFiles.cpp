@@ -123,7 +123,7 @@ bool exportPage(const QTextDocument& page, const QString& path, QString* error) 
                                                    {QString()}, QFileInfo(path).completeBaseName());
         if (!html.error.isEmpty())
             return Errors::fail(error, html.error);
-        bytes = TextEncoding::encode(html.html);
+        bytes = RtfHtmlBytes(html.html);
         break;
     }
     case Format::Rtf:

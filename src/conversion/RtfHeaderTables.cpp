@@ -2,6 +2,7 @@
 
 #include "ConversionError.h"
 #include "HtmlLineWriter.h"
+#include "editing/RtfCodePages.h"
 #include "platform/TextEncoding.h"
 
 #include <QCoreApplication>
@@ -79,7 +80,23 @@ QStringList tableEntries(const QString& text) {
 struct FontEntry {
     int number = 0;
     QString name;
+    int codePage = 0; // 0 when the entry names none
 };
+
+// The number after the control word `key` (as "\\fcharset") in `words`; -1 when it is missing.
+int wordParameter(QStringView words, QStringView key) {
+    qsizetype at = 0;
+    while ((at = words.indexOf(key, at)) >= 0) {
+        qsizetype i = at + key.size();
+        const qsizetype start = i;
+        while (i < words.size() && words[i].isDigit())
+            ++i;
+        if (i > start)
+            return toInt(words.mid(start, i - start).toString());
+        at = i;
+    }
+    return -1;
+}
 
 bool parseFontEntry(const QString& entry, FontEntry& out) {
     qsizetype i = 0;
@@ -92,9 +109,14 @@ bool parseFontEntry(const QString& entry, FontEntry& out) {
     while (i < entry.size() && entry[i].isDigit())
         ++i;
     out.number = toInt(entry.mid(digitsStart, i - digitsStart));
-    // Pass over the rest of the control words.
+    // Pass over the rest of the control words, taking the code page they name.
+    const qsizetype wordsStart = i;
     while (i < entry.size() && entry[i] != u' ' && entry[i] != u'{' && entry[i] != u'}')
         ++i;
+    const QStringView words = QStringView(entry).mid(wordsStart, i - wordsStart);
+    const int cpg = wordParameter(words, u"\\cpg");
+    out.codePage =
+        cpg > 0 ? cpg : RtfCodePages::codePageForCharset(wordParameter(words, u"\\fcharset"));
     if (i < entry.size() && entry[i] == u'{')
         i = groupEnd(entry, i + 1); // a group such as {\*\panose ...}
     ++i;
@@ -295,6 +317,8 @@ void ParseFontTable(const QString& text, RtfHeaderTables& tables, const RtfHtmlO
         FontEntry parsed;
         if (!parseFontEntry(entry, parsed))
             continue;
+        if (parsed.codePage > 0)
+            tables.fontCodePages.insert(parsed.number, parsed.codePage);
         if (!options.noFonts && tables.fontCount < RtfHeaderTables::kFontSlots)
             tables.fonts[size_t(tables.fontCount++)] = {parsed.name, parsed.number};
         if (options.optimize && writer && entryIndex < 3) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,9 @@ struct RtfHeaderTables {
 
     std::array<font, kFontSlots> fonts{};
     int fontCount = 0;
+    // The code page of each font that names one (\\fcharset or \\cpg), kept also without fonts:
+    // the 8-bit characters written in that font are in it.
+    QHash<int, int> fontCodePages;
     QStringList colors;
     std::array<ss, kStyleSlots> styles{};
     // Index 1 to 9; -1 when no style marks that level.

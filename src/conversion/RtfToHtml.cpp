@@ -3,6 +3,7 @@
 #include "ConversionError.h"
 #include "HtmlLineWriter.h"
 #include "RtfHeaderTables.h"
+#include "editing/RtfCodePages.h"
 #include "platform/TextEncoding.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,9 @@
 using namespace RtfText;
 
 namespace {
+
+const char kCharsetLine[] =
+    "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">";
 
 // The attributes of the current text.
 struct format {
@@ -32,6 +36,9 @@ struct format {
     bool AlignRight = false;
     bool Center = false;
     int TableState = 0; // 0 outside tables; 1 first cell, 2 next cell, 3 after a row
+    // The font whose code page 8-bit characters are in; followed also when faces are not
+    // written, and never compared, since it writes no tag of its own.
+    int CodeFont = -1;
 
     void resetText() {
         const format fresh;
@@ -39,6 +46,7 @@ struct format {
         FontNumber = fresh.FontNumber;
         Color = fresh.Color;
         FontSize = fresh.FontSize;
+        CodeFont = fresh.CodeFont;
     }
     void resetPar() { AlignRight = Center = false; }
     void resetAll() {
@@ -62,15 +70,37 @@ struct format {
 };
 
 // What CharToHtml is given: one character, the two hex digits of a \' escape, or a named token
-// beginning '&'.
+// beginning '&'. A \' escape of a code page other than Windows-1252 carries the characters its
+// bytes stand for there.
 struct Token {
     enum Kind { Char, Hex, Named } kind;
     QChar ch;
     QString text;
-    static Token character(QChar c) { return {Char, c, {}}; }
-    static Token hex(const QString& digits) { return {Hex, {}, digits}; }
-    static Token named(const QString& name) { return {Named, {}, name}; }
+    QString decoded;
+    static Token character(QChar c) { return {Char, c, {}, {}}; }
+    static Token hex(const QString& digits, const QString& decoded = {}) {
+        return {Hex, {}, digits, decoded};
+    }
+    static Token named(const QString& name) { return {Named, {}, name, {}}; }
 };
+
+bool isUpper(QChar c) {
+    return c >= u'A' && c <= u'Z';
+}
+
+// Code pages whose characters take two bytes, and the bytes that begin such a pair.
+bool isLeadByte(int codePage, int byte) {
+    switch (codePage) {
+    case 932:
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    case 936:
+    case 949:
+    case 950:
+        return byte >= 0x81 && byte <= 0xFE;
+    default:
+        return false;
+    }
+}
 
 // The RTF text with its line ends as '\n' (they end control words but are not content), plus the
 // codes of a style put in front of the rest, and the groups cut out of a look-ahead.
@@ -230,7 +260,9 @@ public:
     RtfToHtmlResult run(const QString& title) {
         RtfToHtmlResult result;
         const QStringList head = {
-            QStringLiteral("<HTML>"), QStringLiteral("<HEAD>"),
+            QStringLiteral("<HTML>"),
+            QStringLiteral("<HEAD>"),
+            QLatin1String(kCharsetLine),
             QStringLiteral("<TITLE>") + title + QStringLiteral("</TITLE>"),
             QStringLiteral("</HEAD>"),
             QStringLiteral("<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#3333FF\" "
@@ -376,8 +408,10 @@ private:
         const QChar c = FInput.get();
         if (c == u'*') {
             destination(at);
+        } else if (c == u'\n') {
+            groupWord(QStringLiteral("par"), at); // a backslash before a line end ends a paragraph
         } else if (!escapedSymbol(c, FFormat, [this](const QString& html) { write(html); }) &&
-                   isLower(c)) {
+                   (isLower(c) || isUpper(c))) {
             groupWord(readWord(c, true), at);
         }
     }
@@ -392,7 +426,7 @@ private:
             if (!f.Hidden)
                 out(CharToHtml(Token::named(QStringLiteral("&nbsp;")), f));
         } else if (c == u'\'') {
-            out(CharToHtml(readHex(), f));
+            out(CharToHtml(readHex(f), f));
         } else if (c == u'_') {
             if (!f.Hidden)
                 out(CharToHtml(Token::character(u'-'), f));
@@ -429,7 +463,7 @@ private:
             write(CloseAllTags());
             write(CloseLists());
             ParseTable();
-        } else if (isGroupSkipWord(word)) {
+        } else if (isGroupSkipWord(word) || isExtensionWord(word)) {
             skipGroup(at);
             if (word == u"pict")
                 write(CharToHtml(Token::named(QStringLiteral("&pict;")), FFormat));
@@ -443,13 +477,19 @@ private:
         }
     }
 
+    // Words with capitals (Word's math properties, \\mmathPr) are newer than this converter:
+    // their groups are destinations it passes over.
+    static bool isExtensionWord(const QString& word) {
+        return std::any_of(word.begin(), word.end(), isUpper);
+    }
+
     // ---- reading ------------------------------------------------------------------------------
 
     // The rest of a control word whose first letter is `first`; a space after it is consumed when
     // `takeDelimiter` is set.
     QString readWord(QChar first, bool takeDelimiter) {
         QString word(first);
-        while (!FInput.atEnd() && isWordChar(FInput.peek()))
+        while (!FInput.atEnd() && (isWordChar(FInput.peek()) || isUpper(FInput.peek())))
             word += FInput.get();
         if (takeDelimiter && !FInput.atEnd() && FInput.peek() == u' ')
             FInput.get();
@@ -466,7 +506,7 @@ private:
         return {};
     }
 
-    Token readHex() {
+    QString readHexDigits() {
         QString digits;
         digits += nextContent();
         digits += nextContent();
@@ -474,7 +514,34 @@ private:
             throw ConversionError(QCoreApplication::translate(
                                       "RtfToHtml", "Bad character escape \\'%1 in the RTF text.")
                                       .arg(digits.trimmed()));
-        return Token::hex(digits.toLower());
+        return digits.toLower();
+    }
+
+    // The code page the 8-bit characters of format `f` are in.
+    int codePageOf(const format& f) const {
+        const int font = f.CodeFont >= 0 ? f.CodeFont : FDefaultFont;
+        return FTables.fontCodePages.value(font, FDefaultCodePage);
+    }
+
+    // A \' escape (the backslash and apostrophe read). Bytes of Windows-1252 and ASCII keep the
+    // converter's own entities; other code pages give their characters, and a lead byte of a
+    // two-byte code page takes the escape after it along.
+    Token readHex(const format& f) {
+        const QString digits = readHexDigits();
+        const int byte = digits.toInt(nullptr, 16);
+        const int codePage = codePageOf(f);
+        if (byte < 0x80 || codePage == 1252)
+            return Token::hex(digits);
+        QByteArray bytes(1, char(byte));
+        if (isLeadByte(codePage, byte) && FInput.peekContent(2) == u"\\'") {
+            nextContent();
+            nextContent();
+            bytes += char(readHexDigits().toInt(nullptr, 16));
+        }
+        QString text = RtfCodePages::decode(bytes, codePage);
+        if (f.Caps)
+            text = text.toUpper();
+        return Token::hex(digits, text);
     }
 
     // Walks the rest of the current group up to its closing brace, which stays unread, counting
@@ -664,12 +731,19 @@ private:
                 out += t.ch;
             return;
         case Token::Hex:
-            out += hexText(t.text, f.Caps);
+            out += t.decoded.isEmpty() ? hexText(t.text, f.Caps) : escapedHtml(t.decoded);
             return;
         case Token::Named:
             out += namedText(t.text);
             return;
         }
+    }
+
+    static QString escapedHtml(const QString& text) {
+        QString out = text;
+        return out.replace(u'&', QLatin1String("&amp;"))
+            .replace(u'<', QLatin1String("&lt;"))
+            .replace(u'>', QLatin1String("&gt;"));
     }
 
     static QString hexText(const QString& code, bool caps) {
@@ -869,6 +943,7 @@ private:
             if (FIndentOpen)
                 FIndentTotal += toInt(w.mid(2));
         } else if (w.size() > 1 && w[0] == u'f' && w[1].isDigit()) {
+            f.CodeFont = toInt(w.mid(1));
             if (!FOptions.noFonts)
                 setValue(f.FontNumber, toInt(w.mid(1)));
         } else if (w.size() > 1 && w[0] == u'f' && w[1] == u's') {
@@ -877,6 +952,12 @@ private:
             setValue(f.Color, colour(toInt(w.mid(2))));
         } else if (w.startsWith(u"uc") && w.size() > 2 && w[2].isDigit()) {
             FUc = std::max(0, toInt(w.mid(2)));
+        } else if (w.startsWith(u"ansicpg")) {
+            FDefaultCodePage = toInt(w.mid(7), 1252);
+        } else if (w.startsWith(u"deff") && w.size() > 4 && w[4].isDigit()) {
+            FDefaultFont = toInt(w.mid(4));
+        } else if (w == u"mac" || w == u"pc" || w == u"pca") {
+            FDefaultCodePage = w == u"mac" ? 10000 : w == u"pc" ? 437 : 850;
         }
         return {};
     }
@@ -997,8 +1078,10 @@ private:
         const QChar c = FInput.get();
         if (c == u'*') {
             skipGroup(at);
+        } else if (c == u'\n') {
+            return tableWord(QStringLiteral("par"), at);
         } else if (!escapedSymbol(c, FTable, [this](const QString& html) { tableOut(html); }) &&
-                   isLower(c)) {
+                   (isLower(c) || isUpper(c))) {
             return tableWord(readWord(c, true), at);
         }
         return false;
@@ -1054,7 +1137,7 @@ private:
             f.resetAll();
             FCell.clear();
             f.TableState = 2;
-        } else if (isTableSkipWord(word)) {
+        } else if (isTableSkipWord(word) || isExtensionWord(word)) {
             skipGroup(at);
             if (word == u"pict")
                 tableOut(CharToHtml(Token::named(QStringLiteral("&pict;")), f));
@@ -1076,8 +1159,10 @@ private:
     format FTable;
     std::vector<GroupFrame> FGroups;
     std::vector<stackelem> FTags;
-    QString FRun; // plain text written as one piece (nothing else comes between)
-    int FUc = 1;  // fallback characters after \uN
+    QString FRun;                // plain text written as one piece (nothing else comes between)
+    int FUc = 1;                 // fallback characters after \uN
+    int FDefaultCodePage = 1252; // \ansicpg
+    int FDefaultFont = -1;       // \deff
 
     bool FFormatChanged = false;
     bool FParagraphStart = true;
@@ -1117,6 +1202,10 @@ RtfToHtmlResult RtfTextToHtml(const QString& rtf, const QStringList& options,
     return converter.run(title);
 }
 
+QByteArray RtfHtmlBytes(const QString& html) {
+    return html.toUtf8();
+}
+
 bool ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QStringList& options,
                       const QString& title, QString* error) {
     const auto fail = [error](const QString& message) {
@@ -1139,7 +1228,7 @@ bool ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QSt
         return fail(QCoreApplication::translate("RtfToHtml", "Cannot create \"%1\": %2")
                         .arg(htmlPath, out.errorString()));
     const RtfToHtmlResult result = RtfTextToHtml(TextEncoding::decode(bytes), options, title);
-    const QByteArray encoded = TextEncoding::encode(result.html);
+    const QByteArray encoded = RtfHtmlBytes(result.html);
     if (out.write(encoded) != encoded.size() || !out.flush())
         return fail(QCoreApplication::translate("RtfToHtml", "Cannot write \"%1\": %2")
                         .arg(htmlPath, out.errorString()));

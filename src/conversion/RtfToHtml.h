@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -21,3 +22,7 @@ struct RtfToHtmlResult {
     QString error;
 };
 RtfToHtmlResult RtfTextToHtml(const QString& rtf, const QStringList& options, const QString& title);
+
+// The bytes of a converted page: UTF-8, as its head declares, so every character of every code
+// page the RTF used comes out as itself.
+QByteArray RtfHtmlBytes(const QString& html);

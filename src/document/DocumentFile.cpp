@@ -235,7 +235,9 @@ bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceD
     if (QFileInfo::exists(temporary) && m_session.prompter().confirm(staleTemporaryQuestion()))
         QFile::remove(temporary);
     QString error;
-    if (!ZipDocument::writeArchive(temporary, members, gaugeOf(m_session.host()), &error) ||
+    // Members whose files are unchanged keep the data the document file has for them.
+    if (!ZipDocument::writeArchive(temporary, members, sourceDocument, gaugeOf(m_session.host()),
+                                   &error) ||
         !ZipDocument::replaceTarget(temporary, target, &error)) {
         m_session.prompter().error(notSavedMessage(path, error));
         return false;

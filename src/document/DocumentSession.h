@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/NodeTreeModel.h"
+#include "document/StructureHistory.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -33,6 +34,8 @@ public:
 
     // The pages of the node `currentNodeId()`: the editor, grid and image views show these.
     QTextDocument& textPage() { return m_textPage; }
+    // The history of structure changes that Undo and Redo walk (cleared by New and Open).
+    StructureHistory& history() { return m_history; }
     QStandardItemModel& matrixPage() { return m_matrixPage; }
     // The image page as shown and the JPEG bytes it was loaded from (written back unchanged
     // unless a new picture replaces it).
@@ -85,6 +88,7 @@ private:
     Host& m_host;
     NodeTreeModel m_tree;
     QTextDocument m_textPage;
+    StructureHistory m_history{*this};
     QStandardItemModel m_matrixPage;
     QString m_documentPath;
     QString m_workspaceRoot;

@@ -74,6 +74,14 @@ NodePages::NodePages(DocumentSession& session, QObject* parent)
                         &QStandardItemModel::columnsInserted, &QStandardItemModel::columnsRemoved})
         connect(grid, signal, this, &NodePages::pageEdited);
     connect(grid, &QStandardItemModel::dataChanged, this, &NodePages::pageEdited);
+    // A structure change captures the node files as shown; an undo or redo shows a node again.
+    StructureHistory& history = m_session.history();
+    connect(&history, &StructureHistory::storePagesRequested, this,
+            [this] { StoreCurrentPages(); });
+    connect(&history, &StructureHistory::restored, this, [this](int nodeId) {
+        if (!SelectNodeById(nodeId))
+            Q_EMIT selectNodeRequested(nullptr);
+    });
 }
 
 void NodePages::pageEdited() {

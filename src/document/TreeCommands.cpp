@@ -2,13 +2,16 @@
 
 #include "document/DocumentSession.h"
 #include "document/NodePages.h"
+#include "document/StructureHistory.h"
 #include "document/TreeFile.h"
 #include "document/Workspace.h"
 #include "editing/RtfFile.h"
 #include "platform/Host.h"
+#include "platform/LocaleOrder.h"
 #include "platform/Prompter.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -117,9 +120,7 @@ namespace {
 constexpr int kSortRankRole = Qt::UserRole + 40;
 
 QCollator captionCollator() {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
+    return LocaleOrder::collator();
 }
 
 int compareCaptions(const QCollator& collator, const QString& a, const QString& b) {
@@ -235,6 +236,10 @@ bool dropNode(NodeTreeModel& model, QStandardItem* item, const DropTarget& targe
 
 } // namespace TreeOps
 
+QString TreeCommands::stepText(const char* text) {
+    return QCoreApplication::translate("TreeCommands", text);
+}
+
 TreeCommands::TreeCommands(DocumentSession& session, Hooks hooks)
     : m_session(session), m_hooks(std::move(hooks)) {}
 
@@ -268,7 +273,9 @@ QStandardItem* TreeCommands::addNode(QStandardItem* selected) {
     if (name && !name->isEmpty()) {
         if (selected)
             writeShownPage(selected);
+        StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Add Node")));
         added = Workspace::AddNewNode(m_session, selected, *name);
+        change.commit();
         // The new node is seen: its parent opens (the selection stays).
         if (selected && m_hooks.expandNode)
             m_hooks.expandNode(selected);
@@ -291,6 +298,13 @@ QStandardItem* TreeCommands::selectionAfterDelete(const QStandardItem* item) {
 bool TreeCommands::deleteNode(QStandardItem* selected) {
     if (!selected || !m_session.prompter().confirm(deleteQuestion()))
         return false;
+    // The branch comes back whole on Undo: its pages are captured as they are shown now.
+    QSet<int> branch;
+    for (const QStandardItem* node = selected; node && TreeOps::isInSubtree(node, selected);
+         node = TreeOps::nextInTreeOrder(node))
+        branch.insert(NodeTreeModel::nodeId(node));
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Delete Node")),
+                           branch);
     m_session.host().setBusy(true);
     m_session.textPage().clear();
     m_session.host().setBusy(false);
@@ -305,6 +319,7 @@ bool TreeCommands::deleteNode(QStandardItem* selected) {
     m_session.setModified(true);
     if (m_hooks.switchNode)
         m_hooks.switchNode();
+    change.commit();
     Q_EMIT m_session.focusEditorRequested();
     return true;
 }
@@ -315,7 +330,9 @@ bool TreeCommands::renameNode(QStandardItem* selected) {
     const std::optional<QString> name = askName(selected->text());
     if (!name || *name == selected->text())
         return false;
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Rename Node")));
     selected->setText(*name);
+    change.commit();
     // The window caption names the node shown.
     if (NodeTreeModel::nodeId(selected) == m_session.currentNodeId())
         Q_EMIT m_session.captionChanged(NodePages::nodeCaption(m_session.documentPath(), *name));
@@ -326,8 +343,10 @@ bool TreeCommands::renameNode(QStandardItem* selected) {
 void TreeCommands::sortNode(QStandardItem* selected) {
     if (!selected)
         return;
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Sort Node")));
     TreeOps::sortChildren(m_session.tree(), selected);
-    m_session.setModified(true);
+    if (change.commit())
+        m_session.setModified(true);
 }
 
 bool TreeCommands::changeIcon(QStandardItem* selected) {
@@ -336,7 +355,9 @@ bool TreeCommands::changeIcon(QStandardItem* selected) {
     const std::optional<int> icon = m_hooks.chooseIcon(NodeTreeModel::iconIndex(selected));
     if (!icon)
         return false;
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Change Icon")));
     NodeTreeModel::setIconIndex(selected, *icon);
+    change.commit();
     finishChange();
     return true;
 }
@@ -358,6 +379,7 @@ void TreeCommands::moveUp(QStandardItem* selected, const TreeOps::IsExpanded& ex
     if (!selected)
         return;
     NodeTreeModel& tree = m_session.tree();
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Up")));
     releaseSelection();
     bool moved = false;
     if (QStandardItem* above = TreeOps::previousVisible(selected, expanded))
@@ -368,6 +390,7 @@ void TreeCommands::moveUp(QStandardItem* selected, const TreeOps::IsExpanded& ex
         afterMove(selected);
     else if (m_hooks.selectNode)
         m_hooks.selectNode(selected);
+    change.commit();
     m_session.setModified(true);
 }
 
@@ -376,6 +399,7 @@ void TreeCommands::moveDown(QStandardItem* selected, const TreeOps::IsExpanded& 
         return;
     NodeTreeModel& tree = m_session.tree();
     QStandardItem* below = TreeOps::nextVisible(selected, expanded);
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Down")));
     releaseSelection();
     bool moved = false;
     if (!below)
@@ -386,6 +410,7 @@ void TreeCommands::moveDown(QStandardItem* selected, const TreeOps::IsExpanded& 
         afterMove(selected);
     else if (m_hooks.selectNode)
         m_hooks.selectNode(selected);
+    change.commit();
     m_session.setModified(true);
 }
 
@@ -393,6 +418,7 @@ bool TreeCommands::dropSelected(QStandardItem* selected, const TreeOps::DropTarg
     if (!selected)
         return false;
     writeShownPage(selected);
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Node")));
     releaseSelection();
     if (!TreeOps::dropNode(m_session.tree(), selected, target)) {
         if (m_hooks.selectNode)
@@ -400,6 +426,7 @@ bool TreeCommands::dropSelected(QStandardItem* selected, const TreeOps::DropTarg
         return false;
     }
     afterMove(selected);
+    change.commit();
     m_session.setModified(true);
     return true;
 }

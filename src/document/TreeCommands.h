@@ -36,7 +36,8 @@ bool moveNode(NodeTreeModel& model, QStandardItem* item, QStandardItem* newParen
 bool moveInFrontOf(NodeTreeModel& model, QStandardItem* item, QStandardItem* target);
 
 // Orders the direct children of `parent` (the top level when null) by caption: the locale's
-// comparison without case first, then lower case before upper case. Subtrees move along.
+// order first (LocaleOrder: accents with their letters, numbers as numbers, without case), then
+// lower case before upper case. Subtrees move along.
 void sortChildren(NodeTreeModel& model, QStandardItem* parent);
 // Orders the direct children of `parent` (the top level when null) by `less`, keeping equal
 // nodes in their order.
@@ -123,6 +124,9 @@ public:
     // The node selected after deleting `item`: the one above it in depth-first order, else the
     // first top-level node that remains; null when none remains.
     static QStandardItem* selectionAfterDelete(const QStandardItem* item);
+
+    // The name of a step in the structure history, translated.
+    static QString stepText(const char* text);
 
 private:
     // The input box for a node name, asked again while the name is too long to be saved whole;

@@ -1,6 +1,7 @@
 #include "TreeScanner.h"
 
-#include <QCollator>
+#include "platform/LocaleOrder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -16,10 +17,9 @@ struct Entry {
     qint64 size = 0;
 };
 
-// Sorts by full path with the user locale's case-insensitive comparison.
+// Sorts by full path in the user locale's order (numbers as numbers, without case).
 void sortByPath(std::vector<Entry>& entries) {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = LocaleOrder::collator();
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         return collator.compare(a.path, b.path) < 0;
     });

@@ -11,9 +11,10 @@
 //
 // Order of events for a directory D: OnDirectoryFound(D), OnFileFound for each matching file,
 // then per sub-directory either its whole walk (Recursive) or one OnDirectoryFound, and finally
-// OnDirectoryDone. Files and sub-directories come sorted by full path, case-insensitively in the
-// user's locale. Hidden directories (a leading dot) are never entered nor reported; hidden files
-// are reported. Symbolic links to directories are not followed.
+// OnDirectoryDone. Files and sub-directories come sorted by full path in the user locale's order
+// (LocaleOrder: without case, accents with their letters, numbers as numbers). Hidden directories
+// (a leading dot) are never entered nor reported; hidden files are reported. Symbolic links to
+// directories are not followed.
 class TTreeScanner {
 public:
     using Event = std::function<void(TTreeScanner& sender)>;

@@ -31,6 +31,7 @@ bool isUnsafeFileNameChar(QChar c) {
 // Empties the tree and the text page and adds the node "Root" (id 0, icon 0).
 void resetDocumentContent(DocumentSession& session) {
     session.tree().clear();
+    session.history().clear();
     session.textPage().clear();
     session.textPage().setModified(false);
     session.setModified(false);

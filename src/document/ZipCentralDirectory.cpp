@@ -7,11 +7,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
+
+#include <unistd.h>
 
 namespace ZipCentralDirectory {
 
@@ -29,6 +33,11 @@ constexpr quint16 kStored = 0;
 constexpr quint16 kDeflated = 8;
 constexpr quint32 kZip64Marker = 0xFFFFFFFF;
 constexpr quint16 kZip64Count = 0xFFFF;
+constexpr quint32 kZip64LocatorSignature = 0x07064b50;
+constexpr quint32 kZip64EndSignature = 0x06064b50;
+constexpr qint64 kZip64LocatorSize = 20;
+constexpr qint64 kZip64EndSize = 56;
+constexpr quint16 kZip64ExtraId = 0x0001;
 // Deflate never makes more than about 1032 bytes of one; a member claiming more is damaged.
 constexpr qint64 kMostInflation = 1032;
 
@@ -42,11 +51,42 @@ quint32 read32(const char* p) {
     return quint32(u[0]) | (quint32(u[1]) << 8) | (quint32(u[2]) << 16) | (quint32(u[3]) << 24);
 }
 
+quint64 read64(const char* p) {
+    return quint64(read32(p)) | (quint64(read32(p + 4)) << 32);
+}
+
 // Where the central directory lies, from the end record.
 struct DirectoryPlace {
     qint64 offset = 0;
     qint64 size = 0;
 };
+
+// An archive of more than 65,535 members (or past 4 GB) keeps the directory's place in a ZIP64
+// end record, found through the locator just before the plain end record at `endAt`.
+std::optional<DirectoryPlace> findZip64Directory(QFile& file, qint64 endAt) {
+    if (endAt < kZip64LocatorSize || !file.seek(endAt - kZip64LocatorSize))
+        return std::nullopt;
+    const QByteArray locator = file.read(kZip64LocatorSize);
+    if (locator.size() != kZip64LocatorSize ||
+        read32(locator.constData()) != kZip64LocatorSignature ||
+        read32(locator.constData() + 4) != 0 || read32(locator.constData() + 16) > 1)
+        return std::nullopt;
+    const quint64 recordAt = read64(locator.constData() + 8);
+    if (recordAt > quint64(endAt - kZip64LocatorSize) ||
+        quint64(endAt - kZip64LocatorSize) - recordAt < quint64(kZip64EndSize) ||
+        !file.seek(qint64(recordAt)))
+        return std::nullopt;
+    const QByteArray record = file.read(kZip64EndSize);
+    const char* p = record.constData();
+    if (record.size() != kZip64EndSize || read32(p) != kZip64EndSignature || read32(p + 16) != 0 ||
+        read32(p + 20) != 0 || read64(p + 24) != read64(p + 32))
+        return std::nullopt;
+    const quint64 size = read64(p + 40);
+    const quint64 offset = read64(p + 48);
+    if (offset > recordAt || size > recordAt - offset)
+        return std::nullopt;
+    return DirectoryPlace{qint64(offset), qint64(size)};
+}
 
 // The end record is the last thing in the file, followed only by the archive comment.
 std::optional<DirectoryPlace> findDirectory(QFile& file) {
@@ -62,10 +102,15 @@ std::optional<DirectoryPlace> findDirectory(QFile& file) {
         if (read32(p) != kEndSignature || at + kEndSize + read16(p + 20) != tailSize)
             continue;
         const bool oneDisk = read16(p + 4) == 0 && read16(p + 6) == 0;
-        const bool zip64 = read16(p + 10) == kZip64Count || read32(p + 12) == kZip64Marker ||
-                           read32(p + 16) == kZip64Marker;
+        const bool zip64 = read16(p + 8) == kZip64Count || read16(p + 10) == kZip64Count ||
+                           read32(p + 12) == kZip64Marker || read32(p + 16) == kZip64Marker;
+        const qint64 endAt = fileSize - tailSize + at;
+        if (!oneDisk)
+            return std::nullopt;
+        if (zip64)
+            return findZip64Directory(file, endAt);
         const DirectoryPlace place{read32(p + 16), read32(p + 12)};
-        if (!oneDisk || zip64 || place.offset + place.size > fileSize - tailSize + at)
+        if (place.offset + place.size > endAt)
             return std::nullopt;
         return place;
     }
@@ -97,46 +142,124 @@ QByteArray bareName(const char* name, qsizetype length) {
     return QByteArray::fromRawData(name + start, length - start);
 }
 
+// Takes the sizes and the header offset that do not fit in 32 bits from the entry's ZIP64 extra
+// field (in that order, each present only where the entry holds the marker); false when the
+// field is missing or short, or the member starts on another disk.
+bool readZip64Sizes(const char* entry, quint16 nameLength, Member& member) {
+    const bool bigSize = read32(entry + 24) == kZip64Marker;
+    const bool bigPacked = read32(entry + 20) == kZip64Marker;
+    const bool bigOffset = read32(entry + 42) == kZip64Marker;
+    const bool otherDisk = read16(entry + 34) == kZip64Count;
+    if (!bigSize && !bigPacked && !bigOffset && !otherDisk)
+        return true;
+    const char* extra = entry + kEntrySize + nameLength;
+    const char* const extraEnd = extra + read16(entry + 30);
+    while (extraEnd - extra >= 4) {
+        const quint16 id = read16(extra);
+        const quint16 length = read16(extra + 2);
+        const char* field = extra + 4;
+        if (extraEnd - field < length)
+            return false;
+        if (id == kZip64ExtraId) {
+            const char* const fieldEnd = field + length;
+            const auto take = [&](qint64& value) {
+                if (fieldEnd - field < 8 || read64(field) > quint64(INT64_MAX))
+                    return false;
+                value = qint64(read64(field));
+                field += 8;
+                return true;
+            };
+            if ((bigSize && !take(member.size)) || (bigPacked && !take(member.packedSize)) ||
+                (bigOffset && !take(member.localHeader)))
+                return false;
+            if (otherDisk)
+                return fieldEnd - field >= 4 && read32(field) == 0;
+            return true;
+        }
+        extra = field + length;
+    }
+    return false;
+}
+
+// The member an entry describes, under `name`; false when it is not in the plain form.
+bool parseEntry(const char* p, quint16 nameLength, const QString& name, Member& member) {
+    const quint16 method = read16(p + 10);
+    member = Member{name, method, read32(p + 16), read32(p + 20), read32(p + 24), read32(p + 42)};
+    return !(read16(p + 8) & kEncryptedFlag) && (method == kStored || method == kDeflated) &&
+           (read16(p + 34) == 0 || read16(p + 34) == kZip64Count) &&
+           readZip64Sizes(p, nameLength, member);
+}
+
+// Calls `visit(entry, nameLength)` for each entry of the directory in order, until it returns
+// false; false when an entry is malformed or `visit` said so.
+template <typename Visit> bool scanEntries(const QByteArray& directory, Visit visit) {
+    const char* p = directory.constData();
+    const char* const end = p + directory.size();
+    while (end - p >= kEntrySize) {
+        if (read32(p) != kEntrySignature)
+            return false;
+        const quint16 nameLength = read16(p + 28);
+        const qint64 entryLength = kEntrySize + nameLength + read16(p + 30) + read16(p + 32);
+        if (end - p < entryLength || !visit(p, nameLength))
+            return false;
+        p += entryLength;
+    }
+    return p == end;
+}
+
 // Scans the directory for the wanted names; a later member of the same name wins, as it does
 // when every member is extracted in order. Empty when an entry is malformed or one the caller
 // wants is not in the plain form.
 std::optional<QList<Member>> findMembers(const QByteArray& directory,
                                          const QList<QByteArray>& wanted) {
     QList<Member> found;
-    const char* p = directory.constData();
-    const char* const end = p + directory.size();
-    while (end - p >= kEntrySize) {
-        if (read32(p) != kEntrySignature)
-            return std::nullopt;
-        const quint16 nameLength = read16(p + 28);
-        const qint64 entryLength = kEntrySize + nameLength + read16(p + 30) + read16(p + 32);
-        if (end - p < entryLength)
-            return std::nullopt;
+    const bool scanned = scanEntries(directory, [&](const char* p, quint16 nameLength) {
         const qsizetype index = wanted.indexOf(bareName(p + kEntrySize, nameLength));
-        if (index >= 0) {
-            const quint16 method = read16(p + 10);
-            const bool plain = !(read16(p + 8) & kEncryptedFlag) &&
-                               (method == kStored || method == kDeflated) &&
-                               read32(p + 20) != kZip64Marker && read32(p + 24) != kZip64Marker &&
-                               read32(p + 42) != kZip64Marker && read16(p + 34) == 0;
-            if (!plain)
-                return std::nullopt;
-            const QString name = QString::fromLatin1(wanted.at(index));
-            found.removeIf([&](const Member& m) { return m.name == name; });
-            found.append(
-                {name, method, read32(p + 16), read32(p + 20), read32(p + 24), read32(p + 42)});
-        }
-        p += entryLength;
-    }
-    if (p != end)
+        if (index < 0)
+            return true;
+        Member member;
+        if (!parseEntry(p, nameLength, QString::fromLatin1(wanted.at(index)), member))
+            return false;
+        found.removeIf([&](const Member& m) { return m.name == member.name; });
+        found.append(member);
+        return true;
+    });
+    if (!scanned)
         return std::nullopt;
     return found;
 }
 
+// The central directory's bytes; empty when the file is no archive in the plain form.
+std::optional<QByteArray> readDirectory(QFile& file) {
+    const std::optional<DirectoryPlace> place = findDirectory(file);
+    if (!place || !file.seek(place->offset))
+        return std::nullopt;
+    QByteArray bytes = file.read(place->size);
+    if (bytes.size() != place->size)
+        return std::nullopt;
+    return bytes;
+}
+
+// Reads `length` bytes at `offset` of the open file; safe from several threads at once.
+bool readAt(int handle, qint64 offset, char* into, qint64 length) {
+    while (length > 0) {
+        const ssize_t n = ::pread(handle, into, size_t(length), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        into += n;
+        offset += n;
+        length -= n;
+    }
+    return true;
+}
+
 // The member's bytes as stored, after its local header.
-bool readPacked(QFile& file, const Member& member, QByteArray& packed, QString& error) {
+bool readPacked(int handle, qint64 fileSize, const Member& member, QByteArray& packed,
+                QString& error) {
     char header[kLocalSize];
-    if (!file.seek(member.localHeader) || file.read(header, kLocalSize) != kLocalSize ||
+    if (!readAt(handle, member.localHeader, header, kLocalSize) ||
         read32(header) != kLocalSignature) {
         error =
             QCoreApplication::translate("ZipCentralDirectory", "the member's header is damaged");
@@ -144,13 +267,13 @@ bool readPacked(QFile& file, const Member& member, QByteArray& packed, QString& 
     }
     const qint64 dataStart =
         member.localHeader + kLocalSize + read16(header + 26) + read16(header + 28);
-    if (dataStart + member.packedSize > file.size() || !file.seek(dataStart)) {
+    if (dataStart > fileSize || member.packedSize > fileSize - dataStart) {
         error = QCoreApplication::translate("ZipCentralDirectory",
                                             "the member lies outside the archive");
         return false;
     }
-    packed = file.read(member.packedSize);
-    if (packed.size() != member.packedSize) {
+    packed = QByteArray(member.packedSize, Qt::Uninitialized);
+    if (!readAt(handle, dataStart, packed.data(), member.packedSize)) {
         error = QCoreApplication::translate("ZipCentralDirectory", "the member is cut short");
         return false;
     }
@@ -173,7 +296,8 @@ bool inflateRaw(const QByteArray& packed, qint64 size, QByteArray& data) {
 }
 
 // The member's content, checked against its size and checksum.
-bool readMember(QFile& file, const Member& member, QByteArray& data, QString& error) {
+bool readMember(int handle, qint64 fileSize, const Member& member, QByteArray& data,
+                QString& error) {
     if (member.method == kDeflated && member.size > (member.packedSize + 1) * kMostInflation) {
         error = QCoreApplication::translate("ZipCentralDirectory",
                                             "the member claims an impossible size");
@@ -184,7 +308,7 @@ bool readMember(QFile& file, const Member& member, QByteArray& data, QString& er
         return false;
     }
     QByteArray packed;
-    if (!readPacked(file, member, packed, error))
+    if (!readPacked(handle, fileSize, member, packed, error))
         return false;
     if (member.method == kStored) {
         data = packed;
@@ -227,13 +351,10 @@ Extraction extractNamed(const QString& archivePath, const QString& directory,
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly))
         return Extraction::NotHandled;
-    const std::optional<DirectoryPlace> place = findDirectory(file);
-    if (!place || !file.seek(place->offset))
+    const std::optional<QByteArray> directoryBytes = readDirectory(file);
+    if (!directoryBytes)
         return Extraction::NotHandled;
-    const QByteArray directoryBytes = file.read(place->size);
-    if (directoryBytes.size() != place->size)
-        return Extraction::NotHandled;
-    const std::optional<QList<Member>> members = findMembers(directoryBytes, wanted);
+    const std::optional<QList<Member>> members = findMembers(*directoryBytes, wanted);
     if (!members)
         return Extraction::NotHandled;
     ok = true;
@@ -241,7 +362,7 @@ Extraction extractNamed(const QString& archivePath, const QString& directory,
     for (const Member& member : *members) {
         QByteArray data;
         QString memberError;
-        if (readMember(file, member, data, memberError) &&
+        if (readMember(file.handle(), file.size(), member, data, memberError) &&
             writeFile(target.filePath(member.name), data, memberError))
             continue;
         if (ok)
@@ -249,6 +370,72 @@ Extraction extractNamed(const QString& archivePath, const QString& directory,
         ok = false;
     }
     return Extraction::Done;
+}
+
+struct Archive::Members {
+    QHash<QString, Member> byName;
+    QStringList names; // in archive order, each once
+};
+
+Archive::Archive() = default;
+Archive::~Archive() = default;
+
+bool Archive::open(const QString& archivePath) {
+    m_members.reset();
+    m_file.close();
+    m_file.setFileName(archivePath);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<QByteArray> directoryBytes = readDirectory(m_file);
+    if (!directoryBytes)
+        return false;
+    auto members = std::make_unique<Members>();
+    const bool scanned = scanEntries(*directoryBytes, [&](const char* p, quint16 nameLength) {
+        const QByteArray bare = bareName(p + kEntrySize, nameLength);
+        const QString name = ZipDocument::safeMemberPath(QString::fromUtf8(bare));
+        if (name.isEmpty())
+            return true; // never extracted either
+        Member member;
+        if (!parseEntry(p, nameLength, name, member))
+            return false;
+        if (!members->byName.contains(name))
+            members->names.append(name);
+        members->byName.insert(name, member); // a later member of the same name wins
+        return true;
+    });
+    if (!scanned)
+        return false;
+    m_members = std::move(members);
+    m_size = m_file.size();
+    return true;
+}
+
+QStringList Archive::names() const {
+    return m_members ? m_members->names : QStringList();
+}
+
+bool Archive::contains(const QString& name) const {
+    return m_members && m_members->byName.contains(name);
+}
+
+bool Archive::read(const QString& name, QByteArray* data, QString* error) const {
+    const auto found =
+        m_members ? m_members->byName.constFind(name) : QHash<QString, Member>::const_iterator();
+    if (!m_members || found == m_members->byName.cend()) {
+        if (error)
+            *error =
+                QCoreApplication::translate("ZipCentralDirectory", "%1: no such member").arg(name);
+        return false;
+    }
+    QByteArray bytes;
+    QString memberError;
+    if (!readMember(m_file.handle(), m_size, *found, bytes, memberError)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(name, memberError);
+        return false;
+    }
+    *data = std::move(bytes);
+    return true;
 }
 
 } // namespace ZipCentralDirectory

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // Pulling a few named members out of a large archive without the cost of opening it through
 // libzip, which allocates an entry (and converts a time) for every member before the first can
 // be read: the central directory is read in one piece and scanned for the wanted names, the way
-// `unzip` does it. Only the plain form that documents use is read here (one disk, no ZIP64, no
-// encryption, members stored or deflated); anything else is left to libzip.
+// `unzip` does it. Only the plain form that documents use is read here (one disk, no
+// encryption, members stored or deflated; the ZIP64 records of an archive past 65,535 members
+// too); anything else is left to libzip.
 namespace ZipCentralDirectory {
 
 enum class Extraction {
@@ -21,5 +25,30 @@ enum class Extraction {
 // and named in `error`).
 Extraction extractNamed(const QString& archivePath, const QString& directory,
                         const QStringList& names, bool& ok, QString& error);
+
+// A document file open for reading members into memory, one at a time, without unpacking
+// anything to disk: a search of a whole document reads every page but keeps none of them.
+class Archive {
+public:
+    Archive();
+    ~Archive();
+
+    // Reads the central directory; false when the file is no archive in the plain form (every
+    // member must be), which libzip is left to read.
+    bool open(const QString& archivePath);
+    // The members' names as an extraction writes them (ZipDocument::safeMemberPath), in archive
+    // order; members under no safe name are left out.
+    QStringList names() const;
+    bool contains(const QString& name) const;
+    // The content of the member `name`, checked against its size and checksum; false with the
+    // reason for a member missing or damaged. Safe to call from several threads at once.
+    bool read(const QString& name, QByteArray* data, QString* error = nullptr) const;
+
+private:
+    struct Members;
+    QFile m_file;
+    qint64 m_size = 0;
+    std::unique_ptr<Members> m_members;
+};
 
 } // namespace ZipCentralDirectory

@@ -3,6 +3,7 @@
 #include "ZipCentralDirectory.h"
 #include "document/UnpackBudget.h"
 #include "platform/Errors.h"
+#include "platform/ParallelFor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -226,11 +227,70 @@ bool writeArchive(const QString& archivePath, const QStringList& files, QString*
 
 bool writeArchive(const QString& archivePath, const QStringList& files, const Progress& progress,
                   QString* error) {
+    return writeArchive(archivePath, files, QString(), progress, error);
+}
+
+namespace {
+
+// For each file, whether the member of the same name in `source` holds exactly its content (read
+// whole and checked against its checksum): its stored data can be copied as it is. Files and
+// members are compared on the processors there are, one of each per thread at a time.
+QList<bool> unchangedMembers(const QStringList& files, const QString& source) {
+    QList<bool> unchanged(files.size(), false);
+    ZipCentralDirectory::Archive archive;
+    if (source.isEmpty() || !archive.open(source))
+        return unchanged;
+    ParallelFor::run(files.size(), [&](qsizetype i) {
+        const QString name = memberNameFor(files.at(i));
+        if (!archive.contains(name))
+            return;
+        QFile file(files.at(i));
+        QByteArray member;
+        if (!file.open(QIODevice::ReadOnly) || !archive.read(name, &member) ||
+            file.size() != member.size())
+            return;
+        unchanged[i] = file.readAll() == member;
+    });
+    return unchanged;
+}
+
+// Adds the member `name` of `source` to `archive` with its compressed data as it is stored there;
+// false when libzip does not find it as the same content (size and checksum) as the file.
+bool copyStoredMember(zip_t* archive, zip_t* source, const QByteArray& name, qint64 size) {
+    const zip_int64_t index = zip_name_locate(source, name.constData(), 0);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (index < 0 || zip_stat_index(source, zip_uint64_t(index), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE) || qint64(stat.size) != size)
+        return false;
+    zip_source_t* stored =
+        zip_source_zip(archive, source, zip_uint64_t(index), ZIP_FL_COMPRESSED, 0, -1);
+    if (!stored)
+        return false;
+    if (zip_file_add(archive, name.constData(), stored, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) < 0) {
+        zip_source_free(stored);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeArchive(const QString& archivePath, const QStringList& files, const QString& source,
+                  const Progress& progress, QString* error) {
+    const QList<bool> unchanged = unchangedMembers(files, source);
+    ZipHandle sourceArchive;
+    if (unchanged.contains(true)) {
+        int sourceCode = 0;
+        sourceArchive.reset(
+            zip_open(QFile::encodeName(source).constData(), ZIP_RDONLY, &sourceCode));
+    }
     int code = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE, &code));
     if (!archive)
         return Errors::fail(error, openErrorText(code));
-    for (const QString& path : files) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& path = files.at(i);
         const QFileInfo info(path);
         const QByteArray name = memberNameFor(path).toUtf8();
         const zip_int64_t existing = zip_name_locate(archive.get(), name.constData(), 0);
@@ -242,14 +302,17 @@ bool writeArchive(const QString& archivePath, const QStringList& files, const Pr
                 info.lastModified().toSecsSinceEpoch() <= static_cast<qint64>(stat.mtime))
                 continue; // the member is as new as the file
         }
-        zip_source_t* source =
+        if (sourceArchive && unchanged.at(i) &&
+            copyStoredMember(archive.get(), sourceArchive.get(), name, info.size()))
+            continue; // its data as stored in the source, not compressed again
+        zip_source_t* file =
             zip_source_file(archive.get(), QFile::encodeName(path).constData(), 0, 0);
-        const zip_int64_t index = source ? zip_file_add(archive.get(), name.constData(), source,
-                                                        ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS)
-                                         : -1;
+        const zip_int64_t index = file ? zip_file_add(archive.get(), name.constData(), file,
+                                                      ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS)
+                                       : -1;
         if (index < 0) {
-            if (source)
-                zip_source_free(source);
+            if (file)
+                zip_source_free(file);
             return Errors::fail(
                 error, QStringLiteral("%1: %2").arg(path, archiveErrorText(archive.get())));
         }

@@ -60,6 +60,13 @@ bool writeArchive(const QString& archivePath, const QStringList& files, QString*
 bool writeArchive(const QString& archivePath, const QStringList& files, const Progress& progress,
                   QString* error);
 
+// The same, taking from the archive `source` (the document file the files were unpacked from;
+// none when empty) the stored data of every member whose content is still exactly that of its
+// file, as it is stored there, instead of compressing it again. Each such member is read whole
+// and checked against its checksum first: a damaged one is compressed from its file instead.
+bool writeArchive(const QString& archivePath, const QStringList& files, const QString& source,
+                  const Progress& progress, QString* error);
+
 // Makes the written archive durable, then puts it in the place of `target` in one atomic
 // rename, so a crash or a full disk never leaves the user without a document.
 bool replaceTarget(const QString& writtenArchive, const QString& target, QString* error = nullptr);

@@ -18,7 +18,10 @@ bool load(const QString& path, QTextDocument& document, QString* error) {
             *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    return loadBytes(file.readAll(), document, error);
+}
+
+bool loadBytes(const QByteArray& bytes, QTextDocument& document, QString* error) {
     if (RtfReader::looksLikeRtf(bytes))
         return RtfReader::read(bytes, document, error);
     const bool undo = document.isUndoRedoEnabled();

@@ -13,6 +13,8 @@ namespace RtfFile {
 // Replaces the content of `document` by the page in the file. False (with a reason) when the
 // file cannot be read; the document is then empty.
 bool load(const QString& path, QTextDocument& document, QString* error = nullptr);
+// The same for the bytes of a page file read already (a member of a document file).
+bool loadBytes(const QByteArray& bytes, QTextDocument& document, QString* error = nullptr);
 // Writes the page as RTF, replacing the file only once the whole page is written, and synced to
 // disk. The pages of a workspace are written with FileWrite::Sync::Cache instead.
 bool save(const QString& path, const QTextDocument& document, QString* error = nullptr);

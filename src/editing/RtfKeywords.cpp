@@ -37,8 +37,9 @@ Keyword verticalPos(int position) {
 Keyword alignment(int align) {
     return {KeywordKind::Alignment, Kw::None, align};
 }
-Keyword paraFlag(bool ParaProps::*flag) {
-    Keyword k{KeywordKind::ParaFlag};
+// `switchesOff` for the words that clear the flag (\ltrpar clears \rtlpar).
+Keyword paraFlag(bool ParaProps::*flag, bool switchesOff = false) {
+    Keyword k{KeywordKind::ParaFlag, Kw::None, switchesOff ? 1 : 0};
     k.paraFlag = flag;
     return k;
 }
@@ -181,6 +182,8 @@ void addParagraphWords(Table& t) {
               {"slmult", paraFlag(&ParaProps::slmult)},
               {"intbl", paraFlag(&ParaProps::intbl)},
               {"pagebb", paraFlag(&ParaProps::pagebb)},
+              {"rtlpar", paraFlag(&ParaProps::rtl)},
+              {"ltrpar", paraFlag(&ParaProps::rtl, true)},
               {"ls", command(Kw::Ls)},
               {"ilvl", command(Kw::Ilvl)},
               {"pnlvlblt", pnKind(1)},

@@ -89,7 +89,7 @@ enum class KeywordKind : quint8 {
     Underline,     // the underline kind `value` (a parameter of 0 switches it off)
     VerticalPos,   // subscript (1), superscript (2) or neither (0): `value`
     Alignment,     // the paragraph alignment `value`
-    ParaFlag,      // switches `paraFlag`
+    ParaFlag,      // switches `paraFlag` (off whatever the parameter when `value` is 1)
     ParaNumber,    // sets `paraNumber` to the parameter
     PnKind,        // the RichEdit numbering kind `value`
     PictureFormat, // the picture kind `value`, and `pictureFlag` when set

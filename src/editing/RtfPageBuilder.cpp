@@ -295,6 +295,8 @@ QTextBlockFormat RtfPageBuilder::blockFormat(const ParaProps& p, bool inList, in
                                                Qt::AlignJustify};
     if (p.align != 0)
         f.setAlignment(alignments[std::clamp(p.align, 0, 3)]);
+    if (p.rtl)
+        f.setLayoutDirection(Qt::RightToLeft);
     qreal left = twipsToUnits(p.li);
     qreal first = twipsToUnits(p.fi);
     if (inList) {

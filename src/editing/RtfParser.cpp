@@ -280,7 +280,7 @@ void RtfParser::applyProperty(const Keyword& keyword, bool on, int param) {
         p.align = keyword.value;
         break;
     case KeywordKind::ParaFlag:
-        p.*keyword.paraFlag = on;
+        p.*keyword.paraFlag = on && keyword.value == 0;
         break;
     case KeywordKind::ParaNumber:
         p.*keyword.paraNumber = param;

@@ -53,6 +53,7 @@ struct ParaProps {
     int style = -1;
     bool intbl = false;
     bool pagebb = false;
+    bool rtl = false; // \rtlpar: the paragraph runs right to left
     int ls = 0;
     int ilvl = 0;
     PnProps pn;

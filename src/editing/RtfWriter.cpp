@@ -253,6 +253,8 @@ void RtfWriterImpl::writeParagraphProps(const QTextBlock& block, bool inTable) {
     m_out += "\\pard";
     if (inTable)
         m_out += "\\intbl";
+    if (f.layoutDirection() == Qt::RightToLeft)
+        m_out += "\\rtlpar";
     const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
     if (align & Qt::AlignRight)
         m_out += "\\qr";

@@ -163,11 +163,14 @@ void Matcher::findRegular(QStringView text, QList<std::pair<qsizetype, qsizetype
     }
 }
 
-bool search(DocumentSession& session, PageTextIndex& index, const Options& options,
-            QList<Match>* matches, QString* error, const Progress& progress) {
-    Matcher matcher;
-    if (!matcher.compile(options, error))
-        return false;
+namespace {
+
+// How many pages a search reads at once.
+constexpr int kReadAhead = 1024;
+
+// The ids and titles of the nodes searched, in tree order (a node before its children).
+bool nodesToSearch(DocumentSession& session, const Options& options,
+                   QList<std::pair<int, QString>>& nodes, QString* error) {
     QList<const QStandardItem*> items;
     if (options.branchNodeId == kWholeDocument) {
         session.tree().forEachNode([&](QStandardItem* item) { items.append(item); });
@@ -178,16 +181,37 @@ bool search(DocumentSession& session, PageTextIndex& index, const Options& optio
                             QCoreApplication::translate("DocumentSearch", "There is no node %1.")
                                 .arg(options.branchNodeId));
     }
-    // The progress lets window events through, which may change the tree: the search goes on
-    // with the ids and titles it started with.
-    QList<std::pair<int, QString>> nodes;
     nodes.reserve(items.size());
     for (const QStandardItem* item : std::as_const(items))
         nodes.append({NodeTreeModel::nodeId(item), NodeTreeModel::caption(item)});
-    items.clear();
+    return true;
+}
+
+// The ids of nodes [from, from + kReadAhead).
+QList<int> idsAhead(const QList<std::pair<int, QString>>& nodes, int from) {
+    QList<int> ids;
+    for (int next = from; next < std::min(int(nodes.size()), from + kReadAhead); ++next)
+        ids.append(nodes.at(next).first);
+    return ids;
+}
+
+} // namespace
+
+bool search(DocumentSession& session, PageTextIndex& index, const Options& options,
+            QList<Match>* matches, QString* error, const Progress& progress) {
+    Matcher matcher;
+    if (!matcher.compile(options, error))
+        return false;
+    // The progress lets window events through, which may change the tree: the search goes on
+    // with the ids and titles it started with.
+    QList<std::pair<int, QString>> nodes;
+    if (!nodesToSearch(session, options, nodes, error))
+        return false;
     QList<Match> result;
     const int total = int(nodes.size());
     for (int done = 0; done < total;) {
+        if (done % kReadAhead == 0)
+            index.readPages(idsAhead(nodes, done)); // together, on the processors there are
         const auto& [id, title] = nodes.at(done);
         addTitleMatches(matcher, id, title, result);
         addPageMatches(matcher, id, title, index.pageText(id), result);
@@ -197,6 +221,31 @@ bool search(DocumentSession& session, PageTextIndex& index, const Options& optio
     }
     if (matches)
         *matches = std::move(result);
+    return true;
+}
+
+bool searchPages(DocumentSession& session, const PageTexts& pageTexts, const Options& options,
+                 const FoundMatches& found, QString* error) {
+    Matcher matcher;
+    if (!matcher.compile(options, error))
+        return false;
+    QList<std::pair<int, QString>> nodes;
+    if (!nodesToSearch(session, options, nodes, error))
+        return false;
+    for (int from = 0; from < int(nodes.size()); from += kReadAhead) {
+        const QList<int> ids = idsAhead(nodes, from);
+        QList<QString> texts;
+        if (!pageTexts(ids, &texts, error))
+            return false;
+        QList<Match> batch;
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const QString& title = nodes.at(from + int(i)).second;
+            addTitleMatches(matcher, ids.at(i), title, batch);
+            addPageMatches(matcher, ids.at(i), title, i < texts.size() ? texts.at(i) : QString(),
+                           batch);
+        }
+        found(batch);
+    }
     return true;
 }
 

@@ -66,6 +66,20 @@ using Progress = std::function<bool(int done, int total)>;
 bool search(DocumentSession& session, PageTextIndex& index, const Options& options,
             QList<Match>* matches, QString* error = nullptr, const Progress& progress = {});
 
+// Gives the plain texts of the pages of `nodeIds` (empty for a node without one), in that order;
+// false with the reason when a page cannot be read.
+using PageTexts =
+    std::function<bool(const QList<int>& nodeIds, QList<QString>* texts, QString* error)>;
+// Is told of the matches of each batch of nodes searched, in order.
+using FoundMatches = std::function<void(const QList<Match>& matches)>;
+
+// The same search over pages that `pageTexts` reads a batch at a time (a document read straight
+// from its file), handing each batch's matches to `found` instead of keeping them: memory holds
+// one batch. False with the reason when the pattern cannot be used, the branch node does not
+// exist or a page cannot be read.
+bool searchPages(DocumentSession& session, const PageTexts& pageTexts, const Options& options,
+                 const FoundMatches& found, QString* error = nullptr);
+
 // The position in `page` of `column` in `line` (from 1) of its plain text; -1 when the page has
 // no such place.
 int pagePosition(const QTextDocument& page, int line, int column);

@@ -2,11 +2,15 @@
 
 #include "PageTextIndex.h"
 #include "document/DocumentSession.h"
+#include "editing/IniFile.h"
 #include "platform/FileWrite.h"
 #include "spelling/soundex/Soundex.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -61,10 +65,31 @@ void addName(QList<Name>& names, const QString& name, const QString& place) {
     names.append({trimmed, {place}});
 }
 
+// The point-of-view character named in a node's property file, if any.
+QString povOf(const DocumentSession& session, int nodeId) {
+    const QString path = session.nodeFilePath(nodeId, QStringLiteral(".ini"));
+    if (session.workDir().isEmpty() || !QFile::exists(path))
+        return {};
+    const IniFile properties(path, FileWrite::Sync::Cache);
+    return properties.readString(kManuscriptSection, kPovKey, QString()).trimmed();
+}
+
+// The letter that one edit adds, drops or changes between `a` and `b` ("y added", "C for K").
+QString oneEditText(const QString& a, const QString& b) {
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a.at(i).toCaseFolded() == b.at(i).toCaseFolded())
+        ++i;
+    if (a.size() == b.size())
+        return QCoreApplication::translate("NameCheck", "%1 for %2").arg(b.mid(i, 1), a.mid(i, 1));
+    const QString& longer = a.size() > b.size() ? a : b;
+    return QCoreApplication::translate("NameCheck", "%1 added").arg(longer.mid(i, 1));
+}
+
 void addCastBelow(const QStandardItem* castList, QList<Name>& names) {
     for (int row = 0; row < castList->rowCount(); ++row) {
         const QStandardItem* member = castList->child(row);
-        addName(names, NodeTreeModel::caption(member), NodeTreeModel::caption(castList));
+        if (!isCastBranch(NodeTreeModel::caption(member))) // "Minor characters" is no name
+            addName(names, NodeTreeModel::caption(member), NodeTreeModel::caption(castList));
         addCastBelow(member, names);
     }
 }
@@ -76,21 +101,37 @@ bool isCharacterPage(const QString& text) {
 
 } // namespace
 
+bool isCastBranch(const QString& caption) {
+    if (caption.compare(kCastListCaption, Qt::CaseInsensitive) == 0)
+        return true;
+    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
+    const QStringList words = caption.toCaseFolded().split(nonLetters, Qt::SkipEmptyParts);
+    return std::any_of(words.begin(), words.end(),
+                       [](const QString& word) { return kCastWords.contains(word); });
+}
+
 bool isInCast(const QStandardItem* node) {
     for (const QStandardItem* p = node ? node->parent() : nullptr; p; p = p->parent())
-        if (NodeTreeModel::caption(p) == kCastListCaption)
+        if (isCastBranch(NodeTreeModel::caption(p)))
             return true;
     return false;
 }
 
 QList<Name> collectNames(DocumentSession& session, PageTextIndex& index) {
     QList<Name> names;
+    QList<std::pair<QString, QString>> povs; // name, place
     session.tree().forEachNode([&](QStandardItem* node) {
-        if (NodeTreeModel::caption(node) == kCastListCaption)
-            addCastBelow(node, names);
-        else if (isCharacterPage(index.pageText(NodeTreeModel::nodeId(node))))
-            addName(names, NodeTreeModel::caption(node), NodeTreeModel::caption(node));
+        const QString caption = NodeTreeModel::caption(node);
+        if (isCastBranch(caption) && !isInCast(node))
+            addCastBelow(node, names); // a branch inside the cast adds its names with it
+        else if (!isInCast(node) && isCharacterPage(index.pageText(NodeTreeModel::nodeId(node))))
+            addName(names, caption, caption);
+        const QString pov = povOf(session, NodeTreeModel::nodeId(node));
+        if (!pov.isEmpty())
+            povs.append({pov, caption});
     });
+    for (const auto& [pov, place] : std::as_const(povs))
+        addName(names, pov, QCoreApplication::translate("NameCheck", "POV of %1").arg(place));
     for (const QString& name : nameList(session))
         addName(names, name, QCoreApplication::translate("NameCheck", "name list"));
     return names;
@@ -154,16 +195,23 @@ QList<Pair> clashesOf(const QString& name, const QString& place, const QList<Nam
     return clashes;
 }
 
-QString reasonText(int reasons) {
+QString reasonText(const QString& a, const QString& b, int reasons) {
     if (reasons == 0)
         return QCoreApplication::translate("NameCheck", "the same name");
     QStringList parts;
     if (reasons & SameSound)
         parts.append(QCoreApplication::translate("NameCheck", "same sound"));
-    if (reasons & SameShape)
-        parts.append(QCoreApplication::translate("NameCheck", "same first letter and length"));
+    if (reasons & SameShape) {
+        parts.append(
+            a.size() == b.size()
+                ? QCoreApplication::translate("NameCheck", "same first letter and length")
+                : QCoreApplication::translate("NameCheck", "same first letter (%1 and %2 letters)")
+                      .arg(a.size())
+                      .arg(b.size()));
+    }
     if (reasons & OneEditApart)
-        parts.append(QCoreApplication::translate("NameCheck", "one letter apart"));
+        parts.append(QCoreApplication::translate("NameCheck", "one letter apart (%1)")
+                         .arg(oneEditText(a, b)));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -4,6 +4,7 @@
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
 #include "editing/RtfFile.h"
+#include "platform/ParallelFor.h"
 #include "texttools/StringUtils.h"
 
 #include <vector>
@@ -267,6 +268,50 @@ int PageTextIndex::pageWords(int nodeId) {
     if (isShown(nodeId))
         return StringUtils::CountWords(plainTextOf(m_session.textPage()));
     return storedWords(nodeId);
+}
+
+void PageTextIndex::readPages(const QList<int>& nodeIds) {
+    followWorkspace();
+    const bool counting = m_counter != nullptr;
+    if (counting)
+        keepCountSoFar();
+    struct Reading {
+        int nodeId;
+        QString path;
+        Entry entry;
+    };
+    std::vector<Reading> readings;
+    for (const int id : nodeIds) {
+        if (isShown(id))
+            continue; // taken from the editor
+        Reading reading{id, m_session.nodeFilePath(id, QStringLiteral(".rtf")), {}};
+        if (!PageWordCounter::statPage(reading.path, &reading.entry.modified, &reading.entry.size))
+            continue;
+        const auto found = m_entries.constFind(id);
+        if (found != m_entries.cend() && found->size == reading.entry.size &&
+            found->modified == reading.entry.modified)
+            continue;
+        readings.push_back(std::move(reading));
+    }
+    ParallelFor::run(qsizetype(readings.size()), [&readings](qsizetype i) {
+        Entry& entry = readings[size_t(i)].entry;
+        entry.text = PageWordCounter::readPageText(readings[size_t(i)].path);
+        entry.words = StringUtils::CountWords(entry.text);
+    });
+    for (Reading& reading : readings) {
+        const auto stored = m_storedWords.constFind(reading.nodeId);
+        if (stored == m_storedWords.cend()) {
+            // Counted now: no count needs to read it again.
+            m_storedWords.insert(reading.nodeId, reading.entry.words);
+            m_storedTotalValid = false;
+        } else if (*stored != reading.entry.words) {
+            m_storedAgain.insert(reading.nodeId); // the sum takes the page as read now
+        }
+        m_entries.insert(reading.nodeId, std::move(reading.entry));
+    }
+    m_filesRead += int(readings.size());
+    if (counting)
+        scheduleCount(); // the pages not read here
 }
 
 PageTextIndex::Entry* PageTextIndex::fileEntry(int nodeId) {

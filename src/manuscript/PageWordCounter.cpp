@@ -78,3 +78,8 @@ QString PageWordCounter::readPageText(const QString& path) {
     QTextDocument page;
     return RtfFile::load(path, page) ? plainTextOf(page) : QString();
 }
+
+QString PageWordCounter::pageTextOf(const QByteArray& pageFile) {
+    QTextDocument page;
+    return RtfFile::loadBytes(pageFile, page) ? plainTextOf(page) : QString();
+}

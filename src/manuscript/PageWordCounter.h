@@ -46,6 +46,8 @@ public:
     // The plain text of a page file, lines joined by CR LF; an unreadable page is empty, as the
     // editor would show it.
     static QString readPageText(const QString& path);
+    // The same for the bytes of a page file.
+    static QString pageTextOf(const QByteArray& pageFile);
 
 private:
     void run();

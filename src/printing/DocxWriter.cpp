@@ -1,5 +1,6 @@
 // The manuscript as a Word document (Office Open XML): the smallest package Word and
-// LibreOffice open, with heading styles, paragraph and run properties, lists and pictures.
+// LibreOffice open, with the page setup, document defaults, a footer with the page number,
+// the core properties, heading styles, paragraph and run properties, lists, links and pictures.
 #include "ManuscriptMarkup.h"
 #include "ManuscriptWriter.h"
 #include "ZipPackage.h"
@@ -10,6 +11,9 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,9 +30,12 @@ const QString kWordNamespaces = QStringLiteral(
     "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
     "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"");
 constexpr int kEmuPerUnit = 9525; // English metric units per pixel at 96 dots per inch
-constexpr int kBulletList = 1;    // numbering ids of numbering.xml
+constexpr int kBulletList = 1;    // abstract numbering ids of numbering.xml
 constexpr int kNumberedList = 2;
-constexpr int kTextWidthTwips = 9638; // an A4 page less the margins of the section
+
+int mmToTwips(qreal mm) {
+    return qRound(mm / 25.4 * 1440);
+}
 
 QString contentTypes() {
     return kXmlDeclaration +
@@ -45,6 +52,10 @@ QString contentTypes() {
                "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
                "<Override PartName=\"/word/numbering.xml\" ContentType=\"application/"
                "vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml\"/>"
+               "<Override PartName=\"/word/footer1.xml\" ContentType=\"application/"
+               "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
+               "<Override PartName=\"/docProps/core.xml\" "
+               "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
                "</Types>");
 }
 
@@ -55,15 +66,72 @@ QString packageRelationships() {
                "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
                "officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
+               "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/"
+               "relationships/metadata/core-properties\" Target=\"docProps/core.xml\"/>"
                "</Relationships>");
 }
 
-QString styles() {
+// The title and author as the package's core properties.
+QString coreProperties(const QString& title, const QString& author) {
+    QString fields;
+    if (!title.isEmpty())
+        fields += QStringLiteral("<dc:title>%1</dc:title>").arg(escapeXml(title));
+    if (!author.isEmpty())
+        fields += QStringLiteral("<dc:creator>%1</dc:creator>").arg(escapeXml(author));
+    return kXmlDeclaration +
+           QStringLiteral("<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/"
+                          "package/2006/metadata/core-properties\" "
+                          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\">%1</cp:coreProperties>")
+               .arg(fields);
+}
+
+// The footer: the page number, centred.
+QString footer() {
+    return kXmlDeclaration +
+           QStringLiteral("<w:ftr %1><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>"
+                          "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+                          "<w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r>"
+                          "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>"
+                          "<w:r><w:t>1</w:t></w:r>"
+                          "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p></w:ftr>")
+               .arg(kWordNamespaces);
+}
+
+// The section: paper, margins and the footer.
+QString sectionProperties(const Manuscript::PageSetup& setup) {
+    const QSizeF paper = setup.paperMm();
+    return QStringLiteral("<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/>"
+                          "<w:pgSz w:w=\"%1\" w:h=\"%2\"/>"
+                          "<w:pgMar w:top=\"%3\" w:right=\"%4\" w:bottom=\"%5\" w:left=\"%6\" "
+                          "w:header=\"%7\" w:footer=\"%7\" w:gutter=\"0\"/></w:sectPr>")
+        .arg(mmToTwips(paper.width()))
+        .arg(mmToTwips(paper.height()))
+        .arg(mmToTwips(setup.margins.top()))
+        .arg(mmToTwips(setup.margins.right()))
+        .arg(mmToTwips(setup.margins.bottom()))
+        .arg(mmToTwips(setup.margins.left()))
+        .arg(mmToTwips(std::max<qreal>(0, setup.margins.bottom() - setup.footerDistance)));
+}
+
+// The document defaults (the body font, its size and language) and the styles.
+QString styles(const Manuscript::PageSetup& setup) {
+    const QString font = escapeXml(setup.bodyFont);
     QString xml =
         kXmlDeclaration +
         QStringLiteral("<w:styles "
                        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/"
                        "2006/main\">"
+                       "<w:docDefaults><w:rPrDefault><w:rPr>"
+                       "<w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:eastAsia=\"%1\" w:cs=\"%1\"/>"
+                       "<w:sz w:val=\"%2\"/><w:szCs w:val=\"%2\"/>"
+                       "<w:lang w:val=\"%3\" w:eastAsia=\"%3\" w:bidi=\"ar-SA\"/>"
+                       "</w:rPr></w:rPrDefault><w:pPrDefault/></w:docDefaults>")
+            .arg(font)
+            .arg(qRound(setup.bodyPoints * 2))
+            .arg(escapeXml(setup.language)) +
+        QStringLiteral("<w:style w:type=\"character\" w:styleId=\"Hyperlink\">"
+                       "<w:name w:val=\"Hyperlink\"/><w:rPr><w:color w:val=\"0563C1\"/>"
+                       "<w:u w:val=\"single\"/></w:rPr></w:style>"
                        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
                        "<w:name w:val=\"Normal\"/><w:pPr><w:spacing w:after=\"120\"/>"
                        "</w:pPr></w:style>"
@@ -100,18 +168,28 @@ QString numberingLevels(bool numbered) {
     return xml;
 }
 
-QString numbering() {
-    return kXmlDeclaration +
-           QStringLiteral("<w:numbering "
-                          "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
-                          "main\">") +
-           QStringLiteral("<w:abstractNum w:abstractNumId=\"1\">") + numberingLevels(false) +
-           QStringLiteral("</w:abstractNum><w:abstractNum w:abstractNumId=\"2\">") +
-           numberingLevels(true) +
-           QStringLiteral("</w:abstractNum>"
-                          "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/></w:num>"
-                          "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"2\"/></w:num>"
-                          "</w:numbering>");
+// One numbering instance per list of the pages, each counting from 1: `abstractIds` holds the
+// abstract numbering (bullets or numbers) of instance 1, 2, ...
+QString numbering(const std::vector<int>& abstractIds) {
+    QString xml =
+        kXmlDeclaration +
+        QStringLiteral("<w:numbering "
+                       "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
+                       "main\">") +
+        QStringLiteral("<w:abstractNum w:abstractNumId=\"1\">") + numberingLevels(false) +
+        QStringLiteral("</w:abstractNum><w:abstractNum w:abstractNumId=\"2\">") +
+        numberingLevels(true) + QStringLiteral("</w:abstractNum>");
+    for (size_t k = 0; k < abstractIds.size(); ++k) {
+        xml += QStringLiteral("<w:num w:numId=\"%1\"><w:abstractNumId w:val=\"%2\"/>")
+                   .arg(k + 1)
+                   .arg(abstractIds[k]);
+        for (int level = 0; level < 9; ++level)
+            xml += QStringLiteral("<w:lvlOverride w:ilvl=\"%1\"><w:startOverride w:val=\"1\"/>"
+                                  "</w:lvlOverride>")
+                       .arg(level);
+        xml += QStringLiteral("</w:num>");
+    }
+    return xml + QStringLiteral("</w:numbering>");
 }
 
 QString alignmentValue(Qt::Alignment alignment) {
@@ -152,20 +230,67 @@ QString textRuns(const QString& text, const QString& runProperties) {
     return xml;
 }
 
-QString runProperties(const QTextCharFormat& format) {
+QString colourValue(const QBrush& brush) {
+    return brush.style() == Qt::NoBrush ? QString()
+                                        : brush.color().name(QColor::HexRgb).mid(1).toUpper();
+}
+
+// A run's properties in the order Word's schema gives them. `rightToLeft` for the runs of a
+// right-to-left paragraph, `language` the language its script names.
+QString runProperties(const QTextCharFormat& format, bool link, bool rightToLeft,
+                      const QString& language) {
     QString xml;
+    if (link)
+        xml += QStringLiteral("<w:rStyle w:val=\"Hyperlink\"/>");
+    const QStringList families = format.fontFamilies().toStringList();
+    if (!families.isEmpty() && !families.first().isEmpty())
+        xml += QStringLiteral("<w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:eastAsia=\"%1\" "
+                              "w:cs=\"%1\"/>")
+                   .arg(escapeXml(families.first()));
     if (format.fontWeight() >= QFont::Bold)
-        xml += QStringLiteral("<w:b/>");
+        xml += QStringLiteral("<w:b/><w:bCs/>");
     if (format.fontItalic())
-        xml += QStringLiteral("<w:i/>");
+        xml += QStringLiteral("<w:i/><w:iCs/>");
+    if (format.fontStrikeOut())
+        xml += QStringLiteral("<w:strike/>");
+    if (const QString colour = colourValue(format.foreground()); !colour.isEmpty())
+        xml += QStringLiteral("<w:color w:val=\"%1\"/>").arg(colour);
+    if (format.fontPointSize() > 0)
+        xml += QStringLiteral("<w:sz w:val=\"%1\"/><w:szCs w:val=\"%1\"/>")
+                   .arg(qRound(format.fontPointSize() * 2));
     if (format.fontUnderline())
         xml += QStringLiteral("<w:u w:val=\"single\"/>");
+    if (const QString colour = colourValue(format.background()); !colour.isEmpty())
+        xml +=
+            QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(colour);
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        xml += QStringLiteral("<w:vertAlign w:val=\"superscript\"/>");
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        xml += QStringLiteral("<w:vertAlign w:val=\"subscript\"/>");
+    if (rightToLeft)
+        xml += QStringLiteral("<w:rtl/>");
+    if (!language.isEmpty())
+        xml += QStringLiteral("<w:lang w:bidi=\"%1\"/>").arg(language);
     return xml.isEmpty() ? xml : QStringLiteral("<w:rPr>%1</w:rPr>").arg(xml);
+}
+
+// The language of a right-to-left script as Word names it.
+QString wordBidiLanguage(const QString& language) {
+    if (language == u"ar")
+        return QStringLiteral("ar-SA");
+    if (language == u"he")
+        return QStringLiteral("he-IL");
+    return language;
 }
 
 class DocxWriter : public Manuscript::Writer {
 public:
+    explicit DocxWriter(Manuscript::PageSetup setup = Manuscript::localPageSetup())
+        : m_setup(std::move(setup)) {}
+
     void titlePage(const QString& title, const QString& author) override {
+        m_title = title;
+        m_author = author;
         m_body +=
             paragraph(QStringLiteral("<w:pStyle w:val=\"Title\"/>"), textRuns(title, QString()));
         if (!author.isEmpty())
@@ -187,6 +312,7 @@ public:
     }
 
     void page(QTextDocument& page) override {
+        m_listIds.clear(); // the lists of the page before are gone
         ManuscriptMarkup::PageParts parts;
         parts.paragraph = [&](const QTextBlock& block) {
             // An empty last paragraph is the page's end, not a line of its own.
@@ -207,13 +333,14 @@ public:
             {(kXmlDeclaration + QStringLiteral("<w:document %1><w:body>").arg(kWordNamespaces))
                  .toUtf8(),
              m_body.take(),
-             "<w:sectPr><w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" "
-             "w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/>"
-             "</w:sectPr></w:body></w:document>"});
+             (sectionProperties(m_setup) + QStringLiteral("</w:body></w:document>")).toUtf8()});
         package.add(QStringLiteral("word/_rels/document.xml.rels"),
                     documentRelationships().toUtf8());
-        package.add(QStringLiteral("word/styles.xml"), styles().toUtf8());
-        package.add(QStringLiteral("word/numbering.xml"), numbering().toUtf8());
+        package.add(QStringLiteral("word/styles.xml"), styles(m_setup).toUtf8());
+        package.add(QStringLiteral("word/numbering.xml"), numbering(m_numberings).toUtf8());
+        package.add(QStringLiteral("word/footer1.xml"), footer().toUtf8());
+        package.add(QStringLiteral("docProps/core.xml"),
+                    coreProperties(m_title, m_author).toUtf8());
         for (const auto& [name, bytes] : m_media)
             package.add(QStringLiteral("word/media/") + name, bytes,
                         ZipPackage::Compression::Store);
@@ -286,7 +413,8 @@ private:
 
     // The widths of the table's columns in twips: fixed widths as given, the rest sharing the
     // text width.
-    static QList<int> columnWidths(const QTextTable& table) {
+    QList<int> columnWidths(const QTextTable& table) const {
+        const int textWidth = mmToTwips(m_setup.textWidthMm());
         const QList<QTextLength> constraints = table.format().columnWidthConstraints();
         const int columns = std::max(1, table.columns());
         QList<int> widths;
@@ -294,26 +422,44 @@ private:
             const bool fixed = column < constraints.size() &&
                                constraints.at(column).type() == QTextLength::FixedLength;
             widths << (fixed ? std::max(1, unitsToTwips(constraints.at(column).rawValue()))
-                             : kTextWidthTwips / columns);
+                             : textWidth / columns);
         }
         return widths;
     }
 
-    QString paragraphProperties(const QTextBlock& block) const {
+    // The numbering instance of a list of the page: its own, so each list counts from 1.
+    int numberingOf(const QTextList* list) {
+        const auto found = m_listIds.find(list);
+        if (found != m_listIds.end())
+            return found->second;
+        const bool numbered = list->format().style() <= QTextListFormat::ListDecimal;
+        m_numberings.push_back(numbered ? kNumberedList : kBulletList);
+        const int id = static_cast<int>(m_numberings.size());
+        m_listIds.emplace(list, id);
+        return id;
+    }
+
+    QString paragraphProperties(const QTextBlock& block) {
         const QTextBlockFormat format = block.blockFormat();
         QString xml;
+        const bool rightToLeft = ManuscriptMarkup::isRightToLeft(block);
         if (const QTextList* list = block.textList()) {
-            const bool numbered = list->format().style() <= QTextListFormat::ListDecimal;
             xml +=
                 QStringLiteral("<w:numPr><w:ilvl w:val=\"%1\"/><w:numId w:val=\"%2\"/></w:numPr>")
                     .arg(qBound(0, list->format().indent() - 1, 8))
-                    .arg(numbered ? kNumberedList : kBulletList);
+                    .arg(numberingOf(list));
+            if (rightToLeft)
+                xml += QStringLiteral("<w:bidi/>");
         } else if (format.leftMargin() > 0 || format.textIndent() != 0) {
+            if (rightToLeft)
+                xml += QStringLiteral("<w:bidi/>");
             const int first = unitsToTwips(format.textIndent());
             xml += QStringLiteral("<w:ind w:left=\"%1\" %2/>")
                        .arg(unitsToTwips(format.leftMargin()))
                        .arg(first >= 0 ? QStringLiteral("w:firstLine=\"%1\"").arg(first)
                                        : QStringLiteral("w:hanging=\"%1\"").arg(-first));
+        } else if (rightToLeft) {
+            xml += QStringLiteral("<w:bidi/>");
         }
         const QString alignment = alignmentValue(format.alignment());
         if (!alignment.isEmpty())
@@ -322,16 +468,31 @@ private:
     }
 
     QString blockRuns(const QTextDocument& page, const QTextBlock& block) {
+        const bool rightToLeft = ManuscriptMarkup::isRightToLeft(block);
+        const QString language =
+            rightToLeft ? wordBidiLanguage(ManuscriptMarkup::scriptLanguage(block.text()))
+                        : QString();
         QString xml;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
             const QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat())
+            if (format.isImageFormat()) {
                 xml += pictureRun(ManuscriptMarkup::pictureOf(page, format.toImageFormat()));
-            else
-                xml += textRuns(fragment.text(), runProperties(format));
+                continue;
+            }
+            const QString href = ManuscriptMarkup::linkOf(format);
+            const QString runs = textRuns(
+                fragment.text(), runProperties(format, !href.isEmpty(), rightToLeft, language));
+            if (href.isEmpty()) {
+                xml += runs;
+            } else {
+                m_links.push_back(href);
+                xml += QStringLiteral("<w:hyperlink r:id=\"rIdLink%1\">%2</w:hyperlink>")
+                           .arg(m_links.size())
+                           .arg(runs);
+            }
         }
         return xml;
     }
@@ -370,7 +531,17 @@ private:
                           "officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
                           "<Relationship Id=\"rIdNumbering\" "
                           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                          "relationships/numbering\" Target=\"numbering.xml\"/>");
+                          "relationships/numbering\" Target=\"numbering.xml\"/>"
+                          "<Relationship Id=\"rIdFooter\" "
+                          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                          "relationships/footer\" Target=\"footer1.xml\"/>");
+        for (size_t k = 0; k < m_links.size(); ++k)
+            xml += QStringLiteral("<Relationship Id=\"rIdLink%1\" "
+                                  "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                  "relationships/hyperlink\" Target=\"%2\" "
+                                  "TargetMode=\"External\"/>")
+                       .arg(k + 1)
+                       .arg(escapeXml(m_links[k]));
         int number = 0;
         for (const auto& media : m_media)
             xml += QStringLiteral("<Relationship Id=\"rIdImage%1\" "
@@ -381,8 +552,14 @@ private:
         return xml + QStringLiteral("</Relationships>");
     }
 
+    Manuscript::PageSetup m_setup;
+    QString m_title;
+    QString m_author;
     ManuscriptMarkup::Utf8Text m_body;
     std::vector<std::pair<QString, QByteArray>> m_media; // file name under word/media, bytes
+    std::vector<QString> m_links;                        // hyperlink targets, rIdLink1 ...
+    std::vector<int> m_numberings; // the abstract numbering of numbering instance 1, 2 ...
+    std::map<const QTextList*, int> m_listIds; // the numbering instance of each list of the page
     bool m_breakPending = false;
 };
 

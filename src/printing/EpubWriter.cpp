@@ -30,11 +30,6 @@ const QString kStyleSheet = QStringLiteral(
     "table.grid{border-collapse:collapse;}\n"
     "table.grid td{border:1px solid black;padding:0.2em 0.4em;vertical-align:top;}\n");
 
-QString bookLanguage() {
-    const QString name = QLocale::system().bcp47Name();
-    return name.isEmpty() || name == u"C" ? QStringLiteral("en") : name;
-}
-
 QString xhtmlFile(const QString& title, const QString& language, const QString& body) {
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
@@ -48,7 +43,7 @@ QString xhtmlFile(const QString& title, const QString& language, const QString& 
 
 class EpubWriter : public Manuscript::Writer {
 public:
-    EpubWriter() : m_language(bookLanguage()) {
+    EpubWriter() : m_language(ManuscriptMarkup::documentLanguage()) {
         m_package.add(QStringLiteral("mimetype"), "application/epub+zip",
                       ZipPackage::Compression::Store);
         m_package.add(QStringLiteral("META-INF/container.xml"), kContainer.toUtf8());

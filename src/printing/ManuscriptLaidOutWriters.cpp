@@ -306,6 +306,16 @@ private:
 
 } // namespace
 
+Manuscript::PageSetup Manuscript::localPageSetup() {
+    PageSetup setup;
+    setup.pageSize = localPageSize();
+    setup.margins = QMarginsF(20, 20, 20, 15);
+    setup.bodyFont = QStringLiteral("Times New Roman");
+    setup.bodyPoints = 12;
+    setup.language = ManuscriptMarkup::documentLanguage();
+    return setup;
+}
+
 QPageSize Manuscript::localPageSize() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                ? QPageSize(QPageSize::Letter)

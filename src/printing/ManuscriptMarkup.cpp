@@ -4,6 +4,7 @@
 #include "editing/TextAttributes.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -53,6 +54,10 @@ QString runText(const QString& text) {
     return lines.join(QStringLiteral("<br/>"));
 }
 
+QString colourCss(const QBrush& brush) {
+    return brush.style() == Qt::NoBrush ? QString() : brush.color().name(QColor::HexRgb);
+}
+
 QString runToXhtml(const QTextDocument& document, const QTextFragment& fragment,
                    const std::function<QString(const ManuscriptMarkup::Picture&)>& source) {
     const QTextCharFormat format = fragment.charFormat();
@@ -73,10 +78,25 @@ QString runToXhtml(const QTextDocument& document, const QTextFragment& fragment,
         return {};
     if (format.fontUnderline())
         out = QStringLiteral("<u>%1</u>").arg(out);
+    if (format.fontStrikeOut())
+        out = QStringLiteral("<s>%1</s>").arg(out);
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out = QStringLiteral("<sup>%1</sup>").arg(out);
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        out = QStringLiteral("<sub>%1</sub>").arg(out);
     if (format.fontItalic())
         out = QStringLiteral("<i>%1</i>").arg(out);
     if (format.fontWeight() >= QFont::Bold)
         out = QStringLiteral("<b>%1</b>").arg(out);
+    QString css;
+    if (const QString colour = colourCss(format.foreground()); !colour.isEmpty())
+        css += QStringLiteral("color:%1;").arg(colour);
+    if (const QString colour = colourCss(format.background()); !colour.isEmpty())
+        css += QStringLiteral("background-color:%1;").arg(colour);
+    if (!css.isEmpty())
+        out = QStringLiteral("<span style=\"%1\">%2</span>").arg(css, out);
+    if (const QString href = ManuscriptMarkup::linkOf(format); !href.isEmpty())
+        out = QStringLiteral("<a href=\"%1\">%2</a>").arg(ManuscriptMarkup::escapeXml(href), out);
     return out;
 }
 
@@ -90,6 +110,41 @@ QString blockContent(const QTextDocument& document, const QTextBlock& block,
 }
 
 } // namespace
+
+QString ManuscriptMarkup::linkOf(const QTextCharFormat& format) {
+    return format.isAnchor() ? format.anchorHref().trimmed() : QString();
+}
+
+bool ManuscriptMarkup::isRightToLeft(const QTextBlock& block) {
+    return block.textDirection() == Qt::RightToLeft;
+}
+
+QString ManuscriptMarkup::scriptLanguage(const QString& text) {
+    for (const QChar c : text) {
+        switch (c.script()) {
+        case QChar::Script_Arabic:
+            return QStringLiteral("ar");
+        case QChar::Script_Hebrew:
+            return QStringLiteral("he");
+        case QChar::Script_Syriac:
+            return QStringLiteral("syr");
+        case QChar::Script_Thaana:
+            return QStringLiteral("dv");
+        case QChar::Script_Latin:
+        case QChar::Script_Cyrillic:
+        case QChar::Script_Greek:
+            return {};
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
+QString ManuscriptMarkup::documentLanguage() {
+    const QString name = QLocale::system().bcp47Name();
+    return name.isEmpty() || name == u"C" ? QStringLiteral("en") : name;
+}
 
 QString ManuscriptMarkup::escapeXml(const QString& text) {
     QString out;
@@ -234,8 +289,9 @@ bool ManuscriptMarkup::isCoveredCell(const QTextTable& table, int row, int colum
 
 namespace {
 
-// Writes a page as XHTML: lists are opened and closed around their items, tables become
-// tables with their merged cells spanning.
+// Writes a page as XHTML: lists are opened and closed around their items, a list of a deeper
+// level inside the item before it, so an ordered list goes on counting after a nested one;
+// tables become tables with their merged cells spanning.
 class XhtmlPage {
 public:
     XhtmlPage(const QTextDocument& document,
@@ -247,49 +303,78 @@ public:
 
     QString write() {
         ManuscriptMarkup::walkPage(m_document, m_parts);
-        closeList();
+        closeLists(0);
         return m_out;
     }
 
 private:
-    void closeList() {
-        if (m_openList)
-            m_out += isOrdered(m_openList->format()) ? QStringLiteral("</ol>\n")
-                                                     : QStringLiteral("</ul>\n");
-        m_openList = nullptr;
+    struct OpenList {
+        QTextList* list;
+        int indent;
+    };
+
+    // Closes the open lists down to `keep` of them, each with its open item.
+    void closeLists(size_t keep) {
+        while (m_lists.size() > keep) {
+            m_out += isOrdered(m_lists.back().list->format()) ? QStringLiteral("</li></ol>\n")
+                                                              : QStringLiteral("</li></ul>\n");
+            m_lists.pop_back();
+        }
+    }
+
+    // The direction and language of a paragraph that runs right to left.
+    static QString directionAttributes(const QTextBlock& block) {
+        if (!ManuscriptMarkup::isRightToLeft(block))
+            return {};
+        const QString language = ManuscriptMarkup::scriptLanguage(block.text());
+        return language.isEmpty()
+                   ? QStringLiteral(" dir=\"rtl\"")
+                   : QStringLiteral(" dir=\"rtl\" lang=\"%1\" xml:lang=\"%1\"").arg(language);
+    }
+
+    void listItem(const QTextBlock& block, QTextList* list, const QString& content) {
+        const int indent = list->format().indent();
+        while (!m_lists.empty() &&
+               (m_lists.back().indent > indent ||
+                (m_lists.back().indent == indent && m_lists.back().list != list)))
+            closeLists(m_lists.size() - 1);
+        const QString item = QStringLiteral("<li%1%2>%3")
+                                 .arg(paragraphStyle(block.blockFormat(), true),
+                                      directionAttributes(block), content);
+        if (!m_lists.empty() && m_lists.back().list == list) {
+            m_out += QStringLiteral("</li>\n") + item;
+            return;
+        }
+        QString attributes;
+        if (m_lists.empty() && indent > 1)
+            attributes = QStringLiteral(" style=\"margin-left:%1em;\"").arg((indent - 1) * 2);
+        const bool ordered = isOrdered(list->format());
+        // A list taken up again after other paragraphs goes on with its own count.
+        if (const int number = list->itemNumber(block); ordered && number > 0)
+            attributes += QStringLiteral(" start=\"%1\"").arg(number + 1);
+        m_out +=
+            (ordered ? QStringLiteral("\n<ol%1>") : QStringLiteral("\n<ul%1>")).arg(attributes) +
+            item;
+        m_lists.push_back({list, indent});
     }
 
     void paragraph(const QTextBlock& block) {
         const QString content = blockContent(m_document, block, m_source);
-        QTextList* list = block.textList();
-        if (list != m_openList) {
-            closeList();
-            if (list) {
-                const int indent = std::max(0, list->format().indent() - 1);
-                const QString style =
-                    indent > 0 ? QStringLiteral(" style=\"margin-left:%1em;\"").arg(indent * 2)
-                               : QString();
-                m_out += (isOrdered(list->format()) ? QStringLiteral("<ol%1>")
-                                                    : QStringLiteral("<ul%1>"))
-                             .arg(style);
-                m_openList = list;
-            }
-        }
-        if (list) {
-            m_out += QStringLiteral("<li%1>%2</li>\n")
-                         .arg(paragraphStyle(block.blockFormat(), true), content);
+        if (QTextList* list = block.textList()) {
+            listItem(block, list, content);
             return;
         }
+        closeLists(0);
         // An empty last paragraph is the page's end, not a line of its own.
         if (content.isEmpty() && !block.next().isValid() && block != m_document.begin())
             return;
-        m_out += QStringLiteral("<p%1>%2</p>\n")
-                     .arg(paragraphStyle(block.blockFormat()),
+        m_out += QStringLiteral("<p%1%2>%3</p>\n")
+                     .arg(paragraphStyle(block.blockFormat()), directionAttributes(block),
                           content.isEmpty() ? QStringLiteral("<br/>") : content);
     }
 
     void table(const QTextTable& table) {
-        closeList();
+        closeLists(0);
         m_out += QStringLiteral("<table class=\"grid\">\n");
         for (int row = 0; row < table.rows(); ++row) {
             m_out += QStringLiteral("<tr>");
@@ -303,8 +388,10 @@ private:
                 if (cell.rowSpan() > 1)
                     spans += QStringLiteral(" rowspan=\"%1\"").arg(cell.rowSpan());
                 m_out += QStringLiteral("<td%1>").arg(spans);
+                std::vector<OpenList> outside = std::exchange(m_lists, {});
                 ManuscriptMarkup::walkCell(cell, m_parts);
-                closeList();
+                closeLists(0);
+                m_lists = std::move(outside);
                 m_out += QStringLiteral("</td>");
             }
             m_out += QStringLiteral("</tr>\n");
@@ -315,7 +402,7 @@ private:
     const QTextDocument& m_document;
     const std::function<QString(const ManuscriptMarkup::Picture&)>& m_source;
     ManuscriptMarkup::PageParts m_parts;
-    QTextList* m_openList = nullptr;
+    std::vector<OpenList> m_lists; // the lists open around the paragraph, outermost first
     QString m_out;
 };
 

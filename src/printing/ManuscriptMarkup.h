@@ -8,6 +8,7 @@
 #include <utility>
 
 class QTextBlock;
+class QTextCharFormat;
 class QTextDocument;
 class QTextImageFormat;
 class QTextTable;
@@ -54,6 +55,16 @@ void removeHiddenText(QTextDocument& document);
 // pages, or a data address), so pages can share one document or be written on their own.
 void renamePictures(QTextDocument& document,
                     const std::function<QString(const QTextImageFormat&)>& newName);
+
+// The target of a hyperlink run; empty for other runs.
+QString linkOf(const QTextCharFormat& format);
+// Whether the paragraph runs right to left (set so, or by its text when it is not set).
+bool isRightToLeft(const QTextBlock& block);
+// The language a right-to-left text is written in, by its first letters ("ar", "he" ...); empty
+// when its script does not tell.
+QString scriptLanguage(const QString& text);
+// The language of the manuscript: the system's (BCP 47), "en" when it names none.
+QString documentLanguage();
 
 // The address of a picture as a data URL.
 QString dataUrl(const Picture& picture);

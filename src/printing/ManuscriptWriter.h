@@ -2,7 +2,9 @@
 
 #include "Manuscript.h"
 
+#include <QMarginsF>
 #include <QPageSize>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -41,6 +43,23 @@ public:
 
 // The page size that goes with the system's measurement: Letter where inches rule, else A4.
 QPageSize localPageSize();
+
+// The page a laid-out manuscript (ODT, DOCX) is set on: paper, margins, the footer with the page
+// number, and the font of text that names none.
+struct PageSetup {
+    QPageSize pageSize;
+    QMarginsF margins;        // millimetres
+    qreal footerDistance = 5; // millimetres between the text and the footer
+    QString bodyFont;
+    qreal bodyPoints = 12;
+    QString language; // BCP 47
+
+    // The width and height of the paper, and of the text between the margins, in millimetres.
+    QSizeF paperMm() const { return pageSize.size(QPageSize::Millimeter); }
+    qreal textWidthMm() const { return paperMm().width() - margins.left() - margins.right(); }
+};
+// The paper of the locale, margins of 2 cm (1.5 cm at the foot), 12 point Times New Roman.
+PageSetup localPageSetup();
 
 std::unique_ptr<Writer> makeTextWriter();
 std::unique_ptr<Writer> makeHtmlWriter();

@@ -137,25 +137,31 @@ QString fixedAutomaticStyles() {
                           "style:vertical-rel=\"baseline\"/></style:style>\n");
 }
 
-QString styles(const QPageSize& pageSize) {
-    const QSizeF size = pageSize.size(QPageSize::Millimeter);
+QString styles(const Manuscript::PageSetup& setup) {
+    const QSizeF size = setup.paperMm();
     QString xml =
-        kXmlDeclaration + QStringLiteral("<office:document-styles %1>\n<office:styles>\n"
-                                         "<style:default-style style:family=\"paragraph\">"
-                                         "<style:paragraph-properties fo:margin-bottom=\"6pt\"/>"
-                                         "<style:text-properties fo:font-size=\"12pt\"/>"
-                                         "</style:default-style>\n"
-                                         "<style:style style:name=\"Standard\" "
-                                         "style:family=\"paragraph\" style:class=\"text\"/>\n"
-                                         "<style:style style:name=\"Heading\" "
-                                         "style:family=\"paragraph\" "
-                                         "style:parent-style-name=\"Standard\" "
-                                         "style:next-style-name=\"Standard\" "
-                                         "style:class=\"text\"><style:paragraph-properties "
-                                         "fo:margin-top=\"12pt\" fo:margin-bottom=\"6pt\" "
-                                         "fo:keep-with-next=\"always\"/><style:text-properties "
-                                         "fo:font-weight=\"bold\"/></style:style>\n")
-                              .arg(kNamespaces);
+        kXmlDeclaration +
+        QStringLiteral("<office:document-styles %1>\n<office:styles>\n"
+                       "<style:default-style style:family=\"paragraph\">"
+                       "<style:paragraph-properties fo:margin-bottom=\"6pt\"/>"
+                       "<style:text-properties "
+                       "fo:font-family=\"%2\" fo:font-size=\"%3pt\" "
+                       "fo:language=\"%4\" fo:country=\"%5\"/>"
+                       "</style:default-style>\n"
+                       "<style:style style:name=\"Standard\" "
+                       "style:family=\"paragraph\" style:class=\"text\"/>\n"
+                       "<style:style style:name=\"Heading\" "
+                       "style:family=\"paragraph\" "
+                       "style:parent-style-name=\"Standard\" "
+                       "style:next-style-name=\"Standard\" "
+                       "style:class=\"text\"><style:paragraph-properties "
+                       "fo:margin-top=\"12pt\" fo:margin-bottom=\"6pt\" "
+                       "fo:keep-with-next=\"always\"/><style:text-properties "
+                       "fo:font-weight=\"bold\"/></style:style>\n")
+            .arg(kNamespaces, escapeXml(setup.bodyFont), QString::number(setup.bodyPoints),
+                 setup.language.section(u'-', 0, 0),
+                 setup.language.section(u'-', 1, 1).isEmpty() ? QStringLiteral("none")
+                                                              : setup.language.section(u'-', 1, 1));
     for (int level = 1; level <= 6; ++level)
         xml += QStringLiteral("<style:style style:name=\"%1\" style:display-name=\"Heading %2\" "
                               "style:family=\"paragraph\" style:parent-style-name=\"Heading\" "
@@ -174,9 +180,9 @@ QString styles(const QPageSize& pageSize) {
             "</style:style>\n</office:styles>\n<office:automatic-styles>\n"
             "<style:page-layout style:name=\"Page\"><style:page-layout-properties "
             "fo:page-width=\"%1mm\" fo:page-height=\"%2mm\" style:print-orientation=\"portrait\" "
-            "fo:margin-top=\"20mm\" fo:margin-bottom=\"15mm\" fo:margin-left=\"20mm\" "
-            "fo:margin-right=\"20mm\"/><style:footer-style><style:header-footer-properties "
-            "fo:min-height=\"0mm\" fo:margin-top=\"5mm\"/></style:footer-style>"
+            "fo:margin-top=\"%3mm\" fo:margin-bottom=\"%4mm\" fo:margin-left=\"%5mm\" "
+            "fo:margin-right=\"%6mm\"/><style:footer-style><style:header-footer-properties "
+            "fo:min-height=\"0mm\" fo:margin-top=\"%7mm\"/></style:footer-style>"
             "</style:page-layout>\n"
             "<style:style style:name=\"Footer\" style:family=\"paragraph\" "
             "style:parent-style-name=\"Standard\"><style:paragraph-properties "
@@ -186,7 +192,10 @@ QString styles(const QPageSize& pageSize) {
             "<text:page-number text:select-page=\"current\">1</text:page-number></text:p>"
             "</style:footer></style:master-page></office:master-styles>\n"
             "</office:document-styles>\n")
-            .arg(QString::number(size.width(), 'f', 1), QString::number(size.height(), 'f', 1));
+            .arg(QString::number(size.width(), 'f', 1), QString::number(size.height(), 'f', 1),
+                 QString::number(setup.margins.top()), QString::number(setup.margins.bottom()),
+                 QString::number(setup.margins.left()), QString::number(setup.margins.right()),
+                 QString::number(setup.footerDistance));
     return xml;
 }
 
@@ -279,7 +288,8 @@ private:
 
 class OdtWriter : public Manuscript::Writer {
 public:
-    OdtWriter() : m_pageSize(Manuscript::localPageSize()) {}
+    explicit OdtWriter(Manuscript::PageSetup setup = Manuscript::localPageSetup())
+        : m_setup(std::move(setup)) {}
 
     void titlePage(const QString& title, const QString& author) override {
         m_title = title;
@@ -325,7 +335,7 @@ public:
         package.add(QStringLiteral("mimetype"), kMediaType, ZipPackage::Compression::Store);
         package.add(QStringLiteral("META-INF/manifest.xml"), manifest(m_pictures).toUtf8());
         package.add(QStringLiteral("meta.xml"), meta(m_title, m_author).toUtf8());
-        package.add(QStringLiteral("styles.xml"), styles(m_pageSize).toUtf8());
+        package.add(QStringLiteral("styles.xml"), styles(m_setup).toUtf8());
         package.add(QStringLiteral("content.xml"),
                     {(kXmlDeclaration +
                       QStringLiteral("<office:document-content %1>\n<office:automatic-styles>\n")
@@ -355,6 +365,8 @@ private:
         const QString alignment = alignmentValue(format.alignment());
         if (!alignment.isEmpty())
             properties += QStringLiteral(" fo:text-align=\"%1\"").arg(alignment);
+        if (ManuscriptMarkup::isRightToLeft(block))
+            properties += QStringLiteral(" style:writing-mode=\"rl-tb\"");
         if (!block.textList()) { // lists indent their items themselves
             if (format.leftMargin() > 0)
                 properties +=
@@ -421,10 +433,14 @@ private:
             if (runText.isEmpty())
                 continue;
             const QString style = m_styles.text(textProperties(format));
-            out += style.isEmpty()
-                       ? runText
-                       : QStringLiteral("<text:span text:style-name=\"%1\">%2</text:span>")
-                             .arg(style, runText);
+            QString run = style.isEmpty()
+                              ? runText
+                              : QStringLiteral("<text:span text:style-name=\"%1\">%2</text:span>")
+                                    .arg(style, runText);
+            if (const QString href = ManuscriptMarkup::linkOf(format); !href.isEmpty())
+                run = QStringLiteral("<text:a xlink:type=\"simple\" xlink:href=\"%1\">%2</text:a>")
+                          .arg(escapeXml(href), run);
+            out += run;
         }
         return out;
     }
@@ -438,7 +454,19 @@ private:
         if (format.fontUnderline())
             properties += QStringLiteral("style:text-underline-style=\"solid\" "
                                          "style:text-underline-width=\"auto\" "
-                                         "style:text-underline-color=\"font-color\"");
+                                         "style:text-underline-color=\"font-color\" ");
+        if (format.fontStrikeOut())
+            properties += QStringLiteral("style:text-line-through-style=\"solid\" ");
+        if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+            properties += QStringLiteral("style:text-position=\"super 58%\" ");
+        else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+            properties += QStringLiteral("style:text-position=\"sub 58%\" ");
+        if (format.foreground().style() != Qt::NoBrush)
+            properties +=
+                QStringLiteral("fo:color=\"%1\" ").arg(format.foreground().color().name());
+        if (format.background().style() != Qt::NoBrush)
+            properties += QStringLiteral("fo:background-color=\"%1\" ")
+                              .arg(format.background().color().name());
         return properties.trimmed();
     }
 
@@ -494,7 +522,7 @@ private:
         m_body += QStringLiteral("</table:table>\n");
     }
 
-    QPageSize m_pageSize;
+    Manuscript::PageSetup m_setup;
     AutomaticStyles m_styles;
     ManuscriptMarkup::Utf8Text m_body; // the content of office:text
     QString m_title;

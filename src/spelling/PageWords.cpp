@@ -23,9 +23,45 @@ bool isPageMark(char16_t c) {
            c == kFrameEnd;
 }
 
-// A word boundary at `index` of a block's text: outside the text, or a character ending words.
-bool boundaryAt(const QString& text, qsizetype index) {
-    return index < 0 || index >= text.size() || endsWord(text.at(index));
+bool isApostrophe(char16_t c) {
+    return c == u'\'' || c == 0x2019;
+}
+
+// Typographic punctuation and spaces that end words, beyond the text tools' delimiters.
+bool isTypographicBreak(char16_t c) {
+    switch (c) {
+    case 0x00A0: // no-break space
+    case 0x00A1: // inverted exclamation mark
+    case 0x00AB: // guillemets
+    case 0x00BB:
+    case 0x00BF: // inverted question mark
+    case 0x2012: // dashes
+    case 0x2013:
+    case 0x2014:
+    case 0x2015:
+    case 0x2018: // single quotes and apostrophe
+    case 0x2019:
+    case 0x201A:
+    case 0x201B:
+    case 0x201C: // double quotes
+    case 0x201D:
+    case 0x201E:
+    case 0x201F:
+    case 0x2022: // bullet
+    case 0x2026: // ellipsis
+    case 0x2039: // single guillemets
+    case 0x203A:
+    case 0x202F: // narrow no-break space
+    case 0x205F:
+    case 0x3000:
+        return true;
+    default:
+        return c >= 0x2000 && c <= 0x200B; // the wide and thin spaces
+    }
+}
+
+bool isLetter(QChar c) {
+    return c.isLetterOrNumber() || c.isMark();
 }
 
 } // namespace
@@ -39,7 +75,34 @@ bool endsWord(QChar c) {
         return table;
     }();
     const char16_t u = c.unicode();
-    return u < 128 ? asciiDelimiters[u] : (StringUtils::IsWordDelimiter(c) || isPageMark(u));
+    return u < 128 ? asciiDelimiters[u]
+                   : (StringUtils::IsWordDelimiter(c) || isPageMark(u) || isTypographicBreak(u));
+}
+
+bool endsWordAt(QStringView text, qsizetype index, const WordRules& rules) {
+    const QChar c = text[index];
+    if (!endsWord(c))
+        return false;
+    // "l'homme", "aujourd’hui": an apostrophe between two letters, for checkers that want it.
+    return !(rules.apostropheJoins && isApostrophe(c.unicode()) && index > 0 &&
+             index + 1 < text.size() && isLetter(text[index - 1]) && isLetter(text[index + 1]));
+}
+
+bool keptAtEnds(QChar c) {
+    return isLetter(c);
+}
+
+std::pair<qsizetype, qsizetype> wordAround(QStringView text, qsizetype index,
+                                           const WordRules& rules) {
+    std::pair<qsizetype, qsizetype> found{index, 0};
+    forEachWord(
+        text,
+        [&](qsizetype start, qsizetype length) {
+            if (found.second == 0 && start <= index && index < start + length)
+                found = {start, length};
+        },
+        rules);
+    return found;
 }
 
 QString textForWords(const QTextDocument& page, int start, int end) {
@@ -59,7 +122,8 @@ QString textForWords(const QTextDocument& page) {
     return textForWords(page, 0, page.characterCount() - 1);
 }
 
-Match findWholeWord(const QTextDocument& page, const QString& word, int from, int end) {
+Match findWholeWord(const QTextDocument& page, const QString& word, int from, int end,
+                    const WordRules& rules) {
     if (word.isEmpty() || from >= end)
         return {};
     for (QTextBlock block = page.findBlock(std::max(from, 0)); block.isValid();
@@ -68,15 +132,21 @@ Match findWholeWord(const QTextDocument& page, const QString& word, int from, in
         if (blockStart >= end)
             break;
         const QString text = block.text();
-        qsizetype index = std::max(from - blockStart, 0);
-        while ((index = text.indexOf(word, index, Qt::CaseSensitive)) >= 0) {
-            const int start = blockStart + int(index);
-            if (start + word.size() > end)
-                break;
-            if (boundaryAt(text, index - 1) && boundaryAt(text, index + word.size()))
-                return {start, int(word.size())};
-            ++index;
-        }
+        if (!text.contains(word))
+            continue;
+        Match found;
+        forEachWord(
+            QStringView(text),
+            [&](qsizetype start, qsizetype length) {
+                const int at = blockStart + int(start);
+                if (found.found() || at < from || at + length > end || length != word.size())
+                    return;
+                if (QStringView(text).mid(start, length) == word)
+                    found = {at, int(length)};
+            },
+            rules);
+        if (found.found())
+            return found;
     }
     return {};
 }

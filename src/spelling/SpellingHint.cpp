@@ -2,33 +2,19 @@
 
 #include <QCoreApplication>
 
-#include "spelling/SpellingLists.h"
-#include "texttools/StringUtils.h"
-
-namespace {
-
-bool isWordCharacter(QChar c) {
-    return !StringUtils::kStrippedChars.contains(c);
-}
-
-} // namespace
+#include "spelling/SpellChecker.h"
 
 namespace SpellingHint {
 
-QString wordAt(const QString& line, int column) {
-    if (column < 0 || column >= line.size() || !isWordCharacter(line.at(column)))
+QString wordAt(const QString& line, int column, const PageWords::WordRules& rules) {
+    if (column < 0 || column >= line.size())
         return {};
-    qsizetype start = column;
-    while (start > 0 && isWordCharacter(line.at(start - 1)))
-        --start;
-    qsizetype end = column;
-    while (end < line.size() && isWordCharacter(line.at(end)))
-        ++end;
-    return StringUtils::StripPunctuation(StringUtils::Trim(line.mid(start, end - start)));
+    const auto [start, length] = PageWords::wordAround(line, column, rules);
+    return line.mid(start, length);
 }
 
-QString hintFor(const SpellingLists& lists, const QString& word) {
-    if (word.isEmpty() || !lists.IsUnknownWord(StringUtils::LowerCase(word)))
+QString hintFor(const SpellChecker& checker, const QString& word) {
+    if (word.isEmpty() || !checker.reportsWord(word))
         return {};
     return word + QCoreApplication::translate("SpellingHint", " not found");
 }

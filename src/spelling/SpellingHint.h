@@ -1,17 +1,19 @@
 #pragma once
 
+#include "spelling/PageWords.h"
+
 #include <QString>
 
-class SpellingLists;
+class SpellChecker;
 
 // The hint the status bar shows for the word under the mouse.
 namespace SpellingHint {
 
-// The word of `line` around `column`: the run of characters outside the stripped set of the
-// text tools (spaces, digits, punctuation), trimmed and stripped. Empty on a digit or
-// punctuation, or when the column lies outside the line.
-QString wordAt(const QString& line, int column);
-// "<word> not found" when the lower-cased word is unknown to the dictionary; empty otherwise.
-QString hintFor(const SpellingLists& lists, const QString& word);
+// The word of `line` around `column`, cut out as the spell check and the live marks cut their
+// words (PageWords): without the quotes and punctuation around it. Empty between words, or when
+// the column lies outside the line.
+QString wordAt(const QString& line, int column, const PageWords::WordRules& rules = {});
+// "<word> not found" when the checker reports the word (as the live marks do); empty otherwise.
+QString hintFor(const SpellChecker& checker, const QString& word);
 
 } // namespace SpellingHint

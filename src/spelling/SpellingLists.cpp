@@ -3,6 +3,7 @@
 #include "DictionaryWords.h"
 #include "platform/ProgramDir.h"
 #include "platform/TextEncoding.h"
+#include "spelling/SuggestionRank.h"
 #include "spelling/soundex/Soundex.h"
 #include "spelling/soundex/WordOrder.h"
 #include "texttools/StringUtils.h"
@@ -180,14 +181,18 @@ bool SpellingLists::IsUnknownWord(const QString& word) const {
 SpellLookup SpellingLists::CheckWord(const QString& word) const {
     SpellLookup result;
     const QString trimmed = StringUtils::Trim(word);
-    if (trimmed.isEmpty() || isInDictionary(trimmed) || isCustomWord(trimmed))
+    if (trimmed.isEmpty() || !reportsWord(trimmed))
         return result;
     result.showsWord = true;
     result.notFound = word;
+    result.answer = true;
     const qsizetype line = hashLineOf(SoundexCode(trimmed));
-    if (line < 0)
-        return result; // no suggestions for this code: the run passes the word over
-    if (line >= m_tableLines.size()) {
+    if (line < 0) {
+        // No line for this code: what the dictionary's own codes offer, if anything.
+        for (const qsizetype index : dictionaryIndexesOf(SoundexCode(trimmed)))
+            result.suggestions.append(m_dictWords.at(index));
+    } else if (line >= m_tableLines.size()) {
+        result.answer = false;
         result.error =
             QCoreApplication::translate("SpellingLists",
                                         "The suggestion table has no line %1: \"%2\" and \"%3\" "
@@ -195,10 +200,20 @@ SpellLookup SpellingLists::CheckWord(const QString& word) const {
                 .arg(line)
                 .arg(kHashFile, kTableFile);
         return result;
+    } else {
+        StringUtils::SplitAt(result.suggestions, m_tableLines.at(line), QStringLiteral(","));
     }
-    StringUtils::SplitAt(result.suggestions, m_tableLines.at(line), QStringLiteral(","));
-    result.answer = true;
+    result.suggestions = SuggestionRank::closestFirst(trimmed, result.suggestions);
     return result;
+}
+
+QList<qsizetype> SpellingLists::dictionaryIndexesOf(const QString& code) const {
+    QList<qsizetype> indexes;
+    for (qsizetype i = 0; i < m_dictCodes.size(); ++i) {
+        if (equalIgnoringCase(m_dictCodes.at(i), code))
+            indexes.append(i);
+    }
+    return indexes;
 }
 
 SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
@@ -214,9 +229,7 @@ SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
     const QChar first = trimmed.front();
     const bool capitalised = first >= u'A' && first <= u'Z';
     QSet<QString> offered; // case-folded suggestions already in the list
-    for (qsizetype i = 0; i < m_dictCodes.size(); ++i) {
-        if (!equalIgnoringCase(m_dictCodes.at(i), code))
-            continue;
+    for (const qsizetype i : dictionaryIndexesOf(code)) {
         const QString& entry = m_dictWords.at(i);
         const QString suggestion =
             capitalised ? StringUtils::InitialCaps(entry) : StringUtils::LowerCase(entry);
@@ -228,6 +241,7 @@ SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
     }
     if (result.suggestions.isEmpty())
         return result;
+    result.suggestions = SuggestionRank::closestFirst(trimmed, result.suggestions);
     result.replacement = result.suggestions.constFirst();
     result.answer = true;
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spelling/SpellChecker.h"
+
 #include <atomic>
 
 #include <QHash>
@@ -7,27 +9,12 @@
 #include <QString>
 #include <QStringList>
 
-// What the spelling dialog shows after a look-up, and the yes/no answer of the look-up.
-struct SpellLookup {
-    // CheckWord: the run stops at the word. LookupSuggestions: suggestions were found.
-    bool answer = false;
-    // True when the dialog's boxes are to be refilled with the three fields below; false when
-    // the look-up leaves the dialog as it was.
-    bool showsWord = false;
-    QString notFound;        // the Not Found box: the word as it was passed
-    QString replacement;     // the Replace With box
-    QStringList suggestions; // the Suggestions list, in order
-    // Set when the look-up failed (a table file shorter than its hash file): the run ends and
-    // the message is shown to the user.
-    QString error;
-};
-
 // The spell checker's four word lists, read from the program directory at start-up:
 // "english.dict" (the dictionary), "english.hash" (Soundex codes), "english.table" (the
 // suggestions of each code, paired with the hash file by line number) and "english.cust" (the
 // user's own words, kept in the per-user data folder). Every comparison of a list entry with a
-// word ignores letter case.
-class SpellingLists {
+// word ignores letter case. Suggestions come closest first (SuggestionRank).
+class SpellingLists : public SpellChecker {
 public:
     // Reads the lists from `directory` (by default the program directory, with the custom words
     // of the per-user data folder). A missing file leaves its list empty; a file that cannot be
@@ -54,18 +41,22 @@ public:
     // The editor's hover test: true when the trimmed word is not in the dictionary. The custom
     // words do not count here.
     bool IsUnknownWord(const QString& word) const;
-    // The test of the spell-check run: does it stop at `word`, and with which suggestions.
-    SpellLookup CheckWord(const QString& word) const;
+    // The test of the spell-check run: it stops at every word that reportsWord() reports, with
+    // the suggestions of the word's code in the suggestion table, or, when the table has no line
+    // for that code, those of the dictionary's own codes.
+    SpellLookup CheckWord(const QString& word) const override;
     // The suggestions from the dictionary's own codes (Enter in the Not Found box).
-    SpellLookup LookupSuggestions(const QString& word) const;
+    SpellLookup LookupSuggestions(const QString& word) const override;
     // Appends the trimmed, lower-cased word to the custom words and rewrites the custom file.
     // False with `error` set when the file cannot be written; the word stays in the list.
-    bool AddCustomWord(const QString& word, QString* error = nullptr);
+    bool AddCustomWord(const QString& word, QString* error = nullptr) override;
 
     bool isInDictionary(QStringView word) const;
     bool isCustomWord(QStringView word) const;
     // A word the spell check passes: in the dictionary or among the custom words.
-    bool isKnownWord(QStringView word) const { return isInDictionary(word) || isCustomWord(word); }
+    bool isKnownWord(QStringView word) const override {
+        return isInDictionary(word) || isCustomWord(word);
+    }
 
     const QStringList& dictWords() const { return m_dictWords; }
     const QStringList& dictCodes() const { return m_dictCodes; }
@@ -77,6 +68,8 @@ public:
 
 private:
     void clear();
+    // The dictionary entries whose code is `code` (ignoring case), in dictionary order.
+    QList<qsizetype> dictionaryIndexesOf(const QString& code) const;
     // The first hash line holding `code` (ignoring case), or -1.
     qsizetype hashLineOf(const QString& code) const;
 

@@ -83,3 +83,7 @@ SpellingLists& SpellingService::lists() {
         Q_EMIT listsLoaded();
     return *m_lists;
 }
+
+SpellChecker& SpellingService::checker() {
+    return lists();
+}

@@ -36,6 +36,8 @@ public:
 
     // The lists, once a reading in progress has finished; empty lists before any reading.
     SpellingLists& lists();
+    // The checker the page is checked with (waiting like lists()).
+    SpellChecker& checker();
 
 Q_SIGNALS:
     // The lists have been read (or read again); shown words may be checked anew.

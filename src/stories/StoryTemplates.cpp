@@ -91,9 +91,12 @@ QStandardItem* addTemplateNodeFor(DocumentSession& session, const QString& templ
         return nullptr;
     if (selected && storeShownPage)
         storeShownPage();
+    StructureChange change(
+        session, QCoreApplication::translate("StoryTemplates", "Add \"%1\"").arg(*caption));
     TemplateNodeMaker maker(session, templatesDir);
     QStandardItem* node =
         maker.addTemplateNode(selected, *caption, Icon::Chapter, templateFileOf(key));
+    change.commit();
     maker.report();
     return node;
 }

@@ -4,11 +4,13 @@
 #include "document/DocumentSession.h"
 #include "document/TreeFile.h"
 #include "document/Workspace.h"
+#include "document/ZipCentralDirectory.h"
 #include "document/ZipDocument.h"
 #include "manuscript/DocumentSearch.h"
-#include "manuscript/PageTextIndex.h"
+#include "manuscript/PageWordCounter.h"
 #include "platform/Errors.h"
 #include "platform/Host.h"
+#include "platform/ParallelFor.h"
 #include "platform/PrivateTempDir.h"
 #include "platform/SignalCleanup.h"
 #include "platform/TerminalPrompter.h"
@@ -23,8 +25,10 @@ void printError(const QString& text) {
     std::fprintf(stderr, "varnel-tool: %s\n", text.toUtf8().constData());
 }
 
-// A ".bnl" document unpacked into a private folder and open in a session for as long as it
-// lives; nothing is ever written back.
+// A ".bnl" document open in a session for as long as it lives; nothing is ever written back. Its
+// pages are read from the document file into memory when asked for; only the tree file is
+// written to a private folder. An archive that the direct reader does not take is unpacked there
+// whole instead.
 class OpenedDocument {
 public:
     OpenedDocument() : m_session(m_prompter, m_host) {}
@@ -43,24 +47,54 @@ public:
             return Errors::fail(error, QStringLiteral("no temporary folder could be created"));
         SignalCleanup::removeOnFatalSignal(m_dir);
         QString reason;
-        if (!ZipDocument::extractAll(path, m_dir, &reason))
+        m_inMemory = m_archive.open(path);
+        const bool read = m_inMemory
+                              ? ZipDocument::extractAll(path, m_dir, {kTreeFile}, nullptr, &reason)
+                              : ZipDocument::extractAll(path, m_dir, &reason);
+        if (!read)
             return Errors::fail(error, QStringLiteral("%1: %2").arg(path, reason));
-        if (!TreeFile::loadTreeFile(m_dir + QStringLiteral("Nodes.tree"), m_session.tree(), nullptr,
-                                    &reason))
+        if (!TreeFile::loadTreeFile(m_dir + kTreeFile, m_session.tree(), nullptr, &reason))
             return Errors::fail(
                 error, QStringLiteral("%1: the tree file is damaged (%2)").arg(path, reason));
         m_session.setWorkDir(m_dir);
         m_session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
+        m_path = path;
         return true;
     }
 
     DocumentSession& session() { return m_session; }
 
+    // The plain texts of the pages of `nodeIds`, read on the processors there are.
+    bool pageTexts(const QList<int>& nodeIds, QList<QString>* texts, QString* error) {
+        texts->resize(nodeIds.size());
+        QList<QString> failures(nodeIds.size());
+        ParallelFor::run(nodeIds.size(), [&](qsizetype i) {
+            const QString name = QString::number(nodeIds.at(i)) + QStringLiteral(".rtf");
+            if (!m_inMemory) {
+                (*texts)[i] = PageWordCounter::readPageText(m_dir + name);
+                return;
+            }
+            QByteArray bytes;
+            if (!m_archive.contains(name))
+                return; // a node without a page
+            if (m_archive.read(name, &bytes, &failures[i]))
+                (*texts)[i] = PageWordCounter::pageTextOf(bytes);
+        });
+        for (const QString& failure : std::as_const(failures))
+            if (!failure.isEmpty())
+                return Errors::fail(error, QStringLiteral("%1: %2").arg(m_path, failure));
+        return true;
+    }
+
 private:
+    inline static const QString kTreeFile = QStringLiteral("Nodes.tree");
     TerminalPrompter m_prompter;
     NullHost m_host;
     DocumentSession m_session;
+    ZipCentralDirectory::Archive m_archive;
+    bool m_inMemory = false;
     QString m_dir;
+    QString m_path;
 };
 
 int runSearch(const QStringList& args);
@@ -114,18 +148,23 @@ int runSearch(const QStringList& args) {
         printError(error);
         return 1;
     }
-    PageTextIndex index(document.session());
-    QList<DocumentSearch::Match> matches;
-    if (!DocumentSearch::search(document.session(), index, options, &matches, &error)) {
+    // The matches are printed batch by batch; no page is kept once searched.
+    const auto print = [](const QList<DocumentSearch::Match>& matches) {
+        for (const DocumentSearch::Match& match : matches) {
+            const QString line = QString::number(match.nodeId) + u'\t' + match.title + u'\t' +
+                                 QString::number(match.line) + u'\t' + match.lineText + u'\n';
+            std::fputs(line.toUtf8().constData(), stdout);
+        }
+    };
+    const auto pageTexts = [&document](const QList<int>& ids, QList<QString>* texts,
+                                       QString* failure) {
+        return document.pageTexts(ids, texts, failure);
+    };
+    if (!DocumentSearch::searchPages(document.session(), pageTexts, options, print, &error)) {
         printError(error);
         return 1;
     }
-    for (const DocumentSearch::Match& match : matches) {
-        const QString line = QString::number(match.nodeId) + u'\t' + match.title + u'\t' +
-                             QString::number(match.line) + u'\t' + match.lineText + u'\n';
-        std::fputs(line.toUtf8().constData(), stdout);
-    }
-    return 0;
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 } // namespace

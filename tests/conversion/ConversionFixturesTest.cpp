@@ -1,12 +1,16 @@
 #include "ConversionTestSupport.h"
 #include "conversion/HtmlToRtf.h"
 #include "conversion/RtfToHtml.h"
+#include "editing/RtfFile.h"
 #include "platform/TextEncoding.h"
+#include "support/IndependentReaders.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +64,10 @@ TEST(ConversionFixtures, RtfFilesBecomePages) {
         ASSERT_TRUE(ConvertRtfToHtml(in, out, {}, QStringLiteral("Fixture"), &error))
             << f.file << ": " << error.toStdString();
         const QString html = TextEncoding::decode(readBytes(out));
-        EXPECT_TRUE(html.startsWith(QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>Fixture</TITLE>")));
+        EXPECT_TRUE(
+            html.startsWith(QStringLiteral("<HTML>\r\n<HEAD>\r\n<META HTTP-EQUIV=\"Content-Type\" "
+                                           "CONTENT=\"text/html; charset=UTF-8\">\r\n"
+                                           "<TITLE>Fixture</TITLE>")));
         EXPECT_TRUE(html.endsWith(QStringLiteral("</BODY>\r\n</HTML>\r\n"))) << f.file;
         qsizetype at = 0;
         for (const char* piece : f.expected) {
@@ -70,6 +77,57 @@ TEST(ConversionFixtures, RtfFilesBecomePages) {
                 at = found;
         }
     }
+}
+
+// Every converted page is UTF-8 as it declares, and another HTML reader sees the characters of
+// each code page the RTF used; the HTML converter reads them back unchanged.
+TEST(ConversionFixtures, RtfPagesReadBackInEveryCodePage) {
+    struct Fixture {
+        const char* file;
+        const char* words; // as a reader sees them
+    } fixtures[] = {
+        {"richedit-cyrillic-cp1251-handmade.rtf", "Привет, мир!"},
+        {"wordpad-czech-cp1250.rtf", "Článek"},
+        {"libreoffice34-lists.rtf", "A short ordered list"},
+        {"libreoffice6-unicode-cjk.rtf", "柔道"},
+        {"cocoa-emoji-surrogates.rtf", "\U0001F603"},
+        {"cocoa-textedit-hyperlinks.rtf", "First one is"},
+        {"word2010-lists-nested.rtf", "A short ordered list"},
+    };
+    const QString dir = TestEnvironment::freshDir();
+    const bool pandoc = !QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty();
+    for (const Fixture& f : fixtures) {
+        const QString in =
+            TestEnvironment::fixture(QStringLiteral("conversion/") + QLatin1String(f.file));
+        const QString html =
+            dir + QStringLiteral("/") + QLatin1String(f.file) + QStringLiteral(".html");
+        ASSERT_TRUE(ConvertRtfToHtml(in, html, {}, QStringLiteral("Fixture")));
+        const QByteArray bytes = readBytes(html);
+        EXPECT_TRUE(TextEncoding::isValidUtf8(bytes)) << f.file;
+        EXPECT_FALSE(bytes.contains("PrFont") || bytes.contains("Bin0")) << f.file;
+        const QString words = QString::fromUtf8(f.words);
+        if (pandoc) {
+            const auto run =
+                runReader(QStringLiteral("pandoc"),
+                          {QStringLiteral("-f"), QStringLiteral("html"), QStringLiteral("-t"),
+                           QStringLiteral("plain"), QStringLiteral("--wrap=none"), html});
+            ASSERT_TRUE(run.has_value());
+            const QString plain = QString::fromUtf8(run->out);
+            EXPECT_TRUE(plain.contains(words)) << f.file << ": " << run->out.toStdString();
+            EXPECT_FALSE(plain.contains(QStringLiteral("hyperlinkFirst"))) << f.file;
+        }
+        // Back to RTF: the page's first words are its own, not the title, in their characters.
+        const QString rtf = ConvertHtmlToRtf(html, dir, false);
+        ASSERT_FALSE(rtf.isEmpty()) << f.file;
+        QTextDocument page;
+        ASSERT_TRUE(RtfFile::load(rtf, page)) << f.file;
+        QFile::remove(rtf);
+        const QString text = page.toPlainText();
+        EXPECT_FALSE(text.contains(QStringLiteral("Fixture"))) << f.file;
+        EXPECT_TRUE(text.contains(words)) << f.file << ": " << text.toStdString();
+    }
+    if (!pandoc)
+        GTEST_SKIP() << "pandoc is not installed: scripts/setup.sh installs it";
 }
 
 // Real HTML pages: each becomes an ASCII RTF document with its paragraphs and emphasis.

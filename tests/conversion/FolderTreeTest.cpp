@@ -308,6 +308,23 @@ TEST(FolderTreeImport, FilesOfAFolderBecomeChildrenInTypeOrder) {
     }
 }
 
+TEST(FolderTreeImport, NumberedChaptersAndAccentedNamesImportInNumberAndLocaleOrder) {
+    const QString in = TestEnvironment::freshDir();
+    for (const char* name : {"Chapter 10 - End", "Zoë", "Chapter 2 - Storm", "Émile",
+                             "Chapter 1 - Start", "Chapter 11 - After"})
+        TestFiles::writeBytes(in + u'/' + QString::fromUtf8(name) + ".txt", "page");
+    for (const char* folder : {"Part 10", "Part 9"}) {
+        QDir().mkpath(in + u'/' + QLatin1String(folder));
+        TestFiles::writeBytes(in + u'/' + QLatin1String(folder) + "/x.txt", "x");
+    }
+    Document doc;
+    ASSERT_TRUE(ImportDirTree(doc.session, {in, true, true, true, false}, doc.root(), nullptr));
+    EXPECT_EQ(doc.outline(doc.root()).join(u'|').toStdString(),
+              "Root: <no page>|  Chapter 1 - Start: page|  Chapter 2 - Storm: page|"
+              "  Chapter 10 - End: page|  Chapter 11 - After: page|  Émile: page|  Zoë: page|"
+              "  Part 9: <no page>|    x: x|  Part 10: <no page>|    x: x");
+}
+
 TEST(FolderTreeImport, SecondImportFindsFoldersAgainAndNamedPagesFillFolders) {
     const QString in = TestEnvironment::freshDir();
     QDir().mkpath(in + "/x/y");

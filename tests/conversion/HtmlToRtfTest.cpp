@@ -72,8 +72,11 @@ TEST(HtmlToRtf, TagsBecomeFixedRtf) {
 
 TEST(HtmlToRtf, PageWithoutTagsAndTitle) {
     EXPECT_EQ(rtfOf(QStringLiteral("hello\nworld")), documentOf({"\\pard hello world \\par "}));
+    // The title names the page and is no paragraph of it.
     EXPECT_EQ(rtfOf(QStringLiteral("<title>My page</title><p>x</p>")),
-              documentOf({"\\pard My page\\par ", "\\pard x\\par ", "\\pard \\par "}));
+              documentOf({"\\pard x\\par ", "\\pard \\par "}));
+    EXPECT_EQ(rtfOf(QStringLiteral("<HTML><HEAD><TITLE>Node</TITLE></HEAD><BODY>First line<BR>")),
+              documentOf({"\\pard First line\\par ", "\\pard \\par "}));
     // Style and script text is copied like any other text; braces are escaped.
     EXPECT_EQ(rtfOf(QStringLiteral("<style>p{color:red}</style>")),
               documentOf({"\\pard p\\{color:red\\}\\par "}));

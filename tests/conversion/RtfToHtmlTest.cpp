@@ -11,8 +11,9 @@
 namespace {
 
 const QString kHead = crlfLines(
-    {QStringLiteral("<HTML>"), QStringLiteral("<HEAD>"), QStringLiteral("<TITLE>T</TITLE>"),
-     QStringLiteral("</HEAD>"),
+    {QStringLiteral("<HTML>"), QStringLiteral("<HEAD>"),
+     QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">"),
+     QStringLiteral("<TITLE>T</TITLE>"), QStringLiteral("</HEAD>"),
      QStringLiteral("<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#3333FF\" VLINK=\"#999999\" "
                     "ALINK=\"#FF0000\">")});
 const QString kTail = crlfLines({QStringLiteral("</BODY>"), QStringLiteral("</HTML>")});
@@ -52,6 +53,48 @@ TEST(RtfToHtml, EmptyFileGivesFrameAndOneEmptyLine) {
 TEST(RtfToHtml, TitleIsWrittenUnchanged) {
     const RtfToHtmlResult r = RtfTextToHtml(QString(), {}, QStringLiteral("A <b>&amp; \u00e9"));
     EXPECT_TRUE(r.html.contains(QStringLiteral("\r\n<TITLE>A <b>&amp; \u00e9</TITLE>\r\n")));
+}
+
+// 8-bit characters are read in the code page of their font (\\fcharset, \\cpg) or of the
+// document (\\ansicpg), so each comes out as itself; Windows-1252 keeps its entities.
+TEST(RtfToHtml, EightBitCharactersFollowTheirCodePage) {
+    struct CodePageCase {
+        const char* rtf;
+        const char* html; // the body's first line, UTF-8
+    } cases[] = {
+        {"{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}", "Привет"},
+        {"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset238 Calibri;}{\\f1 "
+         "Arial;}}\\f0 \\'c8l\\'e1nek \\f1 \\'c8}",
+         "<FONT FACE=\"Calibri\">Článek </FONT><FONT FACE=\"Arial\">È</FONT>"},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset204 Times;}}\\deff0 \\'c3\\'eb\\'e0\\'e2\\'e0}",
+         "Глава"},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0\\cpg1253 Greek;}}\\f0 \\'e1}",
+         "<FONT FACE=\"Greek\">α</FONT>"},
+        {"{\\rtf1\\ansi\\ansicpg932 \\'93\\'fa\\'96\\'7b}", "日本"},
+        {"{\\rtf1\\ansi\\ansicpg1251 {\\caps \\'ef}\\'3c}", "П<"},
+        {"{\\rtf1\\ansi \\'e4\\'e9}", "&auml;é"},
+    };
+    for (const CodePageCase& c : cases)
+        EXPECT_EQ(body(QString::fromLatin1(c.rtf), {QStringLiteral("x")}).section(u'\r', 0, 0),
+                  QString::fromUtf8(c.html))
+            << c.rtf;
+    // Faces off: the font still names the code page.
+    EXPECT_EQ(body(QStringLiteral("{\\rtf1{\\fonttbl{\\f3\\fcharset238 C;}}\\f3 \\'c8}"),
+                   {QStringLiteral("noFonts")}),
+              QString::fromUtf8("Č\r\n"));
+}
+
+// Cocoa writes a backslash before a line end where a paragraph ends; Word's math properties
+// use control words with capitals, in groups this converter passes over.
+TEST(RtfToHtml, CocoaLineEndsAndWordMathProperties) {
+    runCases({
+        {"{\\rtf1 a hyperlink\\\nFirst\\\r\nSecond}",
+         L({"a hyperlink<BR>", "First<BR>", "Second"})},
+        {"{\\rtf1 B {\\mmathPr\\mmathFont34\\mbrkBin0\\mbrkBinSub0\\mdispDef1}C\\par}",
+         L({"B C<BR>", ""})},
+        {"{\\rtf1 \\trowd\\cellx100\\pard\\intbl x{\\mmathPr\\mjc1}\\\ny\\cell\\row\\pard z}",
+         L({"<BR>", "<TABLE BORDER=2><TR><TD>x<BR>", "y</TD></TR></TABLE><BR>", "z"})},
+    });
 }
 
 TEST(RtfToHtml, GroupsAndCharacterAttributes) {
@@ -279,7 +322,6 @@ TEST(RtfToHtml, UnicodeCharactersReachTheHtml) {
 TEST(RtfToHtml, LineEndsEndWordsButAreNotText) {
     runCases({
         {"{\\rtf1 \\b\r\nx\r\ny\\fs24\r\n0}", L({"<B>xy</B><B><FONT SIZE=+0>0</FONT></B>"})},
-        {"{\\rtf1 a\\\r\nb}", L({"ab"})},
     });
 }
 
@@ -352,10 +394,9 @@ TEST(RtfToHtml, FilesAndTheirErrors) {
     EXPECT_TRUE(error.isEmpty());
     QFile out(htmlPath);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    // Every character fits Windows-1252, so the file is written in it.
+    // The file is UTF-8, as its head declares.
     EXPECT_EQ(out.readAll(),
-              TextEncoding::encodeCp1252(kHead + QString::fromUtf8("caf\u00e9 \u20ac<BR>\r\n\r\n") +
-                                         kTail));
+              (kHead + QString::fromUtf8("caf\u00e9 \u20ac<BR>\r\n\r\n") + kTail).toUtf8());
     out.close();
 
     EXPECT_FALSE(ConvertRtfToHtml(dir + QStringLiteral("/missing.rtf"),

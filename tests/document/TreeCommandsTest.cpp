@@ -320,6 +320,18 @@ TEST(TreeCommands, SortOrdersOneLevelWithoutCaseFirstThenLowerCaseFirst) {
     EXPECT_EQ(TreeOps::compareCaptions(QStringLiteral("Same"), QStringLiteral("Same")), 0);
 }
 
+TEST(TreeCommands, SortPutsNumberedChaptersInNumberOrderAndAccentsWithTheirLetters) {
+    TreeFixture f(QStringLiteral(
+        "P(Chapter 10 - End,Zoë,Chapter 2 - Storm,Émile,Chapter 1 - Start,eve,Chapter 11)"));
+    f.commands.sortNode(f.node("P"));
+    EXPECT_EQ(f.shape().toStdString(),
+              "P(Chapter 1 - Start,Chapter 2 - Storm,Chapter 10 - End,Chapter 11,Émile,eve,Zoë)");
+    // Undo gives the order back.
+    ASSERT_TRUE(f.session.history().undo());
+    EXPECT_EQ(f.shape().toStdString(),
+              "P(Chapter 10 - End,Zoë,Chapter 2 - Storm,Émile,Chapter 1 - Start,eve,Chapter 11)");
+}
+
 TEST(TreeCommands, ChangeIconTakesTheChoiceAndCancelKeepsTheIcon) {
     TreeFixture f(QStringLiteral("A"));
     int offered = -1;

@@ -81,6 +81,19 @@ TEST(TreeScanner, RecursiveWalkReportsEachDirectoryItsFilesThenItsSubTreesInOrde
     EXPECT_EQ(scanner.FileFound(), base + QStringLiteral("Beta/Deep/y.txt"));
 }
 
+TEST(TreeScanner, NumberedFilesComeInNumberOrderAndAccentsWithTheirLetters) {
+    const QString base = TestEnvironment::freshDir(QStringLiteral("scan"));
+    for (const char* name : {"Chapter 10 - End.txt", "Zoë.txt", "Chapter 2 - Storm.txt",
+                             "Émile.txt", "Chapter 1 - Start.txt", "eve.txt"})
+        writeFile(base + QString::fromUtf8(name));
+    TTreeScanner scanner;
+    scanner.setInitialDirectory(base);
+    scanner.setFileMask(QStringLiteral("*.txt"));
+    EXPECT_EQ(scanEvents(scanner, base).join(u'|').toStdString(),
+              "found |file Chapter 1 - Start.txt 0|file Chapter 2 - Storm.txt 0|"
+              "file Chapter 10 - End.txt 0|file Émile.txt 0|file eve.txt 0|file Zoë.txt 0|done");
+}
+
 TEST(TreeScanner, WalkThatIsNotRecursiveReportsSubDirectoriesWithoutEnteringThem) {
     const QString base = makeSampleTree();
     TTreeScanner scanner;

@@ -13,6 +13,8 @@
 #include <zip.h>
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include <utime.h>
 
@@ -370,4 +372,217 @@ TEST(ZipDocument, AWriteIntoAnUnusableArchiveFails) {
                                            {dir + QStringLiteral("/gone.rtf")}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/y.~bnl")));
+}
+
+#include "document/ZipCentralDirectory.h"
+
+// Past 65,535 members the end record points to a ZIP64 one; named members are still read from
+// the central directory itself (not through libzip), and a damaged ZIP64 record is left to it.
+TEST(ZipDocument, NamedMembersOfAZip64ArchiveAreReadFromItsDirectory) {
+    QList<QPair<QByteArray, QByteArray>> members;
+    for (int i = 0; i < 65600; ++i)
+        members.append({QByteArray::number(i) + ".rtf", "page " + QByteArray::number(i)});
+    const QString dir = TestEnvironment::freshDir();
+    const QString archive = dir + QStringLiteral("/big.bnl");
+    buildZip(archive, members);
+    const QByteArray bytes = readFile(archive);
+    const qsizetype zip64End = bytes.lastIndexOf(QByteArray("PK\x06\x06", 4));
+    const qsizetype locator = bytes.lastIndexOf(QByteArray("PK\x06\x07", 4));
+    ASSERT_GT(zip64End, 0);
+    ASSERT_GT(locator, zip64End);
+
+    const QString out = TestEnvironment::freshDir();
+    bool ok = false;
+    QString error;
+    ASSERT_EQ(ZipCentralDirectory::extractNamed(archive, out, {"65599.rtf", "7.rtf", "none.rtf"},
+                                                ok, error),
+              ZipCentralDirectory::Extraction::Done);
+    EXPECT_TRUE(ok) << error.toStdString();
+    EXPECT_EQ(allFilesUnder(out), QStringList({"65599.rtf", "7.rtf"}));
+    EXPECT_EQ(readFile(out + QStringLiteral("/65599.rtf")), QByteArray("page 65599"));
+
+    struct Case {
+        const char* label;
+        std::function<void(QByteArray&)> damage;
+    };
+    const Case cases[] = {
+        {"locator points past the record",
+         [&](QByteArray& b) {
+             b.replace(locator + 8, 8, QByteArray("\xff\xff\xff\x00\0\0\0\0", 8));
+         }},
+        {"record signature changed", [&](QByteArray& b) { b[zip64End + 3] = 7; }},
+        {"directory size too large",
+         [&](QByteArray& b) {
+             b.replace(zip64End + 40, 8, QByteArray("\xff\xff\xff\x7f\0\0\0\0", 8));
+         }},
+        {"locator missing", [&](QByteArray& b) { b[locator] = 'X'; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QByteArray damaged = bytes;
+        c.damage(damaged);
+        const QString path = dir + QStringLiteral("/damaged.bnl");
+        writeFile(path, damaged);
+        const QString target = TestEnvironment::freshDir();
+        bool damagedOk = true;
+        QString damagedError;
+        EXPECT_EQ(
+            ZipCentralDirectory::extractNamed(path, target, {"7.rtf"}, damagedOk, damagedError),
+            ZipCentralDirectory::Extraction::NotHandled);
+        EXPECT_EQ(allFilesUnder(target), QStringList());
+    }
+}
+
+// An archive read member by member into memory gives what the extraction writes, from several
+// threads at once, and names a damaged member instead of giving its bytes.
+TEST(ZipDocument, AnArchiveReadIntoMemoryGivesWhatTheExtractionWrites) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString work = TestEnvironment::freshDir();
+    QStringList files;
+    for (int i = 0; i < 200; ++i) {
+        files.append(work + QStringLiteral("/%1.rtf").arg(i));
+        writeFile(files.last(), "{\\rtf1 page " + QByteArray::number(i).repeated(i % 50 + 1) + "}");
+    }
+    QDir().mkpath(work + QStringLiteral("/Snapshots"));
+    files.append(work + QStringLiteral("/Snapshots/3-1.rtf"));
+    writeFile(files.last(), "a snapshot");
+    const QString archive = dir + QStringLiteral("/doc.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(archive, files));
+    const QString whole = TestEnvironment::freshDir();
+    ASSERT_TRUE(ZipDocument::extractAll(archive, whole));
+
+    ZipCentralDirectory::Archive reader;
+    ASSERT_TRUE(reader.open(archive));
+    QStringList names = reader.names();
+    names.sort();
+    EXPECT_EQ(names, allFilesUnder(whole));
+    QList<QByteArray> read(names.size());
+    QList<bool> ok(names.size());
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (qsizetype i = t; i < names.size(); i += 4)
+                ok[i] = reader.read(names.at(i), &read[i]);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        EXPECT_TRUE(ok.at(i)) << names.at(i).toStdString();
+        EXPECT_EQ(read.at(i), readFile(whole + u'/' + names.at(i))) << names.at(i).toStdString();
+    }
+    QByteArray data;
+    QString error;
+    EXPECT_FALSE(reader.read(QStringLiteral("none.rtf"), &data, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("none.rtf")));
+
+    QByteArray damaged = readFile(archive);
+    const qsizetype entry = centralEntryOf(damaged, "7.rtf");
+    ASSERT_GT(entry, 0);
+    damaged[entry + 16] = char(damaged[entry + 16] ^ 1); // its checksum
+    const QString damagedPath = dir + QStringLiteral("/damaged.bnl");
+    writeFile(damagedPath, damaged);
+    ZipCentralDirectory::Archive damagedReader;
+    ASSERT_TRUE(damagedReader.open(damagedPath));
+    EXPECT_TRUE(damagedReader.read(QStringLiteral("8.rtf"), &data));
+    data.clear();
+    EXPECT_FALSE(damagedReader.read(QStringLiteral("7.rtf"), &data, &error));
+    EXPECT_TRUE(data.isEmpty());
+    EXPECT_TRUE(error.contains(QLatin1String("7.rtf"))) << error.toStdString();
+    writeFile(damagedPath, "no archive");
+    EXPECT_FALSE(damagedReader.open(damagedPath));
+    EXPECT_FALSE(damagedReader.contains(QStringLiteral("8.rtf")));
+}
+
+namespace {
+
+// The member's data as stored (compressed), and its modification time.
+QByteArray storedData(const QString& archive, const char* name, time_t* modified = nullptr) {
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &code);
+    if (!z)
+        return "<no archive>";
+    QByteArray data;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const zip_int64_t index = zip_name_locate(z, name, 0);
+    if (index >= 0 && zip_stat_index(z, zip_uint64_t(index), 0, &stat) == 0) {
+        data.resize(qsizetype(stat.comp_size));
+        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(index), ZIP_FL_COMPRESSED);
+        if (f && zip_fread(f, data.data(), zip_uint64_t(data.size())) != data.size())
+            data = "<short>";
+        if (f)
+            zip_fclose(f);
+        if (modified)
+            *modified = stat.mtime;
+    } else {
+        data = "<missing>";
+    }
+    zip_discard(z);
+    return data;
+}
+
+} // namespace
+
+// A save from a document file copies the stored data of the members whose files are unchanged and
+// compresses only the changed ones; a member whose stored data is damaged is compressed from its
+// file instead, and every member reads back as its file.
+TEST(ZipDocument, UnchangedMembersAreCopiedAsStoredAndDamagedOnesCompressedAgain) {
+    const QString work = TestEnvironment::freshDir() + u'/';
+    QStringList files;
+    for (int i = 0; i < 100; ++i) {
+        files.append(work + QStringLiteral("%1.rtf").arg(i));
+        writeFile(files.last(), "{\\rtf1 page " + QByteArray::number(i).repeated(200) + "}");
+    }
+    QDir().mkpath(work + QStringLiteral("Snapshots"));
+    files.append(work + QStringLiteral("Snapshots/3-1.rtf"));
+    writeFile(files.last(), QByteArray("a snapshot ").repeated(50));
+    const QString dir = TestEnvironment::freshDir() + u'/';
+    const QString source = dir + QStringLiteral("source.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(source, files));
+    // The source's members carry an old time: a copied member keeps it.
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(source).constData(), 0, &code);
+    ASSERT_NE(z, nullptr);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+        zip_file_set_mtime(z, zip_uint64_t(i), 946684800, 0); // 1 January 2000
+    ASSERT_EQ(zip_close(z), 0);
+
+    writeFile(work + QStringLiteral("5.rtf"), "{\\rtf1 page five, changed}");
+    writeFile(work + QStringLiteral("6.rtf"),
+              "{\\rtf1 page six, changed in its size}" + QByteArray(2000, 'x'));
+    QByteArray damaged = readFile(source);
+    const QByteArray original = storedData(source, "7.rtf");
+    const qsizetype data = damaged.indexOf(original);
+    ASSERT_GT(data, 0);
+    damaged[data + original.size() / 2] = char(damaged[data + original.size() / 2] ^ 0x21);
+    const QString damagedSource = dir + QStringLiteral("damaged.bnl");
+    writeFile(damagedSource, damaged);
+
+    for (const QString& from : {source, damagedSource}) {
+        SCOPED_TRACE(QFileInfo(from).fileName().toStdString());
+        const QString target = dir + QStringLiteral("saved.bnl");
+        QFile::remove(target);
+        QString error;
+        ASSERT_TRUE(ZipDocument::writeArchive(target, files, from, {}, &error))
+            << error.toStdString();
+        const QString out = TestEnvironment::freshDir();
+        ASSERT_TRUE(ZipDocument::extractAll(target, out, &error)) << error.toStdString();
+        for (const QString& file : std::as_const(files))
+            EXPECT_EQ(readFile(out + u'/' + ZipDocument::memberNameFor(file)), readFile(file))
+                << file.toStdString();
+        EXPECT_EQ(run(QStringLiteral("unzip"), {QStringLiteral("-tq"), target}).exitCode, 0);
+        QList<const char*> copied{"0.rtf", "99.rtf", "Snapshots/3-1.rtf"};
+        QList<const char*> compressed{"5.rtf", "6.rtf"};
+        (from == source ? copied : compressed).append("7.rtf");
+        for (const char* name : std::as_const(copied)) {
+            time_t modified = 0;
+            EXPECT_EQ(storedData(target, name, &modified), storedData(from, name)) << name;
+            EXPECT_EQ(modified, 946684800) << name << " is copied as stored";
+        }
+        for (const char* name : std::as_const(compressed)) {
+            time_t modified = 0;
+            storedData(target, name, &modified);
+            EXPECT_NE(modified, 946684800) << name << " is compressed from its file";
+        }
+    }
 }

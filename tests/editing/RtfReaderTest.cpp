@@ -2,6 +2,7 @@
 
 #include "editing/RtfFile.h"
 #include "editing/RtfReader.h"
+#include "editing/RtfWriter.h"
 #include "editing/TextAttributes.h"
 
 #include <QTextBlock>
@@ -401,3 +402,24 @@ TEST(RtfReader, NotRtfIsRefused) {
 }
 
 } // namespace
+
+// \rtlpar sets a paragraph right to left until \ltrpar or \pard; the writer keeps it.
+TEST(RtfReader, RightToLeftParagraphsKeepTheirDirection) {
+    QTextDocument document;
+    ASSERT_TRUE(RtfReader::read("{\\rtf1\\ansi\\pard\\rtlpar \\u1513?\\u1500?\\par"
+                                "\\ltrpar Left\\par\\pard\\rtlpar x\\par\\pard y\\par}",
+                                document));
+    const Qt::LayoutDirection expected[] = {Qt::RightToLeft, Qt::LayoutDirectionAuto,
+                                            Qt::RightToLeft, Qt::LayoutDirectionAuto};
+    QTextBlock block = document.begin();
+    for (const Qt::LayoutDirection direction : expected) {
+        ASSERT_TRUE(block.isValid());
+        EXPECT_EQ(block.blockFormat().layoutDirection(), direction) << block.text().toStdString();
+        block = block.next();
+    }
+    const QByteArray written = RtfWriter::write(document);
+    EXPECT_EQ(written.count("\\rtlpar"), 2) << written.constData();
+    QTextDocument again;
+    ASSERT_TRUE(RtfReader::read(written, again));
+    EXPECT_EQ(again.begin().blockFormat().layoutDirection(), Qt::RightToLeft);
+}

@@ -240,3 +240,39 @@ TEST(DocumentSearch, ReplaceAllChangesEveryPageAndTellsWhatWasThereBefore) {
     EXPECT_EQ(d.session.textPage().toPlainText(), QStringLiteral("Straße über jon."))
         << "the page in the editor takes it back in one step";
 }
+
+// A search reads the pages of many nodes together (on several threads): the texts, matches and
+// word counts are those a reading page by page gives, and nothing is read twice.
+TEST(DocumentSearch, PagesReadTogetherGiveWhatReadingOneByOneGives) {
+    SearchFixture d;
+    QStandardItem* root = d.session.tree().item(0);
+    const Options jon = optionsFor("jon", false, false, true);
+    QList<int> ids{1, 2, 3, 4};
+    int expected = int(d.find(jon).size()); // the fixture's own
+    for (int id = 10; id < 310; ++id) {
+        d.session.tree().addNode(root, QStringLiteral("Scene %1").arg(id), id);
+        ids.append(id);
+        QByteArray page = "{\\rtf1\\ansi Page " + QByteArray::number(id) + " of Jon";
+        if (id % 3 == 0)
+            page += "\\par {\\b Jo}n again, and jon";
+        d.writePage(id, page + "}");
+        expected += id % 3 == 0 ? 3 : 1;
+    }
+    d.index.clear();
+    const int before = d.index.filesRead();
+    EXPECT_EQ(d.find(jon).size(), expected);
+    const int read = d.index.filesRead();
+    EXPECT_EQ(read - before, 303);
+
+    PageTextIndex oneByOne(d.session);
+    for (const int id : std::as_const(ids))
+        EXPECT_EQ(d.index.pageText(id), oneByOne.pageText(id)) << id;
+    EXPECT_EQ(d.index.documentWords(), oneByOne.documentWords());
+    EXPECT_EQ(d.index.filesRead(), read) << "the pages read for the search are not read again";
+
+    d.writePage(42, "{\\rtf1\\ansi Jon, Jon, Jon}");
+    d.index.readPages(ids);
+    EXPECT_EQ(d.index.filesRead(), read + 1) << "only the page changed is read again";
+    oneByOne.invalidate(42);
+    EXPECT_EQ(d.index.documentWords(), oneByOne.documentWords());
+}

@@ -32,7 +32,18 @@ TEST(NameCheck, TellsWhyTwoNamesMayBeConfused) {
         EXPECT_EQ(confusionReasons(a, b), c.reasons) << c.a << " / " << c.b;
         EXPECT_EQ(confusionReasons(b, a), c.reasons) << "either way round";
     }
-    EXPECT_EQ(reasonText(SameSound | OneEditApart), QStringLiteral("same sound, one letter apart"));
+    const std::tuple<const char*, const char*, const char*> texts[] = {
+        {"Zoe", "Zoey",
+         "same sound, same first letter (3 and 4 letters), one letter apart (y added)"},
+        {"Tom", "Tim", "same sound, same first letter and length, one letter apart (i for o)"},
+        {"Kate", "Cate", "one letter apart (C for K)"},
+        {"Anna", "Hannah", "same sound"},
+        {"Jon", "JON", "the same name"},
+    };
+    for (const auto& [a, b, text] : texts)
+        EXPECT_EQ(reasonText(QString::fromUtf8(a), QString::fromUtf8(b),
+                             confusionReasons(QString::fromUtf8(a), QString::fromUtf8(b))),
+                  QString::fromUtf8(text));
 }
 
 TEST(NameCheck, FindsThePairsOfASmallCastWithWhereTheyAppear) {
@@ -96,7 +107,8 @@ TEST(NameCheck, ANewCastNameIsCheckedAgainstTheOthers) {
     };
     const QList<Case> cases = {
         {"John",
-         {QStringLiteral("Jon: same sound, same first letter and length, one letter apart")}},
+         {QStringLiteral("Jon: same sound, same first letter (4 and 3 letters), one letter "
+                         "apart (h added)")}},
         {"Jon", {}}, // itself, met once
         {"maria", {QStringLiteral("Maria: the same name")}},
         {"Quentin", {}},
@@ -105,7 +117,48 @@ TEST(NameCheck, ANewCastNameIsCheckedAgainstTheOthers) {
         QStringList clashes;
         for (const Pair& p :
              clashesOf(QString::fromUtf8(c.name), QStringLiteral("Cast List"), names))
-            clashes.append(p.second.name + QStringLiteral(": ") + reasonText(p.reasons));
+            clashes.append(p.second.name + QStringLiteral(": ") +
+                           reasonText(p.first.name, p.second.name, p.reasons));
         EXPECT_EQ(clashes, c.clashes) << c.name;
     }
+}
+
+TEST(NameCheck, TakesTheCastFromCharacterBranchesAndPointOfViewFields) {
+    OpenDocumentFixture d;
+    PageTextIndex index{d.session};
+    NodeTreeModel& tree = d.session.tree();
+    // An imported folder of characters, with a group inside it.
+    QStandardItem* characters = tree.addNode(tree.item(0), QStringLiteral("Characters"), 1);
+    tree.addNode(characters, QStringLiteral("Zoe"), 2);
+    QStandardItem* minor = tree.addNode(characters, QStringLiteral("Minor characters"), 3);
+    tree.addNode(minor, QStringLiteral("Zoey"), 4);
+    QStandardItem* cast = tree.addNode(tree.item(0), QStringLiteral("The cast"), 5);
+    tree.addNode(cast, QStringLiteral("Emil"), 6);
+    QStandardItem* chapters = tree.addNode(tree.item(0), QStringLiteral("Chapters"), 7);
+    tree.addNode(chapters, QStringLiteral("Chapter One"), 8);
+    tree.addNode(chapters, QStringLiteral("Broadcasting"), 9); // "cast" only inside a word
+    putFile(d.session.nodeFilePath(8, QStringLiteral(".ini")), "[Manuscript]\r\nPOV=Emile\r\n");
+
+    EXPECT_TRUE(isCastBranch(QStringLiteral("Characters")));
+    EXPECT_TRUE(isCastBranch(QStringLiteral("cast list")));
+    EXPECT_TRUE(isCastBranch(QStringLiteral("Dramatis Personae")));
+    EXPECT_FALSE(isCastBranch(QStringLiteral("Broadcasting")));
+    EXPECT_FALSE(isCastBranch(QStringLiteral("Character Sketch")));
+
+    QStringList listed;
+    for (const Name& n : collectNames(d.session, index))
+        listed.append(n.name + u'@' + n.places.join(u'+'));
+    EXPECT_EQ(
+        listed,
+        (QStringList{QStringLiteral("Zoe@Characters"), QStringLiteral("Zoey@Minor characters"),
+                     QStringLiteral("Emil@The cast"), QStringLiteral("Emile@POV of Chapter One")}));
+    QStringList pairs;
+    for (const Pair& p : confusablePairs(collectNames(d.session, index)))
+        pairs.append(p.first.name + u'/' + p.second.name + u": " +
+                     reasonText(p.first.name, p.second.name, p.reasons));
+    EXPECT_EQ(pairs,
+              (QStringList{QStringLiteral("Zoe/Zoey: same sound, same first letter (3 and 4 "
+                                          "letters), one letter apart (y added)"),
+                           QStringLiteral("Emil/Emile: same sound, same first letter (4 and 5 "
+                                          "letters), one letter apart (e added)")}));
 }

@@ -7,8 +7,11 @@
 #include "ToolRunner.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <zip.h>
 
 namespace {
 
@@ -127,4 +130,81 @@ TEST(ToolSearch, RefusesBadArgumentsAndDocuments) {
         EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+namespace {
+
+// A document of many nodes whose pages the tool reads together, each holding "Mara" a few times.
+QStringList manyPageFiles(const QString& work) {
+    NodeTreeModel tree;
+    QStandardItem* root = tree.addNode(nullptr, QStringLiteral("Root"), 0);
+    QStringList files{work + QStringLiteral("Nodes.tree")};
+    for (int id = 1; id <= 300; ++id) {
+        tree.addNode(root, QStringLiteral("Scene %1").arg(id), id);
+        files.append(work + QString::number(id) + QStringLiteral(".rtf"));
+        putFile(files.last(), "{\\rtf1\\ansi Mara " + QByteArray::number(id) +
+                                  QByteArray("\\par and Mara").repeated(id % 4) + "}");
+    }
+    putFile(files.first(), TreeFile::encodeTreeStream(tree, {}));
+    return files;
+}
+
+} // namespace
+
+// Pages are read from the document file into memory; a document the direct reader does not take
+// (here one member is compressed with bzip2) is unpacked instead, and both say the same.
+TEST(ToolSearch, ReadsPagesFromTheFileAsFromTheUnpackedDocument) {
+    const QString work = TestEnvironment::freshDir();
+    const QStringList files = manyPageFiles(work);
+    const QString plain = TestEnvironment::freshDir() + QStringLiteral("plain.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(plain, files));
+    const QString other = TestEnvironment::freshDir() + QStringLiteral("other.bnl");
+    QFile::copy(plain, other);
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(other).constData(), 0, &code);
+    ASSERT_NE(z, nullptr);
+    const zip_int64_t index = zip_name_locate(z, "7.rtf", 0);
+    ASSERT_GE(index, 0);
+    if (zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_BZIP2, 9) != 0)
+        GTEST_SKIP() << "libzip without bzip2";
+    ASSERT_EQ(zip_close(z), 0);
+
+    const ToolRun fromFile = runTool({QStringLiteral("search"), plain, QStringLiteral("mara")});
+    const ToolRun unpacked = runTool({QStringLiteral("search"), other, QStringLiteral("mara")});
+    EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
+    EXPECT_EQ(unpacked.exitCode, 0) << unpacked.err.toStdString();
+    int expected = 0;
+    for (int id = 1; id <= 300; ++id)
+        expected += 1 + id % 4;
+    EXPECT_EQ(fromFile.out.count(u'\n'), expected);
+    EXPECT_EQ(fromFile.out, unpacked.out);
+    EXPECT_TRUE(
+        fromFile.out.startsWith(QStringLiteral("1\tScene 1\t1\tMara 1\n1\tScene 1\t2\tand Mara\n"
+                                               "2\tScene 2\t1\tMara 2\n")))
+        << fromFile.out.left(200).toStdString();
+}
+
+// A damaged page is an error that names it, never a page searched as empty.
+TEST(ToolSearch, ADamagedPageFailsTheSearch) {
+    const QString work = TestEnvironment::freshDir();
+    const QString document = TestEnvironment::freshDir() + QStringLiteral("damaged.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(document, manyPageFiles(work)));
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // The checksum of 150.rtf in its central directory entry.
+    const QByteArray name = "150.rtf";
+    qsizetype entry = -1;
+    for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0;
+         at = bytes.indexOf("PK\x01\x02", at + 1))
+        if (bytes.mid(at + 46, name.size()) == name)
+            entry = at;
+    ASSERT_GT(entry, 0);
+    bytes[entry + 16] = char(bytes[entry + 16] ^ 1);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    const ToolRun run = runTool({QStringLiteral("search"), document, QStringLiteral("mara")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QLatin1String("150.rtf"))) << run.err.toStdString();
 }

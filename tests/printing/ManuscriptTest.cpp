@@ -224,9 +224,15 @@ TEST(Manuscript, DocxIsASmallValidPackageWithHeadingsAndRunProperties) {
         QStringLiteral("<w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/></w:pPr><w:r><w:t "
                        "xml:space=\"preserve\">Prolog</w:t>")));
     EXPECT_TRUE(document.contains(QStringLiteral("<w:pStyle w:val=\"Heading3\"/>")));
-    EXPECT_TRUE(document.contains(QStringLiteral(
-        "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Bold words</w:t></w:r>")));
-    EXPECT_TRUE(document.contains(QStringLiteral("<w:rPr><w:i/></w:rPr>")));
+    // Runs carry their font and size besides their emphasis.
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("<w:r><w:rPr>(<w:rFonts [^>]*/>)?<w:b/><w:bCs/>"
+                                          "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr><w:t "
+                                          "xml:space=\"preserve\">Bold words</w:t></w:r>"))
+            .match(document)
+            .hasMatch())
+        << document.toStdString();
+    EXPECT_TRUE(document.contains(QStringLiteral("<w:i/><w:iCs/>")));
     EXPECT_TRUE(document.contains(QStringLiteral("<w:u w:val=\"single\"/>")));
     EXPECT_TRUE(document.contains(QStringLiteral("<w:jc w:val=\"center\"/>")));
     EXPECT_TRUE(document.contains(QStringLiteral("<w:ind w:left=\"720\"")));
@@ -420,8 +426,8 @@ TEST(Manuscript, OptionsChooseBranchHeadingsBreaksAndTitlePage) {
     branch.nodeBreak = Manuscript::NodeBreak::Scene;
     const QString text =
         QString::fromUtf8(TestFiles::readBytes(compileSample(Format::Text, branch)));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Kapitel Eins\r\n\r\nBold words")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\n* * *\r\n\r\nSzene äöü\r\n")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Kapitel Eins\n\nBold words")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n* * *\n\nSzene äöü\n")));
     EXPECT_FALSE(text.contains(QStringLiteral("Prolog")));
     EXPECT_FALSE(text.contains(QStringLiteral("Zwei")));
     EXPECT_FALSE(text.contains(u'\f'));
@@ -431,13 +437,24 @@ TEST(Manuscript, OptionsChooseBranchHeadingsBreaksAndTitlePage) {
     bare.titlePage = false;
     const QString plain =
         QString::fromUtf8(TestFiles::readBytes(compileSample(Format::Text, bare, true)));
-    EXPECT_TRUE(plain.startsWith(QStringLiteral("The prologue begins.\r\n\fBold words")))
+    EXPECT_TRUE(plain.startsWith(QStringLiteral("The prologue begins.\n\n\nBold words")))
         << plain.toStdString();
     EXPECT_FALSE(plain.contains(QStringLiteral("Kapitel Eins")));
 
     const QString titled =
         QString::fromUtf8(TestFiles::readBytes(compileSample(Format::Text, {}, true)));
-    EXPECT_TRUE(titled.startsWith(QStringLiteral("The Long Saga\r\nAna Écrivain\r\n\fProlog")));
+    EXPECT_TRUE(titled.startsWith(QStringLiteral("The Long Saga\nAna Écrivain\n\n\nProlog")));
+}
+
+// Text files of this platform: LF line ends and no form feeds, also for line breaks inside a
+// paragraph; the page files keep their own line ends.
+TEST(Manuscript, TextAndMarkdownUseThisPlatformsLineEnds) {
+    for (Format format : {Format::Text, Format::Markdown}) {
+        const QByteArray bytes = TestFiles::readBytes(compileSample(format, {}, true));
+        EXPECT_FALSE(bytes.contains('\r')) << int(format);
+        EXPECT_FALSE(bytes.contains('\f')) << int(format);
+        EXPECT_TRUE(bytes.contains('\n')) << int(format);
+    }
 }
 
 TEST(Manuscript, FailuresAreReportedAndLeaveNoFile) {

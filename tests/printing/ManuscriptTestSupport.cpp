@@ -41,7 +41,8 @@ QByteArray chapterRtf() {
 }
 
 const QByteArray kSceneRtf = "{\\rtf1\\ansi\\ansicpg1252 Gr\\'fcn und {\\b\\u31452?}.\\par}";
-const QByteArray kSecondRtf = "{\\rtf1\\ansi Der zweite Teil \\u8211? fertig.\\par}";
+const QByteArray kSecondRtf =
+    "{\\rtf1\\ansi Der zweite Teil \\u8211? fertig.\\line Noch eine Zeile.\\par}";
 
 } // namespace
 

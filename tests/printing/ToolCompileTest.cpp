@@ -38,7 +38,7 @@ TEST(ToolCompile, WritesTheFormatOfTheExtensionOrOfTheOption) {
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("compiling: 100% (4 of 4 nodes)")));
     const QString text = QString::fromUtf8(TestFiles::readBytes(out + QStringLiteral("saga.txt")));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("The Long Saga\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The Long Saga\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Szene äöü")));
 
     run = runTool({QStringLiteral("compile"), document, out + QStringLiteral("branch.out"),

@@ -70,6 +70,7 @@ struct RunCase {
     std::deque<SpellDecision> answers;
     QStringList stops;
     const char* after;
+    SpellCheckRun::Outcome outcome = SpellCheckRun::Outcome::Finished;
 };
 
 class SpellRunPages : public ::testing::TestWithParam<RunCase> {};
@@ -78,7 +79,7 @@ TEST_P(SpellRunPages, StopsAtReportedWordsInOrderAndActsOnTheAnswers) {
     const RunCase& c = GetParam();
     ScriptedRun run(QString::fromUtf8(c.text), c.answers);
     SpellCheckRun spell = run.make();
-    EXPECT_EQ(spell.checkPage(), SpellCheckRun::Outcome::Finished);
+    EXPECT_EQ(spell.checkPage(), c.outcome);
     EXPECT_EQ(run.stops, c.stops);
     EXPECT_EQ(run.page.toPlainText(), QString::fromUtf8(c.after));
     EXPECT_TRUE(run.answers.empty()) << "answers left over";
@@ -96,17 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {{Answer::Replace, "The"}, {Answer::Replace, "the"}},
                 {"Teh", "teh"},
                 "The cat sat on the mat"},
-        // The replacement holds the word itself: Replace All goes on after it and ends.
+        // The replacement holds the word itself: Replace All goes on after it and ends, and the
+        // run does not stop at the word inside the replacements.
         RunCase{"replace_all_with_the_word_inside",
                 "teh cat teh dog teh",
-                {{Answer::ReplaceAll, "teh the"}, kStop},
-                {"teh", "teh"},
+                {{Answer::ReplaceAll, "teh the"}},
+                {"teh"},
                 "teh the cat teh the dog teh the"},
         RunCase{"replace_all_then_the_word_is_gone",
-                "teh cat teh",
-                {{Answer::ReplaceAll, "the"}, {Answer::Replace, "tea"}},
-                {"teh", "teh"},
-                "the cat the"},
+                "teh cat teh zzx",
+                {{Answer::ReplaceAll, "the"}, kIgnore},
+                {"teh", "zzx"},
+                "the cat the zzx"},
         // After Ignore All on colour, every later word inside the ignore text passes; the test
         // is case-sensitive.
         RunCase{"ignore_all_is_a_substring_test",
@@ -116,15 +118,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "colour cat colour col our Colour"},
         RunCase{
             "ignore_stops_again", "teh and teh", {kIgnore, kIgnore}, {"teh", "teh"}, "teh and teh"},
-        RunCase{"stop_ends_at_once", "teh teh teh", {kStop}, {"teh"}, "teh teh teh"},
+        // Replace changes the occurrence shown, not the first one of the page.
+        RunCase{"replace_after_ignore_changes_the_second",
+                "teh and teh",
+                {kIgnore, {Answer::Replace, "the"}},
+                {"teh", "teh"},
+                "teh and the"},
+        RunCase{"stop_ends_at_once",
+                "teh teh teh",
+                {kStop},
+                {"teh"},
+                "teh teh teh",
+                SpellCheckRun::Outcome::Stopped},
         // The Replace With box starts empty: Replace alone deletes the word.
         RunCase{"empty_replacement_deletes", "a teh b", {{Answer::Replace, {}}}, {"teh"}, "a  b"},
         // Apostrophes split words, hyphens do not.
         RunCase{
             "apostrophes_and_hyphens", "don't well-known", {kIgnore}, {"t"}, "don't well-known"},
         RunCase{"empty_table_line_still_stops", "zzx cat", {kIgnore}, {"zzx"}, "zzx cat"},
-        // A word whose code has no suggestions is passed over.
-        RunCase{"no_code_passes", "qqq cat", {}, {}, "qqq cat"},
+        // A word whose code has no suggestions still stops, as it is marked in the page.
+        RunCase{"no_code_still_stops", "qqq cat 1984", {kIgnore}, {"qqq"}, "qqq cat 1984"},
+        // Typographic quotes, apostrophes and the ellipsis are not part of words.
+        RunCase{"typographic_punctuation",
+                "\u201cTeh cat\u2019s mat\u2026\u201d \u2018cat\u2019 don\u2019t teh\u2014cat",
+                {kIgnore, kIgnore, kIgnore, kIgnore},
+                {"Teh", "s", "t", "teh"},
+                "\u201cTeh cat\u2019s mat\u2026\u201d \u2018cat\u2019 don\u2019t teh\u2014cat"},
         RunCase{"close_after_add_goes_on",
                 "teh cat teh",
                 {{Answer::Close, {}}, {Answer::Close, {}}},
@@ -134,29 +153,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "the cat\nteh dog\n\ncolour",
                 {{Answer::Replace, "the"}, kStop},
                 {"teh", "colour"},
-                "the cat\nthe dog\n\ncolour"}),
+                "the cat\nthe dog\n\ncolour",
+                SpellCheckRun::Outcome::Stopped}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
-TEST(SpellCheckRun, EachStopShowsTheFirstWholeWordCaseSensitiveOccurrence) {
-    ScriptedRun run(QStringLiteral("Teh tehx teh and teh"), {kIgnore, kIgnore, kIgnore});
+TEST(SpellCheckRun, EachStopShowsItsOwnOccurrence) {
+    ScriptedRun run(QStringLiteral("Teh tehx teh and teh"), {kIgnore, kIgnore, kIgnore, kIgnore});
     SpellCheckRun spell = run.make();
     spell.checkPage();
-    EXPECT_EQ(run.stops, QStringList({"Teh", "teh", "teh"}));
-    EXPECT_EQ(run.shownAt, QList<int>({0, 9, 9})); // after Ignore the first one shows again
+    EXPECT_EQ(run.stops, QStringList({"Teh", "tehx", "teh", "teh"}));
+    EXPECT_EQ(run.shownAt, QList<int>({0, 4, 9, 17})); // Ignore ignores that one place
     // A capitalised word gets capitalised suggestions; the others keep the table's case.
     EXPECT_EQ(run.suggestions.at(0), QStringList({"The", "Tea"}));
-    EXPECT_EQ(run.suggestions.at(1), QStringList({"the", "tea"}));
+    EXPECT_EQ(run.suggestions.at(2), QStringList({"the", "tea"}));
 }
 
-TEST(SpellCheckRun, WordNotInThePageStopsWithNothingShownAndReplaceChangesNothing) {
-    ScriptedRun run(QStringLiteral("teh cat teh"),
-                    {{Answer::ReplaceAll, QStringLiteral("the")}, {Answer::Replace, "x"}});
+TEST(SpellCheckRun, AfterReplaceAllTheRunGoesOnWithoutAskingAboutTheWordAgain) {
+    ScriptedRun run(QStringLiteral("teh cat teh"), {{Answer::ReplaceAll, QStringLiteral("the")}});
     SpellCheckRun spell = run.make();
-    spell.checkPage();
-    EXPECT_EQ(run.shownAt, QList<int>({0, -1}));
+    EXPECT_EQ(spell.checkPage(), SpellCheckRun::Outcome::Finished);
+    EXPECT_EQ(run.shownAt, QList<int>({0}));
     EXPECT_EQ(run.page.toPlainText(), QStringLiteral("the cat the"));
     EXPECT_EQ(spell.replacements(), 2);
-    EXPECT_EQ(run.modifiedCalls, 1); // Replace All marks; a Replace that finds nothing does not
+    EXPECT_EQ(run.modifiedCalls, 1);
 }
 
 TEST(SpellCheckRun, ReplaceAllMarksTheDocumentModifiedEvenWhenNothingWasReplaced) {
@@ -204,19 +223,19 @@ TEST(SpellCheckRun, RangeFollowsTheReplacementsMadeInsideIt) {
     EXPECT_EQ(run.page.toPlainText(), QStringLiteral("yy the a the yy"));
 }
 
-TEST(SpellCheckRun, PartOfAWordIsNotAWholeWordOfTheRange) {
-    // The range starts inside "ateh": its "teh" is reported but not shown or replaced.
-    ScriptedRun run(QStringLiteral("ateh cat"), {{Answer::Replace, QStringLiteral("the")}});
+TEST(SpellCheckRun, ARangeCuttingWordsChecksTheWholeWords) {
+    // The range starts inside "ateh" and ends inside "dgo": both are checked whole.
+    ScriptedRun run(QStringLiteral("ateh cat dgo on"),
+                    {{Answer::Replace, QStringLiteral("the")}, kIgnore});
     SpellCheckRun spell = run.make();
-    spell.checkRange(1, 3);
-    EXPECT_EQ(run.stops, QStringList({"teh"}));
-    EXPECT_EQ(run.shownAt, QList<int>({-1}));
-    EXPECT_EQ(run.page.toPlainText(), QStringLiteral("ateh cat"));
+    spell.checkRange(1, 9);
+    EXPECT_EQ(run.stops, QStringList({"ateh", "dgo"}));
+    EXPECT_EQ(run.shownAt, QList<int>({0, 8}));
+    EXPECT_EQ(run.page.toPlainText(), QStringLiteral("the cat dgo on"));
 }
 
 TEST(SpellCheckRun, ProtectedTextIsNeverReplaced) {
-    ScriptedRun run(QStringLiteral("teh cat teh"),
-                    {{Answer::ReplaceAll, QStringLiteral("the")}, kStop});
+    ScriptedRun run(QStringLiteral("teh cat teh"), {{Answer::ReplaceAll, QStringLiteral("the")}});
     QTextCursor cursor(&run.page);
     cursor.setPosition(0);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
@@ -227,7 +246,7 @@ TEST(SpellCheckRun, ProtectedTextIsNeverReplaced) {
     spell.checkPage();
     EXPECT_EQ(run.page.toPlainText(), QStringLiteral("teh cat the"));
     EXPECT_EQ(spell.replacements(), 1);
-    EXPECT_EQ(run.shownAt, QList<int>({0, 0})); // the protected word still stops the run
+    EXPECT_EQ(run.shownAt, QList<int>({0})); // the protected word stops the run once
 }
 
 TEST(SpellCheckRun, WordsAroundPicturesAndTablesAreFoundInThePage) {
@@ -247,16 +266,20 @@ TEST(SpellCheckRun, WordsAroundPicturesAndTablesAreFoundInThePage) {
     EXPECT_FALSE(run.page.toPlainText().contains(QStringLiteral("teh")));
 }
 
-TEST(SpellCheckRun, AddedCustomWordPassesLaterInTheSameRun) {
-    SpellingTestLists own({"cat"}, {"the"});
-    ScriptedRun run(QStringLiteral("teh cat teh"), {{Answer::Close, {}}});
+TEST(SpellCheckRun, AddGoesOnToTheNextUnknownWordAndTheAddedWordPassesLater) {
+    SpellingTestLists own({"cat", "the"}, {"the", "receive"});
+    ScriptedRun run(QStringLiteral("Zo\u00eb cat recieve Zo\u00eb"),
+                    {{Answer::Close, {}}, kIgnore});
     run.onStop = [&own](const SpellStop& stop) {
-        ASSERT_TRUE(own.lists.AddCustomWord(stop.lookup.notFound));
+        if (stop.word.startsWith(u'Z')) {
+            ASSERT_TRUE(own.lists.AddCustomWord(stop.lookup.notFound));
+        }
     };
     SpellCheckRun spell = run.make(own.lists);
-    spell.checkPage();
-    EXPECT_EQ(run.stops, QStringList({"teh"}));
-    EXPECT_EQ(TestFiles::readBytes(own.dir + u"english.cust"), QByteArray("teh\r\n"));
+    EXPECT_EQ(spell.checkPage(), SpellCheckRun::Outcome::Finished);
+    EXPECT_EQ(run.stops, QStringList({"Zo\u00eb", "recieve"}));
+    EXPECT_EQ(run.suggestions.at(1), QStringList({"receive"}));
+    EXPECT_EQ(TestFiles::readBytes(own.dir + u"english.cust"), QByteArray("zo\xeb\r\n"));
 }
 
 TEST(SpellCheckRun, TableShorterThanItsHashEndsTheRunWithAnError) {

@@ -220,13 +220,16 @@ TEST(SpellingLoading, AStoppedLoadingGivesUpBeforeTheNextList) {
     EXPECT_EQ(lists.tableLines(), list({"cat,"}));
 }
 
-TEST(SpellingLoading, WithoutAHashFileCheckWordNeverStops) {
-    const SpellingLists lists = load({"cat\r\n", {}, "teh,\r\n", {}});
+TEST(SpellingLoading, WithoutAHashFileCheckWordStopsWithTheDictionarysOwnSuggestions) {
+    const SpellingLists lists = load({"cat\r\ncot\r\n", {}, "teh,\r\n", {}});
     for (const char* word : {"teh", "dgo", "Zebra"}) {
         const SpellLookup result = lists.CheckWord(word);
-        EXPECT_FALSE(result.answer) << word;
+        EXPECT_TRUE(result.answer) << word;
+        EXPECT_TRUE(result.suggestions.isEmpty()) << word;
         EXPECT_TRUE(result.error.isEmpty());
     }
+    EXPECT_EQ(lists.CheckWord("cta").suggestions, list({"cat", "cot"}));
+    EXPECT_FALSE(lists.CheckWord("cat").answer);
 }
 
 TEST(SpellingLoading, LoadingAgainStartsFromEmptyLists) {
@@ -236,7 +239,7 @@ TEST(SpellingLoading, LoadingAgainStartsFromEmptyLists) {
     EXPECT_TRUE(lists.hashCodes().isEmpty());
     EXPECT_TRUE(lists.tableLines().isEmpty());
     EXPECT_TRUE(lists.customWords().isEmpty());
-    EXPECT_FALSE(lists.CheckWord("cta").answer);
+    EXPECT_TRUE(lists.CheckWord("cta").suggestions.isEmpty());
 }
 
 // --- IsUnknownWord and the custom words -------------------------------------------------------
@@ -321,8 +324,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{" teh ", true, true, list({"the", "tea"})},
                       CheckCase{"hallow", true, true, list({"hallo", "hello"})}, // h4 in the file
                       CheckCase{"kay", true, true, {}},                          // empty table line
-                      CheckCase{"Lee", true, true, list({"lee", "", "lie"})},    // an empty item
-                      CheckCase{"zebra", false, true, {}}));                     // code not in hash
+                      // Closest first; an empty item goes last.
+                      CheckCase{"Lee", true, true, list({"lee", "lie", ""})},
+                      CheckCase{"zebra", true, true, {}})); // code not in hash: still reported
 
 TEST(CheckWord, ATableShorterThanItsHashFileEndsTheRunWithAnError) {
     const SpellingLists lists = load({"cat\r\n", "T\r\nH4\r\n", "the,\r\n", {}});
@@ -363,10 +367,11 @@ TEST_P(LookupSuggestionsCases, OffersDictionaryWordsOfTheSameCode) {
 INSTANTIATE_TEST_SUITE_P(
     Words, LookupSuggestionsCases,
     ::testing::Values(
-        // In the dictionary's order, first letters capitalised after a capital.
-        LookupCase{"Teh", true, true, list({"Tea", "The", "Tie", "Toe"})},
-        LookupCase{"teh", true, true, list({"tea", "the", "tie", "toe"})},
-        LookupCase{" teh\t", true, true, list({"tea", "the", "tie", "toe"})},
+        // Closest first (two letters swapped before one changed), first letters capitalised
+        // after a capital.
+        LookupCase{"Teh", true, true, list({"The", "Tea", "Tie", "Toe"})},
+        LookupCase{"teh", true, true, list({"the", "tea", "tie", "toe"})},
+        LookupCase{" teh\t", true, true, list({"the", "tea", "tie", "toe"})},
         // Apostrophes are word delimiters; equal suggestions are offered once.
         LookupCase{"Oclock", true, true, list({"O Clock"})},
         LookupCase{"oclock", true, true, list({"o clock", "o'clock"})},

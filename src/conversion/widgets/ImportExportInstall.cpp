@@ -7,6 +7,8 @@
 #include "conversion/PageFiles.h"
 #include "document/DocumentSession.h"
 #include "document/NodePages.h"
+#include "document/NodeTreeModel.h"
+#include "document/TreeCommands.h"
 #include "platform/Host.h"
 #include "platform/Prompter.h"
 #include "shell/widgets/CommandTable.h"
@@ -86,6 +88,16 @@ void exportNode(WindowContext& context, NodePages& pages) {
                 .arg(folder));
 }
 
+// The ids of `top` and every node below it; of the whole tree when `top` is null.
+QSet<int> branchIds(const DocumentSession& session, const QStandardItem* top) {
+    QSet<int> ids;
+    session.tree().forEachNode([&](QStandardItem* node) {
+        if (!top || TreeOps::isInSubtree(node, top))
+            ids.insert(NodeTreeModel::nodeId(node));
+    });
+    return ids;
+}
+
 // The page shown may have been given a file of the import: it is shown anew.
 void showImportedPage(DocumentSession& session, NodePages& pages,
                       const FolderTree::ImportSummary& summary) {
@@ -104,11 +116,18 @@ void importDirectory(WindowContext& context, NodePages& pages) {
         if (dialog.exec() == QDialog::Accepted && !dialog.importOptions().folder.isEmpty()) {
             pages.StoreCurrentPages();
             busy.offerStop();
+            // One step of the structure history; the pages of folder nodes the import fills
+            // come back on Undo too.
+            StructureChange change(
+                context.session,
+                QCoreApplication::translate("ImportExportInstall", "Import Directory"),
+                branchIds(context.session, target));
             FolderTree::ImportSummary summary;
             QString error;
             if (!FolderTree::ImportDirTree(context.session, dialog.importOptions(), target,
                                            &summary, &busy.run, &error))
                 context.prompter.error(error);
+            change.commit();
             if (summary.nodes > 0 || summary.files > 0)
                 context.session.setModified(true);
             showImportedPage(context.session, pages, summary);

@@ -95,6 +95,21 @@ TreePane::TreePane(DocumentSession& session, THETreeView* view, CommandTable* co
     connect(m_view, &THETreeView::nodeDropped, this, [this](const TreeOps::DropTarget& target) {
         m_commands.dropSelected(selectedNode(), target);
     });
+    // An undo or redo rebuilds the tree: the branches open before stay open.
+    StructureHistory& history = session.history();
+    connect(&history, &StructureHistory::aboutToRestore, this, [this] {
+        m_expandedIds.clear();
+        m_session.tree().forEachNode([this](QStandardItem* node) {
+            if (m_view->isNodeExpanded(node))
+                m_expandedIds.insert(NodeTreeModel::nodeId(node));
+        });
+    });
+    connect(&history, &StructureHistory::restored, this, [this] {
+        m_session.tree().forEachNode([this](QStandardItem* node) {
+            if (m_expandedIds.contains(NodeTreeModel::nodeId(node)))
+                m_view->expandNode(node);
+        });
+    });
 }
 
 QStandardItem* TreePane::selectedNode() const {
@@ -256,6 +271,13 @@ bool TreePane::handleKey(const QKeyEvent& key) {
     case Qt::Key_Minus:
         if (keypad)
             m_view->setExpandedRecursively(topmostNode(), false);
+        return true;
+    case Qt::Key_Z:
+        // The window's Undo and Redo, also with the focus on the tree.
+        if (modifiers == Qt::ControlModifier)
+            runCommand(QStringLiteral("EditUndo1"));
+        else if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+            runCommand(QStringLiteral("EditRedo"));
         return true;
     case Qt::Key_Delete:
         if (modifiers == Qt::NoModifier)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -77,4 +78,5 @@ private:
     QWidget* m_dialogParent;
     TreeCommands m_commands;
     QPointer<QDialog> m_findDialog;
+    QSet<int> m_expandedIds;
 };

@@ -1,5 +1,6 @@
 #include "EditCommands.h"
 
+#include "document/StructureHistory.h"
 #include "editing/widgets/PasteFormatDialog.h"
 #include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandTable.h"
@@ -20,8 +21,9 @@ void invokeEditorSlot(RichEditor& editor, const char* slot) {
 
 } // namespace
 
-EditCommands::EditCommands(CommandTable& table, EditorContext& editor, QObject* parent)
-    : QObject(parent), m_editor(editor) {
+EditCommands::EditCommands(CommandTable& table, EditorContext& editor, StructureHistory& history,
+                           std::function<void(const QString&)> report, QObject* parent)
+    : QObject(parent), m_editor(editor), m_history(history) {
     const auto onEditor = [this](std::function<void(RichEditor&)> operation) {
         return [this, operation] {
             if (RichEditor* target = m_editor.editor())
@@ -44,10 +46,51 @@ EditCommands::EditCommands(CommandTable& table, EditorContext& editor, QObject* 
     table.setHandler(QStringLiteral("EditSelectAll1"),
                      onEditor([](RichEditor& e) { e.selectAll(); }));
     table.setHandler(QStringLiteral("EditUndo1"),
-                     onEditor([](RichEditor& e) { invokeEditorSlot(e, "undo"); }));
+                     [this, report] { undo(m_editor.editor(), m_history, report); });
     table.setHandler(QStringLiteral("EditRedo"),
-                     onEditor([](RichEditor& e) { invokeEditorSlot(e, "redo"); }));
+                     [this, report] { redo(m_editor.editor(), m_history, report); });
+    // The editor's own keys for Undo and Redo walk the same way.
+    if (RichEditor* target = m_editor.editor()) {
+        target->setUndoHandlers([this, report] { undo(m_editor.editor(), m_history, report); },
+                                [this, report] { redo(m_editor.editor(), m_history, report); });
+    }
     table.setHandler(QStringLiteral("EditPasteSpecial"), [this] { pasteSpecial(); });
+}
+
+void EditCommands::undo(RichEditor* editor, StructureHistory& history,
+                        const std::function<void(const QString&)>& report) {
+    switch (history.nextUndo(editor && editor->canUndo())) {
+    case StructureHistory::Next::Page:
+        editor->undoPageEdit();
+        history.notePageUndone();
+        break;
+    case StructureHistory::Next::Structure: {
+        QString error;
+        if (!history.undo(&error) && report)
+            report(error);
+        break;
+    }
+    case StructureHistory::Next::Nothing:
+        break;
+    }
+}
+
+void EditCommands::redo(RichEditor* editor, StructureHistory& history,
+                        const std::function<void(const QString&)>& report) {
+    switch (history.nextRedo(editor && editor->canRedo())) {
+    case StructureHistory::Next::Page:
+        editor->redoPageEdit();
+        history.notePageRedone();
+        break;
+    case StructureHistory::Next::Structure: {
+        QString error;
+        if (!history.redo(&error) && report)
+            report(error);
+        break;
+    }
+    case StructureHistory::Next::Nothing:
+        break;
+    }
 }
 
 bool EditCommands::canPaste(const QTextEdit& editor) {

@@ -1,5 +1,6 @@
 #include "EditingInstall.h"
 
+#include "document/DocumentSession.h"
 #include "editing/widgets/EditCommands.h"
 #include "editing/widgets/FormatCommands.h"
 #include "editing/widgets/RichEditor.h"
@@ -8,7 +9,9 @@
 #include "shell/widgets/ToolBars.h"
 
 FormatCommands& installEditing(WindowContext& context) {
-    new EditCommands(context.commands, context.editor, &context.window);
+    new EditCommands(
+        context.commands, context.editor, context.session.history(),
+        [&context](const QString& message) { context.prompter.warning(message); }, &context.window);
     auto* format =
         new FormatCommands(context.commands, context.editor, context.prompter, &context.window);
     ToolBars& toolBars = context.window.shell().toolBars();

@@ -346,6 +346,20 @@ bool RichEditor::canRedo() const {
 }
 
 void RichEditor::undo() {
+    if (m_undoHandler)
+        m_undoHandler();
+    else
+        undoPageEdit();
+}
+
+void RichEditor::redo() {
+    if (m_redoHandler)
+        m_redoHandler();
+    else
+        redoPageEdit();
+}
+
+void RichEditor::undoPageEdit() {
     if (!canUndo())
         return;
     m_countingUndo = false;
@@ -356,7 +370,7 @@ void RichEditor::undo() {
     Q_EMIT undoStateChanged();
 }
 
-void RichEditor::redo() {
+void RichEditor::redoPageEdit() {
     if (!canRedo())
         return;
     m_countingUndo = false;

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTextEdit>
 
+#include <functional>
+
 class DisplayFormats;
 
 // Something the editor draws over its page after the text and that is never part of the page
@@ -65,6 +67,15 @@ public:
     // --- undo with a limit ---
     bool canUndo() const;
     bool canRedo() const;
+    // Take back and make again one edit of the page itself.
+    void undoPageEdit();
+    void redoPageEdit();
+    // What undo() and redo() (and their keys) run instead of undoPageEdit() and redoPageEdit():
+    // the window's Undo and Redo, which walk the document's structure changes too.
+    void setUndoHandlers(std::function<void()> undo, std::function<void()> redo) {
+        m_undoHandler = std::move(undo);
+        m_redoHandler = std::move(redo);
+    }
 
     // --- options ---
     bool wordWrap() const;
@@ -129,6 +140,8 @@ private:
     EditorOverlay* m_overlay = nullptr;
     QMetaObject::Connection m_undoConnection;
     QMetaObject::Connection m_pageConnection;
+    std::function<void()> m_undoHandler;
+    std::function<void()> m_redoHandler;
     int m_undoSteps = 0;
     int m_redoSteps = 0;
     bool m_countingUndo = true;

@@ -18,12 +18,14 @@ namespace {
 
 const QColor kMarkColor(220, 0, 0);
 
-// Where a block's layout coordinates start in the viewport.
+// Where a block's layout coordinates start in the viewport. The bounding rectangle starts at the
+// layout's position, whatever margins and indents the paragraph has: its lines carry those in
+// their own positions.
 QPointF blockOrigin(const QTextEdit& editor, const QTextBlock& block) {
     const QRectF bounds = editor.document()->documentLayout()->blockBoundingRect(block);
     const QPointF scroll(editor.horizontalScrollBar()->value(),
                          editor.verticalScrollBar()->value());
-    return bounds.topLeft() - block.layout()->boundingRect().topLeft() - scroll;
+    return bounds.topLeft() - scroll;
 }
 
 // A small zigzag from x1 to x2 just below the baseline at y.
@@ -81,8 +83,13 @@ void SpellingMarks::watchDocument() {
         disconnect(m_watched, nullptr, this, nullptr);
     m_watched = m_editor.document();
     m_lastEditEnd = -1;
+    // Only typing counts: a format change (a paragraph style, an indent) reports its paragraph
+    // as removed and added again, and must not hide the mark of the paragraph's last word.
     connect(m_watched, &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) { m_lastEditEnd = position + added; });
+            [this](int position, int removed, int added) {
+                if (added != removed || added == 1)
+                    m_lastEditEnd = position + added;
+            });
 }
 
 QList<PageWords::Match> SpellingMarks::marksOfBlock(const QTextBlock& block, int from,
@@ -90,13 +97,15 @@ QList<PageWords::Match> SpellingMarks::marksOfBlock(const QTextBlock& block, int
     const QString text = block.text();
     from = std::clamp(from, 0, int(text.size()));
     to = std::clamp(to, from, int(text.size()));
-    while (from > 0 && !PageWords::endsWord(text.at(from - 1)))
+    const SpellChecker& checker = m_spelling.checker();
+    const PageWords::WordRules rules = checker.wordRules();
+    while (from > 0 && !PageWords::endsWordAt(text, from - 1, rules))
         --from;
-    while (to < text.size() && !PageWords::endsWord(text.at(to)))
+    while (to < text.size() && !PageWords::endsWordAt(text, to, rules))
         ++to;
     QList<PageWords::Match> marks;
     const QStringView part = QStringView(text).mid(from, to - from);
-    for (const PageWords::Match& found : findUnknownWords(m_spelling.lists(), part)) {
+    for (const PageWords::Match& found : findUnknownWords(checker, part)) {
         const PageWords::Match mark{block.position() + from + found.start, found.length};
         const QString word = part.mid(found.start, found.length).toString();
         if (!m_ignored.contains(word.toCaseFolded()) && !isBeingTyped(mark))
@@ -239,9 +248,9 @@ QMenu* SpellingMarks::menuFor(const PageWords::Match& word, QWidget* parent) {
 
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("popSpelling"));
-    SpellingLists& lists = m_spelling.lists();
-    QStringList candidates = lists.CheckWord(text).suggestions;
-    candidates += lists.LookupSuggestions(text).suggestions;
+    const SpellChecker& checker = m_spelling.checker();
+    QStringList candidates = checker.CheckWord(text).suggestions;
+    candidates += checker.LookupSuggestions(text).suggestions;
     const QStringList closest = closestSuggestions(text, candidates, kMenuSuggestions);
     for (const QString& suggestion : closest) {
         QAction* action = menu->addAction(suggestion);
@@ -280,7 +289,7 @@ void SpellingMarks::ignoreWord(const QString& word) {
 
 void SpellingMarks::addWord(const QString& word) {
     QString error;
-    if (!m_spelling.lists().AddCustomWord(word, &error))
+    if (!m_spelling.checker().AddCustomWord(word, &error))
         m_prompter.error(error);
     refresh();
 }

@@ -158,7 +158,8 @@ void installNameCheck(WindowContext& context, PageTextIndex& index) {
             showStatus(window, QCoreApplication::translate(
                                    "ManuscriptInstall", "\"%1\" may be confused with \"%2\" (%3).")
                                    .arg(clash.first.name, clash.second.name,
-                                        NameCheck::reasonText(clash.reasons)));
+                                        NameCheck::reasonText(clash.first.name, clash.second.name,
+                                                              clash.reasons)));
         });
 }
 

@@ -28,9 +28,10 @@ TfrmCheckNames::TfrmCheckNames(DocumentSession& session, PageTextIndex& index, Q
     QPushButton* again = buttons->addButton(tr("Check &Again"), QDialogButtonBox::ActionRole);
     again->setObjectName(QStringLiteral("btnCheckAgain"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Names a reader may confuse (the cast below "
-                                    "\"Cast List\", character sketches and "
-                                    "biographies, and the names listed below):")));
+    layout->addWidget(new QLabel(tr("Names a reader may confuse (the cast below \"Cast "
+                                    "List\" or a branch named like \"Characters\" or "
+                                    "\"Cast\", the point-of-view characters, character "
+                                    "sketches and biographies, and the names listed below):")));
     layout->addWidget(m_pairs, 1);
     layout->addWidget(new QLabel(tr("Further names, one a line:")));
     layout->addWidget(m_nameList);
@@ -60,8 +61,10 @@ void TfrmCheckNames::checkAgain() {
                               pair.first.places.join(QStringLiteral(", ")) + QStringLiteral("; ") +
                               pair.second.name + QStringLiteral(": ") +
                               pair.second.places.join(QStringLiteral(", "));
-        new QTreeWidgetItem(m_pairs, {pair.first.name, pair.second.name,
-                                      NameCheck::reasonText(pair.reasons), where});
+        new QTreeWidgetItem(m_pairs,
+                            {pair.first.name, pair.second.name,
+                             NameCheck::reasonText(pair.first.name, pair.second.name, pair.reasons),
+                             where});
     }
     if (m_pairs->topLevelItemCount() == 0)
         new QTreeWidgetItem(m_pairs,

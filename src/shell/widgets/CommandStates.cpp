@@ -50,8 +50,10 @@ CommandStates::Situation CommandStates::currentSituation() const {
     now.hasNode = selection != nullptr && selection->hasSelection();
     now.modified = m_parts.session.isModified();
     now.hasSelection = !editor.textCursor().selectedText().isEmpty();
-    now.canUndo = editor.canUndo();
-    now.canRedo = editor.canRedo();
+    // Undo and Redo walk the page's edits and the structure changes together.
+    StructureHistory& history = m_parts.session.history();
+    now.canUndo = history.nextUndo(editor.canUndo()) != StructureHistory::Next::Nothing;
+    now.canRedo = history.nextRedo(editor.canRedo()) != StructureHistory::Next::Nothing;
     now.canPaste = EditCommands::canPaste(editor);
     return now;
 }

@@ -32,6 +32,8 @@ MainWindowShell::MainWindowShell(Regions regions) : m_regions(regions) {
 
     m_toolBars->cboZoom()->setZoomTarget(
         [this](int percent) { m_regions.editor.setZoomPercent(percent); });
+    connect(&m_regions.session.history(), &StructureHistory::stateChanged, this,
+            &MainWindowShell::updateCommandStates);
     connect(&m_regions.session, &DocumentSession::modifiedChanged, this, [this](bool modified) {
         m_status->setSaveIndicatorEnabled(modified);
         updateCommandStates();

@@ -12,14 +12,14 @@
 
 namespace {
 
-// The lists, waiting with the hourglass while they are still being read.
-SpellingLists& listsOf(SpellingService& spelling) {
+// The checker, waiting with the hourglass while the lists are still being read.
+SpellChecker& checkerOf(SpellingService& spelling) {
     if (!spelling.isLoading())
-        return spelling.lists();
+        return spelling.checker();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SpellingLists& lists = spelling.lists();
+    SpellChecker& checker = spelling.checker();
     QApplication::restoreOverrideCursor();
-    return lists;
+    return checker;
 }
 
 void call(const std::function<void()>& step) {
@@ -60,8 +60,8 @@ bool SpellCheckCommands::stopRunning() {
 void SpellCheckCommands::run(RichEditor& editor, int start, int length) {
     const QScopedValueRollback running(m_running, true);
     m_stopRequested = false;
-    SpellingLists& lists = listsOf(m_window.spelling);
-    TfrmSpell dialog(lists, m_window.prompter, m_window.dialogParent);
+    SpellChecker& checker = checkerOf(m_window.spelling);
+    TfrmSpell dialog(checker, m_window.prompter, m_window.dialogParent);
 
     SpellCheckRun::Hooks hooks;
     hooks.ask = [this, &dialog](const SpellStop& stop) {
@@ -82,18 +82,22 @@ void SpellCheckCommands::run(RichEditor& editor, int start, int length) {
     hooks.markModified = m_window.markModified;
     hooks.stopRequested = [this] { return m_stopRequested; };
 
-    SpellCheckRun spellCheck(lists, *editor.document(), std::move(hooks));
+    SpellCheckRun spellCheck(checker, *editor.document(), std::move(hooks));
     switch (spellCheck.checkRange(start, length)) {
     case SpellCheckRun::Outcome::NothingToCheck:
         return;
     case SpellCheckRun::Outcome::Failed:
         m_window.prompter.error(spellCheck.error());
         return;
+    case SpellCheckRun::Outcome::Stopped:
+        // Cancel, or the window closing: the person knows the check did not go through.
+        call(m_window.editorChanged);
+        call(m_window.resetProgress);
+        return;
     case SpellCheckRun::Outcome::Finished:
         call(m_window.editorChanged);
         call(m_window.resetProgress);
-        if (!m_stopRequested)
-            m_window.prompter.information(SpellCheckRun::completeMessage());
+        m_window.prompter.information(SpellCheckRun::completeMessage());
         return;
     }
 }

@@ -10,7 +10,8 @@ class SpellingService;
 // The two spell-check commands of the Tools menu: the whole page (ToolsSpellCheck) and the
 // selection (ToolsSpellSelection). Each run creates the spelling dialog, stops at each word the
 // spelling lists report with the word highlighted in the editor, and ends with "Spell Check
-// Complete". If the lists are still being read, the command waits for them.
+// Complete" when it went through (Cancel ends it without a word). If the lists are still being
+// read, the command waits for them.
 class SpellCheckCommands {
 public:
     // What the commands need from the window around them.

@@ -41,6 +41,7 @@ void SpellingHintView::showHintAt(const QPoint& viewportPoint) {
     if (text.isEmpty())
         return;
     const int column = inBlock - (line.isValid() ? line.textStart() : 0);
-    const QString word = SpellingHint::wordAt(text, column);
-    m_status.setWordNote(SpellingHint::hintFor(m_spelling.lists(), word));
+    const SpellChecker& checker = m_spelling.checker();
+    const QString word = SpellingHint::wordAt(text, column, checker.wordRules());
+    m_status.setWordNote(SpellingHint::hintFor(checker, word));
 }

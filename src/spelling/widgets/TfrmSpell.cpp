@@ -1,7 +1,7 @@
 #include "TfrmSpell.h"
 
 #include "platform/Prompter.h"
-#include "spelling/SpellingLists.h"
+#include "spelling/SpellChecker.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,10 +24,10 @@ QLabel* buddyLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
 
 } // namespace
 
-TfrmSpell::TfrmSpell(SpellingLists& lists, Prompter& prompter, QWidget* parent)
+TfrmSpell::TfrmSpell(SpellChecker& checker, Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_lists(lists), m_prompter(prompter) {
+      m_checker(checker), m_prompter(prompter) {
     setObjectName(QStringLiteral("frmSpell"));
     setWindowTitle(tr("Spell Checker"));
 
@@ -124,12 +124,12 @@ void TfrmSpell::lbSuggestDblClick(QListWidgetItem* item) {
 }
 
 void TfrmSpell::txtNotFoundKeyPress() {
-    showLookup(m_lists.LookupSuggestions(txtNotFound->text()));
+    showLookup(m_checker.LookupSuggestions(txtNotFound->text()));
 }
 
 void TfrmSpell::btnAddClick() {
     QString error;
-    if (!m_lists.AddCustomWord(txtNotFound->text(), &error)) {
+    if (!m_checker.AddCustomWord(txtNotFound->text(), &error)) {
         m_prompter.error(error);
         return;
     }

@@ -9,7 +9,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class SpellingLists;
+class SpellChecker;
 
 // The spelling dialog of one spell check: the word that stopped the run, the replacement and the
 // suggestions, and the buttons that answer the stop. Its result codes are those of SpellAnswer;
@@ -17,8 +17,8 @@ class SpellingLists;
 class TfrmSpell : public QDialog {
     Q_OBJECT
 public:
-    // Add writes to `lists`; a failure to save the custom words is told through `prompter`.
-    TfrmSpell(SpellingLists& lists, Prompter& prompter, QWidget* parent = nullptr);
+    // Add writes to `checker`; a failure to save the custom words is told through `prompter`.
+    TfrmSpell(SpellChecker& checker, Prompter& prompter, QWidget* parent = nullptr);
 
     // Fills the Not Found and Replace With boxes and the suggestions from a look-up; a look-up
     // that does not show its word leaves them as they are.
@@ -47,7 +47,7 @@ protected:
 private:
     QPushButton* addButton(const char* name, const QString& caption, SpellAnswer answer);
 
-    SpellingLists& m_lists;
+    SpellChecker& m_checker;
     Prompter& m_prompter;
     QLineEdit* txtNotFound = nullptr;
     QLineEdit* txtReplace = nullptr;

@@ -9,6 +9,7 @@
 #include "stories/StoryTemplates.h"
 #include "stories/widgets/TfrmAddStory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTreeView>
 
@@ -42,15 +43,31 @@ void storeShownPage(DocumentSession& session) {
     RtfFile::save(session.nodeFilePath(id, QStringLiteral(".rtf")), session.textPage());
 }
 
+// A node a command has just made is selected, shown in the tree (its branch open) and its page
+// loaded.
+void showNewNode(WindowContext& context, QStandardItem* node) {
+    if (!node)
+        return;
+    QTreeView* tree = context.window.tvBrowser();
+    const QModelIndex index = context.session.tree().indexFromItem(node);
+    tree->scrollTo(index);
+    tree->setCurrentIndex(index);
+}
+
 // AA_Story_Add.
 void addStory(WindowContext& context) {
     TfrmAddStory dialog(context.editor.dialogParent());
     if (dialog.exec() == QDialog::Accepted) {
         TfrmBrindle& window = context.window;
         window.setBusy(true);
+        StructureChange change(context.session,
+                               QCoreApplication::translate("StoriesInstall", "Add Story"));
         StoryTemplates::TemplateNodeMaker maker(context.session, window.templatesDir());
-        StoryTemplates::buildStory(maker, dialog.options(), [&window] { window.processEvents(); });
+        QStandardItem* story = StoryTemplates::buildStory(maker, dialog.options(),
+                                                          [&window] { window.processEvents(); });
         window.setBusy(false);
+        change.commit();
+        showNewNode(context, story);
         maker.report();
     }
     context.editor.markModified();
@@ -60,9 +77,10 @@ void addStory(WindowContext& context) {
 // AddScene2Click: every template item of the Stories menu, told apart by its key.
 void AddScene2Click(WindowContext& context, const QString& key) {
     DocumentSession& session = context.session;
-    StoryTemplates::addTemplateNodeFor(session, context.window.templatesDir(), key,
-                                       selectedNode(context),
-                                       [&session] { storeShownPage(session); });
+    QStandardItem* added = StoryTemplates::addTemplateNodeFor(
+        session, context.window.templatesDir(), key, selectedNode(context),
+        [&session] { storeShownPage(session); });
+    showNewNode(context, added);
     if (RichEditor* editor = context.editor.editor())
         editor->document()->setModified(true);
     context.editor.markModified();

@@ -6,6 +6,7 @@
 #include "editing/RtfFile.h"
 #include "editing/widgets/RichEditor.h"
 #include "shell/widgets/MainWindowParts.h"
+#include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/TfrmBrindle.h"
 
 #include "ScriptedPrompter.h"
@@ -592,4 +593,52 @@ TEST(DocumentWindow, StatusAndTitleFollowOpeningSwitchingRenamingAndDeleting) {
     EXPECT_TRUE(window->editor()->isReadOnly());
     prompter.expectConfirmOrCancel(QStringLiteral("before exiting"), Prompter::Answer::No);
     EXPECT_TRUE(window->close());
+}
+
+TEST(DocumentWindow, ADeletedBranchComesBackOnUndoAndIsSavedWithItsPages) {
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("undo.bnl");
+    {
+        ScriptedPrompter prompter;
+        auto window = openWindow(prompter);
+        DocumentSession& session = window->session();
+        QStandardItem* root = session.tree().item(0);
+        QStandardItem* chapter = Workspace::AddNewNode(session, root, QStringLiteral("Chapter"));
+        Workspace::AddNewNode(session, chapter, QStringLiteral("Scene"));
+        clickNode(*window, 2);
+        window->editor()->setFocus();
+        typeText(window->editor(), QStringLiteral("The scene"));
+        clickNode(*window, 1);
+        QAction* undo = window->findChild<QAction*>(QStringLiteral("EditUndo1"));
+        ASSERT_NE(undo, nullptr);
+        window->tvBrowser()->setFocus();
+        prompter.expectConfirm(QStringLiteral("delete this node"), true);
+        QTest::keyClick(window->tvBrowser(), Qt::Key_Delete);
+        EXPECT_EQ(session.tree().findById(1), nullptr);
+        window->shell().updateCommandStates();
+        EXPECT_TRUE(undo->isEnabled());
+
+        // Ctrl+Z with the focus on the tree takes the deletion back.
+        window->tvBrowser()->setFocus();
+        QTest::keyClick(window->tvBrowser(), Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_NE(session.tree().findById(2), nullptr);
+        EXPECT_EQ(session.tree().findById(2)->parent(), session.tree().findById(1));
+        EXPECT_EQ(session.currentNodeId(), 1);
+        clickNode(*window, 2);
+        EXPECT_EQ(session.textPage().toPlainText(), QStringLiteral("The scene"));
+        // Redo deletes it again, Undo brings it back once more.
+        trigger(*window, "EditRedo");
+        EXPECT_EQ(session.tree().findById(1), nullptr);
+        trigger(*window, "EditUndo1");
+        ASSERT_NE(session.tree().findById(1), nullptr);
+
+        prompter.expectSaveFile(path);
+        trigger(*window, "FileSave");
+        ASSERT_TRUE(QFileInfo::exists(path));
+    }
+    ScriptedPrompter prompter;
+    auto window = openWindow(prompter, {path});
+    DocumentSession& session = window->session();
+    ASSERT_NE(session.tree().findById(2), nullptr);
+    clickNode(*window, 2);
+    EXPECT_EQ(session.textPage().toPlainText(), QStringLiteral("The scene"));
 }

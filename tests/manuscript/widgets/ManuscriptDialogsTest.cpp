@@ -140,7 +140,7 @@ TEST(ManuscriptDialogs, ACastNameLikeAnotherIsNotedInTheStatusBar) {
     added->setText(QStringLiteral("Maria"));
     EXPECT_EQ(bar.currentMessage(),
               QStringLiteral("\"Maria\" may be confused with \"Mara\" (same sound, same first "
-                             "letter and length, one letter apart)."));
+                             "letter (5 and 4 letters), one letter apart (i added))."));
     bar.clearMessage();
     w.session.tree().item(0)->setText(QStringLiteral("Marian")); // not in the cast
     EXPECT_TRUE(bar.currentMessage().isEmpty());

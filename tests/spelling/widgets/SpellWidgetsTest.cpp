@@ -29,7 +29,8 @@ namespace {
 
 // Lists where "teh" and "the" share the code T and "cat" is known.
 SpellingTestLists makeLists() {
-    return SpellingTestLists({"a", "cat", "dog", "sat", "the", "tea"}, {"the", "tea", "toe"});
+    return SpellingTestLists({"a", "cat", "dog", "mat", "on", "sat", "the", "tea"},
+                             {"the", "tea", "toe"});
 }
 
 QPushButton* button(QDialog& dialog, const char* name) {
@@ -144,8 +145,8 @@ TEST(TfrmSpell, EnterInNotFoundLooksUpTheTypedWord) {
     notFound->setText(QStringLiteral("Teh"));
     QTest::keyClick(notFound, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible()); // the key is swallowed: no button was pressed
-    EXPECT_EQ(dialog.suggestions(), QStringList({"Tea", "The"}));
-    EXPECT_EQ(dialog.replacement(), QStringLiteral("Tea"));
+    EXPECT_EQ(dialog.suggestions(), QStringList({"The", "Tea"})); // closest first
+    EXPECT_EQ(dialog.replacement(), QStringLiteral("The"));
     // A known word empties the suggestions and the replacement.
     notFound->setText(QStringLiteral("cat"));
     QTest::keyClick(notFound, Qt::Key_Enter);
@@ -251,14 +252,14 @@ TEST(SpellCheckCommands, SelectionRunChecksOnlyTheSelection) {
     EXPECT_EQ(f.editor.toPlainText(), QStringLiteral("teh cat the"));
 }
 
-TEST(SpellCheckCommands, StopStillEndsWithTheMessageAndAFailedLookUpWithTheError) {
+TEST(SpellCheckCommands, CancelEndsQuietlyAndAFailedLookUpWithTheError) {
     {
         SpellCommandFixture f(QStringLiteral("teh teh"));
-        f.prompter.expectMessage(ScriptedPrompter::Kind::Information,
-                                 QStringLiteral("Spell Check Complete"));
         DialogScript script(f.editor, {press("btnCancel")});
         f.commands.ToolsSpellCheckExecute();
         EXPECT_EQ(script.words.size(), 1);
+        EXPECT_TRUE(f.prompter.seen().isEmpty()) << "no Spell Check Complete after Cancel";
+        EXPECT_EQ(f.steps.mid(f.steps.size() - 2), QStringList({"changed", "idle"}));
     }
     SpellCommandFixture f(QStringLiteral("cat teh"));
     f.test.write(QStringLiteral("english.table"), {});
@@ -441,4 +442,52 @@ TEST(SpellingMarks, OnlyTheVisibleLinesOfALongPageAreChecked) {
     ASSERT_GT(middle.size(), 0);
     EXPECT_GT(middle.first().start, 10000);
     EXPECT_LT(middle.size(), 40);
+}
+
+TEST(SpellingMarks, MarksFollowAParagraphFormatChangeAndTheLastWordStaysMarked) {
+    MarksFixture f(QStringLiteral("the cat zorb"));
+    f.editor.moveCursor(QTextCursor::End); // the caret after the paragraph's last word
+    ASSERT_GT(f.redPixelsUnder(8, 12), 3);
+    QTextCursor cursor = f.editor.textCursor();
+    QTextBlockFormat indented;
+    indented.setLeftMargin(80);
+    cursor.mergeBlockFormat(indented); // as a paragraph style or the indent commands do
+    QApplication::processEvents();
+    EXPECT_EQ(spans(f.marks->visibleMarks()), (QList<std::pair<int, int>>{{8, 4}}));
+    EXPECT_GT(f.redPixelsUnder(8, 12), 3) << "the wave lies under the word where it now stands";
+    EXPECT_EQ(f.redPixelsUnder(0, 7), 0);
+}
+
+// --- The run and the marks together ------------------------------------------------------------
+
+TEST(SpellCheckCommands, TheRunStopsAtExactlyTheWordsTheMarksShow) {
+    SpellCommandFixture f(QString::fromUtf8(
+        "\u201cTeh\u201d cat\u2019s \u2018dog\u2019 \u00c9mile [marker-ch33-b] zorb\u2026 1984 "
+        "qqq\u2014a mat"));
+    f.editor.resize(600, 200);
+    f.editor.show();
+    SpellingMarks marks(f.editor, f.spelling, f.prompter);
+    QApplication::processEvents();
+    QStringList marked;
+    for (const PageWords::Match& m : marks.visibleMarks())
+        marked.append(f.editor.toPlainText().mid(m.start, m.length));
+    EXPECT_EQ(marked, QStringList({"Teh", "s", "\u00c9mile", "marker-ch33-b", "zorb", "qqq"}));
+    f.prompter.expectMessage(ScriptedPrompter::Kind::Information,
+                             QStringLiteral("Spell Check Complete"));
+    std::deque<DialogScript::Step> ignoreEach(marked.size(), press("btnIgnore"));
+    DialogScript script(f.editor, ignoreEach);
+    f.commands.ToolsSpellCheckExecute();
+    EXPECT_EQ(script.words, marked);
+    EXPECT_EQ(script.highlighted, marked);
+}
+
+TEST(SpellCheckCommands, AddSavesTheWordAndTheRunGoesOnToTheNextOne) {
+    SpellCommandFixture f(QString::fromUtf8("Zo\u00eb cat recieve Zo\u00eb"));
+    f.prompter.expectMessage(ScriptedPrompter::Kind::Information,
+                             QStringLiteral("Spell Check Complete"));
+    DialogScript script(f.editor, {press("btnAdd"), press("btnIgnore")});
+    f.commands.ToolsSpellCheckExecute();
+    EXPECT_EQ(script.words, QStringList({QString::fromUtf8("Zo\u00eb"), "recieve"}));
+    EXPECT_TRUE(f.prompter.done());
+    EXPECT_EQ(TestFiles::readBytes(f.test.dir + u"english.cust"), QByteArray("zo\xeb\r\n"));
 }

@@ -64,7 +64,7 @@ TEST(SpellingWindow, F7OpensTheSpellCheckerWithSuggestionsAndEndsWithTheMessage)
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Spell Checker"));
         suggestions = dialog.suggestions();
         highlighted = s.w.editor->textCursor().selectedText();
-        dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("btnIgnore"))->click();
     });
     s.w.prompter.expectMessage(ScriptedPrompter::Kind::Information,
                                QStringLiteral("Spell Check Complete"));
