@@ -107,6 +107,12 @@ inline void iniFile(const QByteArray& input) {
             for (const QString& key : ini.keys(section))
                 ini.readInteger(section, key, 0);
         }
+        // A list written back reads as it was written, whatever count the file claimed.
+        for (const QString& section : std::as_const(sections)) {
+            const QStringList items = ini.readList(section);
+            ini.writeList(section, items);
+            check(ini.readList(section) == items);
+        }
         ini.writeString(QStringLiteral("Fuzz"), QStringLiteral("Key"), QStringLiteral("value"));
         written = ini.toBytes();
         ini.close();

@@ -265,6 +265,14 @@ void DocumentFile::finishSave(const QString& path, int rememberedNode) {
 }
 
 bool DocumentFile::OpenDocument(const QString& path) {
+    return openDocumentFile(path, false);
+}
+
+bool DocumentFile::OpenDocumentToRead(const QString& path) {
+    return openDocumentFile(path, true);
+}
+
+bool DocumentFile::openDocumentFile(const QString& path, bool toRead) {
     if (!path.isEmpty() && QFileInfo(path).isDir()) {
         reportOpenFailure(path, QCoreApplication::translate(
                                     "DocumentFile", "it is a folder, not a Varnel document"));
@@ -273,7 +281,7 @@ bool DocumentFile::OpenDocument(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     DocumentLock lockOfPath;
-    const Access access = accessForOpening(path, lockOfPath);
+    const Access access = toRead ? Access::ReadOnly : accessForOpening(path, lockOfPath);
     if (access == Access::None)
         return false;
     QString error;

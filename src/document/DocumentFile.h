@@ -31,6 +31,9 @@ public:
     // false when no file exists at `path` or it cannot be opened (the error is shown), and the
     // open document then stays as it was. After opening, the first node's pages are shown.
     bool OpenDocument(const QString& path);
+    // Opens `path` as OpenDocument does, read-only, for a command that only reads it: no lock is
+    // taken or asked about, so it opens while another program edits it.
+    bool OpenDocumentToRead(const QString& path);
     // Opens `path` chosen from the recent documents: offers to save a modified document first
     // (Cancel keeps it open and opens nothing). False when nothing was opened.
     bool openRecentDocument(const QString& path);
@@ -121,6 +124,9 @@ Q_SIGNALS:
 
 private:
     enum class Access { None, Write, ReadOnly };
+
+    // OpenDocument with the lock (`toRead` false) or without it.
+    bool openDocumentFile(const QString& path, bool toRead);
 
     bool writeDocumentFile(const QString& path, const QString& sourceDocument);
     // Before a save: every member the document file had that still belongs to a node must be in

@@ -8,11 +8,13 @@
 #include <QFileInfo>
 #include <QLocale>
 
-namespace {
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
-// A lock file that cannot be read may be one being written at this very moment; once older
-// than this it is taken for the leftover of a program that died while writing it.
-constexpr qint64 kUnreadableLockGraceSeconds = 10;
+namespace {
 
 QByteArray lockText(const DocumentLock::Holder& holder) {
     const ProcessIdentity& p = holder.process;
@@ -52,28 +54,68 @@ bool isThisProcess(const ProcessIdentity& process) {
     return process.isOnThisHost() && process.processId == self.processId;
 }
 
-// A lock nobody holds any more: its program on this host is gone, or it could not be read for
-// longer than a writer needs.
-bool isStale(const QString& lockPath, bool readable, const DocumentLock::Holder& holder) {
-    if (!readable) {
-        const QDateTime written = QFileInfo(lockPath).lastModified();
-        return written.secsTo(QDateTime::currentDateTime()) > kUnreadableLockGraceSeconds;
-    }
-    return holder.process.isOnThisHost() && !holder.process.isRunning();
+// A lock nobody holds any more: one that names nobody (lock files are written whole, so such a
+// file was never a lock), or whose program on this host is gone.
+bool isStale(bool readable, const DocumentLock::Holder& holder) {
+    return !readable || (holder.process.isOnThisHost() && !holder.process.isRunning());
 }
 
-// Creates the lock file only when none exists (no second program can create it meanwhile).
+QString systemError(int number) {
+    return QString::fromLocal8Bit(std::strerror(number));
+}
+
+// Writes `text` whole into the new file `path` (which must not exist); false with the reason and
+// nothing left behind when it cannot.
+bool writeNewFile(const QString& path, const QByteArray& text, QString* error) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Errors::fail(error, systemError(errno));
+    qsizetype done = 0;
+    int failure = 0;
+    while (done < text.size() && failure == 0) {
+        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0 || errno != EINTR)
+            failure = n == 0 ? ENOSPC : errno;
+    }
+    if (::close(fd) != 0 && failure == 0 && errno != EINTR)
+        failure = errno;
+    if (failure == 0)
+        return true;
+    ::unlink(name.constData());
+    return Errors::fail(error, systemError(failure));
+}
+
+// Creates the lock file only when none exists (no second program can create it meanwhile), and
+// only whole: it is written under a name of its own first and then linked to the lock's name,
+// which fails when that name exists. A folder whose file system has no links gets the lock file
+// renamed into place without replacing one, or else written in place.
 bool createLockFile(const QString& lockPath, QString* error) {
-    QFile file(lockPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return Errors::fail(error, file.errorString());
     const DocumentLock::Holder self{ProcessIdentity::current(), QDateTime::currentDateTime()};
     const QByteArray text = lockText(self);
-    if (file.write(text) != text.size()) {
-        const QString reason = file.errorString();
-        file.remove();
-        return Errors::fail(error, reason);
+    const QString partial =
+        lockPath + QStringLiteral(".%1.new").arg(QString::number(self.process.processId));
+    QFile::remove(partial); // left by a program of this id that died here
+    if (!writeNewFile(partial, text, error))
+        return false;
+    const QByteArray from = QFile::encodeName(partial);
+    const QByteArray to = QFile::encodeName(lockPath);
+    int failure = ::link(from.constData(), to.constData()) == 0 ? 0 : errno;
+    if (failure == EPERM || failure == EOPNOTSUPP || failure == ENOSYS) {
+        failure =
+            ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0
+                ? 0
+                : errno;
+        if (failure == EINVAL || failure == ENOSYS) {
+            ::unlink(from.constData());
+            return writeNewFile(lockPath, text, error);
+        }
     }
+    ::unlink(from.constData());
+    if (failure != 0)
+        return Errors::fail(error, systemError(failure));
     return true;
 }
 
@@ -123,7 +165,7 @@ DocumentLock::Outcome DocumentLock::take(const QString& documentPath, Holder* ho
             m_documentPath = documentPath;
             return Outcome::Taken;
         }
-        if (!isStale(lockPath, readable, found)) {
+        if (!isStale(readable, found)) {
             if (holder)
                 *holder = found;
             return Outcome::HeldByOther;

@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
+#include <limits>
+
 namespace MatrixFile {
 
 namespace {
@@ -21,8 +23,9 @@ QString quoted(const QString& cell) {
 
 // A field that begins with a double quote: the text up to the matching closing quote, doubled
 // quotes read as one; whatever follows the closing quote is dropped.
-QString unquoted(const QString& field) {
+QString unquoted(QStringView field) {
     QString out;
+    out.reserve(field.size());
     for (qsizetype i = 1; i < field.size(); ++i) {
         if (field.at(i) != u'"') {
             out.append(field.at(i));
@@ -34,6 +37,32 @@ QString unquoted(const QString& field) {
         }
     }
     return out;
+}
+
+QString fieldText(QStringView field) {
+    return field.startsWith(u'"') ? unquoted(field) : field.toString();
+}
+
+// Splits a line at the separators outside double quotes (each quote of the line opens or closes
+// a quoted stretch) into at most `maxFields` fields: false as soon as the line holds one more,
+// before the rest of it is looked at.
+bool splitRow(QStringView line, qsizetype maxFields, QStringList& fields) {
+    fields.clear();
+    bool insideQuotes = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == u'"') {
+            insideQuotes = !insideQuotes;
+        } else if (c == u'|' && !insideQuotes) {
+            if (fields.size() + 2 > maxFields)
+                return false;
+            fields.append(fieldText(line.sliced(start, i - start)));
+            start = i + 1;
+        }
+    }
+    fields.append(fieldText(line.sliced(start)));
+    return true;
 }
 
 // A row is one line of the file: a line break in a cell (pasted there) is written as the space
@@ -81,25 +110,7 @@ QString format(const QStandardItemModel& grid) {
 
 QStringList parseRow(const QString& line) {
     QStringList fields;
-    QString current;
-    int quotesSeen = 0;
-    bool insideQuotes = false;
-    for (const QChar c : line) {
-        if (c == u'"')
-            insideQuotes = (quotesSeen + 1) % 2 == 1;
-        if (insideQuotes || c != u'|') {
-            current.append(c);
-        } else {
-            fields.append(current);
-            current.clear();
-        }
-        if (c == u'"')
-            ++quotesSeen;
-    }
-    fields.append(current);
-    for (QString& field : fields)
-        if (field.startsWith(u'"'))
-            field = unquoted(field);
+    splitRow(line, std::numeric_limits<qsizetype>::max(), fields);
     return fields;
 }
 
@@ -129,12 +140,13 @@ bool parseBounded(const QString& text, QList<QStringList>& rows, QString* error)
         qsizetype end = start;
         while (end < n && text.at(end) != u'\r' && text.at(end) != u'\n')
             ++end;
-        // A line cannot have more fields than separators + 1: check before splitting it.
-        if (QStringView(text).mid(start, end - start).count(u'|') >= kMaxColumns &&
-            parseRow(text.mid(start, end - start)).size() > kMaxColumns)
+        // The column bound is checked while the line is split: a line of millions of
+        // separators stops at the first one too many.
+        QStringList fields;
+        if (!splitRow(QStringView(text).sliced(start, end - start), kMaxColumns, fields))
             return Errors::fail(error, tooLarge);
-        rows.append(parseRow(text.mid(start, end - start)));
-        columns = std::max(columns, rows.last().size());
+        columns = std::max(columns, fields.size());
+        rows.append(std::move(fields));
         if (qint64(rows.size()) * columns > kMaxCells)
             return Errors::fail(error, tooLarge);
         start = end + (end + 1 < n && text.at(end) == u'\r' && text.at(end + 1) == u'\n' ? 2 : 1);

@@ -171,9 +171,11 @@ bool TZLBArchive::Open(const QString& path) {
     m_trailer.count = le32(trailer.constData() + 4);
     m_trailer.directoryOffset = le32(trailer.constData() + 16);
     m_trailer.directoryCompressed = trailer[20] != 0;
-    if (!readDirectory(file, dataEnd)) {
+    QString reason;
+    if (!readDirectory(file, dataEnd, reason)) {
         Close();
-        return fail(badListText());
+        return fail(reason.isEmpty() ? badListText()
+                                     : QStringLiteral("%1: %2").arg(badListText(), reason));
     }
     if (OnArchiveOpened)
         OnArchiveOpened();
@@ -181,43 +183,61 @@ bool TZLBArchive::Open(const QString& path) {
     return true;
 }
 
-bool TZLBArchive::readDirectory(QFile& file, qint64 dataEnd) {
+bool TZLBArchive::readDirectory(QFile& file, qint64 dataEnd, QString& reason) {
     const qint64 count = m_trailer.count;
     const qint64 offset = m_trailer.directoryOffset;
     if (count < 0 || offset < 0 || offset > dataEnd || !file.seek(offset))
         return false;
     const qint64 bytes = count * kEntrySize;
-    QByteArray records;
-    if (m_trailer.directoryCompressed) {
-        if (bytes > (dataEnd - offset) * kMaxInflateRatio + kEntrySize)
-            return false;
-        if (!inflateDirectory(file, dataEnd, records))
-            return false;
-    } else {
+    if (!m_trailer.directoryCompressed) {
         if (bytes > dataEnd - offset)
             return false;
-        records = file.read(bytes);
-        if (records.size() != bytes)
-            return false;
+        return readRecords(count, [&](char* out, qint64 n) { return file.read(out, n) == n; });
     }
-    m_entries.reserve(count);
-    for (qint64 i = 0; i < count; ++i)
-        m_entries.append(parseEntry(records.constData() + i * kEntrySize));
-    return true;
-}
-
-bool TZLBArchive::inflateDirectory(QFile& file, qint64 dataEnd, QByteArray& records) {
-    const qint64 total = qint64(m_trailer.count) * kEntrySize;
+    if (bytes > (dataEnd - offset) * kMaxInflateRatio + kEntrySize)
+        return false;
+    // The directory is unpacked like the entries, from the same budget (ExtractAll counts it
+    // again): a bomb of a directory is refused before it is inflated.
+    UnpackBudget budget(file.size());
+    if (bytes > UnpackBudget::kMaxMemberBytes) {
+        reason =
+            QStringLiteral("the list unpacks to more than %1 MB; the file is damaged or hostile")
+                .arg(UnpackBudget::kMaxMemberBytes >> 20);
+        return false;
+    }
+    if (!budget.allowsMember(bytes, reason))
+        return false;
     Inflater inflater(file, dataEnd);
-    // Grows with what was inflated, never by what the count claims.
-    for (qint64 done = 0; done < total;) {
-        const qint64 n = std::min(kChunk, total - done);
-        records.resize(done + n);
-        if (!inflater.produce(records.data() + done, n))
+    qint64 done = 0;
+    const bool read = readRecords(count, [&](char* out, qint64 n) {
+        if (!inflater.produce(out, n) || !budget.take(n, done + n, reason))
             return false;
         done += n;
         progress(QCoreApplication::translate("ZlbArchive", "Extracting archive registry"),
-                 percentOf(done, total));
+                 percentOf(done, bytes));
+        return true;
+    });
+    m_directoryBytes = bytes;
+    return read;
+}
+
+// Reads `count` records from `next`, which fills up to 4096 bytes at a time; each record is
+// parsed as soon as its bytes are in, so only the entries are kept.
+bool TZLBArchive::readRecords(qint64 count, const std::function<bool(char*, qint64)>& next) {
+    const qint64 total = count * kEntrySize;
+    m_entries.reserve(count);
+    QByteArray pending;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (qint64 done = 0; done < total;) {
+        const qint64 n = std::min(kChunk, total - done);
+        if (!next(chunk.data(), n))
+            return false;
+        pending.append(chunk.constData(), n);
+        const qsizetype whole = pending.size() / kEntrySize;
+        for (qsizetype i = 0; i < whole; ++i)
+            m_entries.append(parseEntry(pending.constData() + i * kEntrySize));
+        pending.remove(0, whole * kEntrySize);
+        done += n;
     }
     return true;
 }
@@ -240,6 +260,7 @@ std::optional<TZLBEntry> TZLBArchive::GetEntry(int index) {
 
 void TZLBArchive::Close() {
     m_entries.clear();
+    m_directoryBytes = 0;
     m_path.clear();
     m_trailer = TZLBTrailer();
     progress(QString(), 0);
@@ -269,6 +290,8 @@ bool TZLBArchive::ExtractAll(const QString& dir) {
         return fail(unableToOpenText().arg(m_path));
     m_overBudget = false;
     UnpackBudget budget(archive.size());
+    QString ignored; // the directory passed the same budget when it was read
+    budget.take(m_directoryBytes, 0, ignored);
     QStringList written;
     for (int i = 0; i < m_entries.size(); ++i) {
         if (!extractEntry(archive, i, dir, budget, written)) {

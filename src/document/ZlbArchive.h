@@ -56,7 +56,8 @@ public:
     TErrorLogEvent OnErrorLogged;
     TProgressEvent OnProgress;
 
-    // Opens the archive and reads its directory. An empty path gives false and opens nothing.
+    // Opens the archive and reads its directory. An empty path gives false and opens nothing. A
+    // compressed directory is unpacked from the same budget as the entries (UnpackBudget).
     bool Open(const QString& path);
     std::optional<int> Count();
     std::optional<TZLBEntry> GetEntry(int index);
@@ -73,8 +74,8 @@ public:
 
 private:
     bool fail(const QString& message);
-    bool readDirectory(QFile& file, qint64 dataEnd);
-    bool inflateDirectory(QFile& file, qint64 dataEnd, QByteArray& records);
+    bool readDirectory(QFile& file, qint64 dataEnd, QString& reason);
+    bool readRecords(qint64 count, const std::function<bool(char*, qint64)>& next);
     bool extractEntry(QFile& archive, int index, const QString& dir, UnpackBudget& budget,
                       QStringList& written);
     bool copyEntryData(QFile& archive, const TZLBEntry& entry, QFile& out, UnpackBudget& budget);
@@ -84,6 +85,7 @@ private:
     QString m_path;
     TZLBTrailer m_trailer;
     QList<TZLBEntry> m_entries;
+    qint64 m_directoryBytes = 0; // unpacked from a compressed directory
     QString m_error;
     bool m_overBudget = false;
 };

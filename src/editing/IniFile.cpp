@@ -3,7 +3,9 @@
 #include "platform/TextEncoding.h"
 
 #include <QFile>
-#include <QSet>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 constexpr int kMaxLineLength = 255;
@@ -90,7 +92,10 @@ QString IniFile::readString(const QString& section, const QString& key,
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
-    const QString text = readString(section, key, QString());
+    return toInteger(readString(section, key, QString()), defaultValue);
+}
+
+int IniFile::toInteger(const QString& text, int defaultValue) {
     if (text.isEmpty())
         return defaultValue;
     bool ok = false;
@@ -171,6 +176,19 @@ QHash<QString, QString> IniFile::sectionValues(const QString& section) const {
     return values;
 }
 
+void IniFile::writeSection(const QString& section,
+                           const QList<std::pair<QString, QString>>& values) {
+    QStringList lines;
+    lines.reserve(values.size());
+    for (const auto& [key, value] : values)
+        lines.append(cutLine(key + u'=' + value));
+    Section& s = findOrAdd(section);
+    if (lines != s.lines) {
+        s.lines = std::move(lines);
+        m_modified = true;
+    }
+}
+
 void IniFile::deleteKey(const QString& section, const QString& key) {
     const auto it = m_index.constFind(section.toLower());
     if (it == m_index.constEnd())
@@ -196,11 +214,55 @@ void IniFile::eraseSection(const QString& section) {
         m_index.insert(m_sections[i].name.toLower(), i);
 }
 
+// The number a key of a numbered list stands for: 1 or more, written in decimal without sign or
+// leading zeros; 0 for any other key.
+int IniFile::listNumber(QStringView key) {
+    if (key.isEmpty() || key.size() > 10 || key.front() == u'0')
+        return 0;
+    qint64 number = 0;
+    for (const QChar c : key) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number <= std::numeric_limits<int>::max() ? int(number) : 0;
+}
+
 QStringList IniFile::readList(const QString& section) const {
+    const Section* s = find(section);
     const int count = readInteger(section, kCount, 0);
+    if (!s || count <= 0)
+        return {};
+    // The numbered keys the section holds, in line order, read in one pass.
+    std::vector<std::pair<int, QString>> numbered;
+    for (const QString& line : s->lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        const int number = eq > 0 ? listNumber(QStringView(line).left(eq)) : 0;
+        if (number > 0 && number <= count)
+            numbered.emplace_back(number, line.mid(eq + 1));
+    }
+    if (count <= s->lines.size()) {
+        // The keys "1" to Count, a missing one empty; the first line of a key wins.
+        QStringList items(count);
+        std::vector<bool> seen(size_t(count), false);
+        for (auto& [number, value] : numbered) {
+            if (!seen[size_t(number - 1)]) {
+                seen[size_t(number - 1)] = true;
+                items[number - 1] = std::move(value);
+            }
+        }
+        return items;
+    }
+    // A count the section cannot hold (a damaged or hostile file): only the keys it has.
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList items;
-    for (int i = 1; i <= count; ++i)
-        items.append(readString(section, QString::number(i), QString()));
+    int previous = 0;
+    for (auto& [number, value] : numbered) {
+        if (number != previous)
+            items.append(std::move(value));
+        previous = number;
+    }
     return items;
 }
 
@@ -212,18 +274,18 @@ void IniFile::writeList(const QString& section, const QStringList& items) {
 
     writeInteger(section, kCount, static_cast<int>(items.size()));
     Section& s = findOrAdd(section);
-    // Remove the keys "1" up to the old count in one pass, then add the new items at the end.
-    QSet<QString> stale;
-    for (int i = 1; i <= oldCount; ++i)
-        stale.insert(QString::number(i));
-    if (!stale.isEmpty()) {
-        QStringList kept;
-        kept.reserve(s.lines.size());
-        for (const QString& line : std::as_const(s.lines))
-            if (!line.contains(u'=') || !stale.contains(lineKey(line)))
-                kept.append(line);
-        s.lines = std::move(kept);
+    // Remove the keys "1" up to the old count, and any the new items take (a key left beyond an
+    // old count would hide the new item), in one pass; then add the new items at the end.
+    const qint64 lastStale = std::max<qint64>(oldCount, items.size());
+    QStringList kept;
+    kept.reserve(s.lines.size());
+    for (const QString& line : std::as_const(s.lines)) {
+        const qsizetype eq = line.indexOf(u'=');
+        const int number = eq > 0 ? listNumber(QStringView(line).left(eq)) : 0;
+        if (number == 0 || number > lastStale)
+            kept.append(line);
     }
+    s.lines = std::move(kept);
     for (qsizetype i = 0; i < items.size(); ++i)
         s.lines.append(cutLine(QString::number(i + 1) + u'=' + items.at(i)));
     m_modified = wasModified || s.lines != before;

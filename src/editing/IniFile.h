@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 // The INI files of the program (the style store, the node and document property files).
@@ -31,6 +32,8 @@ public:
                        const QString& defaultValue) const;
     // Decimal, or hexadecimal after "0x"; anything else gives the default.
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    // A value as readInteger reads it.
+    static int toInteger(const QString& text, int defaultValue);
     // An integer; any value other than 0 is true.
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
 
@@ -47,11 +50,17 @@ public:
     // Every value of a section by lower-cased key (the first line of a key wins, as for
     // readString), read in one pass.
     QHash<QString, QString> sectionValues(const QString& section) const;
+    // Makes `values` (each key once) the whole section, in their order, in one pass.
+    void writeSection(const QString& section, const QList<std::pair<QString, QString>>& values);
     void deleteKey(const QString& section, const QString& key);
     void eraseSection(const QString& section);
 
-    // A numbered list: "Count", then the keys "1" to Count.
+    // A numbered list: "Count", then the keys "1" to Count, a missing one read as empty. A count
+    // the section cannot hold (more items than it has lines) is damage: the list is then the
+    // numbered keys the section has, in order. Linear in the section's lines.
     QStringList readList(const QString& section) const;
+    // Writes "Count", removes the keys "1" up to the old count (and up to the new one), then adds
+    // the keys "1" to n at the end of the section.
     void writeList(const QString& section, const QStringList& items);
 
     bool isModified() const { return m_modified; }
@@ -75,6 +84,7 @@ private:
     // Index of the line holding `key` in `s`, or -1.
     static qsizetype keyLine(const Section& s, const QString& key);
     static QString lineKey(const QString& line);
+    static int listNumber(QStringView key);
 
     QString m_path;
     FileWrite::Sync m_sync = FileWrite::Sync::ToDisk;

@@ -155,9 +155,17 @@ void RtfPageBuilder::openTable() {
     if (!widths.isEmpty())
         format.setColumnWidthConstraints(widths);
     // The table follows the paragraph before it, not an empty one left by its paragraph mark.
+    // The two blocks are merged, and the merged block keeps the formats of only one of them (of
+    // the empty one when the paragraph before is empty too, which would also take that paragraph
+    // out of its list and end a list it was the last item of). The empty block takes the
+    // paragraph's formats and list first, so the merge keeps them whichever side it keeps.
     const QTextBlock before = m_cursor.block().previous();
     if (m_cursor.block().length() == 1 && before.isValid() &&
         m_doc.frameAt(before.position()) == m_cursor.currentFrame()) {
+        m_cursor.setBlockFormat(before.blockFormat());
+        m_cursor.setBlockCharFormat(before.charFormat());
+        if (QTextList* list = before.textList())
+            list->add(m_cursor.block());
         m_cursor.deletePreviousChar();
     }
     m_inTable = true;
@@ -461,6 +469,8 @@ void RtfPageBuilder::joinList(PageWrite::ListKind kind, const QString& key,
         return;
     }
     m_lastWasPnList = kind == PageWrite::RichEditList;
+    // The document deletes a list once its last block leaves it; the pointer then reads as null
+    // and the paragraph starts the list again.
     if (QTextList* list = m_listsByKey.value(key)) {
         list->add(m_cursor.block());
     } else {

@@ -3,15 +3,16 @@
 #include "editing/RtfProperties.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextListFormat>
 #include <QTextTableFormat>
 
 #include <vector>
 
 class QTextDocument;
-class QTextList;
 
 namespace RtfReading {
 
@@ -103,7 +104,8 @@ private:
 
     ParaProps m_paraAtEnd; // paragraph properties in force when the paragraph ended
     bool m_pageBreakPending = false;
-    QHash<QString, QTextList*> m_listsByKey;
+    // Guarded: the document deletes a list when its last block leaves it.
+    QHash<QString, QPointer<QTextList>> m_listsByKey;
     bool m_lastWasPnList = false;
 
     // The table being read: its format, size so far and the writes into its cells.

@@ -4,6 +4,10 @@
 #include "document/DocumentSession.h"
 #include "editing/IniFile.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace WordCounts {
 
 int nodeWords(PageTextIndex& index, int nodeId) {
@@ -30,6 +34,24 @@ const QString kTargets = QStringLiteral("Targets");
 const QString kDocumentKey = QStringLiteral("Document");
 const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
 
+// A day as "yyyy-MM-dd" (the keys of the totals), read without the general date parser, which
+// costs microseconds a key; an invalid date for anything else.
+QDate dayFromKey(QStringView key) {
+    if (key.size() != 10 || key[4] != u'-' || key[7] != u'-')
+        return {};
+    int fields[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int f = 0; f < 3; ++f)
+        for (int i = starts[f]; i < starts[f] + lengths[f]; ++i) {
+            const char16_t c = key[i].unicode();
+            if (c < u'0' || c > u'9')
+                return {};
+            fields[f] = fields[f] * 10 + (c - u'0');
+        }
+    return QDate(fields[0], fields[1], fields[2]);
+}
+
 } // namespace
 
 WritingHistory WritingHistory::load(const DocumentSession& session) {
@@ -37,17 +59,22 @@ WritingHistory WritingHistory::load(const DocumentSession& session) {
     if (session.workDir().isEmpty())
         return history;
     const IniFile file(session.workDir() + kFileName);
-    for (const QString& key : file.keys(kTotals)) {
-        const QDate day = QDate::fromString(key, kDayFormat);
-        const int total = file.readInteger(kTotals, key, -1);
+    // Each section in one pass (keys compare without regard to case, the first line of a key
+    // stands): a history of many years is read as fast as it is long.
+    const QHash<QString, QString> totals = file.sectionValues(kTotals);
+    for (auto it = totals.begin(); it != totals.end(); ++it) {
+        const QDate day = dayFromKey(it.key());
+        const int total = IniFile::toInteger(it.value(), -1);
         if (day.isValid() && total >= 0)
             history.m_totals.insert(day, total);
     }
-    for (const QString& key : file.keys(kTargets)) {
+    const QHash<QString, QString> targets = file.sectionValues(kTargets);
+    for (auto it = targets.begin(); it != targets.end(); ++it) {
         bool isNumber = false;
-        const int id = key == kDocumentKey ? kDocument : key.toInt(&isNumber);
-        const int words = file.readInteger(kTargets, key, 0);
-        if ((isNumber || id == kDocument) && words > 0)
+        const bool isDocument = it.key() == kDocumentKey.toLower();
+        const int id = isDocument ? kDocument : it.key().toInt(&isNumber);
+        const int words = IniFile::toInteger(it.value(), 0);
+        if ((isNumber || isDocument) && words > 0)
             history.m_targets.insert(id, words);
     }
     return history;
@@ -56,13 +83,18 @@ WritingHistory WritingHistory::load(const DocumentSession& session) {
 bool WritingHistory::save(const DocumentSession& session, QString* error) const {
     // The history is part of the document: kept in its workspace, synced when the document is.
     IniFile file(session.workDir() + kFileName, FileWrite::Sync::Cache);
+    QList<std::pair<QString, QString>> targets;
+    for (auto it = m_targets.begin(); it != m_targets.end(); ++it)
+        targets.append({it.key() == kDocument ? kDocumentKey : QString::number(it.key()),
+                        QString::number(it.value())});
+    QList<std::pair<QString, QString>> totals;
+    totals.reserve(m_totals.size());
+    for (auto it = m_totals.begin(); it != m_totals.end(); ++it)
+        totals.append({it.key().toString(kDayFormat), QString::number(it.value())});
     file.eraseSection(kTotals);
     file.eraseSection(kTargets);
-    for (auto it = m_targets.begin(); it != m_targets.end(); ++it)
-        file.writeInteger(
-            kTargets, it.key() == kDocument ? kDocumentKey : QString::number(it.key()), it.value());
-    for (auto it = m_totals.begin(); it != m_totals.end(); ++it)
-        file.writeInteger(kTotals, it.key().toString(kDayFormat), it.value());
+    file.writeSection(kTargets, targets);
+    file.writeSection(kTotals, totals);
     return file.close(error);
 }
 
@@ -95,9 +127,58 @@ int WritingHistory::streak(QDate today) const {
     return days;
 }
 
+bool WritingHistory::operator==(const WritingHistory& other) const {
+    return m_totals == other.m_totals && m_targets == other.m_targets;
+}
+
 void WritingHistory::setTarget(int nodeId, int words) {
     if (words > 0)
         m_targets.insert(nodeId, words);
     else
         m_targets.remove(nodeId);
+}
+
+WritingHistoryCache::Stamp WritingHistoryCache::stampNow() const {
+    Stamp stamp;
+    if (m_session.workDir().isEmpty())
+        return stamp;
+    stamp.path = m_session.workDir() + WritingHistory::kFileName;
+    struct stat info {};
+    if (::stat(QFile::encodeName(stamp.path).constData(), &info) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.inode = quint64(info.st_ino);
+    stamp.size = qint64(info.st_size);
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
+const WritingHistory& WritingHistoryCache::history() {
+    const Stamp now = stampNow();
+    if (m_stamp != now) {
+        m_history = WritingHistory::load(m_session);
+        m_stamp = now;
+    }
+    return m_history;
+}
+
+bool WritingHistoryCache::save(const WritingHistory& history, QString* error) {
+    if (m_stamp == stampNow() && history == m_history)
+        return true;
+    const bool saved = history.save(m_session, error);
+    if (saved) {
+        m_history = history;
+        m_stamp = stampNow();
+    } else {
+        m_stamp.reset();
+    }
+    return saved;
+}
+
+bool WritingHistoryCache::record(QDate day, int total, QString* error) {
+    if (history().totals().value(day, -1) == total)
+        return true;
+    WritingHistory changed = m_history;
+    changed.record(day, total);
+    return save(changed, error);
 }

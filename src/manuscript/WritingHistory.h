@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 class DocumentSession;
 class PageTextIndex;
 class QStandardItem;
@@ -30,7 +32,8 @@ public:
     // A target of 0 is none.
     static constexpr int kDocument = -1;
 
-    // The history of the session's workspace as its file holds it (empty when there is none).
+    // The history of the session's workspace as its file holds it (empty when there is none),
+    // read in one pass.
     static WritingHistory load(const DocumentSession& session);
     bool save(const DocumentSession& session, QString* error = nullptr) const;
 
@@ -49,7 +52,42 @@ public:
 
     const QMap<QDate, int>& totals() const { return m_totals; }
 
+    bool operator==(const WritingHistory& other) const;
+
 private:
     QMap<QDate, int> m_totals;
     QMap<int, int> m_targets;
+};
+
+// The writing history of a session as the window shows it: read once, and again only when the
+// session moved to another workspace or the file is another since (written by a dialog, a
+// document opened or recovered). Telling costs one stat of the file, so the status bar may ask on
+// every refresh whatever the length of the history.
+class WritingHistoryCache {
+public:
+    explicit WritingHistoryCache(const DocumentSession& session) : m_session(session) {}
+
+    const WritingHistory& history();
+    // Saves `history` into the session's workspace and keeps it; nothing is written when it is
+    // the history kept already.
+    bool save(const WritingHistory& history, QString* error = nullptr);
+    // Notes the document's total on `day` and saves the history; a total noted already costs
+    // nothing (the status refresh notes it after every node switch).
+    bool record(QDate day, int total, QString* error = nullptr);
+
+private:
+    // The file as the history kept was read from or written to.
+    struct Stamp {
+        QString path;
+        bool exists = false;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stampNow() const;
+
+    const DocumentSession& m_session;
+    WritingHistory m_history;
+    std::optional<Stamp> m_stamp;
 };

@@ -10,19 +10,29 @@
 
 namespace {
 
-// Field 22 of /proc/<pid>/stat: the start time in ticks after boot; 0 when unreadable. The
-// fields after the command name (which may hold spaces) are counted from the last ')'.
-quint64 startTicksOf(qint64 processId) {
+struct ProcessStat {
+    char state = 0;         // field 3: R, S, D, Z (ended, not yet reaped), X (dead) ...
+    quint64 startTicks = 0; // field 22: the start time in ticks after boot
+};
+
+// Fields 3 and 22 of /proc/<pid>/stat; zero when unreadable. The fields after the command name
+// (which may hold spaces) are counted from the last ')'.
+ProcessStat statOf(qint64 processId) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
     if (!stat.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
     const QByteArray line = stat.readAll();
     const qsizetype nameEnd = line.lastIndexOf(')');
     if (nameEnd < 0)
-        return 0;
+        return {};
     const QList<QByteArray> fields = line.mid(nameEnd + 1).simplified().split(' ');
     constexpr int kStartTimeAfterName = 19; // field 3 (state) is the first after the name
-    return fields.size() > kStartTimeAfterName ? fields.at(kStartTimeAfterName).toULongLong() : 0;
+    ProcessStat result;
+    if (!fields.isEmpty() && !fields.first().isEmpty())
+        result.state = fields.first().at(0);
+    if (fields.size() > kStartTimeAfterName)
+        result.startTicks = fields.at(kStartTimeAfterName).toULongLong();
+    return result;
 }
 
 QString userName() {
@@ -35,7 +45,7 @@ QString userName() {
 
 ProcessIdentity ProcessIdentity::current() {
     const qint64 self = qint64(getpid());
-    return {userName(), QSysInfo::machineHostName(), self, startTicksOf(self)};
+    return {userName(), QSysInfo::machineHostName(), self, statOf(self).startTicks};
 }
 
 bool ProcessIdentity::isOnThisHost() const {
@@ -47,6 +57,10 @@ bool ProcessIdentity::isRunning() const {
         return false;
     if (kill(pid_t(processId), 0) != 0 && errno != EPERM)
         return false;
-    const quint64 ticksNow = startTicksOf(processId);
-    return startTicks == 0 || ticksNow == 0 || ticksNow == startTicks;
+    const ProcessStat now = statOf(processId);
+    // A program that has ended but is not yet reaped by its parent still holds its id: it does
+    // no work any more.
+    if (now.state == 'Z' || now.state == 'X')
+        return false;
+    return startTicks == 0 || now.startTicks == 0 || now.startTicks == startTicks;
 }

@@ -8,6 +8,8 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace SignalCleanup {
 
@@ -49,13 +51,16 @@ void onFatalSignal(int signalNumber) {
 
 } // namespace
 
-void install() {
+void install(OnAbort onAbort) {
+    std::vector<int> signals(std::begin(kSignals), std::end(kSignals));
+    if (onAbort == OnAbort::RemoveFolders)
+        signals.push_back(SIGABRT);
     struct sigaction action {};
     action.sa_handler = onFatalSignal;
     sigemptyset(&action.sa_mask);
-    for (int signalNumber : kSignals)
+    for (int signalNumber : signals)
         sigaddset(&action.sa_mask, signalNumber); // one cleanup at a time
-    for (int signalNumber : kSignals) {
+    for (int signalNumber : signals) {
         struct sigaction previous {};
         if (sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
             continue;

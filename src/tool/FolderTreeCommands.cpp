@@ -63,9 +63,11 @@ public:
         Workspace::ResetWorkspace(m_session);
         return true;
     }
-    // Opens `path` completely; false (the reason was printed) when it cannot be read whole.
-    bool open(const QString& path) {
-        return create() && m_file.OpenDocument(path) && !m_session.documentPath().isEmpty();
+    // Opens `path` completely; false (the reason was printed) when it cannot be read whole. A
+    // document opened `toRead` takes no lock: it opens while another program edits it.
+    bool open(const QString& path, bool toRead) {
+        return create() && (toRead ? m_file.OpenDocumentToRead(path) : m_file.OpenDocument(path)) &&
+               !m_session.documentPath().isEmpty();
     }
 
     DocumentSession& session() { return m_session; }
@@ -125,7 +127,7 @@ int runExport(const QStringList& arguments) {
         return ToolCommands::usageError(ToolCommands::kExport);
     TerminalProgressHost host("exporting");
     ToolDocument document(host);
-    if (!document.open(args.at(0)))
+    if (!document.open(args.at(0), true))
         return 1;
     QList<QStandardItem*> nodes = topLevelNodes(document.session().tree());
     if (!nodeText.isEmpty()) {
@@ -184,7 +186,7 @@ int runImportDir(const QStringList& arguments) {
     TerminalProgressHost host("importing");
     ToolDocument document(host);
     const bool exists = QFileInfo::exists(documentPath);
-    if (exists ? !document.open(documentPath) : !document.create()) {
+    if (exists ? !document.open(documentPath, false) : !document.create()) {
         if (!exists)
             printError(QStringLiteral("no temporary folder could be created"));
         return 1;

@@ -44,7 +44,8 @@ int ToolCommands::usageError(const ToolCommand& command) {
 
 int main(int argc, char** argv) {
     pinProcessTimeZone();
-    SignalCleanup::install();
+    // The tool's folders are copies: an abort (out of memory) leaves none behind either.
+    SignalCleanup::install(SignalCleanup::OnAbort::RemoveFolders);
     // Pages and pictures need QtGui (fonts, images) but never a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -42,6 +42,8 @@ TEST(DocumentLock, TheLockFileLiesBesideTheDocumentAndNamesThisProcess) {
 
 TEST(DocumentLock, ALockOfAnotherProgramIsRefusedUnlessItsProcessIsGone) {
     RunningProcess running;
+    const ZombieProcess zombie;
+    ASSERT_TRUE(zombie.isZombie());
     ProcessIdentity elsewhere = endedProcess();
     elsewhere.host = QStringLiteral("other-machine.example");
     const struct {
@@ -51,6 +53,8 @@ TEST(DocumentLock, ALockOfAnotherProgramIsRefusedUnlessItsProcessIsGone) {
     } cases[] = {
         {"a running program on this host", running.identity(), DocumentLock::Outcome::HeldByOther},
         {"a program on this host that ended", endedProcess(), DocumentLock::Outcome::Taken},
+        {"a program that ended but is not reaped yet", zombie.identity(),
+         DocumentLock::Outcome::Taken},
         // Whether a program on another machine runs cannot be seen from here.
         {"a program on another host", elsewhere, DocumentLock::Outcome::HeldByOther},
     };
@@ -77,21 +81,28 @@ TEST(DocumentLock, ALockOfAnotherProgramIsRefusedUnlessItsProcessIsGone) {
     }
 }
 
-TEST(DocumentLock, AnUnreadableLockIsRespectedOnlyWhileItMayStillBeBeingWritten) {
-    for (const bool old : {false, true}) {
-        SCOPED_TRACE(old ? "old" : "fresh");
+// A lock file is written whole under a name of its own before it gets its name, so one that
+// cannot be read was never a lock (a leftover of a full disk, a crash of an older writer): it
+// names nobody and is taken over at once.
+TEST(DocumentLock, AnEmptyOrUnreadableLockNamesNobodyAndIsTakenOver) {
+    const struct {
+        const char* name;
+        QByteArray text;
+    } cases[] = {
+        {"empty", ""},
+        {"no fields", "garbage\n"},
+        {"process 0", "user=\nhost=here\npid=0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const QString path = documentIn(TestEnvironment::freshDir());
-        const QString lockPath = DocumentLock::lockPathFor(path);
-        TestFiles::writeBytes(lockPath, "");
-        if (old) {
-            QFile file(lockPath);
-            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
-                             QFileDevice::FileModificationTime);
-        }
+        TestFiles::writeBytes(DocumentLock::lockPathFor(path), c.text);
+        DocumentLock::Holder holder;
+        EXPECT_FALSE(DocumentLock::readHolder(path, &holder));
         DocumentLock lock;
-        EXPECT_EQ(lock.take(path, nullptr, nullptr),
-                  old ? DocumentLock::Outcome::Taken : DocumentLock::Outcome::HeldByOther);
+        EXPECT_EQ(lock.take(path, &holder, nullptr), DocumentLock::Outcome::Taken);
+        ASSERT_TRUE(DocumentLock::readHolder(path, &holder));
+        EXPECT_EQ(holder.process.processId, ProcessIdentity::current().processId);
     }
 }
 

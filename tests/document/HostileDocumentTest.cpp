@@ -6,9 +6,11 @@
 #include "editing/RtfFile.h"
 #include "platform/TextEncoding.h"
 
+#include "ChildProcess.h"
 #include "DocumentTestSupport.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
+#include "ToolRunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +56,46 @@ QByteArray legacyWithEntries(const QByteArray& data, const QList<LegacyEntry>& e
     for (const LegacyEntry& entry : entries)
         directory += legacyRecord(entry.name, entry.size, entry.offset, 0);
     return legacyWithDirectory(data, directory, int(entries.size()));
+}
+
+// A legacy archive whose compressed directory holds `records` and then `emptyRecords` records of
+// zeros, deflated piece by piece so the test never holds the whole directory; `padding` bytes
+// follow the directory's stream. `body` holds the entries' data.
+QByteArray legacyWithLargeDirectory(const QByteArray& body, const QByteArray& records,
+                                    qint64 emptyRecords, qsizetype padding = 0) {
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    QByteArray directory;
+    const QByteArray zeros(532 * 2048, '\0');
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    const auto feed = [&](const QByteArray& piece, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.constData()));
+        stream.avail_in = uInt(piece.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            stream.avail_out = uInt(buffer.size());
+            deflate(&stream, flush);
+            directory.append(buffer.constData(), buffer.size() - qsizetype(stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    feed(records, Z_NO_FLUSH);
+    for (qint64 left = emptyRecords; left > 0; left -= 2048)
+        feed(zeros.left(532 * qsizetype(std::min<qint64>(left, 2048))), Z_NO_FLUSH);
+    feed(QByteArray(), Z_FINISH);
+    deflateEnd(&stream);
+    QByteArray file = body + directory + QByteArray(padding, '\0');
+    QByteArray trailer(36, '\0');
+    putLe32(trailer, 0, crcOf(file));
+    putLe32(trailer, 4, quint32(records.size() / 532 + emptyRecords));
+    putLe32(trailer, 16, quint32(body.size()));
+    trailer[20] = 1;
+    return file + trailer;
+}
+
+// The folders in the temporary folder whose names start with "varnel".
+QStringList varnelTempFolders() {
+    return QDir(QDir::tempPath())
+        .entryList({QStringLiteral("varnel*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 // An open document of three nodes with text pages, saved to `path` and opened from it.
@@ -141,6 +183,34 @@ TEST(HostileDocument, GridsBeyondTheBoundsAreRefusedQuickly) {
     EXPECT_EQ(rows, MatrixFile::parse(QStringLiteral("a|\"b|c\"\r\n\nd")));
 }
 
+// A grid page of one line holding millions of separators is refused while its line is split: the
+// check takes no memory beyond the line itself, where cutting the line into its cells first
+// would take about half a gigabyte.
+TEST(HostileDocument, AOneLineGridIsRefusedWhileItsLineIsSplit) {
+    const struct {
+        const char* label;
+        QString line;
+    } cases[] = {
+        {"separators", QString(20000000, u'|')},
+        {"quoted cells", QStringLiteral("\"\"|").repeated(6000000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int result = runInChild([&] {
+            if (!limitMemoryGrowth(qint64(128) << 20))
+                return 3;
+            QList<QStringList> rows;
+            QString error;
+            return MatrixFile::parseBounded(c.line, rows, &error)  ? 1
+                   : error.contains(QStringLiteral("larger than")) ? 0
+                                                                   : 2;
+        });
+        EXPECT_EQ(result, 0) << (result == kChildOutOfMemory ? "out of memory"
+                                 : result == 1               ? "accepted"
+                                                             : "another failure");
+    }
+}
+
 TEST(HostileDocument, AGridIsFilledWithOneResetInsteadOfASignalPerCell) {
     QStandardItemModel grid;
     QSignalSpy resets(&grid, &QStandardItemModel::modelReset);
@@ -214,6 +284,49 @@ TEST(HostileDocument, LegacyArchivesWhoseEntriesShareOneStreamAreStopped) {
     const QString out = TestEnvironment::freshDir();
     TZLBArchive zlb;
     ASSERT_TRUE(zlb.Open(path));
+    EXPECT_FALSE(zlb.ExtractAll(out));
+    EXPECT_TRUE(zlb.errorString().contains(QStringLiteral("unpacks to more than")))
+        << zlb.errorString().toStdString();
+    EXPECT_EQ(filesIn(out), QStringList());
+}
+
+// A directory of 200,000 empty records: 106 MB from a stream of about 100 KB, as deflate allows,
+// but beyond what an archive of that size may unpack. It is refused before it is inflated, by the
+// reader and by the commands that read legacy archives, which leave no folder behind.
+TEST(HostileDocument, ALegacyDirectoryBeyondTheUnpackBudgetIsRefused) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString path = dir + QStringLiteral("bomb.vrl");
+    putFile(path, legacyWithLargeDirectory({}, {}, 200000, 100000));
+    TZLBArchive zlb;
+    EXPECT_FALSE(zlb.Open(path));
+    EXPECT_TRUE(zlb.errorString().startsWith(QStringLiteral("Unable to read archive file list")));
+    EXPECT_TRUE(zlb.errorString().contains(QStringLiteral("unpacks to more than")))
+        << zlb.errorString().toStdString();
+    EXPECT_FALSE(zlb.isOpen());
+
+    const QStringList before = varnelTempFolders();
+    for (const QString& command : {QStringLiteral("tree"), QStringLiteral("convert-legacy")}) {
+        SCOPED_TRACE(command.toStdString());
+        const ToolRun run = runTool({command, path});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("unpacks to more than")))
+            << run.err.toStdString();
+        EXPECT_EQ(varnelTempFolders(), before);
+    }
+    EXPECT_EQ(filesIn(dir), QStringList{QStringLiteral("bomb.vrl")});
+}
+
+// The directory and the entries share one budget: a directory and an entry that each fit, but
+// not together, stop the extraction, and nothing extracted stays.
+TEST(HostileDocument, ALegacyDirectoryCountsAgainstTheUnpackBudget) {
+    const QByteArray page = deflated(QByteArray(40 << 20, 'a'));
+    const QByteArray first = legacyRecord("1.rtf", 40u << 20, 0, 0);
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("shared.vrl");
+    putFile(path, legacyWithLargeDirectory(page, first, (40 << 20) / 532, 20000));
+    ASSERT_LT(QFileInfo(path).size(), 1 << 20);
+    const QString out = TestEnvironment::freshDir();
+    TZLBArchive zlb;
+    ASSERT_TRUE(zlb.Open(path)) << zlb.errorString().toStdString();
     EXPECT_FALSE(zlb.ExtractAll(out));
     EXPECT_TRUE(zlb.errorString().contains(QStringLiteral("unpacks to more than")))
         << zlb.errorString().toStdString();

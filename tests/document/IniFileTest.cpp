@@ -154,6 +154,50 @@ TEST(IniFile, NumberedListsKeepOtherKeysAndCountAsUnchangedWhenEqual) {
     EXPECT_TRUE(ini.readList(QStringLiteral("New")).isEmpty());
 }
 
+// A list holds the keys "1" to Count, a missing one read as empty. A count the section cannot
+// hold (more items than it has lines: a damaged or hostile file) gives the numbered keys it has,
+// in order, and a rewrite of such a list keeps the section's other keys.
+TEST(IniFile, NumberedListsReadOnlyTheKeysTheSectionHas) {
+    struct Case {
+        const char* name;
+        QByteArray lines;
+        QStringList items;
+    } cases[] = {
+        {"every key", "Count=3\r\n1=a\r\n2=b\r\n3=c\r\n", {"a", "b", "c"}},
+        {"a missing key", "Count=3\r\n1=a\r\n3=c\r\n", {"a", "", "c"}},
+        {"a missing last key", "Count=2\r\n1=a\r\n", {"a", ""}},
+        {"keys beyond the count", "Count=1\r\n1=a\r\n2=b\r\n", {"a"}},
+        {"the first line of a key wins", "Count=2\r\n1=a\r\n1=b\r\n2=c\r\n", {"a", "c"}},
+        {"numbers written otherwise are other keys",
+         "Count=2\r\n01=a\r\n+2=b\r\n 2=c\r\n",
+         {"", ""}},
+        {"no count", "1=a\r\n", {}},
+        {"a negative count", "Count=-1\r\n1=a\r\n", {}},
+        {"the largest count", "Count=2147483647\r\n1=a\r\nx=y\r\n3=c\r\n2=b\r\n", {"a", "b", "c"}},
+        {"the largest count and key",
+         "Count=2147483647\r\n2147483647=z\r\n2000000000=y\r\n1=a\r\n1=b\r\n",
+         {"a", "y", "z"}},
+        {"a count without keys", "Count=2147483647\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniFile ini(writeTemp("[List]\r\n" + c.lines + "[Other]\r\n1=other\r\n"));
+        EXPECT_EQ(ini.readList(QStringLiteral("List")), c.items);
+        ini.writeList(QStringLiteral("List"), {QStringLiteral("new")});
+        EXPECT_EQ(ini.readList(QStringLiteral("List")), QStringList{QStringLiteral("new")});
+        EXPECT_EQ(ini.readList(QStringLiteral("Other")), QStringList());
+        EXPECT_EQ(ini.readString(QStringLiteral("Other"), QStringLiteral("1"), QString()),
+                  QStringLiteral("other"));
+    }
+
+    // Rewriting a list with the largest count removes its numbered keys and keeps the rest.
+    IniFile hostile(writeTemp("[L]\r\nCount=2147483647\r\n1=a\r\nkeep=k\r\n2000000000=b\r\n"
+                              "0=zero\r\n"));
+    hostile.writeList(QStringLiteral("L"), {QStringLiteral("x"), QStringLiteral("y")});
+    EXPECT_EQ(hostile.toBytes(),
+              QByteArray("[L]\r\nCount=2\r\nkeep=k\r\n0=zero\r\n1=x\r\n2=y\r\n\r\n"));
+}
+
 TEST(IniFile, ErasingASectionRemovesItsLinesAndAMissingFileReadsAsEmpty) {
     const QString dir = TestEnvironment::freshDir();
     const QString path = dir + QStringLiteral("/missing.ini");

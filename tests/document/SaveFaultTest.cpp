@@ -169,6 +169,37 @@ int saveOntoSmallTmpfs(ChangedDocument& doc, qint64 bytes) {
     return FullDiskAsExpected;
 }
 
+// In a mount namespace of its own, mounts a small tmpfs over `dir`, fills it and saves the
+// document there under a new name: the save must fail, tell the person, and leave nothing on the
+// device but the filler, its lock file included.
+int saveAsOntoFullTmpfs(OpenDocumentFixture& d, const QString& dir) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
+        return FullDiskNoMountNamespace;
+    if (mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, "size=64k") != 0)
+        return FullDiskNoMount;
+    QFile filler(dir + QStringLiteral("filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return FullDiskNoMount;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) > 0) {
+    }
+    filler.close();
+    d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QString());
+    if (d.file.SaveDocument(dir + QStringLiteral("new.bnl")))
+        return FullDiskSaveSucceeded;
+    if (!d.prompter.done())
+        return FullDiskNotTold;
+    if (!d.session.isModified())
+        return FullDiskNotModified;
+    const QStringList left =
+        QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    if (left != QStringList{QStringLiteral("filler")}) {
+        std::fprintf(stderr, "left: %s\n", qPrintable(left.join(u' ')));
+        return FullDiskFilesLeft;
+    }
+    return FullDiskAsExpected;
+}
+
 } // namespace
 
 TEST(SaveFaults, AFileLayerFailingAfterNBytesNeverHarmsTheDocument) {
@@ -256,4 +287,16 @@ TEST(SaveFaults, AFullDiskLeavesTheOldDocumentAndTellsThePerson) {
     EXPECT_EQ(result, FullDiskAsExpected) << fullDiskFailure(result);
     // The mount is gone with the child: the document's folder is as before.
     EXPECT_EQ(membersOf(doc.path), doc.oldMembers);
+}
+
+TEST(SaveFaults, ASaveAsOntoAFullDiskLeavesNoLockFileBehind) {
+    OpenDocumentFixture d;
+    d.session.tree().addNode(d.session.tree().item(0), QStringLiteral("page"), 1);
+    ASSERT_TRUE(putFile(d.session.nodeFilePath(1, QStringLiteral(".rtf")), "{\\rtf1 words}"));
+    d.session.setModified(true);
+    const QString dir = TestEnvironment::freshDir();
+    const int result = runInChild([&] { return saveAsOntoFullTmpfs(d, dir); });
+    if (result == FullDiskNoMountNamespace || result == FullDiskNoMount)
+        GTEST_SKIP() << "a small tmpfs cannot be mounted here (needs root and a mount namespace)";
+    EXPECT_EQ(result, FullDiskAsExpected) << fullDiskFailure(result);
 }

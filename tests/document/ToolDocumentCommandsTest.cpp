@@ -2,11 +2,13 @@
 #include "document/ZipDocument.h"
 
 #include "DocumentTestSupport.h"
+#include "OtherProcesses.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
 #include "ToolRunner.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -202,4 +204,36 @@ TEST(ToolDocumentCommands, ExportAndImportDirRefuseBadArguments) {
     const ToolRun noFolder = runTool({"import-dir", dir + "missing", dir + "new.bnl"});
     EXPECT_EQ(noFolder.exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(dir + "new.bnl"));
+}
+
+// Commands that only read a document never take its lock: they run while another program has it
+// open for editing (or while another run of the tool reads it), and leave that program's lock as
+// it was.
+TEST(ToolDocumentCommands, ReadingCommandsRunWhileAnotherProgramHoldsTheLock) {
+    RunningProcess editor;
+    const QString dir = TestEnvironment::freshDir();
+    const QString document = sampleDocument(dir);
+    writeLockOf(document, editor.identity());
+    const QByteArray lockBefore = fileBytes(DocumentLock::lockPathFor(document));
+    const QStringList commands[] = {
+        {QStringLiteral("tree"), document},
+        {QStringLiteral("text"), document, QStringLiteral("1")},
+        {QStringLiteral("search"), document, QStringLiteral("line")},
+        {QStringLiteral("export"), document, dir + QStringLiteral("exported")},
+        {QStringLiteral("compile"), document, dir + QStringLiteral("out.txt")},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        const ToolRun run = runTool(command);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("open for editing"))) << run.err.toStdString();
+        EXPECT_EQ(fileBytes(DocumentLock::lockPathFor(document)), lockBefore);
+    }
+    // Without any lock, a reading command makes none.
+    QFile::remove(DocumentLock::lockPathFor(document));
+    const ToolRun run =
+        runTool({QStringLiteral("export"), document, dir + QStringLiteral("again")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(
+        QDir(dir).entryList({QStringLiteral(".~lock.*")}, QDir::Files | QDir::Hidden).isEmpty());
 }

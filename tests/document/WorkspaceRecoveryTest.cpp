@@ -83,6 +83,8 @@ TEST(WorkspaceRecovery, WhatIsWrittenIsStoredOnceTheWritingPauses) {
 
 TEST(WorkspaceRecovery, OnlyWorkspacesOfEndedProgramsOnThisHostAreStale) {
     RunningProcess running;
+    const ZombieProcess zombie;
+    ASSERT_TRUE(zombie.isZombie());
     ProcessIdentity elsewhere = endedProcess();
     elsewhere.host = QStringLiteral("other-machine.example");
     const struct {
@@ -91,6 +93,7 @@ TEST(WorkspaceRecovery, OnlyWorkspacesOfEndedProgramsOnThisHostAreStale) {
         bool stale;
     } cases[] = {
         {"an ended program", endedProcess(), true},
+        {"an ended program not reaped yet", zombie.identity(), true},
         {"a running program", running.identity(), false},
         {"this program", ProcessIdentity::current(), false},
         {"a program on another host", elsewhere, false},

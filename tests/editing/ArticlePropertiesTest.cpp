@@ -100,6 +100,7 @@ TEST(PropertyFiles, DamagedFilesReadWhatTheyCan) {
         int related;
         int fields;
         bool background;
+        int notes = 0;
     };
     const Case cases[] = {
         {"no sections", "Title=x\r\nCount=3\r\n", 0, 0, false},
@@ -114,12 +115,18 @@ TEST(PropertyFiles, DamagedFilesReadWhatTheyCan) {
         {"a colour", "[Options]\r\nbgR=1\r\nbgG=-1\r\nbgB=-1\r\n", 0, 0, true},
         {"overlong lines", "[Properties]\r\nTitle=" + QByteArray(100000, 'x') + "\r\n", 0, 0,
          false},
+        {"counts far beyond the keys",
+         "[Notes]\r\nCount=2147483647\r\n1=first\r\n2=second\r\n"
+         "[MoreProps]\r\nCount=2147483647\r\n1=Mood\r\n2=Place\r\n3=Time\r\n"
+         "[Related]\r\nCount=2147483647\r\n[RelatedText]\r\n0=a\r\n1=b\r\n[RelatedID]\r\n0=1\r\n",
+         2, 3, false, 2},
     };
     for (const Case& c : cases) {
         const ArticleProperties read = PropertyFiles::readArticle(putIni(c.bytes), kDefaults);
         EXPECT_EQ(read.related.size(), c.related) << c.name;
         EXPECT_EQ(read.fields.size(), c.fields) << c.name;
         EXPECT_EQ(read.hasBackground(), c.background) << c.name;
+        EXPECT_EQ(read.notes.size(), c.notes) << c.name;
         EXPECT_LE(read.title.size(), 255) << c.name;
     }
 }

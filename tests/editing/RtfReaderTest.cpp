@@ -248,6 +248,48 @@ TEST(RtfReader, ManyRowTablesKeepEveryCellInPlace) {
     }
 }
 
+// A list goes on across a table: the paragraph before the table, those in its cells and those
+// after it stay items of one list, also when the paragraph before the table is an empty item
+// (the empty paragraph its mark leaves is merged into it).
+TEST(RtfReader, ListsGoOnAcrossTables) {
+    const QByteArray header =
+        "{\\rtf1{\\*\\listtable{\\list\\listid1{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+    const QByteArray pn = "{\\*\\pn\\pnlvlbody\\pndec}";
+    struct Case {
+        const char* name;
+        QByteArray before; // the paragraphs before the table
+        QByteArray item;   // what makes a paragraph an item
+        int itemsBefore;
+        const char* lastBefore; // the text of the paragraph right before the table
+    } cases[] = {
+        {"word list, an empty item", "\\pard\\ls1\\par", "\\ls1", 1, ""},
+        {"word list, an item with text", "\\pard\\ls1 A\\par", "\\ls1", 1, "A"},
+        {"word list, an empty item after one with text", "\\pard\\ls1 A\\par\\pard\\ls1\\par",
+         "\\ls1", 2, ""},
+        {"RichEdit list, an empty item", "\\pard" + pn + "\\par", pn, 1, ""},
+        {"RichEdit list, an item with text", "\\pard" + pn + "A\\par", pn, 1, "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument document;
+        load(header + c.before + "\\trowd\\cellx1000\\pard\\intbl" + c.item + " B\\cell\\row" +
+                 "\\pard" + c.item + " C\\par\\pard after}",
+             document);
+        const QTextBlock inCell = blockWith(document, QStringLiteral("B"));
+        auto* table = qobject_cast<QTextTable*>(document.frameAt(inCell.position()));
+        ASSERT_NE(table, nullptr);
+        const QTextBlock beforeTable = table->firstCursorPosition().block().previous();
+        const QTextList* list = beforeTable.textList();
+        EXPECT_NE(list, nullptr);
+        EXPECT_EQ(beforeTable.text(), QLatin1String(c.lastBefore));
+        EXPECT_EQ(inCell.textList(), list);
+        EXPECT_EQ(blockWith(document, QStringLiteral("C")).textList(), list);
+        EXPECT_EQ(list ? list->count() : 0, c.itemsBefore + 2);
+        EXPECT_EQ(blockWith(document, QStringLiteral("after")).textList(), nullptr);
+    }
+}
+
 // A row with more cells than the row definition gives widens the whole table; the new columns
 // take the width of the last defined one, and shorter rows keep empty cells.
 TEST(RtfReader, RowsWithMoreCellsWidenTheTable) {

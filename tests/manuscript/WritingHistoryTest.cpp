@@ -133,3 +133,27 @@ TEST(WritingHistory, TargetsAndHistorySurviveSaveAndReopenAcrossADayChange) {
               (QList<int>{0, 5}));
     EXPECT_EQ(WritingHistory::load(next.session).target(1), 0);
 }
+
+// The file is read as written by hand or by an older program: a key's first line stands, keys
+// compare without regard to case, and a day or count that cannot be read is skipped.
+TEST(WritingHistory, ReadsTheFileAsItHoldsItAndWritesItBackInOrder) {
+    OpenDocumentFixture d;
+    ASSERT_TRUE(putFile(d.session.workDir() + WritingHistory::kFileName,
+                        "[targets]\r\ndocument=0x10\r\n7=300\r\n7=900\r\nx=5\r\n8=-4\r\n"
+                        "\r\n[Totals]\r\n2026-03-02=150\r\n2026-03-01=100\r\n2026-03-02=999\r\n"
+                        "2026-02-30=5\r\nnot a day=5\r\n2026-03-04= 7\r\n2026-03-05=-1\r\n"
+                        "2026-03-06\r\n"));
+    const WritingHistory history = WritingHistory::load(d.session);
+    EXPECT_EQ(history.target(WritingHistory::kDocument), 16);
+    EXPECT_EQ(history.target(7), 300);
+    EXPECT_EQ(history.target(8), 0);
+    const QMap<QDate, int> expected{{kDay1, 100}, {kDay1.addDays(1), 150}};
+    EXPECT_EQ(history.totals(), expected);
+
+    ASSERT_TRUE(history.save(d.session));
+    EXPECT_EQ(fileBytes(d.session.workDir() + WritingHistory::kFileName),
+              QByteArray("[Targets]\r\nDocument=16\r\n7=300\r\n\r\n"
+                         "[Totals]\r\n2026-03-01=100\r\n2026-03-02=150\r\n\r\n"));
+    EXPECT_EQ(WritingHistory::load(d.session).totals(), expected);
+    EXPECT_EQ(WritingHistory::load(d.session).target(7), 300);
+}

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,7 +70,7 @@ Child start(const QString& program, const QStringList& args, const QString& temp
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (int signalNumber : {SIGINT, SIGTERM, SIGPIPE})
+    for (int signalNumber : {SIGINT, SIGTERM, SIGPIPE, SIGABRT})
         sigaddset(&defaults, signalNumber);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     sigset_t none;
@@ -128,6 +129,11 @@ class ToolSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(ToolSignal, EndsTheToolAndRemovesItsFolder) {
     const int signalNumber = GetParam();
+    // An abort writes no core file into the test's folder.
+    rlimit core{};
+    getrlimit(RLIMIT_CORE, &core);
+    core.rlim_cur = 0;
+    setrlimit(RLIMIT_CORE, &core);
     const QString document = documentWithALongTree(TestEnvironment::freshDir());
     const QString tempDir = TestEnvironment::freshDir(QStringLiteral("tmp"));
     const Child child = start(programPath(QStringLiteral("varnel-tool")),
@@ -146,7 +152,7 @@ TEST_P(ToolSignal, EndsTheToolAndRemovesItsFolder) {
     EXPECT_EQ(foldersIn(tempDir, QString()), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, ToolSignal, ::testing::Values(SIGPIPE, SIGINT, SIGTERM),
+INSTANTIATE_TEST_SUITE_P(Signals, ToolSignal, ::testing::Values(SIGPIPE, SIGINT, SIGTERM, SIGABRT),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });

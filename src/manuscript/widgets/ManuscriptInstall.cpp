@@ -166,8 +166,10 @@ void installNameCheck(WindowContext& context, PageTextIndex& index) {
 // Shows the words of a node and of its branch, with the node's target, over the tree pane.
 class WordCountToolTips : public QObject {
 public:
-    WordCountToolTips(QTreeView& view, DocumentSession& session, PageTextIndex& index)
-        : QObject(&view), m_view(view), m_session(session), m_index(index) {}
+    WordCountToolTips(QTreeView& view, DocumentSession& session, PageTextIndex& index,
+                      std::shared_ptr<WritingHistoryCache> history)
+        : QObject(&view), m_view(view), m_session(session), m_index(index),
+          m_history(std::move(history)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::ToolTip)
@@ -191,7 +193,7 @@ private:
         if (node->hasChildren())
             text += QCoreApplication::translate("WordCountToolTips", ", %1 in the branch")
                         .arg(WordCounts::branchWords(m_index, node));
-        if (const int target = WritingHistory::load(m_session).target(id))
+        if (const int target = m_history->history().target(id))
             text += QCoreApplication::translate("WordCountToolTips", "; target %1").arg(target);
         return text;
     }
@@ -199,14 +201,18 @@ private:
     QTreeView& m_view;
     DocumentSession& m_session;
     PageTextIndex& m_index;
+    std::shared_ptr<WritingHistoryCache> m_history;
 };
 
 void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& index) {
     DocumentSession& session = context.session;
     EditorContext& editor = context.editor;
     TfrmBrindle& window = context.window;
+    // The targets the status bar and the tool tips show come from the history read once; a
+    // history of many years costs its reading only when the file changed.
+    auto cache = std::make_shared<WritingHistoryCache>(session);
     if (QTreeView* tree = window.tvBrowser())
-        tree->viewport()->installEventFilter(new WordCountToolTips(*tree, session, index));
+        tree->viewport()->installEventFilter(new WordCountToolTips(*tree, session, index, cache));
 
     // The node's and the document's words in the status bar. The document's total is the
     // index's sum of stored pages plus the page in the editor, so keeping it fresh reads at most
@@ -216,9 +222,9 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
     auto* label = new QLabel(&window);
     label->setObjectName(QStringLiteral("lblWordCounts"));
     window.shell().statusBar().bar().addPermanentWidget(label);
-    const auto showCounts = [&session, &index, label] {
+    const auto showCounts = [&session, &index, label, cache] {
         const int node = session.currentNodeId();
-        const WritingHistory history = WritingHistory::load(session);
+        const WritingHistory& history = cache->history();
         QString text =
             QCoreApplication::translate("ManuscriptInstall", "Words: %1")
                 .arg(node == DocumentSession::kNoCurrentNode ? 0
@@ -237,10 +243,8 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
             text += QStringLiteral("/%1").arg(target);
         label->setText(text + u')');
     };
-    const auto recordToday = [&session](int documentWords) {
-        WritingHistory history = WritingHistory::load(session);
-        history.record(QDate::currentDate(), documentWords);
-        history.save(session);
+    const auto recordToday = [cache](int documentWords) {
+        cache->record(QDate::currentDate(), documentWords);
     };
     // Today's total is noted once a document just opened is counted, and after each save (when
     // a count runs then, at its end).

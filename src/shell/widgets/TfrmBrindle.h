@@ -130,6 +130,9 @@ private:
     bool FormCloseQuery();
     // Asks the running work to stop; true when some was running.
     bool stopRunningWork();
+    // Rejects the modal dialogs open over the window (closes other modal windows); true when
+    // there were any.
+    bool rejectModalDialogs();
     // The close path proper: reset, remove the workspace root, write the settings.
     void FormClose();
     void applySettings();

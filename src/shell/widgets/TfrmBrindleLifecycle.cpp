@@ -14,8 +14,10 @@
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/ToolBars.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QTimer>
 #include <QToolBar>
 
@@ -25,6 +27,8 @@ namespace {
 constexpr int kFrameSettleMs = 500;
 // How often a close waiting for running work tries again.
 constexpr int kRetryCloseMs = 100;
+// Dialogs open over one another that a quit signal closes in one go.
+constexpr int kMaxModalDialogs = 16;
 
 // Runs one guarded block of the start sequence: an error ends the block and start-up goes on.
 template <typename Steps> void guarded(Steps&& steps) {
@@ -140,8 +144,10 @@ void TfrmBrindle::closeOnQuitSignals(QuitSignals* quitSignals) {
 void TfrmBrindle::closeForQuitSignal() {
     if (m_closed)
         return;
-    // A save or other work under way finishes first.
-    if (m_session.isSaving() || stopRunningWork() || isBusy()) {
+    // A modal dialog open meanwhile is cancelled, as Escape would: the command that opened it
+    // goes on as after a "No" or "Cancel" and ends, and the window then closes the same way as
+    // without the dialog. A save or other work under way finishes first.
+    if (rejectModalDialogs() || m_session.isSaving() || stopRunningWork() || isBusy()) {
         QTimer::singleShot(kRetryCloseMs, this, &TfrmBrindle::closeForQuitSignal);
         return;
     }
@@ -157,6 +163,23 @@ void TfrmBrindle::closeForQuitSignal() {
     }
     close();
     QCoreApplication::exit(0);
+}
+
+bool TfrmBrindle::rejectModalDialogs() {
+    bool found = false;
+    // Each rejected dialog hides at once and the one below it becomes the active one; one that
+    // refuses to close is tried again on the next retry.
+    for (int tries = 0; tries < kMaxModalDialogs; ++tries) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        found = true;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    return found;
 }
 
 void TfrmBrindle::readSettings() {

@@ -2,6 +2,7 @@
 #include "../../shell/widgets/FakeWindowContext.h"
 
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "document/DocumentFile.h"
 #include "document/NodePages.h"
 #include "document/Workspace.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -164,4 +166,65 @@ TEST(DocumentCountWindow, ClosingTheWindowDuringTheCountStopsIt) {
     w.reset();
     // Nothing the counting thread had posted is delivered to the window that is gone.
     QTest::qWait(50);
+}
+
+// The status bar shows the targets of the history read once: a refresh (a switch, typing) reads
+// the file again only when it is another file since, as after the writing progress saved it.
+TEST(DocumentCountWindow, TheStatusBarReadsTheHistoryAgainOnlyWhenItsFileChanged) {
+    CountingWindow w;
+    const QString path = w.savedDocument(QStringLiteral("targets.bnl"), 2);
+    ASSERT_TRUE(w.file.OpenDocument(path));
+    ASSERT_TRUE(w.countEnds());
+    WritingHistory history = WritingHistory::load(w.session);
+    history.setTarget(1, 500);
+    ASSERT_TRUE(history.save(w.session));
+    ASSERT_TRUE(w.pages.SelectNodeById(1));
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 3/500 (document 6)"));
+
+    // The same file changed in place behind the program's back, its size and time kept: a
+    // refresh that read the history each time would show the new target.
+    const QString historyPath = w.session.workDir() + WritingHistory::kFileName;
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(historyPath).constData(), &before), 0);
+    QByteArray bytes = TestFiles::readBytes(historyPath);
+    ASSERT_TRUE(bytes.contains("1=500"));
+    bytes.replace("1=500", "1=600");
+    {
+        QFile file(historyPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(file.flush());
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::futimens(file.handle(), times), 0);
+    }
+    ASSERT_TRUE(w.pages.SelectNodeById(2));
+    ASSERT_TRUE(w.pages.SelectNodeById(1));
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 3/500 (document 6)"));
+
+    // Written again as the program writes it: the next refresh shows it.
+    history.setTarget(1, 700);
+    ASSERT_TRUE(history.save(w.session));
+    ASSERT_TRUE(w.pages.SelectNodeById(2));
+    ASSERT_TRUE(w.pages.SelectNodeById(1));
+    EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 3/700 (document 6)"));
+}
+
+// A node switch notes today's total again only when it changed: the history is not written anew
+// on every click.
+TEST(DocumentCountWindow, ANodeSwitchLeavesTheHistoryFileAsItWas) {
+    CountingWindow w;
+    const QString path = w.savedDocument(QStringLiteral("switches.bnl"), 2);
+    ASSERT_TRUE(w.file.OpenDocument(path));
+    ASSERT_TRUE(w.countEnds());
+    ASSERT_EQ(w.recordedToday(), 6);
+    const QByteArray historyPath =
+        QFile::encodeName(w.session.workDir() + WritingHistory::kFileName);
+    struct stat before {};
+    ASSERT_EQ(::stat(historyPath.constData(), &before), 0);
+    for (const int id : {1, 2, 1}) {
+        ASSERT_TRUE(w.pages.SelectNodeById(id));
+        struct stat now {};
+        ASSERT_EQ(::stat(historyPath.constData(), &now), 0);
+        EXPECT_EQ(now.st_ino, before.st_ino) << "written anew after switching to node " << id;
+    }
 }

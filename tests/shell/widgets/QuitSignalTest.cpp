@@ -16,13 +16,17 @@ struct Ended {
     int code = -1;
 };
 
-// Starts the window in a child process, sends it `signalNumber` once it runs and waits for it to
-// end.
-Ended endBySignal(int signalNumber, bool modified) {
+// Starts the window in a child process (with `dialog` open, when given), sends it `signalNumber`
+// once it runs and waits for it to end.
+Ended endBySignal(int signalNumber, bool modified, const char* dialog = nullptr) {
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QStringLiteral(VARNEL_QUIT_SIGNAL_CHILD),
-                modified ? QStringList{QStringLiteral("modified")} : QStringList{});
+    QStringList arguments;
+    if (modified)
+        arguments << QStringLiteral("modified");
+    if (dialog)
+        arguments << QString::fromLatin1(dialog);
+    child.start(QStringLiteral(VARNEL_QUIT_SIGNAL_CHILD), arguments);
     Ended ended;
     QByteArray output;
     while (!output.contains("ready\n") && child.waitForReadyRead(30000))
@@ -49,11 +53,20 @@ TEST(QuitSignals, TheWindowClosesCleanlyAndKeepsOnlyUnsavedWork) {
     const struct {
         const char* name;
         int signalNumber;
-    } signals_[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+        const char* dialog; // open while the signal comes; none when null
+    } signals_[] = {
+        {"SIGTERM", SIGTERM, nullptr},
+        {"SIGINT", SIGINT, nullptr},
+        {"SIGHUP", SIGHUP, nullptr},
+        // A modal dialog is closed as if cancelled, and the window ends the same way.
+        {"SIGTERM with a question open", SIGTERM, "question"},
+        {"SIGTERM with the About box open", SIGTERM, "about"},
+        {"SIGHUP with a question open", SIGHUP, "question"},
+    };
     for (const auto& s : signals_) {
         for (const bool modified : {false, true}) {
             SCOPED_TRACE(std::string(s.name) + (modified ? " modified" : " unmodified"));
-            const Ended ended = endBySignal(s.signalNumber, modified);
+            const Ended ended = endBySignal(s.signalNumber, modified, s.dialog);
             ASSERT_FALSE(ended.root.isEmpty()) << "the child never got ready";
             EXPECT_EQ(ended.status, QProcess::NormalExit);
             EXPECT_EQ(ended.code, 0);
