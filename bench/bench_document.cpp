@@ -8,6 +8,12 @@
 // - saving after editing one page: at most 0.3x `zip` (unchanged members are copied as they are
 //   stored, only the page changed is compressed again);
 // - a node switch: under half a frame (8 ms), printed as switch_ms.
+//
+// Figures of 3 January 2027 on the shared 15-core machine, load average 22 to 48, before ->
+// after the save copied unchanged members: opening 0.97 -> 0.92; saving whole under a new name
+// 1.09 -> 0.95; saving after editing one page 1.22 -> 0.70-0.74 (every page file is read and every
+// stored member inflated to make sure of both before a member is copied, on several threads,
+// then libzip copies 20,000 members); a node switch 0.130 -> 0.126 ms.
 #include "support/DocumentGenerator.h"
 #include "support/OpenSession.h"
 #include "support/SideBySide.h"

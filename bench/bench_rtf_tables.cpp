@@ -7,6 +7,8 @@
 // 10 s against 0.07 s for unrtf, four times as long for twice the rows; now 1,000 / 2,000 /
 // 4,000 / 8,000 rows take 29 / 50 / 102 / 253 ms, 0.97 / 0.69 / 0.81 / 1.00 times unrtf: twice
 // the rows take about twice the time.
+#include "support/SideBySide.h"
+
 #include "editing/RtfReader.h"
 
 #include <QElapsedTimer>
@@ -101,6 +103,35 @@ void BM_RtfReadTable(benchmark::State& state) {
     }
 }
 
+// `varnel-tool rtf2txt` of the page beside `unrtf --text` of it, both whole programs, with their
+// peak memory (peak_mib, unrtf_peak_mib). Goal: at most 1x unrtf at every size, memory flat.
+// Figures of 3 January 2027 (load average 55): 2,000/4,000/8,000 rows 2.11/1.64/1.57x, 25/30/42
+// MiB against unrtf's 3/4/7; the profile is led by the text document's block insertion
+// (QTextDocumentPrivate::split, insert_block, QTextBlock::position), not by the RTF parser.
+void BM_Rtf2TxtVersusUnrtf(benchmark::State& state) {
+    Page& p = page(int(state.range(0)));
+    const QString tool = SideBySide::programDir() + QStringLiteral("varnel-tool");
+    SideBySide::Totals totals;
+    long peak = 0;
+    long unrtfPeak = 0;
+    for (auto _ : state) {
+        const SideBySide::Measured ours =
+            SideBySide::runMeasured(tool, {QStringLiteral("rtf2txt"), p.path});
+        const SideBySide::Measured unrtf =
+            SideBySide::runMeasured(QStringLiteral("unrtf"), {QStringLiteral("--text"), p.path});
+        if (!ours.ok || !unrtf.ok)
+            state.SkipWithError("a program failed (scripts/setup.sh installs unrtf)");
+        state.SetIterationTime(ours.seconds);
+        totals.ours += ours.seconds;
+        totals.reference += unrtf.seconds;
+        peak = std::max(peak, ours.peakKib);
+        unrtfPeak = std::max(unrtfPeak, unrtf.peakKib);
+    }
+    SideBySide::reportRatio(state, totals, 1.0);
+    state.counters["peak_mib"] = double(peak) / 1024;
+    state.counters["unrtf_peak_mib"] = double(unrtfPeak) / 1024;
+}
+
 // 1000 to 8000 rows: about 90 KB to 720 KB of RTF.
 BENCHMARK(BM_RtfReadTable)
     ->Arg(1000)
@@ -109,5 +140,13 @@ BENCHMARK(BM_RtfReadTable)
     ->Arg(8000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+BENCHMARK(BM_Rtf2TxtVersusUnrtf)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

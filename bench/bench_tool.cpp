@@ -11,6 +11,19 @@
 //   at most 0.75x; import-dir of the whole unpacked folder into a new document: at most 1.5x.
 //
 // VARNEL_BENCH_NODES, when set, replaces every node count by that one.
+//
+// Figures of 3 January 2027 on the shared 15-core machine, load average 8 to 48 (so only the
+// ratios of one run compare, and even they drift), before -> after:
+//   tree, 10k/20k/40k/80k/100k nodes: 1.15/1.43/1.69/5.20/7.10 -> 1.70/2.61/1.34/1.54/2.98 (the
+//     ZIP64 directory of 80k and 100k is now read directly instead of through libzip);
+//   text of one node: 3.41/4.84/2.55/10.19/12.65 -> 1.87/1.80/0.20/0.90/1.99;
+//   search, 20k/80k: 10.6x/15.3x, 123/431 MiB -> 2.54x/2.20x, 43/82 MiB (pages read from the
+//     document file on several threads, none written to disk or kept). Most of what is left is
+//     reading the RTF of each page into a text document for its plain text;
+//   import-dir of one page: 6.16x -> 1.18x (unchanged members copied as stored); most of what is
+//     left is the open unpacking every member into the workspace and its removal at the end
+//     (kernel file creation and removal lead the profile);
+//   import-dir of a whole folder: 4.23x -> 3.07x (9 stat and 4 open calls per imported file).
 #include "support/DocumentGenerator.h"
 #include "support/SideBySide.h"
 

@@ -5,10 +5,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,12 +38,20 @@ bool runProcess(const QString& program, const QStringList& args, const QString& 
 
 namespace {
 
+// The program runs under /usr/bin/time, which reports its peak memory: the peak the kernel keeps
+// for a child of this process would start from this process's own memory (the child shares it
+// until it executes the program).
 Measured spawnMeasured(const QByteArray& program, const QList<QByteArray>& args,
                        const QByteArray& output, bool grepStatus) {
+    QTemporaryFile peakFile;
+    if (!peakFile.open())
+        return {};
+    const QByteArray peakPath = QFile::encodeName(peakFile.fileName());
+    QList<QByteArray> words{"/usr/bin/time", "-f", "%M", "-o", peakPath, program};
+    words += args;
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.constData()));
-    for (const QByteArray& arg : args)
-        argv.push_back(const_cast<char*>(arg.constData()));
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -54,16 +62,17 @@ Measured spawnMeasured(const QByteArray& program, const QList<QByteArray>& args,
     QElapsedTimer timer;
     timer.start();
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return measured;
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
+    if (waitpid(child, &status, 0) != child)
         return measured;
     measured.seconds = double(timer.nsecsElapsed()) / 1e9;
-    measured.peakKib = usage.ru_maxrss;
+    // The last line is the peak; a failed program's line comes after "Command exited ...".
+    const QList<QByteArray> lines = peakFile.readAll().trimmed().split('\n');
+    measured.peakKib = lines.isEmpty() ? 0 : lines.last().trimmed().toLong();
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     measured.ok = code == 0 || (grepStatus && code == 1);
     return measured;

@@ -19,7 +19,7 @@ bool runProcess(const QString& program, const QStringList& args, const QString& 
                 const QByteArray& input = {});
 
 // A program run to its end: whether it exited with 0, its wall-clock seconds and its peak
-// resident memory in KiB (its own, from the kernel's account of the waited child).
+// resident memory in KiB (as /usr/bin/time reports it; a pipeline's largest program).
 struct Measured {
     bool ok = false;
     double seconds = 0;

@@ -384,12 +384,15 @@ bool DocumentFile::offerToSave() {
 }
 
 void DocumentFile::FileNew() {
-    if (!offerToSave())
+    // As Open does: a document without changes (the untouched start document among them) has
+    // nothing to save, so nothing is asked.
+    if (m_session.isModified() && !offerToSave())
         return;
     Workspace::ResetWorkspace(m_session);
     Workspace::RemoveWorkspaceRoot(m_session);
     Workspace::CreateWorkspaceRoot(m_session);
-    m_session.setModified(true);
+    // The new document is unchanged until something is done to it.
+    m_session.setModified(false);
     m_session.setDocumentPath({});
     forgetDocumentFile();
 }

@@ -53,7 +53,8 @@ public:
     bool SaveDocument(const QString& path);
 
     // The file commands with their questions and dialogs. FileSave and FileSaveAs return
-    // whether the document was saved.
+    // whether the document was saved. New and Open ask about saving only a modified document; a
+    // new document starts unmodified.
     void FileNew();
     void FileOpen();
     bool FileSave();

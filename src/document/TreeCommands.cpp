@@ -6,6 +6,7 @@
 #include "document/TreeFile.h"
 #include "document/Workspace.h"
 #include "editing/RtfFile.h"
+#include "editing/RtfPictures.h"
 #include "platform/Host.h"
 #include "platform/LocaleOrder.h"
 #include "platform/Prompter.h"
@@ -13,6 +14,10 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <vector>
@@ -112,6 +117,30 @@ bool moveInFrontOf(NodeTreeModel& model, QStandardItem* item, QStandardItem* tar
     holder->insertRow(target->row(), taken);
     Q_UNUSED(model);
     return true;
+}
+
+bool moveBehind(NodeTreeModel& model, QStandardItem* item, QStandardItem* target) {
+    if (!item || !target || item == target || isInSubtree(target, item))
+        return false;
+    QStandardItem* holder = container(target);
+    QStandardItem* taken = detach(item);
+    if (!taken)
+        return false;
+    holder->insertRow(target->row() + 1, taken);
+    Q_UNUSED(model);
+    return true;
+}
+
+bool moveLeft(NodeTreeModel& model, QStandardItem* item) {
+    if (!item || !item->parent())
+        return false;
+    return moveBehind(model, item, item->parent());
+}
+
+bool moveRight(NodeTreeModel& model, QStandardItem* item) {
+    if (!item || item->row() == 0)
+        return false;
+    return moveNode(model, item, container(item)->child(item->row() - 1));
 }
 
 namespace {
@@ -230,6 +259,8 @@ bool dropNode(NodeTreeModel& model, QStandardItem* item, const DropTarget& targe
         return moveNode(model, item, nullptr);
     case DropTarget::Kind::InFrontOf:
         return moveInFrontOf(model, item, target.node);
+    case DropTarget::Kind::Behind:
+        return moveBehind(model, item, target.node);
     }
     return false;
 }
@@ -412,6 +443,130 @@ void TreeCommands::moveDown(QStandardItem* selected, const TreeOps::IsExpanded& 
         m_hooks.selectNode(selected);
     change.commit();
     m_session.setModified(true);
+}
+
+bool TreeCommands::moveLeft(QStandardItem* selected) {
+    if (!selected)
+        return false;
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Left")));
+    releaseSelection();
+    const bool moved = TreeOps::moveLeft(m_session.tree(), selected);
+    if (moved)
+        afterMove(selected);
+    else if (m_hooks.selectNode)
+        m_hooks.selectNode(selected);
+    if (change.commit())
+        m_session.setModified(true);
+    return moved;
+}
+
+bool TreeCommands::moveRight(QStandardItem* selected) {
+    if (!selected)
+        return false;
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Right")));
+    releaseSelection();
+    const bool moved = TreeOps::moveRight(m_session.tree(), selected);
+    if (moved)
+        afterMove(selected);
+    else if (m_hooks.selectNode)
+        m_hooks.selectNode(selected);
+    if (change.commit())
+        m_session.setModified(true);
+    return moved;
+}
+
+QString TreeCommands::firstWords(const QString& text) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QString line = text.section(QChar::ParagraphSeparator, 0, 0).section(u'\n', 0, 0);
+    QStringList words = line.simplified().split(space, Qt::SkipEmptyParts);
+    if (words.size() > 5)
+        words = words.mid(0, 5);
+    QString name = words.join(u' ');
+    while (!name.isEmpty() && !TreeFile::captionFits(name))
+        name.chop(1);
+    return name;
+}
+
+QStandardItem* TreeCommands::splitNode(QStandardItem* selected, int caret) {
+    if (!selected || NodeTreeModel::nodeId(selected) != m_session.currentNodeId())
+        return nullptr;
+    QTextDocument& page = m_session.textPage();
+    QTextCursor tail(&page);
+    tail.setPosition(std::clamp(caret, 0, page.characterCount() - 1));
+    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    const std::optional<QString> name = askName(firstWords(tail.selection().toPlainText()));
+    if (!name || name->isEmpty())
+        return nullptr;
+    const int id = NodeTreeModel::nodeId(selected);
+    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Split Node")),
+                           {id});
+    // The new node's page: the text behind the caret with its formats and its pictures.
+    QTextDocument moved;
+    moved.setDefaultFont(page.defaultFont());
+    QTextCursor(&moved).insertFragment(tail.selection());
+    RtfPictures::forEachPicture(
+        moved, 0, moved.characterCount(), [&](int, int, const QTextImageFormat& format) {
+            moved.addResource(QTextDocument::ImageResource, QUrl(format.name()),
+                              RtfPictures::imageResource(page, format.name()));
+        });
+    tail.removeSelectedText();
+    QStandardItem* added = Workspace::AddNewNode(m_session, selected->parent(), *name);
+    TreeOps::moveBehind(m_session.tree(), added, selected);
+    QDir().mkpath(m_session.workDir());
+    RtfFile::save(m_session.nodeFilePath(NodeTreeModel::nodeId(added), QStringLiteral(".rtf")),
+                  moved);
+    change.commit();
+    m_session.setModified(true);
+    if (m_hooks.selectNode)
+        m_hooks.selectNode(added);
+    if (m_hooks.switchNode)
+        m_hooks.switchNode();
+    Q_EMIT m_session.focusEditorRequested();
+    return added;
+}
+
+bool TreeCommands::mergeWithNext(QStandardItem* selected) {
+    if (!selected || NodeTreeModel::nodeId(selected) != m_session.currentNodeId())
+        return false;
+    QStandardItem* holder = TreeOps::container(selected);
+    QStandardItem* next = holder->child(selected->row() + 1);
+    if (!next) {
+        m_session.prompter().information(noNextNodeMessage());
+        return false;
+    }
+    const int id = NodeTreeModel::nodeId(selected);
+    const int nextId = NodeTreeModel::nodeId(next);
+    const bool ownPages =
+        QFileInfo::exists(m_session.nodeFilePath(nextId, QStringLiteral(".matrix"))) ||
+        QFileInfo::exists(m_session.nodeFilePath(nextId, QStringLiteral(".jpg")));
+    if (ownPages && !m_session.prompter().confirm(mergeLosesPagesQuestion()))
+        return false;
+    StructureChange change(
+        m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Merge With Next")), {id, nextId});
+    QTextDocument appended;
+    QTextDocument& page = m_session.textPage();
+    appended.setDefaultFont(page.defaultFont());
+    const QString nextPage = m_session.nodeFilePath(nextId, QStringLiteral(".rtf"));
+    if (QFileInfo::exists(nextPage))
+        RtfFile::load(nextPage, appended);
+    RtfPictures::givePicturesTo(appended, page, QStringLiteral("varnel-merged"));
+    QTextCursor end(&page);
+    end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
+    if (!page.isEmpty() && !appended.isEmpty())
+        end.insertBlock();
+    end.insertFragment(QTextDocumentFragment(&appended));
+    end.endEditBlock();
+    releaseSelection();
+    while (next->rowCount() > 0)
+        TreeOps::moveNode(m_session.tree(), next->child(0), selected);
+    holder->removeRow(next->row());
+    if (m_hooks.selectNode)
+        m_hooks.selectNode(selected);
+    change.commit();
+    m_session.setModified(true);
+    Q_EMIT m_session.focusEditorRequested();
+    return true;
 }
 
 bool TreeCommands::dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target) {

@@ -34,6 +34,13 @@ bool isInSubtree(const QStandardItem* item, const QStandardItem* root);
 bool moveNode(NodeTreeModel& model, QStandardItem* item, QStandardItem* newParent, int row = -1);
 // Moves `item` directly in front of `target`, at the target's level.
 bool moveInFrontOf(NodeTreeModel& model, QStandardItem* item, QStandardItem* target);
+// Moves `item` directly behind `target`, at the target's level.
+bool moveBehind(NodeTreeModel& model, QStandardItem* item, QStandardItem* target);
+// Outdent: `item` leaves its parent and follows it, one level out. False at the top level.
+bool moveLeft(NodeTreeModel& model, QStandardItem* item);
+// Indent: `item` becomes the last child of the node above it at its level. False for a first
+// child.
+bool moveRight(NodeTreeModel& model, QStandardItem* item);
 
 // Orders the direct children of `parent` (the top level when null) by caption: the locale's
 // order first (LocaleOrder: accents with their letters, numbers as numbers, without case), then
@@ -62,6 +69,7 @@ struct DropTarget {
         OntoNode,   // becomes the node's last child
         BelowNodes, // goes to the end of the top level
         InFrontOf,  // goes directly in front of the node
+        Behind,     // goes directly behind the node, at its level
     };
     Kind kind = Kind::BelowNodes;
     QStandardItem* node = nullptr;
@@ -111,6 +119,27 @@ public:
     bool changeIcon(QStandardItem* selected);
     void moveUp(QStandardItem* selected, const TreeOps::IsExpanded& expanded);
     void moveDown(QStandardItem* selected, const TreeOps::IsExpanded& expanded);
+    // Move Left and Move Right: one level out (behind the parent) or in (under the node above).
+    bool moveLeft(QStandardItem* selected);
+    bool moveRight(QStandardItem* selected);
+    // Split Node Here: the text of the shown page behind `caret` becomes a new node right behind
+    // `selected` (the page's node), named as asked (its first words offered), and is shown. Its
+    // formats and pictures go with it. One step of the structure history; null when cancelled.
+    QStandardItem* splitNode(QStandardItem* selected, int caret);
+    // Merge With Next: the page of the next node at the same level is added to the end of this
+    // node's page (with its formats and pictures), its children follow this node's children and
+    // the next node goes. One step of the structure history; false when there is no next node.
+    bool mergeWithNext(QStandardItem* selected);
+    // The name Split Node Here offers: the first words of `text` (at most five, on one line).
+    static QString firstWords(const QString& text);
+    static QString noNextNodeMessage() {
+        return QStringLiteral("This node has no next node at its level to merge with.");
+    }
+    static QString mergeLosesPagesQuestion() {
+        return QStringLiteral("The next node has a grid or picture page of its own, which a merge "
+                              "does not keep (Undo brings it back). Merge anyway?");
+    }
+
     // Writes the shown page and moves the selected node as the drop rules say.
     bool dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target);
     // Selects and loads the first node whose caption contains `text` (behind `after` when

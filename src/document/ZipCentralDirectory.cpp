@@ -418,6 +418,13 @@ bool Archive::contains(const QString& name) const {
     return m_members && m_members->byName.contains(name);
 }
 
+qint64 Archive::size(const QString& name) const {
+    if (!m_members)
+        return -1;
+    const auto found = m_members->byName.constFind(name);
+    return found == m_members->byName.cend() ? -1 : found->size;
+}
+
 bool Archive::read(const QString& name, QByteArray* data, QString* error) const {
     const auto found =
         m_members ? m_members->byName.constFind(name) : QHash<QString, Member>::const_iterator();

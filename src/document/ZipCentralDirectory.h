@@ -40,6 +40,8 @@ public:
     // order; members under no safe name are left out.
     QStringList names() const;
     bool contains(const QString& name) const;
+    // The size of the member's content as the directory gives it; -1 for a member missing.
+    qint64 size(const QString& name) const;
     // The content of the member `name`, checked against its size and checksum; false with the
     // reason for a member missing or damaged. Safe to call from several threads at once.
     bool read(const QString& name, QByteArray* data, QString* error = nullptr) const;

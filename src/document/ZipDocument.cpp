@@ -242,12 +242,10 @@ QList<bool> unchangedMembers(const QStringList& files, const QString& source) {
         return unchanged;
     ParallelFor::run(files.size(), [&](qsizetype i) {
         const QString name = memberNameFor(files.at(i));
-        if (!archive.contains(name))
-            return;
         QFile file(files.at(i));
         QByteArray member;
-        if (!file.open(QIODevice::ReadOnly) || !archive.read(name, &member) ||
-            file.size() != member.size())
+        if (archive.size(name) < 0 || !file.open(QIODevice::ReadOnly) ||
+            file.size() != archive.size(name) || !archive.read(name, &member))
             return;
         unchanged[i] = file.readAll() == member;
     });

@@ -4,11 +4,14 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QtEndian>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace RtfPictures {
 
@@ -185,6 +188,24 @@ QString addUnderFreshName(QTextDocument& page, const QImage& image, const QStrin
     } while (page.resource(QTextDocument::ImageResource, QUrl(name)).isValid());
     page.addResource(QTextDocument::ImageResource, QUrl(name), image);
     return name;
+}
+
+void givePicturesTo(QTextDocument& text, QTextDocument& page, const QString& prefix) {
+    std::vector<std::tuple<int, int, QTextImageFormat>> pictures;
+    forEachPicture(text, 0, text.characterCount(),
+                   [&](int position, int length, const QTextImageFormat& format) {
+                       pictures.emplace_back(position, length, format);
+                   });
+    QTextCursor cursor(&text);
+    for (auto& [position, length, format] : pictures) {
+        const QImage image = imageResource(text, format.name());
+        if (image.isNull())
+            continue;
+        format.setName(addUnderFreshName(page, image, prefix));
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
 }
 
 } // namespace RtfPictures

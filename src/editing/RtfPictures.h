@@ -45,6 +45,11 @@ QImage imageResource(const QTextDocument& document, const QString& name);
 // page (a paste, a restored snapshot) gets its pictures under fresh names.
 QString addUnderFreshName(QTextDocument& page, const QImage& image, const QString& prefix);
 
+// The pictures of `text`, drawn from its own resources, get names of their own in `page` (under
+// `prefix`), and `text` refers to them by those names: its content can then be inserted into
+// `page` with its pictures.
+void givePicturesTo(QTextDocument& text, QTextDocument& page, const QString& prefix);
+
 // Calls `visit(position, length, format)` for each run of pictures in [from, to).
 template <typename Visit>
 void forEachPicture(const QTextDocument& document, int from, int to, Visit visit) {

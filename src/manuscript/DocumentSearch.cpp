@@ -209,12 +209,13 @@ bool search(DocumentSession& session, PageTextIndex& index, const Options& optio
         return false;
     QList<Match> result;
     const int total = int(nodes.size());
+    QList<QString> texts;
     for (int done = 0; done < total;) {
         if (done % kReadAhead == 0)
-            index.readPages(idsAhead(nodes, done)); // together, on the processors there are
+            texts = index.pageTexts(idsAhead(nodes, done)); // together, on several processors
         const auto& [id, title] = nodes.at(done);
         addTitleMatches(matcher, id, title, result);
-        addPageMatches(matcher, id, title, index.pageText(id), result);
+        addPageMatches(matcher, id, title, texts.at(done % kReadAhead), result);
         ++done;
         if (progress && !progress(done, total))
             break;

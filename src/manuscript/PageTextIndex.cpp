@@ -270,27 +270,36 @@ int PageTextIndex::pageWords(int nodeId) {
     return storedWords(nodeId);
 }
 
-void PageTextIndex::readPages(const QList<int>& nodeIds) {
+QList<QString> PageTextIndex::pageTexts(const QList<int>& nodeIds) {
     followWorkspace();
     const bool counting = m_counter != nullptr;
     if (counting)
         keepCountSoFar();
+    QList<QString> texts(nodeIds.size());
     struct Reading {
-        int nodeId;
+        qsizetype at; // in nodeIds
         QString path;
         Entry entry;
     };
     std::vector<Reading> readings;
-    for (const int id : nodeIds) {
-        if (isShown(id))
-            continue; // taken from the editor
-        Reading reading{id, m_session.nodeFilePath(id, QStringLiteral(".rtf")), {}};
-        if (!PageWordCounter::statPage(reading.path, &reading.entry.modified, &reading.entry.size))
+    for (qsizetype at = 0; at < nodeIds.size(); ++at) {
+        const int id = nodeIds.at(at);
+        if (isShown(id)) {
+            texts[at] = plainTextOf(m_session.textPage());
             continue;
+        }
+        Reading reading{at, m_session.nodeFilePath(id, QStringLiteral(".rtf")), {}};
+        if (!PageWordCounter::statPage(reading.path, &reading.entry.modified,
+                                       &reading.entry.size)) {
+            m_entries.remove(id);
+            continue;
+        }
         const auto found = m_entries.constFind(id);
         if (found != m_entries.cend() && found->size == reading.entry.size &&
-            found->modified == reading.entry.modified)
+            found->modified == reading.entry.modified) {
+            texts[at] = found->text;
             continue;
+        }
         readings.push_back(std::move(reading));
     }
     ParallelFor::run(qsizetype(readings.size()), [&readings](qsizetype i) {
@@ -299,19 +308,22 @@ void PageTextIndex::readPages(const QList<int>& nodeIds) {
         entry.words = StringUtils::CountWords(entry.text);
     });
     for (Reading& reading : readings) {
-        const auto stored = m_storedWords.constFind(reading.nodeId);
+        const int id = nodeIds.at(reading.at);
+        const auto stored = m_storedWords.constFind(id);
         if (stored == m_storedWords.cend()) {
             // Counted now: no count needs to read it again.
-            m_storedWords.insert(reading.nodeId, reading.entry.words);
+            m_storedWords.insert(id, reading.entry.words);
             m_storedTotalValid = false;
         } else if (*stored != reading.entry.words) {
-            m_storedAgain.insert(reading.nodeId); // the sum takes the page as read now
+            m_storedAgain.insert(id); // the sum takes the page as read now
         }
-        m_entries.insert(reading.nodeId, std::move(reading.entry));
+        texts[reading.at] = reading.entry.text;
+        m_entries.insert(id, std::move(reading.entry));
     }
     m_filesRead += int(readings.size());
     if (counting)
         scheduleCount(); // the pages not read here
+    return texts;
 }
 
 PageTextIndex::Entry* PageTextIndex::fileEntry(int nodeId) {

@@ -34,11 +34,12 @@ public:
 
     // The plain text of the node's text page, lines joined by CR LF; empty when it has none.
     QString pageText(int nodeId);
-    // Reads the pages of `nodeIds` not read yet (or changed since their last reading) at once, on
-    // the processors there are, so that asking for their texts afterwards reads nothing: a search
-    // of the whole document reads every page before it looks at the first. A count running is
-    // stopped first (keeping what it read) and goes on with the pages left afterwards.
-    void readPages(const QList<int>& nodeIds);
+    // The plain texts of the pages of `nodeIds`, in that order, as pageText() gives them; the
+    // pages not read yet (or changed since their last reading) are read at once, on the
+    // processors there are: a search of the whole document reads many pages before it looks at
+    // the first. A count running is stopped first (keeping what it read) and goes on with the
+    // pages left afterwards.
+    QList<QString> pageTexts(const QList<int>& nodeIds);
     // The words of the node's text page (the rules of Count Words), kept with its text.
     int pageWords(int nodeId);
     // The words of every page of the document: the stored pages as their files held them when

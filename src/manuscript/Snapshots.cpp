@@ -69,27 +69,6 @@ Snapshot snapshotOf(const QFileInfo& file) {
     return snapshot;
 }
 
-// The pictures of `restored` are drawn from its own resources: the page gets them under names
-// of their own, so the pictures of the text its undo brings back keep theirs.
-void givePicturesTo(QTextDocument& restored, QTextDocument& page) {
-    std::vector<std::tuple<int, int, QTextImageFormat>> pictures;
-    RtfPictures::forEachPicture(restored, 0, restored.characterCount(),
-                                [&](int position, int length, const QTextImageFormat& format) {
-                                    pictures.emplace_back(position, length, format);
-                                });
-    QTextCursor cursor(&restored);
-    for (auto& [position, length, format] : pictures) {
-        const QImage image = RtfPictures::imageResource(restored, format.name());
-        if (image.isNull())
-            continue;
-        format.setName(
-            RtfPictures::addUnderFreshName(page, image, QStringLiteral("varnel-restored")));
-        cursor.setPosition(position);
-        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(format);
-    }
-}
-
 } // namespace
 
 QString folderOf(const DocumentSession& session) {
@@ -166,7 +145,8 @@ bool restore(DocumentSession& session, const Snapshot& snapshot, const QDateTime
               error))
         return false;
     if (shown) {
-        givePicturesTo(restored, session.textPage());
+        RtfPictures::givePicturesTo(restored, session.textPage(),
+                                    QStringLiteral("varnel-restored"));
         QTextCursor cursor(&session.textPage());
         cursor.beginEditBlock();
         cursor.select(QTextCursor::Document);

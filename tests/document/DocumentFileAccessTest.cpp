@@ -41,8 +41,7 @@ TEST(DocumentFileAccess, AnOpenDocumentIsLockedUntilAnotherTakesItsPlace) {
     ASSERT_TRUE(d.file.FileSaveAs());
     EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(second)));
     EXPECT_TRUE(lockNamesThisProcess(third));
-    d.prompter.expectConfirmOrCancel(QStringLiteral("save the current file"), Prompter::Answer::No);
-    d.file.FileNew();
+    d.file.FileNew(); // nothing changed since the save: nothing is asked
     EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(third)));
 }
 

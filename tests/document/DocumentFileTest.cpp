@@ -299,6 +299,7 @@ TEST(DocumentFile, CancellingTheSaveQuestionKeepsTheDocument) {
 TEST(DocumentFile, NewAsksFirstThenStartsAFreshWorkspace) {
     OpenDocumentFixture d;
     d.session.tree().addNode(node(d.session, 0), QStringLiteral("discarded"), 1);
+    d.session.setModified(true);
     const QString oldRoot = d.session.workspaceRoot();
     d.prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
                                      Prompter::Answer::Yes);
@@ -312,14 +313,20 @@ TEST(DocumentFile, NewAsksFirstThenStartsAFreshWorkspace) {
     EXPECT_NE(d.session.workspaceRoot(), oldRoot);
     EXPECT_FALSE(QFileInfo::exists(oldRoot));
     EXPECT_EQ(d.session.workDir(), d.session.workspaceRoot());
-    EXPECT_TRUE(d.session.isModified());
+    EXPECT_FALSE(d.session.isModified()) << "a new document starts unchanged";
     EXPECT_TRUE(d.session.documentPath().isEmpty());
+    // New on the untouched new document asks nothing: there is nothing to save.
+    d.file.FileNew();
+    EXPECT_TRUE(d.prompter.done());
+    EXPECT_EQ(d.session.tree().nodeCount(), 1);
+    EXPECT_FALSE(d.session.isModified());
 }
 
 TEST(DocumentFile, NewStopsWhenTheSaveItAskedForFails) {
     OpenDocumentFixture d;
     const QString dir = TestEnvironment::freshDir();
     d.session.tree().addNode(node(d.session, 0), QStringLiteral("precious"), 1);
+    d.session.setModified(true);
     d.prompter.expectConfirmOrCancel(QStringLiteral("Do you wish to save the current file?"),
                                      Prompter::Answer::Yes);
     d.prompter.expectSaveFile(dir + QStringLiteral("missing/folder/x.bnl"));

@@ -2,6 +2,7 @@
 #include "document/TreeCommands.h"
 #include "document/ZipDocument.h"
 #include "editing/RtfFile.h"
+#include "editing/RtfPictures.h"
 
 #include "DocumentTestSupport.h"
 #include "QtPrinters.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -297,4 +299,83 @@ TEST(StructureHistory, UndoingAnAddKeepsWhatWasTypedOnTheNewNodeForRedo) {
     d.redo();
     d.show(QStringLiteral("Scene 3"));
     EXPECT_EQ(d.page(), QStringLiteral("A page of the new scene."));
+}
+
+TEST(StructureHistory, SplitNodeHereMovesTheTextBehindTheCaretWithItsFormatsAndPictures) {
+    HistoryFixture d;
+    DocumentSession& s = d.session;
+    d.show(QStringLiteral("Ch1"));
+    QTextCursor cursor(&s.textPage());
+    cursor.insertText(QStringLiteral("Morning at the harbour."));
+    cursor.insertBlock();
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(QStringLiteral("Night falls over the town"), bold);
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QTextImageFormat image;
+    image.setName(RtfPictures::addUnderFreshName(s.textPage(), picture, QStringLiteral("t")));
+    cursor.insertImage(image);
+    const int caret = static_cast<int>(QStringLiteral("Morning at the harbour.").size()) + 1;
+
+    ScriptedPrompter& prompter = d.prompter;
+    prompter.expectInput(TreeCommands::namePrompt(), QStringLiteral("Night"));
+    QStandardItem* added = d.commands.splitNode(d.node(QStringLiteral("Ch1")), caret);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(d.tree(), QStringLiteral("Draft:0(Ch1:1(S1:2,S2:3),Night:6,Ch2:4),Notes:5"));
+    EXPECT_EQ(TreeCommands::firstWords(QStringLiteral("Night falls over the town and more")),
+              QStringLiteral("Night falls over the town"));
+    // The new node is shown, with the text behind the caret, bold and with its picture.
+    EXPECT_EQ(s.currentNodeId(), 6);
+    EXPECT_EQ(d.page(), QStringLiteral("Night falls over the town\uFFFC"));
+    EXPECT_EQ(s.textPage().begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    int pictures = 0;
+    RtfPictures::forEachPicture(
+        s.textPage(), 0, s.textPage().characterCount(),
+        [&](int, int, const QTextImageFormat& format) {
+            ++pictures;
+            EXPECT_EQ(RtfPictures::imageResource(s.textPage(), format.name()).pixelColor(0, 0),
+                      QColor(Qt::red));
+        });
+    EXPECT_EQ(pictures, 1);
+    d.show(QStringLiteral("Ch1"));
+    EXPECT_EQ(d.page(), QStringLiteral("Morning at the harbour.\n"));
+
+    // One step: Undo joins the page again and takes the node away.
+    EXPECT_EQ(s.history().undoText(), QStringLiteral("Split Node"));
+    d.undo();
+    EXPECT_EQ(d.tree(), kWhole);
+    d.show(QStringLiteral("Ch1"));
+    EXPECT_EQ(d.page(), QStringLiteral("Morning at the harbour.\nNight falls over the town\uFFFC"));
+}
+
+TEST(StructureHistory, MergeWithNextAppendsThePageAndTheChildrenOfTheNextNode) {
+    HistoryFixture d;
+    DocumentSession& s = d.session;
+    d.show(QStringLiteral("Ch2"));
+    d.type(QStringLiteral("The second chapter."));
+    d.show(QStringLiteral("Ch1"));
+    d.type(QStringLiteral("The first chapter."));
+    ScriptedPrompter& prompter = d.prompter;
+    // Notes has no next node.
+    prompter.expectMessage(ScriptedPrompter::Kind::Information, QStringLiteral("no next node"));
+    d.show(QStringLiteral("Notes"));
+    EXPECT_FALSE(d.commands.mergeWithNext(d.node(QStringLiteral("Notes"))));
+    d.show(QStringLiteral("Ch1"));
+    ASSERT_TRUE(d.commands.mergeWithNext(d.node(QStringLiteral("Ch1"))));
+    EXPECT_EQ(d.tree(), QStringLiteral("Draft:0(Ch1:1(S1:2,S2:3)),Notes:5"));
+    EXPECT_EQ(d.page(), QStringLiteral("The first chapter.\nThe second chapter."));
+    EXPECT_EQ(s.history().undoText(), QStringLiteral("Merge With Next"));
+    d.undo();
+    EXPECT_EQ(d.tree(), kWhole);
+    EXPECT_EQ(d.page(), QStringLiteral("The first chapter."));
+    d.show(QStringLiteral("Ch2"));
+    EXPECT_EQ(d.page(), QStringLiteral("The second chapter."));
+    // The next node's children follow this node's.
+    s.tree().removeRows(0, s.tree().rowCount());
+    TreeShape::build(s.tree(), QStringLiteral("A(A1),B(B1,B2)"));
+    s.history().clear();
+    d.show(QStringLiteral("A"));
+    ASSERT_TRUE(d.commands.mergeWithNext(d.node(QStringLiteral("A"))));
+    EXPECT_EQ(d.tree(), QStringLiteral("A:0(A1:1,B1:3,B2:4)"));
 }

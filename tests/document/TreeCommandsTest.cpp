@@ -423,6 +423,10 @@ TEST(TreeCommands, DropsFollowTheDropRulesAndNeverEnterTheOwnSubtree) {
         {"A", Kind::OntoNode, "A2a", false, "A(A1,A2(A2a)),B"},
         {"A", Kind::OntoNode, "A", false, "A(A1,A2(A2a)),B"},
         {"A2", Kind::InFrontOf, "A2a", false, "A(A1,A2(A2a)),B"},
+        {"B", Kind::Behind, "A1", true, "A(A1,B,A2(A2a))"},
+        {"A1", Kind::Behind, "A2", true, "A(A2(A2a),A1),B"},
+        {"A1", Kind::Behind, "B", true, "A(A2(A2a)),B,A1"},
+        {"A", Kind::Behind, "A2a", false, "A(A1,A2(A2a)),B"},
     };
     for (const Case& c : cases) {
         TreeFixture f(QStringLiteral("A(A1,A2(A2a)),B"));
@@ -438,6 +442,36 @@ TEST(TreeCommands, DropsFollowTheDropRulesAndNeverEnterTheOwnSubtree) {
             EXPECT_EQ(f.pageAtTreeChange, QStringLiteral("shown page"));
         }
         EXPECT_EQ(f.session.isModified(), c.moved);
+    }
+}
+
+TEST(TreeCommands, MoveLeftOutdentsAndMoveRightIndentsOneStepOfTheHistoryEach) {
+    struct Case {
+        const char* node;
+        bool left;
+        bool moved;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"A2", true, true, "A(A1),A2(A2a),B"},  {"A2a", true, true, "A(A1,A2,A2a),B"},
+        {"A", true, false, "A(A1,A2(A2a)),B"},  {"A2", false, true, "A(A1(A2(A2a))),B"},
+        {"B", false, true, "A(A1,A2(A2a),B)"},  {"A1", false, false, "A(A1,A2(A2a)),B"},
+        {"A", false, false, "A(A1,A2(A2a)),B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        TreeFixture f(QStringLiteral("A(A1,A2(A2a)),B"));
+        QStandardItem* node = f.node(c.node);
+        const int id = NodeTreeModel::nodeId(node);
+        EXPECT_EQ(c.left ? f.commands.moveLeft(node) : f.commands.moveRight(node), c.moved);
+        EXPECT_EQ(f.shape().toStdString(), c.after);
+        EXPECT_EQ(NodeTreeModel::nodeId(f.selected), id) << "the moved node stays selected";
+        EXPECT_EQ(f.session.isModified(), c.moved);
+        EXPECT_EQ(f.session.history().canUndo(), c.moved);
+        if (c.moved) {
+            ASSERT_TRUE(f.session.history().undo());
+            EXPECT_EQ(f.shape().toStdString(), "A(A1,A2(A2a)),B");
+        }
     }
 }
 

@@ -472,6 +472,9 @@ TEST(ZipDocument, AnArchiveReadIntoMemoryGivesWhatTheExtractionWrites) {
     }
     QByteArray data;
     QString error;
+    EXPECT_EQ(reader.size(QStringLiteral("17.rtf")),
+              readFile(whole + QStringLiteral("/17.rtf")).size());
+    EXPECT_EQ(reader.size(QStringLiteral("none.rtf")), -1);
     EXPECT_FALSE(reader.read(QStringLiteral("none.rtf"), &data, &error));
     EXPECT_TRUE(error.contains(QLatin1String("none.rtf")));
 

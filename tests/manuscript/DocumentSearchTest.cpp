@@ -271,8 +271,11 @@ TEST(DocumentSearch, PagesReadTogetherGiveWhatReadingOneByOneGives) {
     EXPECT_EQ(d.index.filesRead(), read) << "the pages read for the search are not read again";
 
     d.writePage(42, "{\\rtf1\\ansi Jon, Jon, Jon}");
-    d.index.readPages(ids);
+    const QList<QString> texts = d.index.pageTexts(ids);
     EXPECT_EQ(d.index.filesRead(), read + 1) << "only the page changed is read again";
+    ASSERT_EQ(texts.size(), ids.size());
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(texts.at(i), oneByOne.pageText(ids.at(i))) << ids.at(i);
     oneByOne.invalidate(42);
     EXPECT_EQ(d.index.documentWords(), oneByOne.documentWords());
 }

@@ -8,6 +8,7 @@
 #include <QDragMoveEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -160,9 +161,21 @@ TreeOps::DropTarget THETreeView::dropTargetAt(const QPoint& pos) const {
     if (!index.isValid() || !m_model)
         return {Kind::BelowNodes, nullptr};
     QStandardItem* node = m_model->itemFromIndex(index.siblingAtColumn(0));
+    const QRect row = visualRect(index.siblingAtColumn(0));
     // Left of the icon lies the indent area of the row.
-    if (pos.x() < visualRect(index.siblingAtColumn(0)).left())
+    if (pos.x() < row.left())
         return {Kind::InFrontOf, node};
+    // The upper and lower quarters of a row are the boundaries to its neighbours; the middle is
+    // the node itself.
+    const int edge = std::max(2, row.height() / 4);
+    if (pos.y() < row.top() + edge)
+        return {Kind::InFrontOf, node};
+    if (pos.y() > row.bottom() - edge) {
+        // Below an open node with children lies its first child.
+        if (isExpanded(index) && node->rowCount() > 0)
+            return {Kind::InFrontOf, node->child(0)};
+        return {Kind::Behind, node};
+    }
     return {Kind::OntoNode, node};
 }
 
@@ -182,12 +195,74 @@ void THETreeView::dragEnterEvent(QDragEnterEvent* event) {
     event->acceptProposedAction();
 }
 
+QRect THETreeView::dropIndicatorRect(const TreeOps::DropTarget& target) const {
+    using Kind = TreeOps::DropTarget::Kind;
+    if (!m_model)
+        return {};
+    if (target.kind == Kind::BelowNodes) {
+        // Under the last row shown, across the pane.
+        QModelIndex last = m_model->index(m_model->rowCount() - 1, 0);
+        while (last.isValid() && isExpanded(last) && m_model->rowCount(last) > 0)
+            last = m_model->index(m_model->rowCount(last) - 1, 0, last);
+        const QRect row = visualRect(last);
+        return row.isValid() ? QRect(0, row.bottom(), viewport()->width(), 2) : QRect();
+    }
+    if (!target.node)
+        return {};
+    const QRect row = visualRect(m_model->indexFromItem(target.node));
+    if (!row.isValid())
+        return {};
+    switch (target.kind) {
+    case Kind::OntoNode:
+        return row.adjusted(0, 0, -1, -1);
+    case Kind::InFrontOf:
+        return QRect(row.left(), row.top() - 1, viewport()->width() - row.left(), 2);
+    case Kind::Behind:
+        return QRect(row.left(), row.bottom(), viewport()->width() - row.left(), 2);
+    case Kind::BelowNodes:
+        break;
+    }
+    return {};
+}
+
+void THETreeView::showDropIndicator(const QRect& rect, bool box) {
+    if (rect == m_dropIndicator && box == m_dropIndicatorIsBox)
+        return;
+    viewport()->update(m_dropIndicator.adjusted(-2, -2, 2, 2));
+    m_dropIndicator = rect;
+    m_dropIndicatorIsBox = box;
+    viewport()->update(m_dropIndicator.adjusted(-2, -2, 2, 2));
+}
+
+void THETreeView::dragLeaveEvent(QDragLeaveEvent* event) {
+    showDropIndicator({}, false);
+    QTreeView::dragLeaveEvent(event);
+}
+
+void THETreeView::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    if (m_dropIndicator.isNull())
+        return;
+    // Where the dragged node lands: a line between rows, or a box round the node it goes into.
+    QPainter painter(viewport());
+    const QColor colour = palette().color(QPalette::Highlight);
+    if (m_dropIndicatorIsBox) {
+        painter.setPen(QPen(colour, 2));
+        painter.drawRect(m_dropIndicator);
+    } else {
+        painter.fillRect(m_dropIndicator, colour);
+    }
+}
+
 void THETreeView::dragMoveEvent(QDragMoveEvent* event) {
     if (!carriesNodes(event->mimeData())) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
+    const TreeOps::DropTarget target = dropTargetAt(event->position().toPoint());
+    showDropIndicator(dropIndicatorRect(target),
+                      target.kind == TreeOps::DropTarget::Kind::OntoNode);
     const int y = event->position().toPoint().y();
     const int height = viewport()->height();
     if (y < kDragScrollMargin)
@@ -201,6 +276,7 @@ void THETreeView::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
+    showDropIndicator({}, false);
     // Copy, so that a drag started here never removes the dragged rows afterwards.
     event->setDropAction(Qt::CopyAction);
     event->accept();

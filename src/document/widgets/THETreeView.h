@@ -55,8 +55,16 @@ public:
     // Runs the pane's click handler for `node` as a click on it would (null: no node).
     void runClick(QStandardItem* node);
 
-    // Where a drop at `pos` (viewport coordinates) puts the dragged node.
+    // Where a drop at `pos` (viewport coordinates) puts the dragged node: in the indent area or
+    // the upper quarter of a row in front of its node, in the lower quarter behind it (in front
+    // of the first child of an open node), in the middle into the node, below the rows at the
+    // end of the top level.
     TreeOps::DropTarget dropTargetAt(const QPoint& pos) const;
+    // The drop indicator shown while a node is dragged (viewport coordinates; null when none):
+    // a line where the node lands between rows, a box round the node it goes into.
+    QRect dropIndicator() const { return m_dropIndicator; }
+    bool dropIndicatorIsBox() const { return m_dropIndicatorIsBox; }
+    QRect dropIndicatorRect(const TreeOps::DropTarget& target) const;
 
 Q_SIGNALS:
     // A node was dropped on the view; the owner moves the selected node to `target`.
@@ -65,6 +73,8 @@ Q_SIGNALS:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     bool viewportEvent(QEvent* event) override;
@@ -74,9 +84,12 @@ private:
     // elsewhere carry none and are refused, so they never move the selected node.
     bool carriesNodes(const QMimeData* data) const;
     void sortWholeTree();
+    void showDropIndicator(const QRect& rect, bool box);
 
     QStandardItemModel* m_model = nullptr;
     TSortType m_sortType = TSortType::stNone;
     CompareHandler m_compare;
     QString m_printOutTitle;
+    QRect m_dropIndicator;
+    bool m_dropIndicatorIsBox = false;
 };

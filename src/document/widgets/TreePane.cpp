@@ -120,7 +120,8 @@ QStringList TreePane::commandNames() {
     return {QStringLiteral("TreeAddNode"),    QStringLiteral("TreeDeleteNode"),
             QStringLiteral("treeRenameNode"), QStringLiteral("TreeSortNode"),
             QStringLiteral("TreeChangeIcon"), QStringLiteral("TreeMoveUp"),
-            QStringLiteral("TreeMoveDown"),   QStringLiteral("TreeFindNode")};
+            QStringLiteral("TreeMoveDown"),   QStringLiteral("TreeMoveLeft"),
+            QStringLiteral("TreeMoveRight"),  QStringLiteral("TreeFindNode")};
 }
 
 std::function<void()> TreePane::handler(const QString& name) {
@@ -133,6 +134,8 @@ std::function<void()> TreePane::handler(const QString& name) {
         {QStringLiteral("TreeChangeIcon"), &TreePane::changeIcon},
         {QStringLiteral("TreeMoveUp"), &TreePane::moveUp},
         {QStringLiteral("TreeMoveDown"), &TreePane::moveDown},
+        {QStringLiteral("TreeMoveLeft"), &TreePane::moveLeft},
+        {QStringLiteral("TreeMoveRight"), &TreePane::moveRight},
         {QStringLiteral("TreeFindNode"), &TreePane::findNode},
     };
     const Member member = members.value(name, nullptr);
@@ -167,6 +170,14 @@ void TreePane::moveUp() {
 
 void TreePane::moveDown() {
     m_commands.moveDown(selectedNode(), m_view->expandedState());
+}
+
+void TreePane::moveLeft() {
+    m_commands.moveLeft(selectedNode());
+}
+
+void TreePane::moveRight() {
+    m_commands.moveRight(selectedNode());
 }
 
 void TreePane::findNode() {
@@ -259,10 +270,16 @@ bool TreePane::handleKey(const QKeyEvent& key) {
         return true;
     }
     case Qt::Key_Right:
-        m_view->expandNode(selected);
+        if (modifiers == Qt::ControlModifier)
+            runCommand(QStringLiteral("TreeMoveRight"));
+        else
+            m_view->expandNode(selected);
         return true;
     case Qt::Key_Left:
-        m_view->setExpandedRecursively(selected, false);
+        if (modifiers == Qt::ControlModifier)
+            runCommand(QStringLiteral("TreeMoveLeft"));
+        else
+            m_view->setExpandedRecursively(selected, false);
         return true;
     case Qt::Key_Asterisk:
         if (keypad)

@@ -46,6 +46,8 @@ public:
     void changeIcon();
     void moveUp();
     void moveDown();
+    void moveLeft();
+    void moveRight();
     // Shows the node search dialog `dlgFind`.
     void findNode();
     // The node search the dialog's Find Next button runs: the next match behind the selected

@@ -109,7 +109,8 @@ void build(QMainWindow& window, CommandTable& table) {
     fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Tree"),
                   QStringLiteral("mnuTree")),
          {"TreeAddNode", "TreeDeleteNode", "treeRenameNode", "|", "TreeSortNode", "TreeChangeIcon",
-          "TreeFindNode", "|", "TreeTakeSnapshot", "TreeSnapshots", "|", "TreePrint",
+          "TreeFindNode", "|", "TreeMoveLeft", "TreeMoveRight", "|", "TreeSplitNode",
+          "TreeMergeNext", "|", "TreeTakeSnapshot", "TreeSnapshots", "|", "TreePrint",
           "TreeCopyLink"},
          table, window);
     fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Stories"),

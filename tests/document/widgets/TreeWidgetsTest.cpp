@@ -240,14 +240,18 @@ TEST(THETreeView, DropsAreTargetedByWhereTheyLand) {
     NodeTreeModel tree;
     QStandardItem* a = tree.addNode(nullptr, QStringLiteral("A"), 0);
     QStandardItem* a1 = tree.addNode(a, QStringLiteral("A1"), 1);
+    QStandardItem* a2 = tree.addNode(a, QStringLiteral("A2"), 2);
     THETreeView view;
     view.setIndentation(35);
     view.setModel(&tree);
     view.resize(300, 300);
     view.show();
     view.expandAll();
+    const QRect rowA = view.visualRect(tree.indexFromItem(a));
     const QRect rowA1 = view.visualRect(tree.indexFromItem(a1));
+    const QRect rowA2 = view.visualRect(tree.indexFromItem(a2));
     ASSERT_GT(rowA1.left(), 20);
+    ASSERT_GE(rowA1.height(), 12);
 
     struct Case {
         QPoint pos;
@@ -258,7 +262,13 @@ TEST(THETreeView, DropsAreTargetedByWhereTheyLand) {
         {rowA1.center(), Kind::OntoNode, a1},
         {QPoint(rowA1.left() + 3, rowA1.center().y()), Kind::OntoNode, a1},
         {QPoint(rowA1.left() - 10, rowA1.center().y()), Kind::InFrontOf, a1},
-        {QPoint(rowA1.center().x(), rowA1.bottom() + 40), Kind::BelowNodes, nullptr},
+        {QPoint(rowA1.center().x(), rowA2.bottom() + 40), Kind::BelowNodes, nullptr},
+        // The boundary between two rows: the upper edge of a row is in front of its node, the
+        // lower edge behind it, so a drop between A1 and A2 lands between them either way.
+        {QPoint(rowA2.center().x(), rowA2.top() + 1), Kind::InFrontOf, a2},
+        {QPoint(rowA1.center().x(), rowA1.bottom() - 1), Kind::Behind, a1},
+        // Below an open node lies its first child.
+        {QPoint(rowA.center().x(), rowA.bottom() - 1), Kind::InFrontOf, a1},
     };
     const std::unique_ptr<QMimeData> nodeDrag(tree.mimeData({tree.indexFromItem(a1)}));
     for (const Case& c : cases) {
@@ -270,12 +280,28 @@ TEST(THETreeView, DropsAreTargetedByWhereTheyLand) {
                               Qt::LeftButton, {});
         QApplication::sendEvent(view.viewport(), &enter);
         EXPECT_TRUE(enter.isAccepted());
+        // While the node is dragged, the view shows where it lands: a box round the node it
+        // goes into, a line between the rows otherwise.
+        QDragMoveEvent move(c.pos, Qt::CopyAction | Qt::MoveAction, nodeDrag.get(), Qt::LeftButton,
+                            {});
+        QApplication::sendEvent(view.viewport(), &move);
+        ASSERT_FALSE(view.dropIndicator().isNull());
+        EXPECT_EQ(view.dropIndicatorIsBox(), c.kind == Kind::OntoNode);
+        if (c.kind == Kind::InFrontOf && c.pos.x() >= rowA1.left()) {
+            EXPECT_LE(std::abs(view.dropIndicator().center().y() -
+                               view.visualRect(tree.indexFromItem(c.node)).top()),
+                      2);
+        }
+        if (c.kind == Kind::Behind) {
+            EXPECT_LE(std::abs(view.dropIndicator().center().y() - rowA1.bottom()), 2);
+        }
         QDropEvent drop(c.pos, Qt::CopyAction | Qt::MoveAction, nodeDrag.get(), Qt::LeftButton, {});
         QApplication::sendEvent(view.viewport(), &drop);
         EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "the source never removes the rows";
         ASSERT_EQ(dropped.size(), 1);
         EXPECT_EQ(dropped[0].kind, c.kind);
         EXPECT_EQ(dropped[0].node, c.node);
+        EXPECT_TRUE(view.dropIndicator().isNull()) << "the indicator goes with the drop";
         QObject::disconnect(connection);
     }
     EXPECT_EQ(tree.rowCount(), 1) << "the view itself moves nothing";

@@ -135,9 +135,7 @@ TEST(DocumentCountWindow, ANewDocumentDuringTheCountShowsItsOwnTotal) {
     const QString path = w.savedDocument(QStringLiteral("left.bnl"), 200);
     ASSERT_TRUE(w.file.OpenDocument(path));
     ASSERT_TRUE(w.wordCounts().contains(u"counting"));
-    w.fake.prompter.expectConfirmOrCancel(QStringLiteral("save the current file"),
-                                          Prompter::Answer::No);
-    w.file.FileNew();
+    w.file.FileNew(); // the opened document is unchanged: nothing is asked
     ASSERT_TRUE(w.countEnds());
     EXPECT_EQ(w.wordCounts(), QStringLiteral("Words: 0 (document 0)"));
     QTest::qWait(50);

@@ -52,8 +52,9 @@ TEST(CommandTable, EveryRowBecomesANamedActionWithCaptionShortcutAndHint) {
     ShellTestWindow w;
     const auto rows = CommandTable::rows();
     // 84, the seven story template items, the live spelling option, compiling a manuscript and
-    // the five manuscript commands (search in document, snapshots, names, writing progress)
-    ASSERT_EQ(rows.size(), 98u);
+    // the five manuscript commands (search in document, snapshots, names, writing progress),
+    // Move Left and Move Right, Split Node Here and Merge With Next
+    ASSERT_EQ(rows.size(), 102u);
     QSet<QString> names;
     for (const CommandRow& row : rows) {
         const QString name = QString::fromLatin1(row.name);
@@ -205,6 +206,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
         {"mnuSearch", {"&Find", "Find &Next", "|", "&Replace", "|", "Search in &Document..."}},
         {"mnuTree",
          {"&Add Node", "&Delete Node", "Rename", "|", "&Sort Node", "Change Icon", "Find Node", "|",
+          "Move &Left", "Move &Right", "|", "S&plit Node Here", "&Merge With Next", "|",
           "Take S&napshot...", "Snapsh&ots...", "|", "Print Tree Layout", "&Copy Link"}},
         {"mnuStories",
          {"&Add Story", "|", "Add &Scene", "Add &Plotline", "|", "Add &Character Sketch",

@@ -40,9 +40,11 @@ QString saveDocument(ShellTestWindow& w, const QString& name) {
     return path;
 }
 
-// File > New: it always asks about saving, and the new document counts as modified.
+// File > New: it asks about saving a modified document only.
 void newDocument(ShellTestWindow& w) {
-    w.prompter.expectConfirmOrCancel(QStringLiteral("save the current file"), Prompter::Answer::No);
+    if (w.session.isModified())
+        w.prompter.expectConfirmOrCancel(QStringLiteral("save the current file"),
+                                         Prompter::Answer::No);
     w.action("FileNew")->trigger();
 }
 
@@ -71,8 +73,7 @@ TEST(RecentMenu, ListsTheDocumentsNumberedAndReopensOne) {
     EXPECT_EQ(
         entryTexts(*list),
         (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(first), "|", "&Clear List"}));
-    w.prompter.expectConfirmOrCancel(QStringLiteral("save the current file"), Prompter::Answer::No);
-    list->actions().first()->trigger();
+    list->actions().first()->trigger(); // the new document is unchanged: nothing is asked
     EXPECT_EQ(w.session.documentPath(), first);
     EXPECT_EQ(w.window->windowTitle(), QStringLiteral("first.bnl - Varnel"));
     EXPECT_TRUE(w.prompter.done());
@@ -83,6 +84,8 @@ TEST(RecentMenu, AModifiedDocumentIsOfferedForSavingFirstAndCancelKeepsIt) {
     w.window->recentDocuments().clear();
     const QString saved = saveDocument(w, QStringLiteral("kept.bnl"));
     newDocument(w);
+    w.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Unsaved"));
+    w.action("TreeAddNode")->trigger();
     ASSERT_TRUE(w.session.isModified());
     w.prompter.expectConfirmOrCancel(QStringLiteral("save the current file"),
                                      Prompter::Answer::Cancel);

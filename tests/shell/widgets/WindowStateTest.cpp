@@ -38,13 +38,20 @@ TEST(CommandStates, DocumentCommandsNeedADocumentFile) {
     ShellTestWindow w;
     w.tree->selectionModel()->clear(); // the shown node "Root" is selected at start
     connectAll(w);
-    const QStringList needFile = {"ExportNode2",        "FilePrint",      "FileProperties",
-                                  "TreePrint",          "ImportDocument", "ImportDirTree",
+    const QStringList needFile = {"ExportNode2", "FilePrint", "FileProperties", "TreePrint",
                                   "ToolsSpellSelection"};
     w.shell->updateCommandStates();
     for (const QString& name : needFile)
         EXPECT_FALSE(w.table().action(name)->isEnabled()) << name.toStdString();
     EXPECT_FALSE(w.action("ExportDocument")->isEnabled());
+    // A new document has a workspace: the imports need no saved file. Import Directory builds
+    // nodes at the top level when none is selected; Import Document fills the selected one.
+    EXPECT_TRUE(w.action("ImportDirTree")->isEnabled());
+    EXPECT_FALSE(w.action("ImportDocument")->isEnabled());
+    selectNode(w, w.session.tree().item(0));
+    EXPECT_TRUE(w.action("ImportDocument")->isEnabled());
+    w.tree->selectionModel()->clear();
+    w.shell->updateCommandStates();
 
     w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
     w.shell->updateCommandStates();

@@ -51,6 +51,11 @@ TEST(StoriesWindow, AltJOpensAddStoryAndBuildsTheSkeleton) {
     EXPECT_EQ(treeOf(w), QStringLiteral("Root,Tide(Plan(Cast List,Targets),Overview,Reviews,"
                                         "Chapters(Chapter 01(Reviews),Chapter 02(Reviews)))"));
     EXPECT_TRUE(w.session.isModified());
+    // The story's top node is selected and shown.
+    QStandardItem* story = w.session.tree().item(1);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(w.tree->currentIndex(), w.session.tree().indexFromItem(story));
+    EXPECT_EQ(w.session.currentNodeId(), NodeTreeModel::nodeId(story));
     EXPECT_FALSE(w.window->isBusy());
     EXPECT_TRUE(w.editor->isEnabled());
     // Plan (id 2) starts as a copy of its template.
@@ -85,6 +90,18 @@ TEST(StoriesWindow, TemplateNodeGoesUnderTheSelectedNodeAfterItsPageIsStored) {
               TestFiles::readBytes(ProgramDir::path() + QStringLiteral("Templates/scene.rtf")));
     EXPECT_TRUE(w.session.isModified());
     EXPECT_TRUE(w.prompter.done());
+    // The new node is selected, shown in the open branch, and its page is loaded.
+    const QModelIndex added = w.session.tree().indexFromItem(w.session.tree().findById(1));
+    EXPECT_EQ(w.tree->currentIndex(), added);
+    EXPECT_TRUE(w.tree->selectionModel()->isSelected(added));
+    EXPECT_TRUE(w.tree->isExpanded(added.parent()));
+    EXPECT_EQ(w.session.currentNodeId(), 1);
+    EXPECT_FALSE(w.session.textPage().isEmpty()) << "the scene template is shown";
+    // Undo takes the node back, with the page of Root shown again.
+    w.action("EditUndo1")->trigger();
+    EXPECT_EQ(treeOf(w), QStringLiteral("Root"));
+    EXPECT_EQ(w.session.currentNodeId(), 0);
+    EXPECT_EQ(w.session.textPage().toPlainText(), QStringLiteral("Notes typed on Root"));
 }
 
 TEST(StoriesWindow, TemplateNodeWithItsTemplateMissingTellsWhichFile) {
