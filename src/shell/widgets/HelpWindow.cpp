@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -41,6 +42,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_search->setObjectName(QStringLiteral("helpSearch"));
     m_search->setPlaceholderText(tr("Search the manual"));
     m_search->setClearButtonEnabled(true);
+    m_search->setAccessibleName(tr("Search the manual"));
+    m_search->setAccessibleDescription(tr("Text to find in the manual; Return finds the next"));
     auto* findButton = new QPushButton(tr("&Find"), this);
     findButton->setObjectName(QStringLiteral("helpFind"));
     m_searchNote = new QLabel(this);
@@ -51,6 +54,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
+    m_contents->setAccessibleName(tr("Chapters"));
+    m_browser->setAccessibleName(tr("Manual"));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_contents);

@@ -225,7 +225,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
           "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim", "&Encryption", "|", "Evaluate",
           "Reverse", "&Sort"}},
         {"mnuOptions", {"&Word Wrap", "Word S&election", "&Live Spelling Marks"}},
-        {"mnuHelp", {"&Contents", "|", "&About"}},
+        {"mnuHelp", {"&Contents", "|", "&Online", "|", "&About"}},
     };
     QStringList order;
     for (const auto& c : cases) {
