@@ -63,6 +63,28 @@ QStringList pdfPages(const QString& path) {
     return pages;
 }
 
+// The words pdftotext finds on the pages of `path`, with their boxes (in points).
+struct PdfWord {
+    QString text;
+    double left = 0, top = 0, right = 0;
+};
+QList<PdfWord> pdfWords(const QString& path) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([^"]*)" yMin="([^"]*)" xMax="([^"]*)"[^>]*>([^<]*)</word>)re"));
+    QList<PdfWord> words;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto match = it.next();
+        words.append({match.captured(4), match.captured(1).toDouble(), match.captured(2).toDouble(),
+                      match.captured(3).toDouble()});
+    }
+    return words;
+}
+
 // A text of `paragraphs` numbered paragraphs.
 void fillText(QTextDocument& document, int paragraphs) {
     QString text;
@@ -89,20 +111,29 @@ TEST(TreePrint, PrintsTheTitleInBoldThenTheIndentedTreeAndLeavesItCollapsed) {
     PrintingCommands::printTreeLayout(tree, QStringLiteral("/books/Saga.bnl"), *printer, prompter);
 
     EXPECT_EQ(tree.printOutTitle(), QStringLiteral("Saga"));
-    const QStringList pages = pdfPages(pdf);
-    ASSERT_EQ(pages.size(), 1);
-    QStringList lines = pages.first().split(u'\n');
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
-    const QStringList expected = {QStringLiteral("Saga"),           QString(),
-                                  QStringLiteral("Root"),           QStringLiteral("  First"),
-                                  QStringLiteral("    Grandchild"), QStringLiteral("  Second")};
-    ASSERT_EQ(lines.size(), expected.size()) << pages.first().toStdString();
-    for (int i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(lines.at(i).trimmed().isEmpty() ? QString()
-                                                  : lines.at(i).mid(lines.at(2).indexOf(u'R')),
-                  expected.at(i))
-            << i;
+    ASSERT_EQ(pdfPages(pdf).size(), 1);
+    // Measured on the page, not in pdftotext's text layout: how that lays out empty lines and
+    // indents depends on the fonts installed.
+    const QList<PdfWord> words = pdfWords(pdf);
+    QStringList texts;
+    for (const PdfWord& word : words)
+        texts << word.text;
+    ASSERT_EQ(texts,
+              (QStringList{QStringLiteral("Saga"), QStringLiteral("Root"), QStringLiteral("First"),
+                           QStringLiteral("Grandchild"), QStringLiteral("Second")}));
+    const PdfWord& rootWord = words.at(1);
+    const double charWidth = (rootWord.right - rootWord.left) / 4; // a monospaced font
+    const double lineStep = words.at(2).top - rootWord.top;
+    EXPECT_GT(lineStep, 0);
+    EXPECT_GT(rootWord.top - words.at(0).top, 1.5 * lineStep) << "no empty line after the title";
+    const int indents[] = {0, 2, 4, 2}; // in characters, from Root on
+    for (int i = 1; i < words.size(); ++i) {
+        EXPECT_NEAR((words.at(i).left - rootWord.left) / charWidth, indents[i - 1], 0.25)
+            << texts.at(i).toStdString();
+        if (i > 1) {
+            EXPECT_NEAR(words.at(i).top - words.at(i - 1).top, lineStep, 0.5); // one line each
+        }
+    }
     EXPECT_FALSE(tree.isNodeExpanded(root));
     EXPECT_FALSE(tree.isNodeExpanded(first));
 }
