@@ -222,7 +222,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
         {"mnuTools",
          {"Calculator", "|", "&Spell Check Document", "&Spell Check Selection", "Lingua",
           "&Name Lookup", "Check &Names...", "&Writing Progress...", "|", "Join Lines",
-          "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim", "&Encryption", "|", "Evaluate",
+          "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim", "Scr&amble", "|", "Evaluate",
           "Reverse", "&Sort"}},
         {"mnuOptions", {"&Word Wrap", "Word S&election", "&Live Spelling Marks"}},
         {"mnuHelp", {"&Contents", "|", "&About"}},
