@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config clang
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins
-    libzip-dev zlib1g-dev
+    libzip-dev zlib1g-dev libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     wbritish libmythes-dev mythes-en-us
     dict-freedict-eng-fra dict-freedict-eng-deu dict-freedict-eng-spa dict-freedict-eng-ita
@@ -15,6 +15,7 @@ PACKAGES=(
     desktop-file-utils appstream shared-mime-info qt6-l10n-tools dpkg-dev file
     poppler-utils
     pandoc epubcheck python3-docx python3-odf qpdf
+    fonts-freefont-ttf fonts-symbola fonts-sil-abyssinica fonts-ddc-uchen
 )
 
 missing=()

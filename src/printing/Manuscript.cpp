@@ -132,6 +132,14 @@ bool Manuscript::isSafeTarget(const QString& outPath, const QString& documentPat
 bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, const QString& outPath,
                          Format format, const Options& options, const Progress& progress,
                          QString* error) {
+    return compile(tree, workDir, outPath, format, options, progress, nullptr, error);
+}
+
+bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, const QString& outPath,
+                         Format format, const Options& options, const Progress& progress,
+                         QStringList* warnings, QString* error) {
+    if (warnings)
+        warnings->clear();
     QStandardItem* branch = nullptr;
     if (options.branchId) {
         branch = tree.findById(*options.branchId);
@@ -170,5 +178,9 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
         if (progress)
             progress(done, static_cast<int>(nodes.size()));
     }
-    return writer->finish(outPath, error);
+    if (!writer->finish(outPath, error))
+        return false;
+    if (warnings)
+        *warnings = writer->warnings();
+    return true;
 }

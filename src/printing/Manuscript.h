@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -44,5 +45,10 @@ using Progress = std::function<void(int done, int total)>;
 bool compile(const NodeTreeModel& tree, const QString& workDir, const QString& outPath,
              Format format, const Options& options, const Progress& progress = {},
              QString* error = nullptr);
+// The same; `warnings` receives what the manuscript could not hold although it was written
+// (characters no installed font can draw in a PDF).
+bool compile(const NodeTreeModel& tree, const QString& workDir, const QString& outPath,
+             Format format, const Options& options, const Progress& progress, QStringList* warnings,
+             QString* error);
 
 } // namespace Manuscript

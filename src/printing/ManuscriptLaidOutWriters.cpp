@@ -1,8 +1,10 @@
 // The manuscript as PDF: the nodes are laid out as text documents on the writer's pages, with
 // margins and page numbers. The pages are painted in parts as the manuscript grows, so only the
 // text of the last pages is held at any time.
+#include "FontFallback.h"
 #include "ManuscriptMarkup.h"
 #include "ManuscriptWriter.h"
+#include "PdfAmend.h"
 
 #include "document/ZipDocument.h"
 #include "platform/Errors.h"
@@ -23,6 +25,7 @@
 #include <QTextFrame>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -68,6 +71,9 @@ public:
     }
 
     void titlePage(const QString& title, const QString& author) override {
+        m_amendments.title = title;
+        m_amendments.author = author;
+        m_pdf->setTitle(title);
         QTextBlockFormat centred;
         centred.setAlignment(Qt::AlignHCenter);
         centred.setTopMargin(200);
@@ -114,6 +120,11 @@ public:
                                     ManuscriptMarkup::imageOf(page, format));
             return name;
         });
+        // Each character the page's fonts lack gets a font that has it; those no font has are
+        // named once the manuscript is written.
+        page.setDefaultFont(m_document->defaultFont());
+        FontFallback::applyFallback(page, &m_missing);
+        noteWideCharacters(page);
         startBlock(QTextBlockFormat(), QTextCharFormat());
         const int firstBlock = m_cursor.block().blockNumber();
         m_cursor.insertFragment(QTextDocumentFragment(&page));
@@ -140,6 +151,11 @@ public:
                                                             "the PDF could not be written to %1")
                                     .arg(QFileInfo(outPath).absolutePath()));
         }
+        // The information, the outline and the text of wide characters go on after Qt's part.
+        if (!PdfAmend::amend(m_partPath, m_amendments, error)) {
+            part.remove();
+            return false;
+        }
         // Made durable, then put in the place of the target in one rename.
         if (!ZipDocument::replaceTarget(m_partPath, outPath, error)) {
             part.remove();
@@ -148,12 +164,27 @@ public:
         return true;
     }
 
+    QStringList warnings() const override {
+        if (m_missing.isEmpty())
+            return {};
+        return {QCoreApplication::translate("ManuscriptLaidOutWriters",
+                                            "No installed font can draw %n character(s), so the "
+                                            "PDF lacks them: %1",
+                                            nullptr, int(m_missing.size()))
+                    .arg(FontFallback::codePoints(m_missing))};
+    }
+
 private:
     // A fresh document for the writer's pages. It gets its layout only when its pages are
     // counted (layOut), so text added meanwhile is not laid out piece by piece.
     void newDocument() {
         m_document = std::make_unique<QTextDocument>();
         m_document->setUndoRedoEnabled(false); // the undo stack would keep every part
+        // Latin text is set without ligatures, so a reader's search and copy find its letters;
+        // scripts that need shaping are shaped still.
+        QFont font = m_document->defaultFont();
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        m_document->setDefaultFont(font);
         m_laidOut = false;
         QTextFrameFormat frame = m_document->rootFrame()->frameFormat();
         // The layout scales frame margins from 96 dots per inch to the writer's resolution.
@@ -178,6 +209,7 @@ private:
             finished = page - 1;
             keepFrom = position;
         }
+        noteHeadings(keepFrom);
         for (int page = 1; page <= finished; ++page)
             paintPage(page);
         if (keepFrom >= 0)
@@ -250,6 +282,42 @@ private:
         m_painter.drawText(at, number);
     }
 
+    // The headings before `end` (all when it is -1), for the outline, with the page they are
+    // painted on and their top in points above its foot.
+    void noteHeadings(int end) {
+        QAbstractTextDocumentLayout* layout = m_document->documentLayout();
+        const qreal toPoints = 72.0 / m_pdf->logicalDpiY();
+        for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+            if (end >= 0 && block.position() >= end)
+                break;
+            const int level = block.blockFormat().headingLevel();
+            if (level <= 0 || block.text().trimmed().isEmpty())
+                continue;
+            const QRectF rect = layout->blockBoundingRect(block);
+            const int page = static_cast<int>(rect.top() / m_body.height());
+            const qreal top = rect.top() - page * m_body.height();
+            m_amendments.headings.push_back({block.text().trimmed(), level, m_pagesPainted + page,
+                                             (m_body.height() - top) * toPoints});
+        }
+    }
+
+    // The characters beyond U+FFFF of the page, with the font they are drawn in.
+    void noteWideCharacters(const QTextDocument& page) {
+        for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QString text = fragment.text();
+                if (!fragment.isValid() || !std::any_of(text.begin(), text.end(), [](QChar c) {
+                        return c.isHighSurrogate();
+                    }))
+                    continue;
+                const QFont font = fragment.charFormat().font().resolve(m_document->defaultFont());
+                for (const char32_t c : text.toUcs4())
+                    if (c > 0xFFFF && !m_amendments.wideCharacters.contains(c))
+                        m_amendments.wideCharacters.insert(c, font);
+            }
+    }
+
     // Starts a new document with the text from `position` on, and the pictures it shows.
     void keepTextFrom(int position) {
         QTextCursor kept(m_document.get());
@@ -302,6 +370,8 @@ private:
     bool m_afterTitlePage = false;
     bool m_empty = true;
     int m_pictures = 0;
+    QList<char32_t> m_missing; // characters no installed font has
+    PdfAmend::Amendments m_amendments;
 };
 
 } // namespace

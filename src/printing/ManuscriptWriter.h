@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -39,6 +40,8 @@ public:
     virtual void page(QTextDocument& page) = 0;
     // Writes the file; false (with a reason) when it could not be written.
     virtual bool finish(const QString& outPath, QString* error) = 0;
+    // After finish(): what the file could not hold, for the person to read.
+    virtual QStringList warnings() const { return {}; }
 };
 
 // The page size that goes with the system's measurement: Letter where inches rule, else A4.

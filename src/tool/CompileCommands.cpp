@@ -124,6 +124,7 @@ int runCompile(const QStringList& args) {
         return 1;
     }
     SignalCleanup::removeOnFatalSignal(workDir);
+    QStringList warnings;
     bool ok = ZipDocument::extractAll(documentPath, workDir, &error);
     NodeTreeModel tree;
     const QString treePath = QDir(workDir).filePath(QStringLiteral("Nodes.tree"));
@@ -132,7 +133,10 @@ int runCompile(const QStringList& args) {
     else if (ok)
         tree.addNode(nullptr, QStringLiteral("Root"), 0, 0); // what a document without a tree shows
     if (ok)
-        ok = Manuscript::compile(tree, workDir, outPath, *format, options, showProgress, &error);
+        ok = Manuscript::compile(tree, workDir, outPath, *format, options, showProgress, &warnings,
+                                 &error);
+    for (const QString& warning : warnings)
+        printError(QStringLiteral("%1: %2").arg(outPath, warning));
     Workspace::DeleteDirectoryTree(workDir);
     SignalCleanup::forgetFolder(workDir);
     if (!ok) {

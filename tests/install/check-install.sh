@@ -15,8 +15,11 @@ need() { command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed (script
 private_home() {
     local home
     home=$(mktemp -d)
+    mkdir -p "$home/tmp"
+    # A temporary folder of its own too: workspaces other programs left in the shared one
+    # would make the program offer to recover them and wait for an answer.
     export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
-        XDG_CACHE_HOME=$home/.cache QT_QPA_PLATFORM=offscreen
+        XDG_CACHE_HOME=$home/.cache QT_QPA_PLATFORM=offscreen TMPDIR=$home/tmp
 }
 
 case $STEP in

@@ -10,7 +10,11 @@
 #include "TestFiles.h"
 #include "support/IndependentReaders.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QStandardItem>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -261,6 +265,98 @@ TEST(ManuscriptReaders, OdtKeepsLinksAndRunAttributes) {
     for (const char* piece : {"<a href=\"https://example.org/\">example link</a>", "<sup>2</sup>",
                               "<sub>2</sub>", "<del>struck</del>"})
         EXPECT_TRUE(html.contains(QLatin1String(piece))) << piece << "\n" << html.toStdString();
+}
+
+// Text in scripts the body font lacks, ligatures, emoji and mathematical letters.
+const QString kScripts = QString::fromUtf8("We definitely find five flowers.\n"
+                                           "Tibetan བོད་ཡིག Cherokee ᏣᎳᎩ Ethiopic አማርኛ\n"
+                                           "CJK 日本語 emoji 😃 math 𝐀𝐁𝑥");
+
+QString compileScripts(QStringList* warnings = nullptr) {
+    NodeTreeModel tree;
+    tree.addNode(nullptr, QStringLiteral("Heading One"), 0);
+    QStandardItem* second = tree.addNode(nullptr, QStringLiteral("Heading Two"), 1);
+    tree.addNode(second, QStringLiteral("Inner Heading"), 2);
+    const QString workDir = TestEnvironment::freshDir(QStringLiteral("work"));
+    QTextDocument page;
+    page.setPlainText(kScripts);
+    TestFiles::writeBytes(workDir + QStringLiteral("0.rtf"), RtfWriter::write(page));
+    QTextDocument missing;
+    missing.setPlainText(QString::fromUtf8("Unknown \U000F0001 sign."));
+    TestFiles::writeBytes(workDir + QStringLiteral("1.rtf"), RtfWriter::write(missing));
+    TestFiles::writeBytes(
+        workDir + QStringLiteral("File.ini"),
+        TestFiles::crlf({"[Properties]", "Title=Script Test", "Author=A. Writer"}));
+    const QString out =
+        TestEnvironment::freshDir(QStringLiteral("out")) + QStringLiteral("book.pdf");
+    QString error;
+    EXPECT_TRUE(Manuscript::compile(tree, workDir, out, Format::Pdf, {}, {}, warnings, &error))
+        << error.toStdString();
+    return out;
+}
+
+// pdftotext finds every character the pages hold, ligatures as their letters; a character no
+// installed font has is named, and the compile still succeeds.
+TEST(ManuscriptReaders, PdfTextLayerHoldsEveryCharacter) {
+    SKIP_UNLESS_PROGRAM("pdftotext", "poppler-utils");
+    QStringList warnings;
+    const QString path = compileScripts(&warnings);
+    QFile::remove("/tmp/h33-s.pdf");
+    const auto run =
+        runReader(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    ASSERT_TRUE(run.has_value());
+    const QString text = QString::fromUtf8(run->out);
+    for (const QString& line : kScripts.split(u'\n'))
+        for (const QString& word : line.split(u' '))
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\nin:\n"
+                                             << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0xFFFD))) << text.toStdString();
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("U+F0001")))
+        << warnings.first().toStdString();
+    // Every font is embedded.
+    const auto fonts = runReader(QStringLiteral("pdffonts"), {path});
+    ASSERT_TRUE(fonts.has_value());
+    const QStringList rows = QString::fromUtf8(fonts->out).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_FALSE(rows.isEmpty());
+    for (const QString& row : rows)
+        EXPECT_TRUE(row.contains(QStringLiteral(" yes "))) << row.toStdString();
+}
+
+// The PDF's outline holds the headings by level, and its information the title and author.
+TEST(ManuscriptReaders, PdfHasBookmarksTitleAndAuthor) {
+    SKIP_UNLESS_PROGRAM("pdfinfo", "poppler-utils");
+    const QString path = compileScripts();
+    const auto info = runReader(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.has_value());
+    const QString infoText = QString::fromUtf8(info->out);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("Title:\\s+Script Test\\n")).match(infoText).hasMatch())
+        << infoText.toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("Author:\\s+A. Writer\\n")).match(infoText).hasMatch())
+        << infoText.toStdString();
+    SKIP_UNLESS_PROGRAM("qpdf", "qpdf");
+    const auto check = runReader(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    ASSERT_TRUE(check.has_value());
+    EXPECT_EQ(check->exitCode, 0) << check->out.toStdString() << check->err.toStdString();
+    const auto outline =
+        runReader(QStringLiteral("qpdf"),
+                  {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), path});
+    ASSERT_TRUE(outline.has_value());
+    const QJsonArray outlines =
+        QJsonDocument::fromJson(outline->out).object().value(QStringLiteral("outlines")).toArray();
+    ASSERT_EQ(outlines.size(), 2) << outline->out.toStdString();
+    EXPECT_EQ(outlines[0].toObject().value(QStringLiteral("title")).toString(),
+              QStringLiteral("Heading One"));
+    EXPECT_EQ(outlines[0].toObject().value(QStringLiteral("destpageposfrom1")).toInt(), 2);
+    const QJsonObject two = outlines[1].toObject();
+    EXPECT_EQ(two.value(QStringLiteral("title")).toString(), QStringLiteral("Heading Two"));
+    const QJsonArray kids = two.value(QStringLiteral("kids")).toArray();
+    ASSERT_EQ(kids.size(), 1);
+    EXPECT_EQ(kids[0].toObject().value(QStringLiteral("title")).toString(),
+              QStringLiteral("Inner Heading"));
 }
 
 // The EPUB passes epubcheck without errors or warnings.

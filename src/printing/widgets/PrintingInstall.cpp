@@ -108,6 +108,7 @@ void compileManuscript(WindowContext& context) {
     storeShownPage(context.session);
     TfrmBrindle& window = context.window;
     window.setBusy(true);
+    QStringList warnings;
     const bool written = Manuscript::compile(
         context.session.tree(), context.session.workDir(), dialog.outputPath(), dialog.format(),
         options,
@@ -115,10 +116,14 @@ void compileManuscript(WindowContext& context) {
             window.setProgress(total > 0 ? done * 100 / total : 100);
             window.processEvents();
         },
-        &error);
+        &warnings, &error);
     window.setProgress(0);
     window.setBusy(false);
-    if (written)
+    if (written && !warnings.isEmpty())
+        context.prompter.warning(QCoreApplication::translate(
+                                     "PrintingInstall", "The manuscript was written to %1.\n\n%2")
+                                     .arg(dialog.outputPath(), warnings.join(u'\n')));
+    else if (written)
         context.prompter.information(
             QCoreApplication::translate("PrintingInstall", "The manuscript was written to %1")
                 .arg(dialog.outputPath()));
