@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QLocale>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -112,7 +113,33 @@ QString blockContent(const QTextDocument& document, const QTextBlock& block,
 } // namespace
 
 QString ManuscriptMarkup::linkOf(const QTextCharFormat& format) {
-    return format.isAnchor() ? format.anchorHref().trimmed() : QString();
+    if (!format.isAnchor())
+        return {};
+    const QString target = format.anchorHref().trimmed();
+    if (target.isEmpty())
+        return {};
+    // A scheme of one letter is a drive: a file of the writer's machine, which no reader has.
+    const QString scheme = QUrl(target).scheme();
+    if (scheme.size() > 1)
+        return target;
+    // Word processors take a typed "example.org" or "name@example.org" for an address on the
+    // web or for mail; a manuscript has no other files for a relative target to name.
+    static const QRegularExpression host(
+        QStringLiteral("^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+(:\\d+)?([/?#].*)?$"));
+    static const QRegularExpression mail(
+        QStringLiteral("^[^@\\s/]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$"));
+    if (scheme.isEmpty() && mail.match(target).hasMatch())
+        return QStringLiteral("mailto:") + target;
+    // A name whose last part is a document's extension names a file, not a host.
+    static const QStringList kFileSuffixes = {
+        QStringLiteral("rtf"),  QStringLiteral("txt"), QStringLiteral("doc"),
+        QStringLiteral("docx"), QStringLiteral("odt"), QStringLiteral("htm"),
+        QStringLiteral("html"), QStringLiteral("pdf"), QStringLiteral("png"),
+        QStringLiteral("jpg"),  QStringLiteral("gif"), QStringLiteral("bnl")};
+    if (const auto m = host.match(target);
+        scheme.isEmpty() && m.hasMatch() && !kFileSuffixes.contains(m.captured(1).mid(1).toLower()))
+        return QStringLiteral("http://") + target;
+    return {};
 }
 
 bool ManuscriptMarkup::isRightToLeft(const QTextBlock& block) {

@@ -56,7 +56,9 @@ void removeHiddenText(QTextDocument& document);
 void renamePictures(QTextDocument& document,
                     const std::function<QString(const QTextImageFormat&)>& newName);
 
-// The target of a hyperlink run; empty for other runs.
+// The target of a hyperlink run as readers of a manuscript can follow it: a typed host or mail
+// address gets its scheme; empty for other runs and for targets no reader has (files of this
+// machine, relative names).
 QString linkOf(const QTextCharFormat& format);
 // Whether the paragraph runs right to left (set so, or by its text when it is not set).
 bool isRightToLeft(const QTextBlock& block);

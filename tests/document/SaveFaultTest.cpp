@@ -245,19 +245,23 @@ TEST(SaveFaults, ASaveKilledAtRandomMomentsLeavesTheOldOrTheNewDocument) {
                              : 1;
               }),
               0);
-    const qint64 saveMicroseconds = timer.nsecsElapsed() / 1000;
+    // Kills land at random moments of this window. A busy machine can make the timed save slow
+    // or wake the killer late, so that a kill finds the save ended: the window then shrinks.
+    qint64 windowMicroseconds = timer.nsecsElapsed() / 1000 * 6 / 5;
     QRandomGenerator random(23);
     int killed = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         doc.restoreOldDocument();
-        const qint64 at = random.bounded(saveMicroseconds * 6 / 5 + 1);
+        const qint64 at = random.bounded(windowMicroseconds + 1);
         const int result =
             runInChild([&] { return doc.d.file.SaveDocument(doc.path) ? 0 : 1; }, at);
-        if (result == 128 + SIGKILL)
+        if (result == 128 + SIGKILL) {
             ++killed;
-        else
+        } else {
             EXPECT_EQ(result, 0);
+            windowMicroseconds = windowMicroseconds * 3 / 4;
+        }
         doc.expectOldOrNew("after the kill");
         // A later save finds its way past whatever the killed one left, and leaves nothing.
         const bool staleTemporary = QFileInfo::exists(DocumentFile::temporaryPathFor(doc.path));

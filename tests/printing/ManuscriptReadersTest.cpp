@@ -38,7 +38,9 @@ const QByteArray kFeaturesRtf =
     "4\\cell\\row"
     "\\pard Words mc{\\super 2} and H{\\sub 2}O, {\\strike struck}, {\\cf1 red}, "
     "{\\highlight2 marked}, {\\field{\\*\\fldinst{HYPERLINK \"https://example.org/\"}}"
-    "{\\fldrslt example link}}.\\par"
+    "{\\fldrslt example link}}, {\\field{\\*\\fldinst{HYPERLINK \"example.net\"}}{\\fldrslt "
+    "typed}}, "
+    "{\\field{\\*\\fldinst{HYPERLINK \"notes.rtf\"}}{\\fldrslt nowhere}}.\\par"
     "\\pard\\rtlpar \\u1513?\\u1500?\\u1493?\\u1501? \\u1506?\\u1493?\\u1500?\\u1501?\\par"
     "\\pard\\rtlpar \\u1605?\\u1585?\\u1581?\\u1576?\\u1575?\\par"
     "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta .}}\\fi-360\\li720 "
@@ -165,6 +167,7 @@ TEST(ManuscriptReaders, HtmlAndEpubKeepListsRunsAndDirection) {
         const QString html = pandoc(path, from, QStringLiteral("html"));
         for (const char* piece : {"mc<sup>2</sup>", "H<sub>2</sub>O", "<del>struck</del>",
                                   "<a href=\"https://example.org/\">example link</a>",
+                                  "<a href=\"http://example.net\">typed</a>", ", nowhere.",
                                   "color:#ff0000", "background-color:#ffff00"})
             EXPECT_TRUE(html.contains(QLatin1String(piece)))
                 << from.toStdString() << ": " << piece << "\n"

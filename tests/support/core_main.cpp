@@ -1,5 +1,5 @@
 // Test main of the core tests: a GUI application on the offscreen platform (text documents need
-// fonts) inside a private test environment.
+// fonts) inside a private test environment, fresh for every case.
 #include "TestEnvironment.h"
 
 #include <QGuiApplication>
@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
     TestEnvironment::setUp();
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    TestEnvironment::resetEachCase();
     return RUN_ALL_TESTS();
 }

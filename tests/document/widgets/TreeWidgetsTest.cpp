@@ -366,6 +366,9 @@ TEST(THETreeView, ScrollsOneLineWhileADragIsNearAnEdge) {
         EXPECT_TRUE(move.isAccepted());
         EXPECT_EQ(bar->value() - before, c.change * bar->singleStep()) << "y " << c.y;
     }
+    // The drag leaves the view, as every drag ends, so that no later drag is aimed at it.
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(view.viewport(), &leave);
 }
 
 TEST(THETreeView, ShowsReadOnlyNodesWithTheirIcons) {

@@ -32,7 +32,7 @@ public:
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>(
             Qt::FindDirectChildrenOnly)); // a translator removes itself when deleted
         QLocale::setDefault(m_locale);
-        ProgramDir::setOverride(QString());
+        ProgramDir::setOverride(TestEnvironment::programDir());
     }
     bool copied() const { return m_copied; }
 
@@ -67,10 +67,7 @@ TEST(Translation, NoneForTheLocaleKeepsTheEnglishTexts) {
 
     ShellTestWindow w;
     EXPECT_EQ(w.action("FileNew")->text(), QStringLiteral("&New"));
-    qDeleteAll(
-        QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
-    ProgramDir::setOverride(QString());
-    QLocale::setDefault(QLocale::c());
+    // The locale, the program directory and the translations are put back after every case.
 }
 
 } // namespace
