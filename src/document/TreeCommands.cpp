@@ -445,12 +445,13 @@ void TreeCommands::moveDown(QStandardItem* selected, const TreeOps::IsExpanded& 
     m_session.setModified(true);
 }
 
-bool TreeCommands::moveLeft(QStandardItem* selected) {
+bool TreeCommands::moveOneLevel(QStandardItem* selected, const QString& text,
+                                bool (*move)(NodeTreeModel&, QStandardItem*)) {
     if (!selected)
         return false;
-    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Left")));
+    StructureChange change(m_session, text);
     releaseSelection();
-    const bool moved = TreeOps::moveLeft(m_session.tree(), selected);
+    const bool moved = move(m_session.tree(), selected);
     if (moved)
         afterMove(selected);
     else if (m_hooks.selectNode)
@@ -460,19 +461,14 @@ bool TreeCommands::moveLeft(QStandardItem* selected) {
     return moved;
 }
 
+bool TreeCommands::moveLeft(QStandardItem* selected) {
+    return moveOneLevel(selected, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Left")),
+                        TreeOps::moveLeft);
+}
+
 bool TreeCommands::moveRight(QStandardItem* selected) {
-    if (!selected)
-        return false;
-    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Right")));
-    releaseSelection();
-    const bool moved = TreeOps::moveRight(m_session.tree(), selected);
-    if (moved)
-        afterMove(selected);
-    else if (m_hooks.selectNode)
-        m_hooks.selectNode(selected);
-    if (change.commit())
-        m_session.setModified(true);
-    return moved;
+    return moveOneLevel(selected, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Right")),
+                        TreeOps::moveRight);
 }
 
 QString TreeCommands::firstWords(const QString& text) {
