@@ -15,9 +15,11 @@
 
 namespace {
 
-// The sample packed as a ".bnl" document.
-QString sampleDocument() {
+// The sample packed as a ".bnl" document; `extraPage` replaces the last node's page.
+QString sampleDocument(const QByteArray& extraPage = {}) {
     const ManuscriptTestSupport::SampleDocument sample = ManuscriptTestSupport::makeSample(true);
+    if (!extraPage.isEmpty())
+        TestFiles::writeBytes(sample.workDir + QStringLiteral("3.rtf"), extraPage);
     TreeFile::saveTreeFile(*sample.tree, sample.workDir + QStringLiteral("Nodes.tree"), {});
     QStringList files;
     for (const QString& name : QDir(sample.workDir).entryList(QDir::Files))
@@ -105,4 +107,15 @@ TEST(ToolCompile, BadArgumentsGetAClearError) {
         EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral("a.txt")));
+}
+
+// A character no installed font has: the PDF is written, and the tool says which character it
+// lacks.
+TEST(ToolCompile, NamesTheCharactersAPdfCannotDraw) {
+    const QString document = sampleDocument("{\\rtf1\\ansi Sign \\u-9344?\\u-9215? here.\\par}");
+    const QString out = TestEnvironment::freshDir(QStringLiteral("out")) + QStringLiteral("b.pdf");
+    const ToolRun run = runTool({QStringLiteral("compile"), document, out});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo(out).size() > 0);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("U+F0001"))) << run.err.toStdString();
 }
