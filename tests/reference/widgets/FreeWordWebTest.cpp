@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -372,4 +374,27 @@ TEST(FreeWordWeb, ThesaurusPackagesAndStemsBuffer) {
     EXPECT_EQ(buffer[11], '#');
     TFreeWordWeb::writeStems({}, buffer, 11);
     EXPECT_EQ(QByteArray(buffer), QByteArray());
+}
+
+TEST(ThesaurusPlugin, ReturnLooksUpAndNeverTakesTheFirstSynonym) {
+    Thesaurus thesaurus;
+    ASSERT_TRUE(thesaurus.openDefault());
+    ThesaurusWindow window(thesaurus, QStringLiteral("rode"), true);
+    window.show();
+    auto* word = window.findChild<QLineEdit*>(QStringLiteral("txtWord"));
+    ASSERT_NE(word, nullptr);
+    word->setFocus();
+    QTest::keyClick(word, Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible()) << "Return closed the window";
+    EXPECT_EQ(window.result(), int(QDialog::Rejected));
+    EXPECT_TRUE(window.chosenWord().isEmpty());
+    auto* meanings = window.findChild<QTreeWidget*>(QStringLiteral("tvMeanings"));
+    meanings->setFocus();
+    QTest::keyClick(meanings, Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.chosenWord().isEmpty());
+    // The Copy button still chooses.
+    window.findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
+    EXPECT_FALSE(window.chosenWord().isEmpty());
+    EXPECT_FALSE(window.isVisible());
 }
