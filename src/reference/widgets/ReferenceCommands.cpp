@@ -117,7 +117,12 @@ bool thesaurus(QWidget* owner, Prompter& prompter, QTextEdit* editor, const QStr
     }
     if (wordWeb.returnWord().isEmpty())
         return false;
-    replaceSelection(*editor, wordWeb.returnWord());
+    // A double click selects the word with the space after it: the chosen word keeps the
+    // spaces around the selected one.
+    const QString trimmed = selection.trimmed();
+    const qsizetype lead = selection.indexOf(trimmed);
+    replaceSelection(*editor, selection.left(lead) + wordWeb.returnWord() +
+                                  selection.mid(lead + trimmed.size()));
     return true;
 }
 

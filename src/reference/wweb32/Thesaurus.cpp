@@ -100,14 +100,16 @@ QList<Thesaurus::Meaning> Thesaurus::lookupExact(const QString& text) const {
         if (definition.startsWith(u'(') && close > 0) {
             meaning.partOfSpeech = definition.mid(1, close - 1);
             meaning.headword = plainWord(definition.mid(close + 1).trimmed());
+        } else if (definition.startsWith(u'-')) {
+            // The German data has "-" where the English names a part of speech.
+            meaning.headword = plainWord(definition.mid(1).trimmed());
         } else {
             meaning.headword = plainWord(definition);
         }
         for (int j = 0; j < entries[i].count; ++j)
             meaning.synonyms.append(m_decoder.decode(QByteArrayView(entries[i].psyns[j])));
-        // The German and French data write "-" or only a part of speech where the English
-        // names the meaning: its first synonym stands for it.
-        if ((meaning.headword.isEmpty() || meaning.headword == u"-") && !meaning.synonyms.isEmpty())
+        // A meaning without a word of its own: its first synonym stands for it.
+        if (meaning.headword.isEmpty() && !meaning.synonyms.isEmpty())
             meaning.headword = plainWord(meaning.synonyms.first());
         meanings.append(meaning);
     }

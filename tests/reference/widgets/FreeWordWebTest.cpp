@@ -257,8 +257,10 @@ TEST(ThesaurusPlugin, OpensTheThesaurusOfTheLanguage) {
         ASSERT_FALSE(meanings.isEmpty());
         EXPECT_TRUE(allSynonyms(meanings).contains(QString::fromUtf8(c.synonym)))
             << allSynonyms(meanings).join(u", ").toStdString();
-        for (const Thesaurus::Meaning& meaning : meanings)
-            EXPECT_NE(meaning.headword, QStringLiteral("-"));
+        for (const Thesaurus::Meaning& meaning : meanings) {
+            EXPECT_FALSE(meaning.headword.isEmpty());
+            EXPECT_FALSE(meaning.headword.startsWith(u'-')) << meaning.headword.toStdString();
+        }
     }
     for (const char* code : {"xx_YY", "../de_DE", "de*"}) {
         Thesaurus missing;

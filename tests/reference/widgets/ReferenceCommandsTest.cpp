@@ -81,6 +81,8 @@ TEST(ReferenceCommands, ThesaurusReplacesTheSelectedWord) {
         {"cancelled", "glad", 0, 4, 9, "How happy you are"},
         {"empty word chosen", "", 1, 4, 9, "How happy you are"},
         {"nothing selected", "glad", 1, 4, 4, "How happy you are"},
+        {"word and the space after it", "glad", 1, 4, 10, "How glad you are"},
+        {"space before the word", "glad", 1, 3, 9, "How glad you are"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
