@@ -32,6 +32,23 @@ bool loadBytes(const QByteArray& bytes, QTextDocument& document, QString* error)
     return true;
 }
 
+bool loadPlainText(const QString& path, QString& text, QString* error) {
+    text.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (RtfReader::looksLikeRtf(bytes))
+        return RtfReader::readPlainText(bytes, text, error);
+    QTextDocument document;
+    const bool ok = loadBytes(bytes, document, error);
+    text = plainTextOf(document);
+    return ok;
+}
+
 bool save(const QString& path, const QTextDocument& document, QString* error) {
     return save(path, document, FileWrite::Sync::ToDisk, error);
 }
