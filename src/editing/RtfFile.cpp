@@ -1,5 +1,6 @@
 #include "editing/RtfFile.h"
 
+#include "editing/RtfPageBuilder.h"
 #include "editing/RtfReader.h"
 #include "editing/RtfWriter.h"
 #include "platform/TextEncoding.h"
@@ -43,10 +44,8 @@ bool loadPlainText(const QString& path, QString& text, QString* error) {
     const QByteArray bytes = file.readAll();
     if (RtfReader::looksLikeRtf(bytes))
         return RtfReader::readPlainText(bytes, text, error);
-    QTextDocument document;
-    const bool ok = loadBytes(bytes, document, error);
-    text = plainTextOf(document);
-    return ok;
+    text = RtfReading::PlainPage::textOf(TextEncoding::decode(bytes));
+    return true;
 }
 
 bool save(const QString& path, const QTextDocument& document, QString* error) {

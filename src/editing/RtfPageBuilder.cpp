@@ -19,11 +19,18 @@ constexpr int kMaxColumns = 64;
 } // namespace
 
 RtfPageBuilder::RtfPageBuilder(QTextDocument& document, const RtfTables& tables)
-    : m_doc(document), m_tables(tables), m_cursor(&document) {}
+    : m_doc(&document), m_tables(tables), m_cursor(&document) {}
 
 RtfPageBuilder::RtfPageBuilder(PlainPage& plain, const RtfTables& tables)
-    : m_ownDocument(std::make_unique<QTextDocument>()), m_doc(*m_ownDocument), m_plain(&plain),
-      m_tables(tables) {}
+    : m_plain(&plain), m_tables(tables) {}
+
+QString PlainPage::textOf(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    bool broke = false;
+    appendText(out, text, broke);
+    return out;
+}
 
 bool PlainPage::appendText(QString& out, const QString& text, bool& broke) {
     bool tail = false;
@@ -55,9 +62,9 @@ void RtfPageBuilder::begin() {
     // The page is emptied inside the edit block, as QTextDocument::setHtml() does: the layout then
     // sees one change that makes the whole page new, lays out only its start and does the rest
     // in steps when the program is idle, instead of laying out every line before the page shows.
-    m_cursor = QTextCursor(&m_doc);
+    m_cursor = QTextCursor(m_doc);
     m_cursor.beginEditBlock();
-    m_doc.clear();
+    m_doc->clear();
 }
 
 void RtfPageBuilder::finish(const CharProps& chr, const ParaProps& para) {
@@ -71,7 +78,7 @@ void RtfPageBuilder::finish(const CharProps& chr, const ParaProps& para) {
     if (m_cursor.block().length() == 1)
         m_cursor.setBlockCharFormat(charFormat(chr));
     // The mark that ends the last paragraph leaves an empty block that is no list item.
-    if (!m_cursor.block().text().isEmpty() || m_doc.blockCount() == 1)
+    if (!m_cursor.block().text().isEmpty() || m_doc->blockCount() == 1)
         attachList();
     m_cursor.endEditBlock();
 }
@@ -201,7 +208,7 @@ void RtfPageBuilder::openTable() {
     // paragraph's formats and list first, so the merge keeps them whichever side it keeps.
     const QTextBlock before = m_plain ? QTextBlock() : m_cursor.block().previous();
     if (!m_plain && m_cursor.block().length() == 1 && before.isValid() &&
-        m_doc.frameAt(before.position()) == m_cursor.currentFrame()) {
+        m_doc->frameAt(before.position()) == m_cursor.currentFrame()) {
         m_cursor.setBlockFormat(before.blockFormat());
         m_cursor.setBlockCharFormat(before.charFormat());
         if (QTextList* list = before.textList())
@@ -407,7 +414,7 @@ QTextBlockFormat RtfPageBuilder::blockFormat(const ParaProps& p, bool inList, in
     qreal left = twipsToUnits(p.li);
     qreal first = twipsToUnits(p.fi);
     if (inList) {
-        left = std::max<qreal>(0, left - listLevel * m_doc.indentWidth());
+        left = std::max<qreal>(0, left - listLevel * m_doc->indentWidth());
         if (first < 0)
             first = 0;
     }
@@ -588,8 +595,8 @@ void RtfPageBuilder::insertPicture(const PictureState& pict, const ParaProps& pa
     QString name;
     do {
         name = QStringLiteral("varnel-pict:%1").arg(++m_pictureCounter);
-    } while (m_doc.resource(QTextDocument::ImageResource, QUrl(name)).isValid());
-    m_doc.addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
+    } while (m_doc->resource(QTextDocument::ImageResource, QUrl(name)).isValid());
+    m_doc->addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
     QTextImageFormat format;
     format.setName(name);
     format.setWidth(picture.width);

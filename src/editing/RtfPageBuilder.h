@@ -10,7 +10,6 @@
 #include <QTextListFormat>
 #include <QTextTableFormat>
 
-#include <memory>
 #include <vector>
 
 class QTextDocument;
@@ -22,6 +21,8 @@ namespace RtfReading {
 class PlainPage {
 public:
     QString take() { return std::move(m_text); }
+    // The text plainTextOf() gives for a document holding `text` as plain text.
+    static QString textOf(const QString& text);
 
 private:
     friend class RtfPageBuilder;
@@ -133,8 +134,7 @@ private:
 
     void closePlainTable();
 
-    std::unique_ptr<QTextDocument> m_ownDocument; // an empty stand-in in the plain mode
-    QTextDocument& m_doc;
+    QTextDocument* m_doc = nullptr; // none in the plain mode
     PlainPage* m_plain = nullptr;
     const RtfTables& m_tables;
     QTextCursor m_cursor;

@@ -28,7 +28,7 @@ int rtfResave(const QStringList& args);
 
 const ToolCommand ToolCommands::kRtfToText{
     "rtf2txt", "IN.rtf", "print the plain text of a text page (paragraphs end with CR LF)",
-    rtfToText};
+    rtfToText, true};
 const ToolCommand ToolCommands::kRtfResave{"rtf-resave", "IN.rtf OUT.rtf",
                                            "read a text page and write it back as Varnel stores it",
                                            rtfResave};

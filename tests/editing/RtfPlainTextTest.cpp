@@ -158,7 +158,9 @@ TEST(RtfPlainText, NotRtfIsRefusedAndFilesLoadAsTheirDocumentText) {
     const QString plainFile = dir + QStringLiteral("/plain.txt");
     QFile file(plainFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("line one\nline two\r\n");
+    file.write(QStringLiteral(u"line one\nline two\r\nthree\rfour\u2028five\u2029six\ufdd0seven"
+                              u"\ufffc\teight\r\n")
+                   .toUtf8());
     file.close();
     QTextDocument document;
     ASSERT_TRUE(RtfFile::load(plainFile, document));
