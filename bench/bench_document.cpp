@@ -9,11 +9,13 @@
 //   stored, only the page changed is compressed again);
 // - a node switch: under half a frame (8 ms), printed as switch_ms.
 //
-// Figures of 3 January 2027 on the shared 15-core machine, load average 22 to 48, before ->
-// after the save copied unchanged members: opening 0.97 -> 0.92; saving whole under a new name
-// 1.09 -> 0.95; saving after editing one page 1.22 -> 0.70-0.74 (every page file is read and every
-// stored member inflated to make sure of both before a member is copied, on several threads,
-// then libzip copies 20,000 members); a node switch 0.130 -> 0.126 ms.
+// Figures of 3 January 2027 on the shared 15-core machine, old and new one after the other at
+// load average 26: opening 1.00 -> 1.15 (the same code; unzip's own time drifted, 1,453 -> 1,296
+// ms, ours 1,451 -> 1,493 ms); saving after editing one page 1.19 -> 0.67 (every page file is read
+// and every stored member inflated, on several threads, to make sure of both before a member is
+// copied; then libzip copies 20,000 members); a node switch 0.123 -> 0.126 ms. Saving whole under
+// a new name was 1.13 -> 1.14 while the benchmark removed the document it had just saved (nothing
+// to copy from); it now saves under two names in turn.
 #include "support/DocumentGenerator.h"
 #include "support/OpenSession.h"
 #include "support/SideBySide.h"
@@ -82,9 +84,7 @@ void BM_OpenDocumentVersusUnzip(benchmark::State& state) {
             {QStringLiteral("-q"), big.generated.document, QStringLiteral("-d"), target});
         ok &= unzip.ok;
         QDir(target).removeRecursively();
-        state.SetIterationTime(ours);
-        totals.ours += ours;
-        totals.reference += unzip.seconds;
+        totals.add(state, ours, unzip.seconds);
     }
     if (!ok)
         state.SkipWithError("opening or unzip failed");
@@ -101,15 +101,15 @@ void BM_SaveWholeDocumentVersusZip(benchmark::State& state) {
     BigDocument& big = bigDocument();
     OpenSession s;
     s.file.OpenDocument(big.generated.document);
-    const QString target = big.dir + QStringLiteral("/saved.bnl");
     SideBySide::Totals totals;
     bool ok = true;
+    int run = 0;
     for (auto _ : state) {
+        // Two names in turn: the document saved last, whose members are copied, stays in place.
+        const QString target = big.dir + QStringLiteral("/saved%1.bnl").arg(++run % 2);
         QFile::remove(target);
         const double ours = SideBySide::secondsOf([&] { ok &= s.file.SaveDocument(target); });
-        state.SetIterationTime(ours);
-        totals.ours += ours;
-        totals.reference += zipSeconds(ok);
+        totals.add(state, ours, zipSeconds(ok));
     }
     if (!ok)
         state.SkipWithError("saving or zip failed");
@@ -133,9 +133,7 @@ void BM_SaveAfterEditingOnePageVersusZip(benchmark::State& state) {
         s.session.textPage().setPlainText(QStringLiteral("Edit %1 of the page.").arg(++edit));
         s.session.setModified(true);
         const double ours = SideBySide::secondsOf([&] { ok &= s.file.SaveDocument(document); });
-        state.SetIterationTime(ours);
-        totals.ours += ours;
-        totals.reference += zipSeconds(ok);
+        totals.add(state, ours, zipSeconds(ok));
     }
     if (!ok)
         state.SkipWithError("saving or zip failed");

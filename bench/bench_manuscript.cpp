@@ -19,9 +19,10 @@
 //
 // The window's first search of a document just opened (BM_FirstSearchAfterOpen), which reads
 // every page, beside `unzip -p DOC '*.rtf' | grep -c WORD` on the same document file. Goal: at
-// most 1.5x. Figures of 3 January 2027, 15 cores at load average 22 -> 44: 2,040 ms, 4.50x ->
-// 1,098 ms, 2.83x once the pages are read a thousand at a time on several threads (the reading of
-// each page into a text document is what is left); the searches after it 1.07x -> 1.27x grep.
+// most 1.5x. Figures of 3 January 2027, 15 cores at load average 26, old and new one after the
+// other: 1,884 ms, 4.87x -> 815 ms, 2.09x once the pages are read a thousand at a time on several
+// threads (reading each page into a text document for its plain text is what is left); the
+// searches after it 1.09x -> 1.07x grep -r -c.
 //
 // Opening the document and counting its words for the status bar and the writing history: the
 // time from the start of the open until the window's thread is free again (busy_ms), until the
@@ -227,9 +228,7 @@ void BM_FirstSearchAfterOpen(benchmark::State& state) {
         const SideBySide::Measured grep = SideBySide::runShell(
             QStringLiteral("unzip -p '%1' '*.rtf' | grep -c lantern").arg(path));
         ok &= grep.ok;
-        state.SetIterationTime(ours);
-        totals.ours += ours;
-        totals.reference += grep.seconds;
+        totals.add(state, ours, grep.seconds);
     }
     if (!ok)
         state.SkipWithError("opening or the reference failed");

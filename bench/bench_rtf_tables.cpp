@@ -121,9 +121,7 @@ void BM_Rtf2TxtVersusUnrtf(benchmark::State& state) {
             SideBySide::runMeasured(QStringLiteral("unrtf"), {QStringLiteral("--text"), p.path});
         if (!ours.ok || !unrtf.ok)
             state.SkipWithError("a program failed (scripts/setup.sh installs unrtf)");
-        state.SetIterationTime(ours.seconds);
-        totals.ours += ours.seconds;
-        totals.reference += unrtf.seconds;
+        totals.add(state, ours.seconds, unrtf.seconds);
         peak = std::max(peak, ours.peakKib);
         unrtfPeak = std::max(unrtfPeak, unrtf.peakKib);
     }

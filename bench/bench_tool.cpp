@@ -12,18 +12,17 @@
 //
 // VARNEL_BENCH_NODES, when set, replaces every node count by that one.
 //
-// Figures of 3 January 2027 on the shared 15-core machine, load average 8 to 48 (so only the
-// ratios of one run compare, and even they drift), before -> after:
-//   tree, 10k/20k/40k/80k/100k nodes: 1.15/1.43/1.69/5.20/7.10 -> 1.70/2.61/1.34/1.54/2.98 (the
-//     ZIP64 directory of 80k and 100k is now read directly instead of through libzip);
-//   text of one node: 3.41/4.84/2.55/10.19/12.65 -> 1.87/1.80/0.20/0.90/1.99;
-//   search, 20k/80k: 10.6x/15.3x, 123/431 MiB -> 2.54x/2.20x, 43/82 MiB (pages read from the
-//     document file on several threads, none written to disk or kept). Most of what is left is
-//     reading the RTF of each page into a text document for its plain text;
-//   import-dir of one page: 6.16x -> 1.18x (unchanged members copied as stored); most of what is
-//     left is the open unpacking every member into the workspace and its removal at the end
-//     (kernel file creation and removal lead the profile);
-//   import-dir of a whole folder: 4.23x -> 3.07x (9 stat and 4 open calls per imported file).
+// Figures of 3 January 2027 on the shared 15-core machine, before -> after, old and new run one
+// after the other at load average 20-27 (earlier runs at load 8-48 drifted more):
+//   tree, 20k/100k nodes: 1.03/4.40 -> 1.19/1.74 (the ZIP64 directory past 65,535 members is now
+//     read directly, not through libzip); text of one node: 1.64/7.29 -> 1.11/1.15;
+//   search, 20k/80k: 10.6x/35.9x, 123/431 MiB -> 1.46x/1.35x, 41/81 MiB (pages read from the
+//     document file a thousand at a time on several threads; none written to disk or kept);
+//   import-dir of one page: 1.88x -> 2.08x against a zip that ran faster (3,251 -> 2,579 ms):
+//     unchanged members are copied as stored, but the open still unpacks every member into the
+//     workspace and removes them at the end, and kernel file creation and removal lead the
+//     profile; import-dir of a whole folder (at load 40-48): 4.23x -> 3.07x, 9 stat and 4 open
+//     calls per imported file.
 #include "support/DocumentGenerator.h"
 #include "support/SideBySide.h"
 
@@ -102,9 +101,7 @@ void compareWithUnzip(benchmark::State& state,
             QStringLiteral("unzip"), {QStringLiteral("-p"), document, member});
         if (!ok || !unzip.ok)
             state.SkipWithError("a program failed");
-        state.SetIterationTime(ours.seconds);
-        totals.ours += ours.seconds;
-        totals.reference += unzip.seconds;
+        totals.add(state, ours.seconds, unzip.seconds);
     }
     finish(state, totals, kReadGoal, nodes);
 }
@@ -143,9 +140,7 @@ void BM_ToolSearchVersusUnzipGrep(benchmark::State& state) {
             QStringLiteral("unzip -p '%1' '*.rtf' | grep -c %2").arg(document, word));
         if (!ok || !reference.ok)
             state.SkipWithError("a program failed");
-        state.SetIterationTime(ours.seconds);
-        totals.ours += ours.seconds;
-        totals.reference += reference.seconds;
+        totals.add(state, ours.seconds, reference.seconds);
         peak = std::max(peak, ours.peakKib);
         referencePeak = std::max(referencePeak, reference.peakKib);
     }
@@ -183,9 +178,7 @@ void BM_ToolImportOnePageVersusZip(benchmark::State& state) {
         const SideBySide::Measured zip = zipWorkFolder(generated.generated.workDir, scratch);
         if (!ok || !zip.ok)
             state.SkipWithError("a program failed");
-        state.SetIterationTime(ours.seconds);
-        totals.ours += ours.seconds;
-        totals.reference += zip.seconds;
+        totals.add(state, ours.seconds, zip.seconds);
         peak = std::max(peak, ours.peakKib);
     }
     QDir(scratch).removeRecursively();
@@ -209,9 +202,7 @@ void BM_ToolImportFolderVersusZip(benchmark::State& state) {
         const SideBySide::Measured zip = zipWorkFolder(generated.generated.workDir, scratch);
         if (!ok || !zip.ok)
             state.SkipWithError("a program failed");
-        state.SetIterationTime(ours.seconds);
-        totals.ours += ours.seconds;
-        totals.reference += zip.seconds;
+        totals.add(state, ours.seconds, zip.seconds);
     }
     QDir(scratch).removeRecursively();
     finish(state, totals, kImportFolderGoal, nodes);

@@ -43,6 +43,13 @@ long peakGrowthKib(const std::function<void()>& work);
 struct Totals {
     double ours = 0;
     double reference = 0;
+
+    // One run of each side; ours is the iteration's time (for UseManualTime).
+    void add(benchmark::State& state, double oursSeconds, double referenceSeconds) {
+        state.SetIterationTime(oursSeconds);
+        ours += oursSeconds;
+        reference += referenceSeconds;
+    }
 };
 
 // Adds the counters ours_ms and reference_ms (per iteration), ratio (ours / reference) and goal

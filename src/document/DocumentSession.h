@@ -62,6 +62,8 @@ public:
     bool isModified() const { return m_modified; }
     // Sets the modified flag and tells the window (save indicator, command states).
     void setModified(bool modified);
+    // Tells the parts that follow the document's properties that "File.ini" was written.
+    void documentPropertiesWritten() { Q_EMIT documentPropertiesChanged(); }
     // The members of the document file the workspace was unpacked from or last saved to, as far
     // as the workspace should still hold them: a save takes a missing one from that file.
     const QSet<QString>& documentMembers() const { return m_documentMembers; }
@@ -82,6 +84,8 @@ Q_SIGNALS:
     void focusEditorRequested();
     // The document changed in a way the enabled and checked commands follow.
     void commandStatesChanged();
+    // The document's properties ("File.ini": title, language ...) were written anew.
+    void documentPropertiesChanged();
 
 private:
     Prompter& m_prompter;

@@ -168,9 +168,13 @@ namespace {
 // How many pages a search reads at once.
 constexpr int kReadAhead = 1024;
 
-// The ids and titles of the nodes searched, in tree order (a node before its children).
-bool nodesToSearch(DocumentSession& session, const Options& options,
+// The pattern compiled, and the ids and titles of the nodes searched in tree order (a node before
+// its children); false with the reason when the pattern cannot be used or the branch node does
+// not exist.
+bool prepareSearch(DocumentSession& session, const Options& options, Matcher& matcher,
                    QList<std::pair<int, QString>>& nodes, QString* error) {
+    if (!matcher.compile(options, error))
+        return false;
     QList<const QStandardItem*> items;
     if (options.branchNodeId == kWholeDocument) {
         session.tree().forEachNode([&](QStandardItem* item) { items.append(item); });
@@ -199,13 +203,11 @@ QList<int> idsAhead(const QList<std::pair<int, QString>>& nodes, int from) {
 
 bool search(DocumentSession& session, PageTextIndex& index, const Options& options,
             QList<Match>* matches, QString* error, const Progress& progress) {
-    Matcher matcher;
-    if (!matcher.compile(options, error))
-        return false;
     // The progress lets window events through, which may change the tree: the search goes on
     // with the ids and titles it started with.
+    Matcher matcher;
     QList<std::pair<int, QString>> nodes;
-    if (!nodesToSearch(session, options, nodes, error))
+    if (!prepareSearch(session, options, matcher, nodes, error))
         return false;
     QList<Match> result;
     const int total = int(nodes.size());
@@ -228,10 +230,8 @@ bool search(DocumentSession& session, PageTextIndex& index, const Options& optio
 bool searchPages(DocumentSession& session, const PageTexts& pageTexts, const Options& options,
                  const FoundMatches& found, QString* error) {
     Matcher matcher;
-    if (!matcher.compile(options, error))
-        return false;
     QList<std::pair<int, QString>> nodes;
-    if (!nodesToSearch(session, options, nodes, error))
+    if (!prepareSearch(session, options, matcher, nodes, error))
         return false;
     for (int from = 0; from < int(nodes.size()); from += kReadAhead) {
         const QList<int> ids = idsAhead(nodes, from);

@@ -2,6 +2,7 @@
 
 #include "platform/ProgramDir.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 namespace {
@@ -85,5 +86,40 @@ SpellingLists& SpellingService::lists() {
 }
 
 SpellChecker& SpellingService::checker() {
+    const auto it = m_dictionaries.find(m_language);
+    if (it != m_dictionaries.end())
+        return *it->second;
     return lists();
+}
+
+bool SpellingService::setLanguage(const QString& code, QString* error) {
+    const QString wanted = code.isEmpty() ? SpellingLanguages::kBuiltIn : code;
+    if (wanted == m_language)
+        return true;
+    bool ok = true;
+    if (wanted != SpellingLanguages::kBuiltIn && !m_dictionaries.count(wanted)) {
+        std::unique_ptr<HunspellChecker> opened = HunspellChecker::open(
+            wanted, SpellingLanguages::customFileName(wanted), error, m_folders);
+        if (opened)
+            m_dictionaries.emplace(wanted, std::move(opened));
+        else
+            ok = false;
+    }
+    const QString now = ok ? wanted : SpellingLanguages::kBuiltIn;
+    if (now != m_language) {
+        m_language = now;
+        Q_EMIT listsLoaded();
+    }
+    return ok;
+}
+
+bool SpellingService::useDocumentLanguage(const QString& workDir, QString* error) {
+    QString code = SpellingLanguages::documentLanguage(workDir);
+    if (code.isEmpty())
+        code = SpellingLanguages::defaultLanguage(builtInListsShip(), m_folders);
+    return setLanguage(code, error);
+}
+
+bool SpellingService::builtInListsShip() {
+    return QFileInfo::exists(ProgramDir::filePath(QStringLiteral("english.dict")));
 }

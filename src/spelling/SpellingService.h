@@ -1,10 +1,13 @@
 #pragma once
 
+#include "spelling/HunspellChecker.h"
+#include "spelling/SpellingLanguages.h"
 #include "spelling/SpellingLists.h"
 
 #include <QObject>
 
 #include <future>
+#include <map>
 #include <memory>
 
 // The spelling lists of the running program, read once at start-up and kept until it ends.
@@ -36,8 +39,24 @@ public:
 
     // The lists, once a reading in progress has finished; empty lists before any reading.
     SpellingLists& lists();
-    // The checker the page is checked with (waiting like lists()).
+    // The checker of the current language: the built-in lists (waiting like lists()) or the
+    // language's Hunspell dictionary.
     SpellChecker& checker();
+
+    // The language pages are checked in (SpellingLanguages): the built-in lists until set.
+    const QString& language() const { return m_language; }
+    // Checks in `code` from now on: the built-in lists for SpellingLanguages::kBuiltIn, else the
+    // language's Hunspell dictionary (opened once, then kept). False with `error` set (naming
+    // the package to install) when it is not installed: the built-in lists are used instead.
+    // listsLoaded() follows a change, so that shown words are checked anew.
+    bool setLanguage(const QString& code, QString* error = nullptr);
+    // The language of the document whose workspace is `workDir` (its own, or the default).
+    bool useDocumentLanguage(const QString& workDir, QString* error = nullptr);
+    // Whether the built-in English lists ship beside the program.
+    static bool builtInListsShip();
+    // Where Hunspell dictionaries are looked for (tests give a folder of their own).
+    void setDictionaryFolders(const QStringList& folders) { m_folders = folders; }
+    const QStringList& dictionaryFolders() const { return m_folders; }
 
 Q_SIGNALS:
     // The lists have been read (or read again); shown words may be checked anew.
@@ -51,4 +70,7 @@ private:
     std::future<std::shared_ptr<SpellingLists>> m_reading;
     std::shared_ptr<std::atomic<bool>> m_stopReading = std::make_shared<std::atomic<bool>>(false);
     bool m_loaded = false;
+    QString m_language = SpellingLanguages::kBuiltIn;
+    QStringList m_folders = SpellingLanguages::dictionaryFolders();
+    std::map<QString, std::unique_ptr<HunspellChecker>> m_dictionaries;
 };

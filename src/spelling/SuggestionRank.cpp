@@ -52,7 +52,9 @@ int changeCost(QChar a, QChar b) {
     const char16_t baseB = baseLetter(b);
     if (baseA == baseB || keyboardNeighbours(baseA, baseB))
         return 1;
-    return 2;
+    // Writers leave letters out or type one too many more often than they hit a far key, so a
+    // letter changed costs more than one added or dropped.
+    return 3;
 }
 
 } // namespace
@@ -67,19 +69,21 @@ int distance(QStringView word, QStringView candidate) {
         return d[size_t(i * (m + 1) + j)];
     };
     // A letter inserted or deleted next to the same letter (a double made single or the other
-    // way round) costs half.
-    const auto indelCost = [](const QString& s, qsizetype i) {
-        return (i > 0 && s[i] == s[i - 1]) || (i + 1 < s.size() && s[i] == s[i + 1]) ? 1 : 2;
+    // way round) costs half. Otherwise a letter left out (the suggestion has it) is the commonest
+    // slip and costs one edit; a letter typed too many costs as much as one changed.
+    const auto doubled = [](const QString& s, qsizetype i) {
+        return (i > 0 && s[i] == s[i - 1]) || (i + 1 < s.size() && s[i] == s[i + 1]);
     };
+    const auto insertCost = [&](qsizetype j) { return doubled(b, j) ? 1 : 2; };
+    const auto deleteCost = [&](qsizetype i) { return doubled(a, i) ? 1 : 3; };
     at(0, 0) = 0;
     for (qsizetype i = 1; i <= n; ++i)
-        at(i, 0) = at(i - 1, 0) + indelCost(a, i - 1);
+        at(i, 0) = at(i - 1, 0) + deleteCost(i - 1);
     for (qsizetype j = 1; j <= m; ++j)
-        at(0, j) = at(0, j - 1) + indelCost(b, j - 1);
+        at(0, j) = at(0, j - 1) + insertCost(j - 1);
     for (qsizetype i = 1; i <= n; ++i) {
         for (qsizetype j = 1; j <= m; ++j) {
-            int best =
-                std::min(at(i - 1, j) + indelCost(a, i - 1), at(i, j - 1) + indelCost(b, j - 1));
+            int best = std::min(at(i - 1, j) + deleteCost(i - 1), at(i, j - 1) + insertCost(j - 1));
             best = std::min(best, at(i - 1, j - 1) + changeCost(a[i - 1], b[j - 1]));
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] &&
                 a[i - 1] != a[i - 2])

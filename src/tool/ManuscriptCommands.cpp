@@ -1,4 +1,5 @@
-// varnel-tool commands over a whole manuscript: search every page of a document.
+// varnel-tool commands over a whole manuscript: search every page of a document, check its
+// spelling.
 #include "ToolCommand.h"
 
 #include "document/DocumentSession.h"
@@ -14,10 +15,18 @@
 #include "platform/PrivateTempDir.h"
 #include "platform/SignalCleanup.h"
 #include "platform/TerminalPrompter.h"
+#include "spelling/DocumentSpelling.h"
+#include "spelling/HunspellChecker.h"
+#include "spelling/SpellingLanguages.h"
+#include "spelling/SpellingLists.h"
+#include "spelling/SpellingService.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -64,6 +73,18 @@ public:
 
     DocumentSession& session() { return m_session; }
 
+    // Puts the member `name` into the private folder too, when the document has it and it is not
+    // there yet (a document read from its file keeps only the tree file there).
+    void bringOut(const QString& name) {
+        QByteArray bytes;
+        if (!m_inMemory || QFileInfo::exists(m_dir + name) || !m_archive.contains(name) ||
+            !m_archive.read(name, &bytes, nullptr))
+            return;
+        QFile file(m_dir + name);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
     // The plain texts of the pages of `nodeIds`, read on the processors there are.
     bool pageTexts(const QList<int>& nodeIds, QList<QString>* texts, QString* error) {
         texts->resize(nodeIds.size());
@@ -98,8 +119,15 @@ private:
 };
 
 int runSearch(const QStringList& args);
+int runSpell(const QStringList& args);
 
 } // namespace
+
+const ToolCommand ToolCommands::kSpell{
+    "spell", "DOC [ID] [--lang CODE]",
+    "print each unknown word of the text pages (or of node ID) as id, the word, its suggestions "
+    "closest first and the line (tab-separated), in the document's language unless --lang",
+    runSpell};
 
 const ToolCommand ToolCommands::kSearch{
     "search", "DOC PATTERN [--regex] [--case] [--word] [--node ID]",
@@ -165,6 +193,90 @@ int runSearch(const QStringList& args) {
         return 1;
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+namespace {
+
+// The checker of `code`: the built-in English lists beside the program, or a Hunspell dictionary.
+std::unique_ptr<SpellChecker> checkerFor(const QString& code, QString* error) {
+    if (code == SpellingLanguages::kBuiltIn) {
+        if (!SpellingService::builtInListsShip()) {
+            Errors::fail(error, QStringLiteral("the built-in English lists (english.dict) are not "
+                                               "installed beside the program"));
+            return nullptr;
+        }
+        auto lists = std::make_unique<SpellingLists>();
+        lists->LoadSpellingLists();
+        lists->BuildWordIndex();
+        return lists;
+    }
+    return HunspellChecker::open(code, SpellingLanguages::customFileName(code), error);
+}
+
+int runSpell(const QStringList& args) {
+    QString path;
+    QString language;
+    std::optional<int> nodeId;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        bool isNumber = false;
+        if (arg == u"--lang" && i + 1 < args.size()) {
+            language = args.at(++i);
+        } else if (arg.startsWith(u"--")) {
+            return ToolCommands::usageError(ToolCommands::kSpell);
+        } else if (path.isEmpty()) {
+            path = arg;
+        } else if (!nodeId && (nodeId = arg.toInt(&isNumber), isNumber)) {
+        } else {
+            return ToolCommands::usageError(ToolCommands::kSpell);
+        }
+    }
+    if (path.isEmpty())
+        return ToolCommands::usageError(ToolCommands::kSpell);
+    OpenedDocument document;
+    QString error;
+    if (!document.open(path, &error)) {
+        printError(error);
+        return 1;
+    }
+    DocumentSession& session = document.session();
+    document.bringOut(QStringLiteral("File.ini"));
+    if (language.isEmpty())
+        language = SpellingLanguages::documentLanguage(session.workDir());
+    if (language.isEmpty())
+        language = SpellingLanguages::defaultLanguage(SpellingService::builtInListsShip());
+    const std::unique_ptr<SpellChecker> checker = checkerFor(language, &error);
+    if (!checker) {
+        printError(error);
+        return 1;
+    }
+    if (nodeId && !session.tree().findById(*nodeId)) {
+        printError(QStringLiteral("%1: there is no node with id %2").arg(path).arg(*nodeId));
+        return 1;
+    }
+    QList<int> ids;
+    if (nodeId)
+        ids.append(*nodeId);
+    else
+        session.tree().forEachNode(
+            [&ids](QStandardItem* node) { ids.append(NodeTreeModel::nodeId(node)); });
+    QList<QString> texts;
+    if (!document.pageTexts(ids, &texts, &error)) {
+        printError(error);
+        return 1;
+    }
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        for (const DocumentSpelling::UnknownWord& unknown :
+             DocumentSpelling::unknownWords(*checker, texts.at(i))) {
+            const QString line = QString::number(ids.at(i)) + u'\t' + unknown.word + u'\t' +
+                                 unknown.suggestions.join(QStringLiteral(", ")) + u'\t' +
+                                 QString::number(unknown.line) + u'\n';
+            std::fputs(line.toUtf8().constData(), stdout);
+        }
+    }
+    return 0;
 }
 
 } // namespace

@@ -15,7 +15,8 @@ const ToolCommand* const kCommands[] = {
     &ToolCommands::kCompile,   &ToolCommands::kConvertLegacy, &ToolCommands::kExport,
     &ToolCommands::kHtmlToRtf, &ToolCommands::kImportDir,     &ToolCommands::kPaths,
     &ToolCommands::kRtfResave, &ToolCommands::kRtfToHtml,     &ToolCommands::kRtfToText,
-    &ToolCommands::kSearch,    &ToolCommands::kText,          &ToolCommands::kTree,
+    &ToolCommands::kSearch,    &ToolCommands::kSpell,         &ToolCommands::kText,
+    &ToolCommands::kTree,
 };
 
 const ToolCommand* findCommand(const QString& name) {

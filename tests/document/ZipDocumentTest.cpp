@@ -53,6 +53,12 @@ void buildZip(const QString& path, const QList<QPair<QByteArray, QByteArray>>& m
     ASSERT_EQ(zip_close(z), 0);
 }
 
+// One way of damaging an archive's bytes.
+struct DamageCase {
+    const char* label;
+    std::function<void(QByteArray&)> damage;
+};
+
 QStringList allFilesUnder(const QString& dir) {
     QStringList found;
     QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
@@ -307,11 +313,7 @@ TEST(ZipDocument, DamagedNamedMembersGiveClearErrors) {
     const qsizetype entry = centralEntryOf(bytes, "1.rtf");
     ASSERT_GT(entry, 0);
 
-    struct Case {
-        const char* label;
-        std::function<void(QByteArray&)> damage;
-    };
-    const Case cases[] = {
+    const DamageCase cases[] = {
         {"compressed data changed", [](QByteArray& b) { b[40] = char(b[40] ^ 0x55); }},
         {"checksum changed", [&](QByteArray& b) { b[entry + 16] = char(b[entry + 16] ^ 1); }},
         {"size claims four gigabytes",
@@ -323,7 +325,7 @@ TEST(ZipDocument, DamagedNamedMembersGiveClearErrors) {
         {"central directory cut", [](QByteArray& b) { b.chop(30); }},
         {"not a ZIP", [](QByteArray& b) { b = "plain text"; }},
     };
-    for (const Case& c : cases) {
+    for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.label);
         QByteArray damaged = bytes;
         c.damage(damaged);
@@ -401,11 +403,7 @@ TEST(ZipDocument, NamedMembersOfAZip64ArchiveAreReadFromItsDirectory) {
     EXPECT_EQ(allFilesUnder(out), QStringList({"65599.rtf", "7.rtf"}));
     EXPECT_EQ(readFile(out + QStringLiteral("/65599.rtf")), QByteArray("page 65599"));
 
-    struct Case {
-        const char* label;
-        std::function<void(QByteArray&)> damage;
-    };
-    const Case cases[] = {
+    const DamageCase cases[] = {
         {"locator points past the record",
          [&](QByteArray& b) {
              b.replace(locator + 8, 8, QByteArray("\xff\xff\xff\x00\0\0\0\0", 8));
@@ -417,7 +415,7 @@ TEST(ZipDocument, NamedMembersOfAZip64ArchiveAreReadFromItsDirectory) {
          }},
         {"locator missing", [&](QByteArray& b) { b[locator] = 'X'; }},
     };
-    for (const Case& c : cases) {
+    for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.label);
         QByteArray damaged = bytes;
         c.damage(damaged);

@@ -34,7 +34,10 @@ TEST(SuggestionRank, TypingSlipsCostLessThanOtherEdits) {
         {"embarassed", "embarrassed", 1}, // a double left single
         {"cafe", "caf\u00e9", 1},         // an accent
         {"knigt", "knight", 2},           // a letter left out
-        {"tea", "the", 4},                // two letters changed
+        {"tea", "the", 5},                // h left out, a typed too many
+        {"Gartn", "Garten", 2},           // a letter left out
+        {"Gartn", "Garen", 3},            // a letter changed
+        {"Gartn", "Garn", 3},             // a letter typed too many
         {"", "abc", 6},
     };
     for (const Case& c : cases)

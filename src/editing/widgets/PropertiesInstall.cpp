@@ -15,6 +15,8 @@
 #include "shell/widgets/StatusBar.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/WindowContext.h"
+#include "spelling/SpellingLanguages.h"
+#include "spelling/SpellingService.h"
 #include "texttools/StringUtils.h"
 
 #include <QCoreApplication>
@@ -131,13 +133,26 @@ void fileProperties(WindowContext& context) {
     ArticleProperties shown;
     static_cast<DocumentProperties&>(shown) = PropertyFiles::readDocument(path, readDefaults());
     dialog.setProperties(shown);
+    const bool builtIn = SpellingService::builtInListsShip();
+    QList<std::pair<QString, QString>> languages;
+    for (const QString& code : SpellingLanguages::availableLanguages(builtIn))
+        languages.append({code, SpellingLanguages::displayName(code)});
+    QString language = SpellingLanguages::documentLanguage(session.workDir());
+    const QString stored = language;
+    if (language.isEmpty())
+        language = SpellingLanguages::defaultLanguage(builtIn);
+    dialog.setLanguages(languages, language);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QString error;
-    if (!PropertyFiles::writeDocument(path, dialog.properties(), &error)) {
+    if (!PropertyFiles::writeDocument(path, dialog.properties(), &error) ||
+        (!dialog.language().isEmpty() && dialog.language() != language &&
+         dialog.language() != stored &&
+         !SpellingLanguages::setDocumentLanguage(session.workDir(), dialog.language(), &error))) {
         context.prompter.error(error);
         return;
     }
+    session.documentPropertiesWritten();
     context.editor.markModified();
     context.editor.focusEditor();
 }

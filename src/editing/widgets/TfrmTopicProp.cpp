@@ -6,6 +6,7 @@
 #include "editing/widgets/ColorButton.h"
 #include "platform/Prompter.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -93,6 +94,24 @@ TfrmTopicProp::TfrmTopicProp(Use use, const QStandardItemModel& tree, Prompter* 
 
 TfrmTopicProp::~TfrmTopicProp() = default;
 
+void TfrmTopicProp::setLanguages(const QList<std::pair<QString, QString>>& choices,
+                                 const QString& current) {
+    cboLanguage->clear();
+    for (const auto& [code, name] : choices)
+        cboLanguage->addItem(name, code);
+    const int at = cboLanguage->findData(current);
+    if (at < 0 && !current.isEmpty())
+        cboLanguage->addItem(current, current); // stored, but its dictionary is not installed
+    cboLanguage->setCurrentIndex(std::max(cboLanguage->findData(current), 0));
+    const bool shown = m_use == Use::Document && cboLanguage->count() > 0;
+    cboLanguage->setVisible(shown);
+    lblLanguage->setVisible(shown);
+}
+
+QString TfrmTopicProp::language() const {
+    return cboLanguage->isVisibleTo(this) ? cboLanguage->currentData().toString() : QString();
+}
+
 QWidget* TfrmTopicProp::buildPropertiesTab() {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("tsProp"));
@@ -112,6 +131,13 @@ QWidget* TfrmTopicProp::buildPropertiesTab() {
     form->addRow(openingLabel(tr("Homepage"), txtHomepage, QString(), tab), txtHomepage);
     form->addRow(tr("Source"), txtSource);
     form->addRow(tr("Notes"), memNotes);
+    cboLanguage = new QComboBox(tab);
+    cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    lblLanguage = new QLabel(tr("Spelling &language"), tab);
+    lblLanguage->setBuddy(cboLanguage);
+    form->addRow(lblLanguage, cboLanguage);
+    cboLanguage->setVisible(false);
+    lblLanguage->setVisible(false);
     tab->setMinimumWidth(560); // wide enough to show all five tabs
     return tab;
 }

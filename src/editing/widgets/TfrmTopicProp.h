@@ -8,6 +8,7 @@
 
 class ColorButton;
 class Prompter;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -57,6 +58,11 @@ public:
     // What the boxes hold now; the background is the button's colour split into parts.
     ArticleProperties properties() const;
     void setStatistics(const Statistics& statistics);
+    // The document's spelling language (document use only): the choices as code and shown name,
+    // and the code shown chosen. Without choices the box stays hidden.
+    void setLanguages(const QList<std::pair<QString, QString>>& choices, const QString& current);
+    // The code chosen; empty when the box is hidden.
+    QString language() const;
 
     // Reads the fields of the node with an id for "&Copy From".
     std::function<QList<CustomField>(int nodeId)> fieldsOf;
@@ -76,6 +82,8 @@ public:
     QLineEdit* txtEMail = nullptr;
     QLineEdit* txtHomepage = nullptr;
     QLineEdit* txtSource = nullptr;
+    QComboBox* cboLanguage = nullptr;
+    QLabel* lblLanguage = nullptr;
     QPlainTextEdit* memNotes = nullptr;
     QTableWidget* sgProps = nullptr;
     QTreeWidget* lvRelated = nullptr;

@@ -12,7 +12,9 @@
 #include "spelling/widgets/SpellCheckCommands.h"
 #include "spelling/widgets/SpellingHintView.h"
 
+#include <QSet>
 #include <QSettings>
+#include <QTimer>
 
 #include <memory>
 
@@ -76,6 +78,21 @@ void installSpelling(WindowContext& context) {
     context.window.startAndClose().stopRunningWork.push_back(
         [commands] { return commands->stopRunning(); });
     installMarks(context, *spelling);
+    // The document's language: read when a document opens or is made, and when its properties
+    // change. A language without an installed dictionary is said once, naming the package.
+    auto told = std::make_shared<QSet<QString>>();
+    const auto followDocument = [&context, spelling, told] {
+        QString error;
+        if (spelling->useDocumentLanguage(context.session.workDir(), &error) ||
+            told->contains(error))
+            return;
+        told->insert(error);
+        QTimer::singleShot(0, &context.window,
+                           [&context, error] { context.prompter.warning(error); });
+    };
+    QObject::connect(&context.session, &DocumentSession::captionChanged, spelling, followDocument);
+    QObject::connect(&context.session, &DocumentSession::documentPropertiesChanged, spelling,
+                     followDocument);
     if (RichEditor* editor = context.window.editor())
         new SpellingHintView(*editor, *spelling, context.window.shell().statusBar(),
                              &context.window);

@@ -9,7 +9,9 @@
 #include "platform/widgets/DialogPrompter.h"
 #include "shell/MainWindowSettings.h"
 #include "shell/widgets/StatusBar.h"
+#include "spelling/SpellingLanguages.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -224,6 +226,33 @@ TEST(PropertiesDialog, DocumentPropertiesShowOneTabAndWriteFileIni) {
               "[Properties]\r\nTitle=Novel\r\nAuthor=Ann\r\nEmail=ann@example.com\r\n"
               "Home=https://ann.example\r\nSource=Notebook\r\n\r\n[Notes]\r\nCount=0\r\n\r\n");
     EXPECT_TRUE(w.session.isModified());
+}
+
+TEST(PropertiesDialog, DocumentPropertiesChooseTheSpellingLanguage) {
+    if (!SpellingLanguages::findDictionary(u"de_DE"_qs).found())
+        GTEST_SKIP() << "hunspell-de-de is not installed (scripts/setup.sh installs it)";
+    ShellTestWindow w;
+    w.session.setDocumentPath(TestEnvironment::freshDir() + u"roman.bnl"_qs);
+    Q_EMIT w.session.commandStatesChanged();
+    int told = 0;
+    QObject::connect(&w.session, &DocumentSession::documentPropertiesChanged, [&told] { ++told; });
+    withDialog(w, "FileProperties", [](TfrmTopicProp& dialog) {
+        ASSERT_TRUE(dialog.cboLanguage->isVisibleTo(&dialog));
+        const int german = dialog.cboLanguage->findData(u"de_DE"_qs);
+        ASSERT_GE(german, 0);
+        EXPECT_TRUE(dialog.cboLanguage->itemText(german).startsWith(u"Deutsch"_qs));
+        dialog.cboLanguage->setCurrentIndex(german);
+        dialog.btnOK->click();
+    });
+    EXPECT_EQ(SpellingLanguages::documentLanguage(w.session.workDir()), u"de_DE"_qs);
+    EXPECT_TRUE(
+        bytesOf(w.session.workDir() + u"File.ini"_qs).contains("[Language]\r\nSpelling=de_DE"));
+    EXPECT_EQ(told, 1);
+    // The article dialog has no language box.
+    withDialog(w, "EditProperties", [](TfrmTopicProp& dialog) {
+        EXPECT_FALSE(dialog.cboLanguage->isVisibleTo(&dialog));
+        dialog.btnOK->click();
+    });
 }
 
 TEST(PropertiesDialog, TheRelatedArticlesViewShowsTheListAndLeadsToARow) {
