@@ -64,7 +64,10 @@ struct Measured {
     double peakMib = 0;
 };
 
-Measured compileOnce(const Document& document, Manuscript::Format format) {
+Measured compileOnce(const Document& document, Manuscript::Format format,
+                     Manuscript::Preset preset = Manuscript::Preset::Draft) {
+    Manuscript::Options options;
+    options.preset = preset;
     const QString out = fixture().dir + QStringLiteral("/book.") + Manuscript::extensionOf(format);
     Measured measured;
     bool written = false;
@@ -72,7 +75,7 @@ Measured compileOnce(const Document& document, Manuscript::Format format) {
         measured.peakMib = SideBySide::peakGrowthKib([&] {
                                written =
                                    Manuscript::compile(document.tree, document.generated.workDir,
-                                                       out, format, {}, {}, nullptr);
+                                                       out, format, options, {}, nullptr);
                                if (!written)
                                    std::_Exit(1);
                            }) /
@@ -82,13 +85,14 @@ Measured compileOnce(const Document& document, Manuscript::Format format) {
     return measured;
 }
 
-void compileBothSizes(benchmark::State& state, Manuscript::Format format) {
+void compileBothSizes(benchmark::State& state, Manuscript::Format format,
+                      Manuscript::Preset preset = Manuscript::Preset::Draft) {
     Fixture& f = fixture();
     Measured half;
     Measured full;
     for (auto _ : state) {
-        half = compileOnce(*f.half, format);
-        full = compileOnce(*f.full, format);
+        half = compileOnce(*f.half, format, preset);
+        full = compileOnce(*f.full, format, preset);
     }
     const double rtfMib = f.full->generated.rtfBytes / kMebibyte;
     state.counters["nodes"] = DocumentGenerator::nodeCount(kDefaultNodes);
@@ -115,3 +119,17 @@ VARNEL_COMPILE_BENCHMARK(Odt);
 VARNEL_COMPILE_BENCHMARK(Docx);
 VARNEL_COMPILE_BENCHMARK(Epub);
 VARNEL_COMPILE_BENCHMARK(Pdf);
+
+// The presets: each node's manuscript fields are read, the manuscript preset counts the words and
+// sets every page in the body font, the reading copies keep the pages' own.
+#define VARNEL_PRESET_BENCHMARK(name, format, preset)                                              \
+    BENCHMARK_CAPTURE(compileBothSizes, name, Manuscript::Format::format,                          \
+                      Manuscript::Preset::preset)                                                  \
+        ->Iterations(1)                                                                            \
+        ->Unit(benchmark::kSecond)                                                                 \
+        ->UseRealTime()
+VARNEL_PRESET_BENCHMARK(ManuscriptDocx, Docx, Manuscript);
+VARNEL_PRESET_BENCHMARK(ManuscriptOdt, Odt, Manuscript);
+VARNEL_PRESET_BENCHMARK(ManuscriptPdf, Pdf, Manuscript);
+VARNEL_PRESET_BENCHMARK(ReadingEpub, Epub, Reading);
+VARNEL_PRESET_BENCHMARK(ReadingPdf, Pdf, Reading);

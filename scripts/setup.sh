@@ -17,6 +17,7 @@ PACKAGES=(
     poppler-utils lintian groff-base
     pandoc epubcheck python3-docx python3-odf qpdf
     fonts-freefont-ttf fonts-symbola fonts-sil-abyssinica fonts-ddc-uchen
+    fonts-liberation2
 )
 
 missing=()

@@ -5,6 +5,8 @@
 #include "ManuscriptWriter.h"
 #include "ZipPackage.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -37,7 +39,14 @@ int mmToTwips(qreal mm) {
     return qRound(mm / 25.4 * 1440);
 }
 
-QString contentTypes() {
+QString contentTypes(bool headers) {
+    const QString headerTypes =
+        headers
+            ? QStringLiteral("<Override PartName=\"/word/header1.xml\" ContentType=\"application/"
+                             "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"
+                             "<Override PartName=\"/word/header2.xml\" ContentType=\"application/"
+                             "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>")
+            : QString();
     return kXmlDeclaration +
            QStringLiteral(
                "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -55,8 +64,8 @@ QString contentTypes() {
                "<Override PartName=\"/word/footer1.xml\" ContentType=\"application/"
                "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
                "<Override PartName=\"/docProps/core.xml\" "
-               "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
-               "</Types>");
+               "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>") +
+           headerTypes + QStringLiteral("</Types>");
 }
 
 QString packageRelationships() {
@@ -72,12 +81,14 @@ QString packageRelationships() {
 }
 
 // The title and author as the package's core properties.
-QString coreProperties(const QString& title, const QString& author) {
+QString coreProperties(const QString& title, const QString& author, const QString& language) {
     QString fields;
     if (!title.isEmpty())
         fields += QStringLiteral("<dc:title>%1</dc:title>").arg(escapeXml(title));
     if (!author.isEmpty())
         fields += QStringLiteral("<dc:creator>%1</dc:creator>").arg(escapeXml(author));
+    if (!language.isEmpty())
+        fields += QStringLiteral("<dc:language>%1</dc:language>").arg(escapeXml(language));
     return kXmlDeclaration +
            QStringLiteral("<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/"
                           "package/2006/metadata/core-properties\" "
@@ -97,24 +108,51 @@ QString footer() {
                .arg(kWordNamespaces);
 }
 
-// The section: paper, margins and the footer.
-QString sectionProperties(const Manuscript::PageSetup& setup) {
+// The running header of a standard manuscript: "Surname / Short title / " and the page number,
+// on the right.
+QString runningHeader(const QString& prefix) {
+    return kXmlDeclaration +
+           QStringLiteral("<w:hdr %1><w:p><w:pPr><w:pStyle w:val=\"Header\"/>"
+                          "<w:jc w:val=\"right\"/></w:pPr>"
+                          "<w:r><w:t xml:space=\"preserve\">%2</w:t></w:r>"
+                          "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+                          "<w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r>"
+                          "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>"
+                          "<w:r><w:t>2</w:t></w:r>"
+                          "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p></w:hdr>")
+               .arg(kWordNamespaces, escapeXml(prefix));
+}
+
+// The empty header of the title page.
+QString emptyHeader() {
+    return kXmlDeclaration + QStringLiteral("<w:hdr %1><w:p/></w:hdr>").arg(kWordNamespaces);
+}
+
+// The section: paper, margins and the footer; a standard manuscript has the running header
+// instead, and none on its title page.
+QString sectionProperties(const Manuscript::PageSetup& setup, bool standardManuscript) {
     const QSizeF paper = setup.paperMm();
-    return QStringLiteral("<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/>"
+    const QString references =
+        standardManuscript
+            ? QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdHeader\"/>"
+                             "<w:headerReference w:type=\"first\" r:id=\"rIdFirstHeader\"/>")
+            : QStringLiteral("<w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/>");
+    return QStringLiteral("<w:sectPr>%8"
                           "<w:pgSz w:w=\"%1\" w:h=\"%2\"/>"
                           "<w:pgMar w:top=\"%3\" w:right=\"%4\" w:bottom=\"%5\" w:left=\"%6\" "
-                          "w:header=\"%7\" w:footer=\"%7\" w:gutter=\"0\"/></w:sectPr>")
+                          "w:header=\"%7\" w:footer=\"%7\" w:gutter=\"0\"/>%9</w:sectPr>")
         .arg(mmToTwips(paper.width()))
         .arg(mmToTwips(paper.height()))
         .arg(mmToTwips(setup.margins.top()))
         .arg(mmToTwips(setup.margins.right()))
         .arg(mmToTwips(setup.margins.bottom()))
         .arg(mmToTwips(setup.margins.left()))
-        .arg(mmToTwips(std::max<qreal>(0, setup.margins.bottom() - setup.footerDistance)));
+        .arg(mmToTwips(std::max<qreal>(0, setup.margins.bottom() - setup.footerDistance)))
+        .arg(references, standardManuscript ? QStringLiteral("<w:titlePg/>") : QString());
 }
 
 // The document defaults (the body font, its size and language) and the styles.
-QString styles(const Manuscript::PageSetup& setup) {
+QString styles(const Manuscript::PageSetup& setup, bool standardManuscript) {
     const QString font = escapeXml(setup.bodyFont);
     QString xml =
         kXmlDeclaration +
@@ -132,13 +170,39 @@ QString styles(const Manuscript::PageSetup& setup) {
         QStringLiteral("<w:style w:type=\"character\" w:styleId=\"Hyperlink\">"
                        "<w:name w:val=\"Hyperlink\"/><w:rPr><w:color w:val=\"0563C1\"/>"
                        "<w:u w:val=\"single\"/></w:rPr></w:style>"
-                       "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
-                       "<w:name w:val=\"Normal\"/><w:pPr><w:spacing w:after=\"120\"/>"
-                       "</w:pPr></w:style>"
-                       "<w:style w:type=\"paragraph\" w:styleId=\"Title\">"
-                       "<w:name w:val=\"Title\"/><w:basedOn w:val=\"Normal\"/>"
-                       "<w:pPr><w:jc w:val=\"center\"/></w:pPr>"
-                       "<w:rPr><w:b/><w:sz w:val=\"56\"/></w:rPr></w:style>");
+                       "<w:style w:type=\"paragraph\" w:styleId=\"Header\">"
+                       "<w:name w:val=\"header\"/><w:basedOn w:val=\"Normal\"/>"
+                       "<w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>"
+                       "<w:ind w:firstLine=\"0\"/></w:pPr></w:style>");
+    if (standardManuscript) {
+        // Double spaced, ragged right, each paragraph's first line indented half an inch;
+        // headings and the title in the body font and size.
+        xml += QStringLiteral(
+            "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+            "<w:name w:val=\"Normal\"/><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" "
+            "w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/>"
+            "<w:jc w:val=\"left\"/></w:pPr></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"Title\">"
+            "<w:name w:val=\"Title\"/><w:basedOn w:val=\"Normal\"/>"
+            "<w:pPr><w:ind w:firstLine=\"0\"/><w:jc w:val=\"center\"/></w:pPr></w:style>");
+        for (int level = 1; level <= 6; ++level)
+            xml += QStringLiteral("<w:style w:type=\"paragraph\" w:styleId=\"Heading%1\">"
+                                  "<w:name w:val=\"heading %1\"/><w:basedOn w:val=\"Normal\"/>"
+                                  "<w:next w:val=\"Normal\"/><w:pPr><w:keepNext/>"
+                                  "<w:spacing w:after=\"480\"/><w:ind w:firstLine=\"0\"/>"
+                                  "<w:jc w:val=\"center\"/><w:outlineLvl w:val=\"%2\"/></w:pPr>"
+                                  "</w:style>")
+                       .arg(level)
+                       .arg(level - 1);
+        return xml + QStringLiteral("</w:styles>");
+    }
+    xml += QStringLiteral("<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+                          "<w:name w:val=\"Normal\"/><w:pPr><w:spacing w:after=\"120\"/>"
+                          "</w:pPr></w:style>"
+                          "<w:style w:type=\"paragraph\" w:styleId=\"Title\">"
+                          "<w:name w:val=\"Title\"/><w:basedOn w:val=\"Normal\"/>"
+                          "<w:pPr><w:jc w:val=\"center\"/></w:pPr>"
+                          "<w:rPr><w:b/><w:sz w:val=\"56\"/></w:rPr></w:style>");
     const int halfPoints[] = {40, 32, 28, 26, 24, 24};
     for (int level = 1; level <= 6; ++level)
         xml += QStringLiteral("<w:style w:type=\"paragraph\" w:styleId=\"Heading%1\">"
@@ -288,9 +352,21 @@ public:
     explicit DocxWriter(Manuscript::PageSetup setup = Manuscript::localPageSetup())
         : m_setup(std::move(setup)) {}
 
+    bool start(const QString& outPath, QString* error) override {
+        Q_UNUSED(outPath);
+        Q_UNUSED(error);
+        if (m_layout.standardManuscript())
+            m_setup = Manuscript::manuscriptPageSetup(m_layout.bodyFont);
+        return true;
+    }
+
     void titlePage(const QString& title, const QString& author) override {
         m_title = title;
         m_author = author;
+        if (m_layout.standardManuscript()) {
+            m_breakPending = true; // the title page itself is written in finish(), once the
+            return;                // word count is known
+        }
         m_body +=
             paragraph(QStringLiteral("<w:pStyle w:val=\"Title\"/>"), textRuns(title, QString()));
         if (!author.isEmpty())
@@ -303,12 +379,20 @@ public:
         if (node.breakBefore == NodeBreak::Page)
             m_breakPending = true;
         else if (node.breakBefore == NodeBreak::Scene)
-            m_body += paragraph(QStringLiteral("<w:jc w:val=\"center\"/>"),
-                                textRuns(QStringLiteral("* * *"), QString()));
-        if (node.heading)
-            m_body += paragraph(
-                QStringLiteral("<w:pStyle w:val=\"Heading%1\"/>").arg(qBound(1, node.level, 6)),
-                textRuns(node.title, QString()));
+            m_body +=
+                paragraph(QStringLiteral("<w:ind w:firstLine=\"0\"/><w:jc w:val=\"center\"/>"),
+                          textRuns(m_layout.sceneMark, QString()));
+        if (!node.heading)
+            return;
+        QString properties =
+            QStringLiteral("<w:pStyle w:val=\"Heading%1\"/>").arg(qBound(1, node.level, 6));
+        if (node.chapter && m_layout.standardManuscript()) {
+            // The heading a third of the way down its page.
+            const qreal below = m_setup.paperMm().height() / 3 - m_setup.margins.top();
+            properties += QStringLiteral("<w:spacing w:before=\"%1\"/>")
+                              .arg(mmToTwips(std::max<qreal>(0, below)));
+        }
+        m_body += paragraph(properties, textRuns(node.title, QString()));
     }
 
     void page(QTextDocument& page) override {
@@ -325,22 +409,29 @@ public:
     }
 
     bool finish(const QString& outPath, QString* error) override {
+        const bool manuscript = m_layout.standardManuscript();
         ZipPackage package;
-        package.add(QStringLiteral("[Content_Types].xml"), contentTypes().toUtf8());
+        package.add(QStringLiteral("[Content_Types].xml"), contentTypes(manuscript).toUtf8());
         package.add(QStringLiteral("_rels/.rels"), packageRelationships().toUtf8());
         package.add(
             QStringLiteral("word/document.xml"),
             {(kXmlDeclaration + QStringLiteral("<w:document %1><w:body>").arg(kWordNamespaces))
                  .toUtf8(),
-             m_body.take(),
-             (sectionProperties(m_setup) + QStringLiteral("</w:body></w:document>")).toUtf8()});
+             manuscriptTitlePage().toUtf8(), m_body.take(),
+             (sectionProperties(m_setup, manuscript) + QStringLiteral("</w:body></w:document>"))
+                 .toUtf8()});
         package.add(QStringLiteral("word/_rels/document.xml.rels"),
                     documentRelationships().toUtf8());
-        package.add(QStringLiteral("word/styles.xml"), styles(m_setup).toUtf8());
+        package.add(QStringLiteral("word/styles.xml"), styles(m_setup, manuscript).toUtf8());
+        if (manuscript) {
+            package.add(QStringLiteral("word/header1.xml"),
+                        runningHeader(m_layout.headerPrefix).toUtf8());
+            package.add(QStringLiteral("word/header2.xml"), emptyHeader().toUtf8());
+        }
         package.add(QStringLiteral("word/numbering.xml"), numbering(m_numberings).toUtf8());
         package.add(QStringLiteral("word/footer1.xml"), footer().toUtf8());
         package.add(QStringLiteral("docProps/core.xml"),
-                    coreProperties(m_title, m_author).toUtf8());
+                    coreProperties(m_title, m_author, m_setup.language).toUtf8());
         for (const auto& [name, bytes] : m_media)
             package.add(QStringLiteral("word/media/") + name, bytes,
                         ZipPackage::Compression::Store);
@@ -348,6 +439,42 @@ public:
     }
 
 private:
+    // The title page of a standard manuscript: the author's name and contact at the top left, the
+    // word count at the top right, the title, "by" and the author centred half way down.
+    QString manuscriptTitlePage() const {
+        if (!m_layout.standardManuscript() || m_title.isEmpty())
+            return {};
+        const QString single = QStringLiteral(
+            "<w:spacing w:line=\"240\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"0\"/>");
+        const int textWidth = mmToTwips(m_setup.textWidthMm());
+        const QString words = m_layout.wordCount > 0
+                                  ? QCoreApplication::translate("DocxWriter", "about %1 words")
+                                        .arg(QLocale(QLocale::English, QLocale::UnitedStates)
+                                                 .toString(m_layout.wordCount))
+                                  : QString();
+        QString xml = QStringLiteral("<w:p><w:pPr><w:tabs><w:tab w:val=\"right\" w:pos=\"%1\"/>"
+                                     "</w:tabs>%2</w:pPr>%3<w:r><w:tab/></w:r>%4</w:p>")
+                          .arg(textWidth)
+                          .arg(single, textRuns(m_author, QString()), textRuns(words, QString()));
+        if (!m_layout.contact.isEmpty())
+            xml += QStringLiteral("<w:p><w:pPr>%1</w:pPr>%2</w:p>")
+                       .arg(single, textRuns(m_layout.contact, QString()));
+        // Half way down the page: below the margin, less the two lines above and the title's own.
+        const qreal lineMm = m_setup.bodyPoints / 72.0 * 25.4;
+        const qreal down = m_setup.paperMm().height() / 2 - m_setup.margins.top() -
+                           (m_layout.contact.isEmpty() ? 2 : 3) * lineMm;
+        xml += QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"Title\"/><w:spacing w:before=\"%1\"/>"
+                              "</w:pPr>%2</w:p>")
+                   .arg(mmToTwips(std::max<qreal>(0, down)))
+                   .arg(textRuns(m_title, QString()));
+        if (!m_author.isEmpty())
+            xml += QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"Title\"/></w:pPr>%1</w:p>"
+                                  "<w:p><w:pPr><w:pStyle w:val=\"Title\"/></w:pPr>%2</w:p>")
+                       .arg(textRuns(QCoreApplication::translate("DocxWriter", "by"), QString()),
+                            textRuns(m_author, QString()));
+        return xml;
+    }
+
     // A paragraph; a page break waiting from before goes onto it.
     QString paragraph(QString properties, const QString& runs) {
         if (m_breakPending) {
@@ -535,6 +662,13 @@ private:
                           "<Relationship Id=\"rIdFooter\" "
                           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
                           "relationships/footer\" Target=\"footer1.xml\"/>");
+        if (m_layout.standardManuscript())
+            xml += QStringLiteral("<Relationship Id=\"rIdHeader\" "
+                                  "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                  "relationships/header\" Target=\"header1.xml\"/>"
+                                  "<Relationship Id=\"rIdFirstHeader\" "
+                                  "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                  "relationships/header\" Target=\"header2.xml\"/>");
         for (size_t k = 0; k < m_links.size(); ++k)
             xml += QStringLiteral("<Relationship Id=\"rIdLink%1\" "
                                   "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"

@@ -67,7 +67,8 @@ public:
             m_chapterOpen = true;
             m_chapterTitle = node.title;
         } else if (node.breakBefore == NodeBreak::Scene) {
-            m_body += QStringLiteral("<p class=\"scene-break\">* * *</p>\n");
+            m_body += QStringLiteral("<p class=\"scene-break\">%1</p>\n")
+                          .arg(escapeXml(m_layout.sceneMark));
         }
         const QString anchor = QStringLiteral("node%1").arg(m_navigation.size() + 1);
         m_navigation.push_back(

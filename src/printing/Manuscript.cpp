@@ -6,12 +6,20 @@
 #include "document/NodeTreeModel.h"
 #include "editing/IniFile.h"
 #include "editing/RtfFile.h"
+#include "manuscript/ManuscriptFields.h"
 #include "platform/Errors.h"
+#include "texttools/StringUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 #include <utility>
 #include <vector>
@@ -59,28 +67,121 @@ int depthOf(const QStandardItem* item) {
 }
 
 // The nodes to compile in tree order, each with its level (1 for the top of what is compiled).
-std::vector<std::pair<QStandardItem*, int>> nodesToCompile(const NodeTreeModel& tree,
-                                                           QStandardItem* branch) {
+// Nodes left out of the manuscript, themselves or through a node above them, are not taken.
+std::vector<std::pair<QStandardItem*, int>>
+nodesToCompile(const NodeTreeModel& tree, QStandardItem* branch, const QString& workDir) {
     std::vector<std::pair<QStandardItem*, int>> nodes;
     const int baseDepth = branch ? depthOf(branch) : 0;
+    const QDir folder(workDir);
+    int leftOutDepth = -1; // the depth of the node whose branch is being left out
     auto take = [&](QStandardItem* item) {
-        nodes.emplace_back(item, depthOf(item) - baseDepth + 1);
+        const int depth = depthOf(item);
+        if (leftOutDepth >= 0 && depth > leftOutDepth)
+            return;
+        leftOutDepth = -1;
+        const QString properties =
+            folder.filePath(QString::number(NodeTreeModel::nodeId(item)) + QStringLiteral(".ini"));
+        if (!ManuscriptFieldFiles::read(properties).include) {
+            leftOutDepth = depth;
+            return;
+        }
+        nodes.emplace_back(item, depth - baseDepth + 1);
     };
     if (branch) {
         // forEachNode walks the whole tree; the branch is the run of nodes below `branch`.
         bool inside = false;
+        bool aboveIncluded = true;
         tree.forEachNode([&](QStandardItem* item) {
-            if (item == branch)
+            if (item == branch) {
                 inside = true;
-            else if (inside && depthOf(item) <= baseDepth)
+                // A branch below a node that is left out is left out with it.
+                for (QStandardItem* p = item->parent(); p && aboveIncluded; p = p->parent())
+                    aboveIncluded = ManuscriptFieldFiles::read(
+                                        folder.filePath(QString::number(NodeTreeModel::nodeId(p)) +
+                                                        QStringLiteral(".ini")))
+                                        .include;
+            } else if (inside && depthOf(item) <= baseDepth) {
                 inside = false;
-            if (inside)
+            }
+            if (inside && aboveIncluded)
                 take(item);
         });
     } else {
         tree.forEachNode(take);
     }
     return nodes;
+}
+
+// A page in the manuscript's own layout: its emphasis stays (bold, italic, underline, super- and
+// subscript, strike-through), its fonts, sizes, colours, highlights and paragraph indents and
+// spacing go; only centred and right-aligned paragraphs keep their alignment.
+void plainManuscriptPage(QTextDocument& page) {
+    QTextCursor cursor(&page);
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        for (const int property :
+             {int(QTextFormat::TextIndent), int(QTextFormat::BlockLeftMargin),
+              int(QTextFormat::BlockRightMargin), int(QTextFormat::BlockTopMargin),
+              int(QTextFormat::BlockBottomMargin), int(QTextFormat::LineHeight),
+              int(QTextFormat::LineHeightType), int(QTextFormat::BackgroundBrush)})
+            format.clearProperty(property);
+        if (!(format.alignment() & (Qt::AlignHCenter | Qt::AlignRight)))
+            format.clearProperty(QTextFormat::BlockAlignment);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
+                continue;
+            QTextCharFormat plain = fragment.charFormat();
+            for (const int property :
+                 {int(QTextFormat::FontFamilies), int(QTextFormat::FontFamily),
+                  int(QTextFormat::FontPointSize), int(QTextFormat::FontPixelSize),
+                  int(QTextFormat::FontStyleHint), int(QTextFormat::ForegroundBrush),
+                  int(QTextFormat::BackgroundBrush)})
+                plain.clearProperty(property);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(plain);
+        }
+    }
+}
+
+// The last word of the author's name.
+QString surnameOf(const QString& author) {
+    const QStringList words = author.simplified().split(u' ', Qt::SkipEmptyParts);
+    return words.isEmpty() ? QString() : words.last();
+}
+
+// A title short enough for the running header: up to a colon, at most four words.
+QString shortTitleOf(const QString& title) {
+    QString shortTitle = title.section(u':', 0, 0).simplified();
+    const QStringList words = shortTitle.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() > 4)
+        shortTitle = words.mid(0, 4).join(u' ');
+    return shortTitle;
+}
+
+// How the node at `level` starts under a preset other than the draft. `previousLevel` is the
+// level of the node written before (0 for none).
+Manuscript::NodeStart presetStart(const Manuscript::Options& options, int level, int previousLevel,
+                                  const QString& title) {
+    Manuscript::NodeStart start;
+    start.level = level;
+    start.title = title;
+    if (level <= options.chapterLevel) {
+        start.heading = true;
+        start.breakBefore =
+            previousLevel == 0 ? Manuscript::NodeBreak::None : Manuscript::NodeBreak::Page;
+        start.chapter = level == options.chapterLevel;
+    } else {
+        start.heading = false;
+        // A scene after another scene (or the text below one) of the same chapter.
+        start.breakBefore = level == options.sceneLevel && previousLevel >= options.sceneLevel
+                                ? Manuscript::NodeBreak::Scene
+                                : Manuscript::NodeBreak::None;
+    }
+    return start;
 }
 
 bool loadPage(const QString& workDir, int nodeId, QTextDocument& page, QString* error) {
@@ -129,6 +230,32 @@ bool Manuscript::isSafeTarget(const QString& outPath, const QString& documentPat
                                    .arg(QDir::toNativeSeparators(outPath)));
 }
 
+std::optional<Manuscript::Preset> Manuscript::presetFromName(const QString& name) {
+    for (const Preset preset : {Preset::Draft, Preset::Manuscript, Preset::Reading})
+        if (name.compare(presetName(preset), Qt::CaseInsensitive) == 0)
+            return preset;
+    return std::nullopt;
+}
+
+QString Manuscript::presetName(Preset preset) {
+    switch (preset) {
+    case Preset::Draft:
+        return QStringLiteral("draft");
+    case Preset::Manuscript:
+        return QStringLiteral("manuscript");
+    case Preset::Reading:
+        return QStringLiteral("reading");
+    }
+    return QStringLiteral("draft");
+}
+
+int Manuscript::approximateWordCount(int words) {
+    if (words <= 0)
+        return 0;
+    const int step = words < 10000 ? 100 : 1000;
+    return std::max(step, (words + step / 2) / step * step);
+}
+
 bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, const QString& outPath,
                          Format format, const Options& options, const Progress& progress,
                          QString* error) {
@@ -148,35 +275,105 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
                 error, QCoreApplication::translate("Manuscript", "there is no node with id %1")
                            .arg(*options.branchId));
     }
-    const auto nodes = nodesToCompile(tree, branch);
-    std::unique_ptr<Writer> writer = makeWriter(format);
-    if (!writer->start(outPath, error))
-        return false;
+    auto nodes = nodesToCompile(tree, branch, workDir);
+    const bool draft = options.preset == Preset::Draft;
 
-    const QString propertiesPath = QDir(workDir).filePath(QStringLiteral("File.ini"));
-    if (options.titlePage && QFileInfo::exists(propertiesPath)) {
-        IniFile properties(propertiesPath);
-        const QString title =
-            properties.readString(QStringLiteral("Properties"), QStringLiteral("Title"), QString());
-        if (!title.trimmed().isEmpty())
-            writer->titlePage(title.trimmed(), properties
-                                                   .readString(QStringLiteral("Properties"),
-                                                               QStringLiteral("Author"), QString())
-                                                   .trimmed());
+    // A whole tree under one top node is a book: its title names the manuscript and its
+    // children are the first level of headings.
+    QString bookTitle;
+    QStandardItem* book = nullptr;
+    if (!draft && !branch && tree.invisibleRootItem()->rowCount() == 1 && !nodes.empty() &&
+        nodes.front().first == tree.invisibleRootItem()->child(0)) {
+        book = nodes.front().first;
+        bookTitle = NodeTreeModel::caption(book).trimmed();
+        for (auto& node : nodes)
+            --node.second;
     }
 
+    QString title;
+    QString author;
+    QString contact;
+    const QString propertiesPath = QDir(workDir).filePath(QStringLiteral("File.ini"));
+    if (QFileInfo::exists(propertiesPath)) {
+        IniFile properties(propertiesPath);
+        const QString section = QStringLiteral("Properties");
+        title = properties.readString(section, QStringLiteral("Title"), QString()).trimmed();
+        author = properties.readString(section, QStringLiteral("Author"), QString()).trimmed();
+        contact = properties.readString(section, QStringLiteral("Email"), QString()).trimmed();
+    }
+    if (title.isEmpty())
+        title = bookTitle;
+
+    Layout layout;
+    layout.preset = options.preset;
+    if (options.preset == Preset::Manuscript) {
+        layout.sceneMark = QStringLiteral("#");
+        layout.bodyFont = options.bodyFont == BodyFont::Courier ? QStringLiteral("Courier New")
+                                                                : QStringLiteral("Times New Roman");
+        layout.author = author;
+        layout.contact = contact;
+        QStringList header;
+        if (const QString surname = surnameOf(author); !surname.isEmpty())
+            header << surname;
+        if (const QString shortTitle = shortTitleOf(title); !shortTitle.isEmpty())
+            header << shortTitle;
+        layout.headerPrefix = header.isEmpty()
+                                  ? QString()
+                                  : header.join(QStringLiteral(" / ")) + QStringLiteral(" / ");
+    }
+
+    std::unique_ptr<Writer> writer = makeWriter(format);
+    writer->setLayout(layout);
+    if (!writer->start(outPath, error))
+        return false;
+    if (options.titlePage && !title.isEmpty())
+        writer->titlePage(title, author);
+
     int done = 0;
+    int previousLevel = 0;
+    int words = 0;
     for (const auto& [item, level] : nodes) {
         QTextDocument page;
         if (!loadPage(workDir, NodeTreeModel::nodeId(item), page, error))
             return false;
         ManuscriptMarkup::removeHiddenText(page);
-        writer->beginNode({level, NodeTreeModel::caption(item), options.headings,
-                           done == 0 ? NodeBreak::None : options.nodeBreak});
-        writer->page(page);
+        if (item == book) {
+            // The book's own page, if it has one, opens the manuscript without a heading.
+            if (!page.toPlainText().trimmed().isEmpty()) {
+                writer->beginNode({1, bookTitle, false, NodeBreak::None});
+                writer->page(page);
+                words += StringUtils::CountWords(page.toPlainText());
+                previousLevel = 1;
+            }
+        } else if (draft) {
+            writer->beginNode({level, NodeTreeModel::caption(item), options.headings,
+                               done == 0 ? NodeBreak::None : options.nodeBreak});
+            writer->page(page);
+        } else {
+            writer->beginNode(
+                presetStart(options, level, previousLevel, NodeTreeModel::caption(item)));
+            if (layout.standardManuscript()) {
+                words += StringUtils::CountWords(page.toPlainText());
+                plainManuscriptPage(page);
+            }
+            if (!page.isEmpty()) // a chapter without text of its own adds no empty line
+                writer->page(page);
+            previousLevel = level;
+        }
         ++done;
         if (progress)
             progress(done, static_cast<int>(nodes.size()));
+    }
+    if (layout.standardManuscript()) {
+        // "END" after the last line, centred.
+        QTextDocument end;
+        QTextCursor cursor(&end);
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        cursor.setBlockFormat(centred);
+        cursor.insertText(QStringLiteral("END"));
+        writer->page(end);
+        writer->setWordCount(approximateWordCount(words));
     }
     if (!writer->finish(outPath, error))
         return false;

@@ -17,12 +17,35 @@ enum class Format { Odt, Docx, Epub, Pdf, Markdown, Html, Text };
 // What goes between two nodes of the manuscript.
 enum class NodeBreak { None, Scene, Page };
 
+// What the manuscript is for. Draft: every node with its title as a heading and the chosen break
+// between nodes. Manuscript: standard manuscript format for a submission (one body font, double
+// spaced, a title page with the word count, a running header, chapters on new pages, "#" between
+// scenes, "END" at the close). Reading: a reading copy in the pages' own fonts and styles.
+enum class Preset { Draft, Manuscript, Reading };
+
+// The body font of the manuscript preset.
+enum class BodyFont { Times, Courier };
+
 struct Options {
     std::optional<int> branchId; // the node whose branch is compiled; the whole tree when empty
-    bool headings = true;        // each node's title as a heading of its level
-    NodeBreak nodeBreak = NodeBreak::Page;
-    bool titlePage = true; // from the document properties, when they name a title
+    bool headings = true;        // each node's title as a heading of its level (draft)
+    NodeBreak nodeBreak = NodeBreak::Page; // between nodes (draft)
+    bool titlePage = true;                 // from the document properties, when they name a title
+    Preset preset = Preset::Draft;
+    BodyFont bodyFont = BodyFont::Times;
+    // Manuscript and reading: the heading level of a chapter (a page break before each) and of a
+    // scene (a scene break between scenes, no heading). Deeper nodes run on.
+    int chapterLevel = 1;
+    int sceneLevel = 2;
 };
+
+// "draft", "manuscript", "reading" (any case).
+std::optional<Preset> presetFromName(const QString& name);
+QString presetName(Preset preset);
+
+// The word count of a title page: to the nearest 100 under 10,000 words, else to the nearest
+// 1,000 (never 0 for a manuscript with words).
+int approximateWordCount(int words);
 
 // "odt", "docx", "epub", "pdf", "md", "html", "txt" (any case; "markdown", "htm", "text" too).
 std::optional<Format> formatFromName(const QString& name);

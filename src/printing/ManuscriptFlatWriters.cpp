@@ -69,7 +69,7 @@ public:
         if (node.breakBefore == NodeBreak::Page || m_pageBreakPending)
             m_text += kEol + kEol;
         else if (node.breakBefore == NodeBreak::Scene)
-            m_text += kEol + QStringLiteral("* * *") + kEol + kEol;
+            m_text += kEol + m_layout.sceneMark + kEol + kEol;
         else if (node.breakBefore == NodeBreak::None && !nothingWritten())
             m_text += kEol;
         m_pageBreakPending = false;
@@ -121,7 +121,8 @@ public:
         if (node.breakBefore == NodeBreak::Page)
             m_text += kPageBreak;
         else if (node.breakBefore == NodeBreak::Scene)
-            m_text += QStringLiteral("<p class=\"scene-break\">* * *</p>\n");
+            m_text += QStringLiteral("<p class=\"scene-break\">%1</p>\n")
+                          .arg(ManuscriptMarkup::escapeXml(m_layout.sceneMark));
         if (node.heading)
             m_text += QStringLiteral("<%1>%2</%1>\n")
                           .arg(headingTag(node.level), ManuscriptMarkup::escapeXml(node.title));

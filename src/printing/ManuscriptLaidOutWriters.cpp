@@ -97,7 +97,7 @@ public:
             QTextBlockFormat sceneBreak;
             sceneBreak.setAlignment(Qt::AlignHCenter);
             startBlock(sceneBreak, QTextCharFormat());
-            m_cursor.insertText(QStringLiteral("* * *"));
+            m_cursor.insertText(m_layout.sceneMark);
         }
         if (!node.heading) {
             // The break goes onto the page's first paragraph.
@@ -383,6 +383,15 @@ Manuscript::PageSetup Manuscript::localPageSetup() {
     setup.bodyFont = QStringLiteral("Times New Roman");
     setup.bodyPoints = 12;
     setup.language = ManuscriptMarkup::documentLanguage();
+    return setup;
+}
+
+Manuscript::PageSetup Manuscript::manuscriptPageSetup(const QString& bodyFont) {
+    PageSetup setup = localPageSetup();
+    setup.margins = QMarginsF(25.4, 25.4, 25.4, 25.4);
+    setup.footerDistance = 12.7;
+    setup.bodyFont = bodyFont.isEmpty() ? QStringLiteral("Times New Roman") : bodyFont;
+    setup.bodyPoints = 12;
     return setup;
 }
 

@@ -20,6 +20,21 @@ struct NodeStart {
     QString title;         // the node's caption
     bool heading = true;   // whether the title is written as a heading
     NodeBreak breakBefore; // None for the first node
+    bool chapter = false;  // a chapter of the manuscript preset: its heading a third down the page
+};
+
+// How the manuscript is laid out, beyond its text: what the preset asks of the writers that can
+// give it (DOCX, ODT, PDF, EPUB). The default is the draft.
+struct Layout {
+    Preset preset = Preset::Draft;
+    QString sceneMark = QStringLiteral("* * *"); // the paragraph between two scenes
+    // The manuscript preset: the body font, the title page's top lines and the running header.
+    QString bodyFont;
+    QString author;
+    QString contact;      // the author's e-mail address
+    int wordCount = 0;    // the approximate count shown on the title page
+    QString headerPrefix; // "Surname / Short title / ", the page number follows
+    bool standardManuscript() const { return preset == Preset::Manuscript; }
 };
 
 // One output format. The compiler calls start() first, then titlePage() at most once, then
@@ -27,6 +42,11 @@ struct NodeStart {
 class Writer {
 public:
     virtual ~Writer() = default;
+    // Before start(): the layout the preset asks for.
+    void setLayout(const Layout& layout) { m_layout = layout; }
+    // Before finish(): the approximate word count of the manuscript, known once every page has
+    // been met; a writer that keeps its title page until finish() shows it there.
+    void setWordCount(int words) { m_layout.wordCount = words; }
     // Before anything is written: a writer that writes as it goes opens its file here; false
     // (with a reason) when it cannot.
     virtual bool start(const QString& outPath, QString* error) {
@@ -42,6 +62,9 @@ public:
     virtual bool finish(const QString& outPath, QString* error) = 0;
     // After finish(): what the file could not hold, for the person to read.
     virtual QStringList warnings() const { return {}; }
+
+protected:
+    Layout m_layout;
 };
 
 // The page size that goes with the system's measurement: Letter where inches rule, else A4.
@@ -63,6 +86,9 @@ struct PageSetup {
 };
 // The paper of the locale, margins of 2 cm (1.5 cm at the foot), 12 point Times New Roman.
 PageSetup localPageSetup();
+// The page of a standard manuscript: the paper of the locale, one-inch margins, 12 points of
+// `bodyFont`.
+PageSetup manuscriptPageSetup(const QString& bodyFont);
 
 std::unique_ptr<Writer> makeTextWriter();
 std::unique_ptr<Writer> makeHtmlWriter();

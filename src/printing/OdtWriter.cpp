@@ -6,7 +6,9 @@
 #include "ManuscriptWriter.h"
 #include "ZipPackage.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QPageSize>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -135,6 +137,82 @@ QString fixedAutomaticStyles() {
                           "<style:style style:name=\"Picture\" style:family=\"graphic\">"
                           "<style:graphic-properties style:vertical-pos=\"top\" "
                           "style:vertical-rel=\"baseline\"/></style:style>\n");
+}
+
+// The styles of a standard manuscript: double spaced, first lines indented half an inch, the
+// headings and title in the body font and size; a title page without the running header, which
+// every later page has on the right: `headerPrefix` and the page number.
+QString manuscriptStyles(const Manuscript::PageSetup& setup, const QString& headerPrefix) {
+    const QSizeF size = setup.paperMm();
+    const qreal lineMm = setup.bodyPoints / 72.0 * 25.4;
+    const qreal half = std::max<qreal>(0, size.height() / 2 - setup.margins.top() - 3 * lineMm);
+    QString xml =
+        kXmlDeclaration +
+        QStringLiteral(
+            "<office:document-styles %1>\n<office:styles>\n"
+            "<style:default-style style:family=\"paragraph\">"
+            "<style:paragraph-properties fo:margin-top=\"0pt\" fo:margin-bottom=\"0pt\" "
+            "fo:line-height=\"200%\"/><style:text-properties fo:font-family=\"%2\" "
+            "fo:font-size=\"%3pt\" fo:language=\"%4\" fo:country=\"%5\"/></style:default-style>\n"
+            "<style:style style:name=\"Standard\" style:family=\"paragraph\" "
+            "style:class=\"text\"><style:paragraph-properties fo:text-indent=\"0.5in\" "
+            "fo:text-align=\"start\"/></style:style>\n"
+            "<style:style style:name=\"Heading\" style:family=\"paragraph\" "
+            "style:parent-style-name=\"Standard\" style:next-style-name=\"Standard\" "
+            "style:class=\"text\"><style:paragraph-properties fo:text-indent=\"0in\" "
+            "fo:text-align=\"center\" fo:margin-bottom=\"%6mm\" fo:keep-with-next=\"always\"/>"
+            "</style:style>\n"
+            "<style:style style:name=\"Title\" style:family=\"paragraph\" "
+            "style:parent-style-name=\"Standard\" style:class=\"chapter\">"
+            "<style:paragraph-properties fo:text-indent=\"0in\" fo:text-align=\"center\"/>"
+            "</style:style>\n"
+            "<style:style style:name=\"TitlePageTitle\" style:family=\"paragraph\" "
+            "style:parent-style-name=\"Title\"><style:paragraph-properties "
+            "fo:margin-top=\"%7mm\"/></style:style>\n"
+            "<style:style style:name=\"TitlePageTop\" style:family=\"paragraph\" "
+            "style:parent-style-name=\"Standard\" style:master-page-name=\"First\">"
+            "<style:paragraph-properties fo:text-indent=\"0in\" fo:line-height=\"100%\">"
+            "<style:tab-stops><style:tab-stop style:position=\"%8mm\" style:type=\"right\"/>"
+            "</style:tab-stops></style:paragraph-properties></style:style>\n"
+            "<style:style style:name=\"TitlePageLine\" style:family=\"paragraph\" "
+            "style:parent-style-name=\"Standard\"><style:paragraph-properties "
+            "fo:text-indent=\"0in\" fo:line-height=\"100%\"/></style:style>\n")
+            .arg(kNamespaces, escapeXml(setup.bodyFont), QString::number(setup.bodyPoints),
+                 setup.language.section(u'-', 0, 0),
+                 setup.language.section(u'-', 1, 1).isEmpty() ? QStringLiteral("none")
+                                                              : setup.language.section(u'-', 1, 1),
+                 QString::number(2 * lineMm, 'f', 1), QString::number(half, 'f', 1),
+                 QString::number(setup.textWidthMm(), 'f', 1));
+    for (int level = 1; level <= 6; ++level)
+        xml += QStringLiteral("<style:style style:name=\"%1\" style:display-name=\"Heading %2\" "
+                              "style:family=\"paragraph\" style:parent-style-name=\"Heading\" "
+                              "style:next-style-name=\"Standard\" "
+                              "style:default-outline-level=\"%2\" style:class=\"text\"/>\n")
+                   .arg(headingStyleName(level))
+                   .arg(level);
+    xml +=
+        QStringLiteral(
+            "</office:styles>\n<office:automatic-styles>\n"
+            "<style:page-layout style:name=\"Page\"><style:page-layout-properties "
+            "fo:page-width=\"%1mm\" fo:page-height=\"%2mm\" style:print-orientation=\"portrait\" "
+            "fo:margin-top=\"%3mm\" fo:margin-bottom=\"%3mm\" fo:margin-left=\"%3mm\" "
+            "fo:margin-right=\"%3mm\"/><style:header-style><style:header-footer-properties "
+            "fo:min-height=\"0mm\" fo:margin-bottom=\"5mm\"/></style:header-style>"
+            "</style:page-layout>\n"
+            "<style:style style:name=\"Header\" style:family=\"paragraph\" "
+            "style:parent-style-name=\"Standard\"><style:paragraph-properties "
+            "fo:text-align=\"end\" fo:text-indent=\"0in\" fo:line-height=\"100%\"/>"
+            "</style:style>\n</office:automatic-styles>\n"
+            "<office:master-styles><style:master-page style:name=\"Standard\" "
+            "style:page-layout-name=\"Page\"><style:header><text:p text:style-name=\"Header\">"
+            "%4<text:page-number text:select-page=\"current\">2</text:page-number></text:p>"
+            "</style:header></style:master-page>"
+            "<style:master-page style:name=\"First\" style:page-layout-name=\"Page\" "
+            "style:next-style-name=\"Standard\"/></office:master-styles>\n"
+            "</office:document-styles>\n")
+            .arg(QString::number(size.width(), 'f', 1), QString::number(size.height(), 'f', 1),
+                 QString::number(setup.margins.top(), 'f', 1), escapeXml(headerPrefix));
+    return xml;
 }
 
 QString styles(const Manuscript::PageSetup& setup) {
@@ -291,9 +369,21 @@ public:
     explicit OdtWriter(Manuscript::PageSetup setup = Manuscript::localPageSetup())
         : m_setup(std::move(setup)) {}
 
+    bool start(const QString& outPath, QString* error) override {
+        Q_UNUSED(outPath);
+        Q_UNUSED(error);
+        if (m_layout.standardManuscript())
+            m_setup = Manuscript::manuscriptPageSetup(m_layout.bodyFont);
+        return true;
+    }
+
     void titlePage(const QString& title, const QString& author) override {
         m_title = title;
         m_author = author;
+        if (m_layout.standardManuscript()) {
+            m_breakPending = true; // the title page is written in finish(), with the word count
+            return;
+        }
         m_body += QStringLiteral("<text:p text:style-name=\"Title\">%1</text:p>\n")
                       .arg(ParagraphText().add(title));
         if (!author.isEmpty())
@@ -308,15 +398,19 @@ public:
         if (node.breakBefore == NodeBreak::Page)
             m_breakPending = true;
         else if (node.breakBefore == NodeBreak::Scene)
-            m_body += QStringLiteral("<text:p text:style-name=\"%1\">* * *</text:p>\n")
+            m_body += QStringLiteral("<text:p text:style-name=\"%1\">%2</text:p>\n")
                           .arg(paragraphStyle(QStringLiteral("Standard"),
-                                              QStringLiteral("fo:text-align=\"center\"")));
+                                              QStringLiteral("fo:text-align=\"center\" "
+                                                             "fo:text-indent=\"0in\"")),
+                               ParagraphText().add(m_layout.sceneMark));
         if (!node.heading)
             return;
         const int level = qBound(1, node.level, 6);
         m_body +=
             QStringLiteral("<text:h text:style-name=\"%1\" text:outline-level=\"%2\">%3</text:h>\n")
-                .arg(paragraphStyle(headingStyleName(level), QString()))
+                .arg(node.chapter && m_layout.standardManuscript()
+                         ? chapterStyle(headingStyleName(level))
+                         : paragraphStyle(headingStyleName(level), QString()))
                 .arg(level)
                 .arg(ParagraphText().add(node.title));
     }
@@ -335,7 +429,11 @@ public:
         package.add(QStringLiteral("mimetype"), kMediaType, ZipPackage::Compression::Store);
         package.add(QStringLiteral("META-INF/manifest.xml"), manifest(m_pictures).toUtf8());
         package.add(QStringLiteral("meta.xml"), meta(m_title, m_author).toUtf8());
-        package.add(QStringLiteral("styles.xml"), styles(m_setup).toUtf8());
+        package.add(QStringLiteral("styles.xml"),
+                    (m_layout.standardManuscript()
+                         ? manuscriptStyles(m_setup, m_layout.headerPrefix)
+                         : styles(m_setup))
+                        .toUtf8());
         package.add(QStringLiteral("content.xml"),
                     {(kXmlDeclaration +
                       QStringLiteral("<office:document-content %1>\n<office:automatic-styles>\n")
@@ -343,13 +441,47 @@ public:
                       fixedAutomaticStyles() + m_styles.xml() +
                       QStringLiteral("</office:automatic-styles>\n<office:body><office:text>\n"))
                          .toUtf8(),
-                     m_body.take(), "</office:text></office:body></office:document-content>\n"});
+                     manuscriptTitlePage().toUtf8() + m_body.take(),
+                     "</office:text></office:body></office:document-content>\n"});
         for (const auto& [path, bytes] : m_pictureBytes)
             package.add(path, bytes, ZipPackage::Compression::Store);
         return package.write(outPath, error);
     }
 
 private:
+    // The title page of a standard manuscript: name and contact top left, the word count top
+    // right, the title, "by" and the author half way down.
+    QString manuscriptTitlePage() const {
+        if (!m_layout.standardManuscript() || m_title.isEmpty())
+            return {};
+        const QString words = m_layout.wordCount > 0
+                                  ? QCoreApplication::translate("OdtWriter", "about %1 words")
+                                        .arg(QLocale(QLocale::English, QLocale::UnitedStates)
+                                                 .toString(m_layout.wordCount))
+                                  : QString();
+        QString xml = QStringLiteral("<text:p text:style-name=\"TitlePageTop\">%1<text:tab/>%2"
+                                     "</text:p>\n")
+                          .arg(ParagraphText().add(m_author), ParagraphText().add(words));
+        xml += QStringLiteral("<text:p text:style-name=\"TitlePageLine\">%1</text:p>\n")
+                   .arg(ParagraphText().add(m_layout.contact));
+        xml += QStringLiteral("<text:p text:style-name=\"TitlePageTitle\">%1</text:p>\n")
+                   .arg(ParagraphText().add(m_title));
+        if (!m_author.isEmpty())
+            xml += QStringLiteral("<text:p text:style-name=\"Title\">%1</text:p>\n"
+                                  "<text:p text:style-name=\"Title\">%2</text:p>\n")
+                       .arg(ParagraphText().add(QCoreApplication::translate("OdtWriter", "by")),
+                            ParagraphText().add(m_author));
+        return xml;
+    }
+
+    // The style of a chapter heading: its page starts with it, a third of the way down.
+    QString chapterStyle(const QString& parent) {
+        const qreal third =
+            std::max<qreal>(0, m_setup.paperMm().height() / 3 - m_setup.margins.top());
+        return paragraphStyle(parent,
+                              QStringLiteral("fo:margin-top=\"%1mm\"").arg(third, 0, 'f', 1));
+    }
+
     // A paragraph style; a page break waiting from before goes into it.
     QString paragraphStyle(const QString& parent, QString properties) {
         if (m_breakPending) {

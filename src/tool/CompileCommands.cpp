@@ -42,6 +42,26 @@ bool parseOptions(QStringList args, Manuscript::Options& options,
                 return false;
             }
             args.removeFirst();
+        } else if (option == u"--preset") {
+            const std::optional<Manuscript::Preset> preset =
+                Manuscript::presetFromName(args.first());
+            if (!preset) {
+                problem = QStringLiteral("--preset takes draft, manuscript or reading, not '%1'")
+                              .arg(args.first());
+                return false;
+            }
+            options.preset = *preset;
+            args.removeFirst();
+        } else if (option == u"--font") {
+            const QString font = args.takeFirst();
+            if (font == u"times")
+                options.bodyFont = Manuscript::BodyFont::Times;
+            else if (font == u"courier")
+                options.bodyFont = Manuscript::BodyFont::Courier;
+            else {
+                problem = QStringLiteral("--font takes times or courier, not '%1'").arg(font);
+                return false;
+            }
         } else if (option == u"--format") {
             format = Manuscript::formatFromName(args.first());
             if (!format) {
@@ -84,9 +104,12 @@ void showProgress(int done, int total) {
 const ToolCommand ToolCommands::kCompile{
     "compile",
     "DOC OUT [--node ID] [--format odt|docx|epub|pdf|md|html|txt] [--no-headings] "
-    "[--break page|scene|none] [--no-title-page]",
-    "join the pages of a document (or of the branch of node ID) in tree order into one "
-    "manuscript; the format follows OUT's extension unless given",
+    "[--break page|scene|none] [--no-title-page] [--preset draft|manuscript|reading] "
+    "[--font times|courier]",
+    "join the included pages of a document (or of the branch of node ID) in tree order into one "
+    "manuscript; the format follows OUT's extension unless given; the manuscript preset is "
+    "standard manuscript format, reading a reading copy, draft (the default) every title as a "
+    "heading",
     runCompile};
 
 namespace {

@@ -54,6 +54,41 @@ TEST(ToolCompile, WritesTheFormatOfTheExtensionOrOfTheOption) {
     EXPECT_FALSE(html.contains(QStringLiteral("The Long Saga")));
 }
 
+// --preset chooses the layout: the manuscript preset gives the running header and Courier when
+// asked, the draft (the default) neither.
+TEST(ToolCompile, PresetAndFontChooseTheLayout) {
+    const QString document = sampleDocument();
+    const QString out = TestEnvironment::freshDir(QStringLiteral("out"));
+    struct Case {
+        QStringList options;
+        bool header;
+        const char* font;
+    };
+    const Case cases[] = {
+        {{}, false, "Times New Roman"},
+        {{QStringLiteral("--preset"), QStringLiteral("manuscript")}, true, "Times New Roman"},
+        {{QStringLiteral("--preset"), QStringLiteral("manuscript"), QStringLiteral("--font"),
+          QStringLiteral("courier")},
+         true,
+         "Courier New"},
+        {{QStringLiteral("--preset"), QStringLiteral("reading")}, false, "Times New Roman"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = out + QStringLiteral("m%1.docx").arg(++n);
+        const ToolRun run =
+            runTool(QStringList{QStringLiteral("compile"), document, path} + c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const auto members = ManuscriptTestSupport::readZip(path);
+        const QByteArray header =
+            ManuscriptTestSupport::member(members, QStringLiteral("word/header1.xml"));
+        EXPECT_EQ(header.contains(" PAGE "), c.header) << n << header.constData();
+        EXPECT_TRUE(ManuscriptTestSupport::member(members, QStringLiteral("word/styles.xml"))
+                        .contains(QByteArray(QByteArray("w:ascii=\"") + c.font + '"')))
+            << n;
+    }
+}
+
 // The document file as the target (by any name) would lose the whole document to the manuscript.
 TEST(ToolCompile, TheDocumentItselfIsNoTarget) {
     const QString document = sampleDocument();
@@ -96,6 +131,14 @@ TEST(ToolCompile, BadArgumentsGetAClearError) {
           QStringLiteral("--break"), QStringLiteral("chapter")},
          2,
          "--break takes page, scene or none"},
+        {{QStringLiteral("compile"), document, out + QStringLiteral("a.txt"),
+          QStringLiteral("--preset"), QStringLiteral("novel")},
+         2,
+         "--preset takes draft, manuscript or reading"},
+        {{QStringLiteral("compile"), document, out + QStringLiteral("a.txt"),
+          QStringLiteral("--font"), QStringLiteral("arial")},
+         2,
+         "--font takes times or courier"},
         {{QStringLiteral("compile"), out + QStringLiteral("none.bnl"),
           out + QStringLiteral("a.txt")},
          1,

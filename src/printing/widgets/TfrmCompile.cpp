@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +39,32 @@ const char* const kBreaks[] = {"Page break", "Scene break (* * *)", "Nothing"};
 const Manuscript::NodeBreak kBreakValues[] = {
     Manuscript::NodeBreak::Page, Manuscript::NodeBreak::Scene, Manuscript::NodeBreak::None};
 
+struct PresetChoice {
+    const char* caption;
+    Manuscript::Preset preset;
+};
+
+const PresetChoice kPresets[] = {
+    {QT_TRANSLATE_NOOP("TfrmCompile", "Draft: every node, its title as a heading"),
+     Manuscript::Preset::Draft},
+    {QT_TRANSLATE_NOOP("TfrmCompile", "Manuscript: standard manuscript format for submissions"),
+     Manuscript::Preset::Manuscript},
+    {QT_TRANSLATE_NOOP("TfrmCompile", "Reading copy: the pages' own fonts and styles"),
+     Manuscript::Preset::Reading},
+};
+
+const char* const kFonts[] = {"Times New Roman", "Courier New"};
+
+// The settings group that keeps one document's choices: its absolute path, hashed, since a path
+// holds characters a group name cannot.
+QString documentGroup(const QString& documentPath) {
+    if (documentPath.isEmpty())
+        return {};
+    const QByteArray path = QFileInfo(documentPath).absoluteFilePath().toUtf8();
+    return QStringLiteral("Documents/") +
+           QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex());
+}
+
 std::unique_ptr<QSettings> compileSettings() {
     return AppSettings::open(QLatin1String(AppSettings::kTransferApplication),
                              QCoreApplication::translate("TfrmCompile", "Compile"));
@@ -47,9 +74,18 @@ std::unique_ptr<QSettings> compileSettings() {
 
 TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
                          const QString& documentPath, QWidget* parent)
-    : QDialog(parent), m_prompter(prompter) {
+    : QDialog(parent), m_prompter(prompter), m_documentGroup(documentGroup(documentPath)) {
     setObjectName(QStringLiteral("frmCompile"));
     setWindowTitle(tr("Compile Manuscript"));
+
+    m_cboPreset = new QComboBox(this);
+    m_cboPreset->setObjectName(QStringLiteral("cboPreset"));
+    for (const PresetChoice& choice : kPresets)
+        m_cboPreset->addItem(tr(choice.caption));
+    m_cboFont = new QComboBox(this);
+    m_cboFont->setObjectName(QStringLiteral("cboFont"));
+    for (const char* font : kFonts)
+        m_cboFont->addItem(QLatin1String(font));
 
     m_rbWhole = new QRadioButton(tr("The &whole document"), this);
     m_rbWhole->setObjectName(QStringLiteral("rbWhole"));
@@ -82,6 +118,7 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
     m_chkTitlePage->setObjectName(QStringLiteral("chkTitlePage"));
 
     auto* form = new QFormLayout;
+    form->addRow(tr("&Preset:"), m_cboPreset);
     form->addRow(tr("Compile:"), m_rbWhole);
     form->addRow(QString(), m_rbBranch);
     form->addRow(tr("&Format:"), m_cboFormat);
@@ -89,6 +126,7 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
     auto* fileLabel = new QLabel(tr("&File:"), this);
     fileLabel->setBuddy(m_edFile);
     form->addRow(fileLabel, fileRow);
+    form->addRow(tr("Body f&ont:"), m_cboFont);
     form->addRow(QString(), m_chkHeadings);
     form->addRow(tr("Between &nodes:"), m_cboBreak);
     form->addRow(QString(), m_chkTitlePage);
@@ -101,6 +139,7 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
 
     connect(browse, &QPushButton::clicked, this, &TfrmCompile::chooseFile);
     connect(m_cboFormat, &QComboBox::currentIndexChanged, this, &TfrmCompile::followFormat);
+    connect(m_cboPreset, &QComboBox::currentIndexChanged, this, &TfrmCompile::followPreset);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (m_edFile->text().trimmed().isEmpty()) {
@@ -111,6 +150,16 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
         accept();
     });
     loadChoices(documentPath);
+    followPreset();
+}
+
+// The headings and the break between nodes are the draft's; the other presets take them from
+// the tree's depth. The body font is the manuscript's.
+void TfrmCompile::followPreset() {
+    const Manuscript::Preset preset = options().preset;
+    m_chkHeadings->setEnabled(preset == Manuscript::Preset::Draft);
+    m_cboBreak->setEnabled(preset == Manuscript::Preset::Draft);
+    m_cboFont->setEnabled(preset == Manuscript::Preset::Manuscript);
 }
 
 bool TfrmCompile::branch() const {
@@ -126,6 +175,10 @@ Manuscript::Options TfrmCompile::options() const {
     options.headings = m_chkHeadings->isChecked();
     options.nodeBreak = kBreakValues[qBound(0, m_cboBreak->currentIndex(), 2)];
     options.titlePage = m_chkTitlePage->isChecked();
+    options.preset =
+        kPresets[qBound(0, m_cboPreset->currentIndex(), int(std::size(kPresets)) - 1)].preset;
+    options.bodyFont = m_cboFont->currentIndex() == 1 ? Manuscript::BodyFont::Courier
+                                                      : Manuscript::BodyFont::Times;
     return options;
 }
 
@@ -154,10 +207,21 @@ void TfrmCompile::followFormat() {
 
 void TfrmCompile::loadChoices(const QString& documentPath) {
     const auto settings = compileSettings();
+    // This document's choices when it has been compiled before, else the last ones taken.
+    if (!m_documentGroup.isEmpty() &&
+        settings->contains(m_documentGroup + QStringLiteral("/Preset")))
+        settings->beginGroup(m_documentGroup);
     m_cboFormat->blockSignals(true);
     m_cboFormat->setCurrentIndex(qBound(0, settings->value(QStringLiteral("Format"), 0).toInt(),
                                         int(std::size(kFormats)) - 1));
     m_cboFormat->blockSignals(false);
+    const std::optional<Manuscript::Preset> preset = Manuscript::presetFromName(
+        settings->value(QStringLiteral("Preset"), QStringLiteral("draft")).toString());
+    for (int k = 0; k < int(std::size(kPresets)); ++k)
+        if (preset && kPresets[k].preset == *preset)
+            m_cboPreset->setCurrentIndex(k);
+    m_cboFont->setCurrentIndex(
+        settings->value(QStringLiteral("BodyFont")).toString() == u"courier" ? 1 : 0);
     const bool branch = settings->value(QStringLiteral("Branch"), false).toBool();
     (branch && m_rbBranch->isEnabled() ? m_rbBranch : m_rbWhole)->setChecked(true);
     m_chkHeadings->setChecked(settings->value(QStringLiteral("Headings"), true).toBool());
@@ -172,10 +236,23 @@ void TfrmCompile::loadChoices(const QString& documentPath) {
 
 void TfrmCompile::saveChoices() const {
     const auto settings = compileSettings();
-    settings->setValue(QStringLiteral("Format"), m_cboFormat->currentIndex());
-    settings->setValue(QStringLiteral("Branch"), m_rbBranch->isChecked());
-    settings->setValue(QStringLiteral("Headings"), m_chkHeadings->isChecked());
-    settings->setValue(QStringLiteral("Break"), m_cboBreak->currentIndex());
-    settings->setValue(QStringLiteral("TitlePage"), m_chkTitlePage->isChecked());
-    settings->setValue(QStringLiteral("Folder"), QFileInfo(outputPath()).absolutePath());
+    auto write = [&] {
+        settings->setValue(QStringLiteral("Preset"), Manuscript::presetName(options().preset));
+        settings->setValue(QStringLiteral("BodyFont"), m_cboFont->currentIndex() == 1
+                                                           ? QStringLiteral("courier")
+                                                           : QStringLiteral("times"));
+        settings->setValue(QStringLiteral("Format"), m_cboFormat->currentIndex());
+        settings->setValue(QStringLiteral("Branch"), m_rbBranch->isChecked());
+        settings->setValue(QStringLiteral("Headings"), m_chkHeadings->isChecked());
+        settings->setValue(QStringLiteral("Break"), m_cboBreak->currentIndex());
+        settings->setValue(QStringLiteral("TitlePage"), m_chkTitlePage->isChecked());
+        settings->setValue(QStringLiteral("Folder"), QFileInfo(outputPath()).absolutePath());
+    };
+    // The last choices, for a document compiled for the first time, and this document's own.
+    write();
+    if (!m_documentGroup.isEmpty()) {
+        settings->beginGroup(m_documentGroup);
+        write();
+        settings->endGroup();
+    }
 }

@@ -10,8 +10,10 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-// The compile dialog: which branch, the format and file, headings, the break between nodes
-// and the title page. It remembers its choices in the settings store ("Compile" of "Varnel").
+// The compile dialog: the preset, which branch, the format and file, the manuscript's body font,
+// headings and the break between nodes (for the draft) and the title page. It remembers its
+// choices for each document in the settings store ("Compile" of "Varnel", a group per document
+// path); a document compiled for the first time starts from the choices taken last.
 class TfrmCompile : public QDialog {
     Q_OBJECT
 public:
@@ -32,9 +34,13 @@ public:
 private:
     void chooseFile();
     void followFormat();
+    void followPreset();
     void loadChoices(const QString& documentPath);
 
     Prompter& m_prompter;
+    QString m_documentGroup; // the settings group of this document's choices
+    QComboBox* m_cboPreset = nullptr;
+    QComboBox* m_cboFont = nullptr;
     QRadioButton* m_rbWhole = nullptr;
     QRadioButton* m_rbBranch = nullptr;
     QComboBox* m_cboFormat = nullptr;

@@ -91,18 +91,22 @@ TEST(TreePrint, PrintsTheTitleInBoldThenTheIndentedTreeAndLeavesItCollapsed) {
     EXPECT_EQ(tree.printOutTitle(), QStringLiteral("Saga"));
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
-    QStringList lines = pages.first().split(u'\n');
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
-    const QStringList expected = {QStringLiteral("Saga"),           QString(),
-                                  QStringLiteral("Root"),           QStringLiteral("  First"),
-                                  QStringLiteral("    Grandchild"), QStringLiteral("  Second")};
+    // pdftotext renders the space between lines and the indents by the font's metrics: the lines
+    // are compared without the empty ones, each level indented further than the one above it.
+    QStringList lines;
+    for (const QString& line : pages.first().split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line;
+    const QStringList expected = {QStringLiteral("Saga"), QStringLiteral("Root"),
+                                  QStringLiteral("First"), QStringLiteral("Grandchild"),
+                                  QStringLiteral("Second")};
     ASSERT_EQ(lines.size(), expected.size()) << pages.first().toStdString();
     for (int i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(lines.at(i).trimmed().isEmpty() ? QString()
-                                                  : lines.at(i).mid(lines.at(2).indexOf(u'R')),
-                  expected.at(i))
-            << i;
+        EXPECT_EQ(lines.at(i).trimmed(), expected.at(i)) << i;
+    auto indent = [&](int i) { return lines.at(i).indexOf(lines.at(i).trimmed()); };
+    EXPECT_LT(indent(1), indent(2)) << pages.first().toStdString();
+    EXPECT_LT(indent(2), indent(3));
+    EXPECT_EQ(indent(2), indent(4));
     EXPECT_FALSE(tree.isNodeExpanded(root));
     EXPECT_FALSE(tree.isNodeExpanded(first));
 }
@@ -471,6 +475,40 @@ TEST(CompileDialog, RemembersItsChoicesAndItsLabelsLeadToTheirBoxes) {
     EXPECT_EQ(again.options().nodeBreak, Manuscript::NodeBreak::Scene);
     EXPECT_EQ(again.outputPath(),
               QFileInfo(document).absoluteDir().filePath(QStringLiteral("tale.docx")));
+}
+
+// The preset and the body font are kept for each document: a second document starts from the
+// last choices, and changing its choices leaves the first document's as they were. The draft's
+// own choices are off for the other presets.
+TEST(CompileDialog, RemembersThePresetForEachDocument) {
+    ScriptedPrompter prompter;
+    const QString dir = TestEnvironment::freshDir();
+    const QString first = dir + QStringLiteral("first.bnl");
+    const QString second = dir + QStringLiteral("second.bnl");
+    auto choose = [&](const QString& document, int preset, int font) {
+        TfrmCompile dialog(prompter, QString(), document);
+        dialog.findChild<QComboBox*>(QStringLiteral("cboPreset"))->setCurrentIndex(preset);
+        dialog.findChild<QComboBox*>(QStringLiteral("cboFont"))->setCurrentIndex(font);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    };
+    choose(first, 1, 1); // manuscript in Courier New
+    {
+        TfrmCompile dialog(prompter, QString(), second);
+        EXPECT_EQ(dialog.options().preset, Manuscript::Preset::Manuscript);
+        EXPECT_EQ(dialog.options().bodyFont, Manuscript::BodyFont::Courier);
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>(QStringLiteral("chkHeadings"))->isEnabled());
+        EXPECT_TRUE(dialog.findChild<QComboBox*>(QStringLiteral("cboFont"))->isEnabled());
+    }
+    choose(second, 2, 0); // a reading copy
+    TfrmCompile firstAgain(prompter, QString(), first);
+    EXPECT_EQ(firstAgain.options().preset, Manuscript::Preset::Manuscript);
+    EXPECT_EQ(firstAgain.options().bodyFont, Manuscript::BodyFont::Courier);
+    TfrmCompile secondAgain(prompter, QString(), second);
+    EXPECT_EQ(secondAgain.options().preset, Manuscript::Preset::Reading);
+    EXPECT_FALSE(secondAgain.findChild<QComboBox*>(QStringLiteral("cboFont"))->isEnabled());
+    secondAgain.findChild<QComboBox*>(QStringLiteral("cboPreset"))->setCurrentIndex(0);
+    EXPECT_TRUE(secondAgain.findChild<QCheckBox*>(QStringLiteral("chkHeadings"))->isEnabled());
 }
 
 // Compile Manuscript into the document's own file would put the manuscript in the place of the
