@@ -4,7 +4,8 @@
 # build compiles it (lrelease) beside the programs and installs it into share/varnel/translations,
 # where the program loads the one of the user's locale.
 set(VARNEL_TRANSLATIONS
-    # varnel_de.ts
+    varnel_de.ts
+    varnel_fr.ts
 )
 
 find_program(VARNEL_LUPDATE NAMES lupdate lupdate-qt6 HINTS /usr/lib/qt6/bin)

@@ -33,6 +33,7 @@ void nameTheApplication() {
 int printInformation(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     nameTheApplication();
+    CommandLine::installTranslations(app);
     return CommandLine::printInformation(app);
 }
 

@@ -38,6 +38,7 @@ install)
         share/metainfo/$APP_ID.metainfo.xml share/icons/hicolor/scalable/apps/$APP_ID.svg
         share/man/man1/varnel.1.gz share/man/man1/varnel-tool.1.gz share/man/man1/dictcompile.1.gz
         share/doc/varnel/copyright share/doc/varnel/changelog.gz
+        share/varnel/translations/varnel_de.qm share/varnel/translations/varnel_fr.qm
     )
     for size in 16 22 24 32 48 64 128 256; do
         expected+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
@@ -98,6 +99,9 @@ run)
         fail "the installed tool does not read the installed share folder"
     "$PREFIX/bin/varnel" --version | grep -qx "Varnel $VERSION" || fail "installed varnel --version"
     "$PREFIX/bin/varnel" --help | grep -q -- "--version" || fail "installed varnel --help"
+    # The installed German translation is loaded for LANG=de_DE.
+    LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 "$PREFIX/bin/varnel" --help |
+        grep -q "Varnel, ein Notizbuch" || fail "LANG=de_DE does not load the German translation"
     timeout 60 "$PREFIX/bin/varnel" --self-test || fail "installed varnel --self-test"
     # dictcompile answers --help and --version without any display.
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PREFIX/bin/dictcompile" --version) ||
