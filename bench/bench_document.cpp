@@ -15,7 +15,7 @@
 // and every stored member inflated, on several threads, to make sure of both before a member is
 // copied; then libzip copies 20,000 members); a node switch 0.123 -> 0.126 ms. Saving whole under
 // a new name was 1.13 -> 1.14 while the benchmark removed the document it had just saved (nothing
-// to copy from); it now saves under two names in turn.
+// to copy from); saving under two names in turn it is 0.72 (load 34).
 #include "support/DocumentGenerator.h"
 #include "support/OpenSession.h"
 #include "support/SideBySide.h"

@@ -3,15 +3,18 @@
 # apt-get when a package is missing.
 set -euo pipefail
 
+# clang-format: the source_format test. libclang-rt-dev and llvm (llvm-symbolizer): the
+# libFuzzer runtime of scripts/fuzz.sh and readable stack traces from the sanitizers.
+# fonts-wqy-zenhei: Chinese, Japanese and Korean text in the PDF and print tests.
 PACKAGES=(
-    build-essential cmake ninja-build ccache pkg-config clang
+    build-essential cmake ninja-build ccache pkg-config clang clang-format libclang-rt-dev llvm
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins
     libzip-dev zlib1g-dev libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     wbritish libmythes-dev mythes-en-us
     libhunspell-dev hunspell-de-de hunspell-fr hunspell-en-gb mythes-de mythes-fr
     dict-freedict-eng-fra dict-freedict-eng-deu dict-freedict-eng-spa dict-freedict-eng-ita
-    zip unzip xvfb xauth fonts-dejavu-core adwaita-icon-theme
+    zip unzip xvfb xauth fonts-dejavu-core fonts-wqy-zenhei adwaita-icon-theme
     unrtf
     desktop-file-utils appstream shared-mime-info qt6-l10n-tools dpkg-dev file
     poppler-utils lintian groff-base

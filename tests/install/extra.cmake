@@ -1,5 +1,9 @@
 # The installation: installed into a temporary prefix once, then its layout, the desktop files and
-# the installed programs are checked (tests/install/check-install.sh).
+# the installed programs are checked (tests/install/check-install.sh). The sanitizer build leaves
+# this to the ordinary build.
+if(VARNEL_SANITIZE)
+    return()
+endif()
 set(INSTALL_TEST_PREFIX ${CMAKE_BINARY_DIR}/install-test/prefix)
 set(INSTALL_TEST_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/install/check-install.sh)
 foreach(step IN ITEMS install desktop metainfo mime run man deb)

@@ -36,11 +36,21 @@ QList<HeapMapping> heapMappings() {
     return heap;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOwnAllocator = true;
+#elif defined(__has_feature)
+constexpr bool kOwnAllocator = __has_feature(address_sanitizer);
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+
 } // namespace
 
 TEST(StartupHeap, GrowsTheHeapInOneStepMarkedForLargePages) {
     if (!QFile::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")))
         GTEST_SKIP() << "this kernel offers no large pages";
+    if (kOwnAllocator)
+        GTEST_SKIP() << "the address sanitizer's allocator replaces the C library's heap";
     StartupHeap::prepare();
     EXPECT_GE(mallinfo2().keepcost, std::size_t(8) << 20); // free at the top of the heap
     quint64 marked = 0;

@@ -295,7 +295,9 @@ void SpellingMarks::addWord(const QString& word) {
 }
 
 bool SpellingMarks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_editor.viewport() || event->type() != QEvent::ContextMenu)
+    // The type comes first: the viewport also sends events while the editor is being destroyed,
+    // when the editor may no longer be asked for anything.
+    if (event->type() != QEvent::ContextMenu || watched != m_editor.viewport())
         return QObject::eventFilter(watched, event);
     auto* request = static_cast<QContextMenuEvent*>(event);
     const PageWords::Match word = markAt(m_editor.cursorForPosition(request->pos()).position());

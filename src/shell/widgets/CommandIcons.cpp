@@ -166,9 +166,12 @@ std::shared_future<void> prepareDrawn(const QList<QIcon>& icons, int side) {
     struct Job {
         QString glyph;
         QColor colour;
-        std::shared_ptr<PreparedTiles> tiles;
+        // The tiles hold the future, whose job list this is: a strong reference here would keep
+        // both alive for ever.
+        std::weak_ptr<PreparedTiles> tiles;
     };
     std::vector<Job> jobs;
+    std::vector<std::shared_ptr<PreparedTiles>> prepared;
     for (const QIcon& icon : icons) {
         const std::shared_ptr<DrawnPicture> picture = drawnIcons().value(icon.cacheKey()).lock();
         if (!picture || (picture->prepared && picture->prepared->side == side))
@@ -177,6 +180,7 @@ std::shared_future<void> prepareDrawn(const QList<QIcon>& icons, int side) {
         tiles->side = side;
         picture->prepared = tiles;
         jobs.push_back({picture->glyph, picture->colour, tiles});
+        prepared.push_back(tiles);
     }
     if (jobs.empty())
         return {};
@@ -184,12 +188,15 @@ std::shared_future<void> prepareDrawn(const QList<QIcon>& icons, int side) {
     std::shared_future<void> ready =
         std::async(std::launch::async, [jobs, side] {
             for (const Job& job : jobs) {
-                job.tiles->normal = drawTile(job.glyph, job.colour, side);
-                job.tiles->disabled = drawTile(job.glyph, fadedColour(job.colour), side);
+                const std::shared_ptr<PreparedTiles> tiles = job.tiles.lock();
+                if (!tiles) // its icon is gone
+                    continue;
+                tiles->normal = drawTile(job.glyph, job.colour, side);
+                tiles->disabled = drawTile(job.glyph, fadedColour(job.colour), side);
             }
         }).share();
-    for (const Job& job : jobs)
-        job.tiles->ready = ready;
+    for (const std::shared_ptr<PreparedTiles>& tiles : prepared)
+        tiles->ready = ready;
     return ready;
 }
 

@@ -17,7 +17,9 @@ SpellingHintView::SpellingHintView(RichEditor& editor, SpellingService& spelling
 }
 
 bool SpellingHintView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_editor.viewport() && event->type() == QEvent::MouseMove)
+    // The type comes first: the viewport also sends events while the editor is being destroyed,
+    // when the editor may no longer be asked for anything.
+    if (event->type() == QEvent::MouseMove && watched == m_editor.viewport())
         showHintAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     return false;
 }

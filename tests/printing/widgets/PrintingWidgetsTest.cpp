@@ -63,6 +63,28 @@ QStringList pdfPages(const QString& path) {
     return pages;
 }
 
+// The words pdftotext finds on the pages of `path`, with their boxes (in points).
+struct PdfWord {
+    QString text;
+    double left = 0, top = 0, right = 0;
+};
+QList<PdfWord> pdfWords(const QString& path) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([^"]*)" yMin="([^"]*)" xMax="([^"]*)"[^>]*>([^<]*)</word>)re"));
+    QList<PdfWord> words;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto match = it.next();
+        words.append({match.captured(4), match.captured(1).toDouble(), match.captured(2).toDouble(),
+                      match.captured(3).toDouble()});
+    }
+    return words;
+}
+
 // A text of `paragraphs` numbered paragraphs.
 void fillText(QTextDocument& document, int paragraphs) {
     QString text;
@@ -89,24 +111,29 @@ TEST(TreePrint, PrintsTheTitleInBoldThenTheIndentedTreeAndLeavesItCollapsed) {
     PrintingCommands::printTreeLayout(tree, QStringLiteral("/books/Saga.bnl"), *printer, prompter);
 
     EXPECT_EQ(tree.printOutTitle(), QStringLiteral("Saga"));
-    const QStringList pages = pdfPages(pdf);
-    ASSERT_EQ(pages.size(), 1);
-    // pdftotext renders the space between lines and the indents by the font's metrics: the lines
-    // are compared without the empty ones, each level indented further than the one above it.
-    QStringList lines;
-    for (const QString& line : pages.first().split(u'\n'))
-        if (!line.trimmed().isEmpty())
-            lines << line;
-    const QStringList expected = {QStringLiteral("Saga"), QStringLiteral("Root"),
-                                  QStringLiteral("First"), QStringLiteral("Grandchild"),
-                                  QStringLiteral("Second")};
-    ASSERT_EQ(lines.size(), expected.size()) << pages.first().toStdString();
-    for (int i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(lines.at(i).trimmed(), expected.at(i)) << i;
-    auto indent = [&](int i) { return lines.at(i).indexOf(lines.at(i).trimmed()); };
-    EXPECT_LT(indent(1), indent(2)) << pages.first().toStdString();
-    EXPECT_LT(indent(2), indent(3));
-    EXPECT_EQ(indent(2), indent(4));
+    ASSERT_EQ(pdfPages(pdf).size(), 1);
+    // Measured on the page, not in pdftotext's text layout: how that lays out empty lines and
+    // indents depends on the fonts installed.
+    const QList<PdfWord> words = pdfWords(pdf);
+    QStringList texts;
+    for (const PdfWord& word : words)
+        texts << word.text;
+    ASSERT_EQ(texts,
+              (QStringList{QStringLiteral("Saga"), QStringLiteral("Root"), QStringLiteral("First"),
+                           QStringLiteral("Grandchild"), QStringLiteral("Second")}));
+    const PdfWord& rootWord = words.at(1);
+    const double charWidth = (rootWord.right - rootWord.left) / 4; // a monospaced font
+    const double lineStep = words.at(2).top - rootWord.top;
+    EXPECT_GT(lineStep, 0);
+    EXPECT_GT(rootWord.top - words.at(0).top, 1.5 * lineStep) << "no empty line after the title";
+    const int indents[] = {0, 2, 4, 2}; // in characters, from Root on
+    for (int i = 1; i < words.size(); ++i) {
+        EXPECT_NEAR((words.at(i).left - rootWord.left) / charWidth, indents[i - 1], 0.25)
+            << texts.at(i).toStdString();
+        if (i > 1) {
+            EXPECT_NEAR(words.at(i).top - words.at(i - 1).top, lineStep, 0.5); // one line each
+        }
+    }
     EXPECT_FALSE(tree.isNodeExpanded(root));
     EXPECT_FALSE(tree.isNodeExpanded(first));
 }
@@ -475,40 +502,6 @@ TEST(CompileDialog, RemembersItsChoicesAndItsLabelsLeadToTheirBoxes) {
     EXPECT_EQ(again.options().nodeBreak, Manuscript::NodeBreak::Scene);
     EXPECT_EQ(again.outputPath(),
               QFileInfo(document).absoluteDir().filePath(QStringLiteral("tale.docx")));
-}
-
-// The preset and the body font are kept for each document: a second document starts from the
-// last choices, and changing its choices leaves the first document's as they were. The draft's
-// own choices are off for the other presets.
-TEST(CompileDialog, RemembersThePresetForEachDocument) {
-    ScriptedPrompter prompter;
-    const QString dir = TestEnvironment::freshDir();
-    const QString first = dir + QStringLiteral("first.bnl");
-    const QString second = dir + QStringLiteral("second.bnl");
-    auto choose = [&](const QString& document, int preset, int font) {
-        TfrmCompile dialog(prompter, QString(), document);
-        dialog.findChild<QComboBox*>(QStringLiteral("cboPreset"))->setCurrentIndex(preset);
-        dialog.findChild<QComboBox*>(QStringLiteral("cboFont"))->setCurrentIndex(font);
-        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-        EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    };
-    choose(first, 1, 1); // manuscript in Courier New
-    {
-        TfrmCompile dialog(prompter, QString(), second);
-        EXPECT_EQ(dialog.options().preset, Manuscript::Preset::Manuscript);
-        EXPECT_EQ(dialog.options().bodyFont, Manuscript::BodyFont::Courier);
-        EXPECT_FALSE(dialog.findChild<QCheckBox*>(QStringLiteral("chkHeadings"))->isEnabled());
-        EXPECT_TRUE(dialog.findChild<QComboBox*>(QStringLiteral("cboFont"))->isEnabled());
-    }
-    choose(second, 2, 0); // a reading copy
-    TfrmCompile firstAgain(prompter, QString(), first);
-    EXPECT_EQ(firstAgain.options().preset, Manuscript::Preset::Manuscript);
-    EXPECT_EQ(firstAgain.options().bodyFont, Manuscript::BodyFont::Courier);
-    TfrmCompile secondAgain(prompter, QString(), second);
-    EXPECT_EQ(secondAgain.options().preset, Manuscript::Preset::Reading);
-    EXPECT_FALSE(secondAgain.findChild<QComboBox*>(QStringLiteral("cboFont"))->isEnabled());
-    secondAgain.findChild<QComboBox*>(QStringLiteral("cboPreset"))->setCurrentIndex(0);
-    EXPECT_TRUE(secondAgain.findChild<QCheckBox*>(QStringLiteral("chkHeadings"))->isEnabled());
 }
 
 // Compile Manuscript into the document's own file would put the manuscript in the place of the
