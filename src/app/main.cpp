@@ -99,6 +99,17 @@ int main(int argc, char** argv) {
         reportFirstPaint(*window, "main");
         FirstPaint::then(*window, [&window] { window->close(); });
     }
+    // The manual's picture of the main window, made by the build.
+    if (!options.screenshot.isEmpty()) {
+        FirstPaint::then(*window, [&window, path = options.screenshot] {
+            if (window->grab().save(path, "PNG")) {
+                window->close();
+            } else {
+                std::fprintf(stderr, "varnel: cannot write %s\n", qUtf8Printable(path));
+                QCoreApplication::exit(1);
+            }
+        });
+    }
     window->show();
     reportUnopenableDocument(*window, options.documents);
     return QApplication::exec();
