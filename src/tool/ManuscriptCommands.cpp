@@ -8,6 +8,7 @@
 #include "document/ZipCentralDirectory.h"
 #include "document/ZipDocument.h"
 #include "manuscript/DocumentSearch.h"
+#include "manuscript/ManuscriptFields.h"
 #include "manuscript/PageWordCounter.h"
 #include "platform/Errors.h"
 #include "platform/Host.h"
@@ -20,6 +21,7 @@
 #include "spelling/SpellingLanguages.h"
 #include "spelling/SpellingLists.h"
 #include "spelling/SpellingService.h"
+#include "texttools/StringUtils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +87,16 @@ public:
             file.write(bytes);
     }
 
+    // Makes the members `names` (those the document has) files of the work folder.
+    bool unpack(const QStringList& names, QString* error) {
+        if (!m_inMemory)
+            return true; // unpacked whole already
+        QString reason;
+        if (!ZipDocument::extractAll(m_path, m_dir, names, nullptr, &reason))
+            return Errors::fail(error, QStringLiteral("%1: %2").arg(m_path, reason));
+        return true;
+    }
+
     // The plain texts of the pages of `nodeIds`, read on the processors there are.
     bool pageTexts(const QList<int>& nodeIds, QList<QString>* texts, QString* error) {
         texts->resize(nodeIds.size());
@@ -119,6 +131,7 @@ private:
 };
 
 int runSearch(const QStringList& args);
+int runOutline(const QStringList& args);
 int runSpell(const QStringList& args);
 
 } // namespace
@@ -128,6 +141,13 @@ const ToolCommand ToolCommands::kSpell{
     "print each unknown word of the text pages (or of node ID) as id, the word, its suggestions "
     "closest first and the line (tab-separated), in the document's language unless --lang",
     runSpell};
+
+const ToolCommand ToolCommands::kOutline{
+    "outline", "DOC [--node ID]",
+    "print the outline as id, depth, title, include, status, POV, words and synopsis "
+    "(tab-separated; include is 0 for a node left out itself or by a node above it); --node "
+    "prints one branch",
+    runOutline};
 
 const ToolCommand ToolCommands::kSearch{
     "search", "DOC PATTERN [--regex] [--case] [--word] [--node ID]",
@@ -275,6 +295,108 @@ int runSpell(const QStringList& args) {
                                  QString::number(unknown.line) + u'\n';
             std::fputs(line.toUtf8().constData(), stdout);
         }
+    }
+    return 0;
+}
+
+} // namespace
+
+namespace {
+
+// A field as one cell of a tab-separated line: tabs and line breaks become spaces.
+QString cell(QString text) {
+    for (QChar& c : text)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return text;
+}
+
+int runOutline(const QStringList& args) {
+    QString path;
+    int branch = DocumentSession::kNoCurrentNode;
+    bool hasBranch = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        bool isNumber = true;
+        if (args.at(i) == u"--node" && i + 1 < args.size() && !hasBranch) {
+            branch = args.at(++i).toInt(&isNumber);
+            hasBranch = true;
+        } else if (args.at(i).startsWith(u"--") || !path.isEmpty()) {
+            isNumber = false;
+        } else {
+            path = args.at(i);
+        }
+        if (!isNumber)
+            return ToolCommands::usageError(ToolCommands::kOutline);
+    }
+    if (path.isEmpty())
+        return ToolCommands::usageError(ToolCommands::kOutline);
+    OpenedDocument document;
+    QString error;
+    if (!document.open(path, &error)) {
+        printError(error);
+        return 1;
+    }
+    DocumentSession& session = document.session();
+    const NodeTreeModel& tree = session.tree();
+    struct Row {
+        const QStandardItem* item;
+        int depth;
+        bool parentIncluded;
+    };
+    QList<Row> rows;
+    QList<Row> tops;
+    if (hasBranch) {
+        const QStandardItem* top = tree.findById(branch);
+        if (!top) {
+            printError(QStringLiteral("%1: there is no node with id %2").arg(path).arg(branch));
+            return 1;
+        }
+        tops.append({top, 0, true});
+    } else {
+        for (int row = 0; row < tree.rowCount(); ++row)
+            tops.append({tree.item(row), 0, true});
+    }
+    QStringList members;
+    tree.forEachNode([&members](QStandardItem* item) {
+        members.append(QString::number(NodeTreeModel::nodeId(item)) + QStringLiteral(".ini"));
+    });
+    if (!document.unpack(members, &error)) {
+        printError(error);
+        return 1;
+    }
+    if (hasBranch) // the nodes above the branch count for what it includes
+        tops.first().parentIncluded =
+            !tops.first().item->parent() ||
+            ManuscriptFieldFiles::isIncluded(session, tops.first().item->parent());
+    // Depth-first, a node before its children.
+    QList<Row> pending(tops.rbegin(), tops.rend());
+    QList<ManuscriptFields> fields;
+    QList<int> ids;
+    while (!pending.isEmpty()) {
+        const Row row = pending.takeLast();
+        rows.append(row);
+        const int id = NodeTreeModel::nodeId(row.item);
+        ids.append(id);
+        fields.append(ManuscriptFieldFiles::readNode(session, id));
+        const bool included = row.parentIncluded && fields.last().include;
+        for (int child = row.item->rowCount() - 1; child >= 0; --child)
+            pending.append({row.item->child(child), row.depth + 1, included});
+    }
+    QList<QString> texts;
+    if (!document.pageTexts(ids, &texts, &error)) {
+        printError(error);
+        return 1;
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const ManuscriptFields& f = fields.at(i);
+        const bool included = rows.at(i).parentIncluded && f.include;
+        const QString line =
+            QString::number(ids.at(i)) + u'\t' + QString::number(rows.at(i).depth) + u'\t' +
+            cell(NodeTreeModel::caption(rows.at(i).item)) + u'\t' + (included ? u'1' : u'0') +
+            u'\t' + cell(f.status) + u'\t' + cell(f.pov) + u'\t' +
+            QString::number(StringUtils::CountWords(texts.at(i))) + u'\t' + cell(f.synopsis) +
+            u'\n';
+        std::fputs(line.toUtf8().constData(), stdout);
     }
     return 0;
 }

@@ -33,6 +33,7 @@ extern const ToolCommand kRtfToText;
 extern const ToolCommand kRtfResave;
 // ManuscriptCommands.cpp
 extern const ToolCommand kSearch;
+extern const ToolCommand kOutline;
 extern const ToolCommand kSpell;
 // CompileCommands.cpp
 extern const ToolCommand kCompile;

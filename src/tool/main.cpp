@@ -13,10 +13,10 @@ namespace {
 // Every command of the tool, in the order --help lists them.
 const ToolCommand* const kCommands[] = {
     &ToolCommands::kCompile,   &ToolCommands::kConvertLegacy, &ToolCommands::kExport,
-    &ToolCommands::kHtmlToRtf, &ToolCommands::kImportDir,     &ToolCommands::kPaths,
-    &ToolCommands::kRtfResave, &ToolCommands::kRtfToHtml,     &ToolCommands::kRtfToText,
-    &ToolCommands::kSearch,    &ToolCommands::kSpell,         &ToolCommands::kText,
-    &ToolCommands::kTree,
+    &ToolCommands::kHtmlToRtf, &ToolCommands::kImportDir,     &ToolCommands::kOutline,
+    &ToolCommands::kPaths,     &ToolCommands::kRtfResave,     &ToolCommands::kRtfToHtml,
+    &ToolCommands::kRtfToText, &ToolCommands::kSearch,        &ToolCommands::kSpell,
+    &ToolCommands::kText,      &ToolCommands::kTree,
 };
 
 const ToolCommand* findCommand(const QString& name) {

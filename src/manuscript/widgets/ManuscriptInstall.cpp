@@ -1,16 +1,19 @@
 #include "ManuscriptInstall.h"
 
 #include "manuscript/NameCheck.h"
+#include "manuscript/OutlineModel.h"
 #include "manuscript/PageTextIndex.h"
 #include "manuscript/Snapshots.h"
 #include "manuscript/WritingHistory.h"
 #include "manuscript/widgets/DocumentSearchPane.h"
+#include "manuscript/widgets/OutlinePane.h"
 #include "manuscript/widgets/TfrmCheckNames.h"
 #include "manuscript/widgets/TfrmSnapshots.h"
 #include "manuscript/widgets/TfrmWritingProgress.h"
 
 #include "document/DocumentSession.h"
 #include "document/NodePages.h"
+#include "document/NodeTreeModel.h"
 #include "editing/widgets/RichEditor.h"
 #include "platform/Prompter.h"
 #include "shell/widgets/CommandTable.h"
@@ -297,10 +300,53 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
 
 } // namespace
 
+// The outline of the shown node's branch in a dock beside the editor. While it is hidden it does
+// not follow the selection; shown again it takes up the node shown then.
+void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& index) {
+    DocumentSession& session = context.session;
+    auto* pane = new OutlinePane(session, index, &context.window);
+    context.window.addDockWidget(Qt::RightDockWidgetArea, pane);
+    pane->hide();
+    QObject::connect(&session, &DocumentSession::currentNodeChanged, pane, [pane](int id) {
+        if (pane->isVisible())
+            pane->followNode(id);
+    });
+    // Shown again (or with the window's restored state), it takes up the node shown now.
+    QObject::connect(pane, &QDockWidget::visibilityChanged, pane, [pane, &session](bool shown) {
+        if (!shown)
+            return;
+        pane->model().reloadFields();
+        pane->followNode(session.currentNodeId());
+    });
+    QObject::connect(pane, &OutlinePane::openRequested, &pages,
+                     [&pages, &context](QStandardItem* node) {
+                         if (pages.SelectNodeById(NodeTreeModel::nodeId(node)))
+                             context.editor.focusEditor();
+                     });
+    Prompter& prompter = context.prompter;
+    QObject::connect(pane, &OutlinePane::failed, pane, [&prompter](const QString& message) {
+        prompter.error(QCoreApplication::translate("ManuscriptInstall",
+                                                   "The property file could not be written:\n%1")
+                           .arg(message));
+    });
+    TfrmBrindle& window = context.window;
+    context.commands.setHandler(QStringLiteral("ToolsOutline"), [pane, &session, &window] {
+        pane->model().reloadFields();
+        pane->followNode(session.currentNodeId());
+        const bool first = pane->isHidden();
+        pane->showAndFocus();
+        if (first) // half of the room beside the tree for the outline, once it is laid out
+            QTimer::singleShot(0, pane, [&window, pane] {
+                window.resizeDocks({pane}, {window.width() / 2}, Qt::Horizontal);
+            });
+    });
+}
+
 void installManuscript(WindowContext& context, NodePages& pages) {
     auto* index = new PageTextIndex(context.session, &context.window);
     installSearch(context, pages, *index);
     installSnapshots(context);
     installNameCheck(context, *index);
     installWordCounts(context, pages, *index);
+    installOutline(context, pages, *index);
 }

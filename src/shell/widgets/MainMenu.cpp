@@ -164,6 +164,8 @@ void build(QMainWindow& window, CommandTable& table) {
           "ToolsCheckNames",
           "ToolsWritingProgress",
           "|",
+          "ToolsOutline",
+          "|",
           "ToolsJoinLines",
           "ToolsReformatLines",
           "ToolsRemoveBlankLines",

@@ -53,8 +53,8 @@ TEST(CommandTable, EveryRowBecomesANamedActionWithCaptionShortcutAndHint) {
     const auto rows = CommandTable::rows();
     // 84, the seven story template items, the live spelling option, compiling a manuscript and
     // the five manuscript commands (search in document, snapshots, names, writing progress),
-    // Move Left and Move Right, Split Node Here and Merge With Next
-    ASSERT_EQ(rows.size(), 102u);
+    // Move Left and Move Right, Split Node Here and Merge With Next, the outline
+    ASSERT_EQ(rows.size(), 103u);
     QSet<QString> names;
     for (const CommandRow& row : rows) {
         const QString name = QString::fromLatin1(row.name);
@@ -220,10 +220,27 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
           "&Paragraph", "|", "&Font", "|", "Format Paragraph", "Format &Text", "|",
           "&Style Manager"}},
         {"mnuTools",
-         {"Calculator", "|", "&Spell Check Document", "&Spell Check Selection", "Lingua",
-          "&Name Lookup", "Check &Names...", "&Writing Progress...", "|", "Join Lines",
-          "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim", "&Encryption", "|", "Evaluate",
-          "Reverse", "&Sort"}},
+         {"Calculator",
+          "|",
+          "&Spell Check Document",
+          "&Spell Check Selection",
+          "Lingua",
+          "&Name Lookup",
+          "Check &Names...",
+          "&Writing Progress...",
+          "|",
+          "&Outline",
+          "|",
+          "Join Lines",
+          "&Reformat Lines",
+          "Remove &Blank Lines",
+          "|",
+          "&Trim",
+          "&Encryption",
+          "|",
+          "Evaluate",
+          "Reverse",
+          "&Sort"}},
         {"mnuOptions", {"&Word Wrap", "Word S&election", "&Live Spelling Marks"}},
         {"mnuHelp", {"&Contents", "|", "&About"}},
     };
@@ -363,7 +380,7 @@ TEST(CommandTable, EveryShortcutRunsItsCommandFromTheEditorAndTheTree) {
         if (!action->shortcut().isEmpty())
             withKeys.append(action);
     }
-    ASSERT_EQ(withKeys.size(), 50);
+    ASSERT_EQ(withKeys.size(), 51);
     w.shell->updateCommandStates();
     w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
     w.session.setModified(true);

@@ -1,0 +1,318 @@
+#include "OutlineModel.h"
+
+#include "PageTextIndex.h"
+#include "document/DocumentSession.h"
+#include "document/NodeTreeModel.h"
+#include "document/StructureHistory.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The synopsis as one line of a cell.
+QString firstLine(const QString& text) {
+    const qsizetype end = text.indexOf(u'\n');
+    return end < 0 ? text : QString(text.left(end) + QStringLiteral(" …"));
+}
+
+} // namespace
+
+OutlineModel::OutlineModel(DocumentSession& session, PageTextIndex& index, QObject* parent)
+    : QAbstractTableModel(parent), m_session(session), m_index(index),
+      m_branch(DocumentSession::kNoCurrentNode) {
+    NodeTreeModel& tree = session.tree();
+    // Before nodes go or move, no row may point at them; the rows come back once events are let
+    // through, so a change of many nodes rebuilds them once.
+    connect(&tree, &QAbstractItemModel::rowsAboutToBeRemoved, this, &OutlineModel::invalidate);
+    connect(&tree, &QAbstractItemModel::rowsAboutToBeMoved, this, &OutlineModel::invalidate);
+    connect(&tree, &QAbstractItemModel::modelAboutToBeReset, this, &OutlineModel::invalidate);
+    connect(&tree, &QAbstractItemModel::layoutAboutToBeChanged, this, &OutlineModel::invalidate);
+    connect(&tree, &QAbstractItemModel::rowsInserted, this, &OutlineModel::scheduleRebuild);
+    connect(&tree, &QAbstractItemModel::rowsMoved, this, &OutlineModel::scheduleRebuild);
+    connect(&tree, &QAbstractItemModel::modelReset, this, &OutlineModel::scheduleRebuild);
+    connect(&tree, &QAbstractItemModel::layoutChanged, this, &OutlineModel::scheduleRebuild);
+    connect(&tree, &QAbstractItemModel::dataChanged, this, &OutlineModel::titlesChanged);
+}
+
+void OutlineModel::setBranch(int nodeId) {
+    m_branch = nodeId;
+    rebuild();
+}
+
+int OutlineModel::rowOf(int nodeId) const {
+    for (qsizetype row = 0; row < m_rows.size(); ++row)
+        if (m_rows.at(row).id == nodeId)
+            return static_cast<int>(row);
+    return -1;
+}
+
+QStandardItem* OutlineModel::nodeAt(int row) const {
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).item : nullptr;
+}
+
+void OutlineModel::reloadFields() {
+    m_fields.clear();
+    m_included.clear();
+    m_words.clear();
+    m_history.reset();
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void OutlineModel::refreshNow() {
+    if (m_rebuildPending)
+        rebuild();
+}
+
+void OutlineModel::invalidate() {
+    if (!m_rows.isEmpty()) {
+        beginResetModel();
+        m_rows.clear();
+        m_rowOfItem.clear();
+        endResetModel();
+    }
+    scheduleRebuild();
+}
+
+void OutlineModel::scheduleRebuild() {
+    if (m_rebuildPending)
+        return;
+    m_rebuildPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_rebuildPending)
+            rebuild();
+    });
+}
+
+void OutlineModel::rebuild() {
+    m_rebuildPending = false;
+    beginResetModel();
+    m_rows.clear();
+    m_rowOfItem.clear();
+    m_fields.clear();
+    m_included.clear();
+    m_words.clear();
+    m_history.reset();
+    const QStandardItem* top =
+        m_branch == DocumentSession::kNoCurrentNode ? nullptr : m_session.tree().findById(m_branch);
+    if (top) {
+        m_topIncluded = ManuscriptFieldFiles::isIncluded(m_session, top);
+        // Depth-first, a node before its children.
+        std::function<void(const QStandardItem*, int, int)> add = [&](const QStandardItem* parent,
+                                                                      int parentRow, int depth) {
+            for (int child = 0; child < parent->rowCount(); ++child) {
+                QStandardItem* item = parent->child(child);
+                const int row = static_cast<int>(m_rows.size());
+                m_rows.append({item, NodeTreeModel::nodeId(item), depth, parentRow});
+                m_rowOfItem.insert(item, row);
+                add(item, row, depth + 1);
+            }
+        };
+        add(top, -1, 0);
+    }
+    endResetModel();
+}
+
+void OutlineModel::titlesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+    if (m_rebuildPending || m_rows.isEmpty())
+        return;
+    const QStandardItemModel& tree = m_session.tree();
+    for (int r = topLeft.row(); r <= bottomRight.row(); ++r) {
+        const auto found = m_rowOfItem.constFind(tree.itemFromIndex(topLeft.siblingAtRow(r)));
+        if (found == m_rowOfItem.constEnd())
+            continue;
+        m_rows[found.value()].id = NodeTreeModel::nodeId(m_rows.at(found.value()).item);
+        Q_EMIT dataChanged(index(found.value(), Title), index(found.value(), Title));
+    }
+}
+
+const ManuscriptFields& OutlineModel::fieldsAt(int row) const {
+    const int id = m_rows.at(row).id;
+    auto found = m_fields.find(id);
+    if (found == m_fields.end())
+        found = m_fields.insert(id, ManuscriptFieldFiles::readNode(m_session, id));
+    return found.value();
+}
+
+bool OutlineModel::isIncludedRow(int row) const {
+    const auto known = m_included.constFind(row);
+    if (known != m_included.constEnd())
+        return known.value();
+    const int parentRow = m_rows.at(row).parentRow;
+    const bool included =
+        fieldsAt(row).include && (parentRow < 0 ? m_topIncluded : isIncludedRow(parentRow));
+    m_included.insert(row, included);
+    return included;
+}
+
+int OutlineModel::target(int nodeId) const {
+    if (!m_history)
+        m_history = WritingHistory::load(m_session);
+    return m_history->target(nodeId);
+}
+
+int OutlineModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int OutlineModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant OutlineModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row& row = m_rows.at(index.row());
+    if (role == NodeIdRole)
+        return row.id;
+    if (role == DepthRole)
+        return row.depth;
+    if (role == Qt::ForegroundRole)
+        return isIncludedRow(index.row()) ? QVariant() : QVariant(QColor(Qt::gray));
+    const int column = index.column();
+    if (column == Include) {
+        if (role == Qt::CheckStateRole)
+            return fieldsAt(index.row()).include ? Qt::Checked : Qt::Unchecked;
+        if (role == SortRole)
+            return isIncludedRow(index.row()) ? 1 : 0;
+        if (role == Qt::ToolTipRole && fieldsAt(index.row()).include && !isIncludedRow(index.row()))
+            return tr("Left out with a node above it");
+        return {};
+    }
+    if (role == SortRole && column == Title)
+        return index.row();
+    const bool shown = role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole ||
+                       role == Qt::ToolTipRole;
+    if (!shown)
+        return {};
+    switch (column) {
+    case Title:
+        if (role == Qt::DisplayRole)
+            return QString(QString(row.depth * 4, u' ') + NodeTreeModel::caption(row.item));
+        return NodeTreeModel::caption(row.item);
+    case Status:
+        return fieldsAt(index.row()).status;
+    case Pov:
+        return fieldsAt(index.row()).pov;
+    case Synopsis:
+        if (role == Qt::DisplayRole)
+            return firstLine(fieldsAt(index.row()).synopsis);
+        return fieldsAt(index.row()).synopsis;
+    case Words: {
+        auto found = m_words.find(row.id);
+        if (found == m_words.end())
+            found = m_words.insert(row.id, m_index.pageWords(row.id));
+        return found.value();
+    }
+    case Target: {
+        const int words = target(row.id);
+        if (role == SortRole)
+            return words;
+        return words > 0 ? QVariant(words) : QVariant(QString());
+    }
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags OutlineModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    switch (index.column()) {
+    case Status:
+    case Pov:
+    case Synopsis:
+        return flags | Qt::ItemIsEditable;
+    case Include:
+        return flags | Qt::ItemIsUserCheckable;
+    default:
+        return flags;
+    }
+}
+
+QVariant OutlineModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case Title:
+        return tr("Title");
+    case Status:
+        return tr("Status");
+    case Pov:
+        return tr("POV");
+    case Synopsis:
+        return tr("Synopsis");
+    case Words:
+        return tr("Words");
+    case Target:
+        return tr("Target");
+    case Include:
+        return tr("Include");
+    default:
+        return {};
+    }
+}
+
+bool OutlineModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return false;
+    ManuscriptFields fields = fieldsAt(index.row());
+    QString text;
+    switch (index.column()) {
+    case Include:
+        if (role != Qt::CheckStateRole)
+            return false;
+        fields.include = value.toInt() == Qt::Checked;
+        text = fields.include ? tr("Include in Manuscript") : tr("Leave out of Manuscript");
+        break;
+    case Status:
+        fields.status = value.toString();
+        text = tr("Set Status");
+        break;
+    case Pov:
+        fields.pov = value.toString().trimmed();
+        text = tr("Set POV");
+        break;
+    case Synopsis:
+        fields.synopsis = value.toString();
+        text = tr("Edit Synopsis");
+        break;
+    default:
+        return false;
+    }
+    if (role != Qt::EditRole && role != Qt::CheckStateRole)
+        return false;
+    QString error;
+    if (!setFields(index.row(), fields, text, &error)) {
+        Q_EMIT writeFailed(error);
+        return false;
+    }
+    return true;
+}
+
+bool OutlineModel::setFields(int row, const ManuscriptFields& fields, const QString& text,
+                             QString* error) {
+    if (fieldsAt(row) == fields)
+        return true;
+    const int id = m_rows.at(row).id;
+    StructureChange change(m_session, text, {id});
+    if (!ManuscriptFieldFiles::writeNode(m_session, id, fields, error))
+        return false;
+    change.commit();
+    m_session.setModified(true);
+    const bool includeChanged = fieldsAt(row).include != fields.include;
+    m_fields.insert(id, fields);
+    if (includeChanged) {
+        // What the rows below it include follows.
+        m_included.clear();
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    } else {
+        Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+    return true;
+}

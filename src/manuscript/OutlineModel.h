@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ManuscriptFields.h"
+#include "WritingHistory.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+
+#include <optional>
+
+class DocumentSession;
+class PageTextIndex;
+class QStandardItem;
+
+// The outline of one branch of the document's tree: one row per node below the branch's top, in
+// the tree's order (a node before its children), with its manuscript fields, words and target.
+// It is a view over the session's tree, not a copy: a change of the tree brings the rows up to
+// date once events are let through, and the fields, words and targets of a row are read when a
+// row is first shown and kept until the tree or the fields change. Editing a field writes the
+// node's property file as one step of the document's structure history and marks the document
+// modified.
+class OutlineModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Title, Status, Pov, Synopsis, Words, Target, Include, ColumnCount };
+    // The value a column sorts by (numbers for Words and Target, the tree's order for Title).
+    static constexpr int SortRole = Qt::UserRole + 20;
+    static constexpr int NodeIdRole = Qt::UserRole + 21;
+    static constexpr int DepthRole = Qt::UserRole + 22;
+
+    OutlineModel(DocumentSession& session, PageTextIndex& index, QObject* parent = nullptr);
+
+    // Shows the branch of `nodeId` (DocumentSession::kNoCurrentNode: nothing).
+    void setBranch(int nodeId);
+    int branch() const { return m_branch; }
+    // The row of `nodeId`, or -1.
+    int rowOf(int nodeId) const;
+    QStandardItem* nodeAt(int row) const;
+    // Forgets the fields, words and targets read so far (the property files changed outside).
+    void reloadFields();
+    // Brings the rows up to date with the tree now, if a change waits.
+    void refreshNow();
+
+    // Whether the node of `row` goes into the manuscript (it and every node above it included).
+    bool isIncludedRow(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // Writes the fields of the node of `row` as one undoable step named `text`; false (and
+    // `error`) when the property file cannot be written.
+    bool setFields(int row, const ManuscriptFields& fields, const QString& text,
+                   QString* error = nullptr);
+    const ManuscriptFields& fieldsAt(int row) const;
+
+Q_SIGNALS:
+    // A field could not be written.
+    void writeFailed(const QString& message);
+
+private:
+    struct Row {
+        QStandardItem* item;
+        int id;
+        int depth;
+        int parentRow; // -1: the branch's top
+    };
+    void invalidate();
+    void scheduleRebuild();
+    void rebuild();
+    void titlesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    int target(int nodeId) const;
+
+    DocumentSession& m_session;
+    PageTextIndex& m_index;
+    int m_branch;
+    QList<Row> m_rows;
+    QHash<const QStandardItem*, int> m_rowOfItem;
+    bool m_rebuildPending = false;
+    bool m_topIncluded = true;
+    mutable QHash<int, ManuscriptFields> m_fields;
+    mutable QHash<int, bool> m_included; // by row
+    mutable QHash<int, int> m_words;     // by node id
+    mutable std::optional<WritingHistory> m_history;
+};

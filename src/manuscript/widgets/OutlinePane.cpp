@@ -1,0 +1,243 @@
+#include "OutlinePane.h"
+
+#include "document/DocumentSession.h"
+#include "document/NodeTreeModel.h"
+#include "manuscript/ManuscriptFields.h"
+#include "manuscript/NameCheck.h"
+#include "manuscript/OutlineModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The titles of the nodes in the cast, in the tree's order.
+QStringList castTitles(const DocumentSession& session) {
+    QStringList titles;
+    session.tree().forEachNode([&titles](QStandardItem* node) {
+        const QString caption = NodeTreeModel::caption(node).trimmed();
+        if (NameCheck::isInCast(node) && !NameCheck::isCastBranch(caption) && !caption.isEmpty() &&
+            !titles.contains(caption))
+            titles.append(caption);
+    });
+    return titles;
+}
+
+// Rows whose status and POV match the chosen filters (an empty filter takes every row).
+class OutlineFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setFilters(const std::optional<QString>& status, const std::optional<QString>& pov) {
+        m_statusFilter = status;
+        m_povFilter = pov;
+        invalidateRowsFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto matches = [&](int column, const std::optional<QString>& wanted) {
+            return !wanted || sourceModel()->index(row, column, parent).data(Qt::EditRole) ==
+                                  QVariant(*wanted);
+        };
+        return matches(OutlineModel::Status, m_statusFilter) &&
+               matches(OutlineModel::Pov, m_povFilter);
+    }
+
+private:
+    std::optional<QString> m_statusFilter;
+    std::optional<QString> m_povFilter;
+};
+
+// Status and POV are chosen from lists (the POV may also be typed).
+class OutlineDelegate : public QStyledItemDelegate {
+public:
+    OutlineDelegate(DocumentSession& session, QObject* parent)
+        : QStyledItemDelegate(parent), m_session(session) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const int column = index.column();
+        if (column != OutlineModel::Status && column != OutlineModel::Pov)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* box = new QComboBox(parent);
+        box->setEditable(column == OutlineModel::Pov);
+        QStringList items = column == OutlineModel::Status
+                                ? ManuscriptFieldFiles::documentStatuses(m_session)
+                                : castTitles(m_session);
+        items.prepend(QString());
+        box->addItems(items);
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            const QString value = index.data(Qt::EditRole).toString();
+            if (box->findText(value) < 0)
+                box->addItem(value);
+            box->setCurrentText(value);
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, box->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    DocumentSession& m_session;
+};
+
+// Enter shows the page of the current row (a cell being edited has the key to itself). A cell is
+// edited by typing into it (F2 stays the window's Rename).
+class EnterOpens : public QObject {
+public:
+    EnterOpens(QTreeView* view, std::function<void(const QModelIndex&)> open)
+        : QObject(view), m_view(view), m_open(std::move(open)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && watched == m_view) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                m_view->currentIndex().isValid()) {
+                // The Enter that ends an edit comes up to the view from the editor, which keeps
+                // the focus until the edit has ended: it only ends the edit.
+                if (QApplication::focusWidget() == m_view)
+                    m_open(m_view->currentIndex());
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QTreeView* m_view;
+    std::function<void(const QModelIndex&)> m_open;
+};
+
+} // namespace
+
+OutlinePane::OutlinePane(DocumentSession& session, PageTextIndex& index, QWidget* parent)
+    : QDockWidget(tr("Outline"), parent), m_session(session),
+      m_model(new OutlineModel(session, index, this)), m_proxy(new OutlineFilter(this)),
+      m_view(new QTreeView), m_status(new QComboBox), m_pov(new QComboBox) {
+    setObjectName(QStringLiteral("dockOutline"));
+    m_proxy->setSourceModel(m_model);
+    m_proxy->setSortRole(OutlineModel::SortRole);
+    m_view->setObjectName(QStringLiteral("tvOutline"));
+    m_view->setModel(m_proxy);
+    m_view->setRootIsDecorated(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setAlternatingRowColors(true);
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(OutlineModel::Title, Qt::AscendingOrder); // the tree's order
+    // One cell at a time, so that the arrow keys reach every column.
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                            QAbstractItemView::SelectedClicked);
+    m_view->setItemDelegate(new OutlineDelegate(session, m_view));
+    m_view->header()->setStretchLastSection(false);
+    m_view->header()->setSectionResizeMode(OutlineModel::Synopsis, QHeaderView::Stretch);
+    m_view->setColumnWidth(OutlineModel::Title, 160);
+    m_view->setColumnWidth(OutlineModel::Status, 90);
+    m_view->setColumnWidth(OutlineModel::Pov, 70);
+    m_view->setColumnWidth(OutlineModel::Words, 55);
+    m_view->setColumnWidth(OutlineModel::Target, 55);
+    m_view->setColumnWidth(OutlineModel::Include, 55);
+    m_view->installEventFilter(new EnterOpens(m_view, [this](const QModelIndex& i) { open(i); }));
+    connect(m_view, &QTreeView::doubleClicked, this, &OutlinePane::open);
+    connect(m_model, &OutlineModel::writeFailed, this, &OutlinePane::failed);
+
+    m_status->setObjectName(QStringLiteral("cbOutlineStatus"));
+    m_pov->setObjectName(QStringLiteral("cbOutlinePov"));
+    auto* statusLabel = new QLabel(tr("&Status:"));
+    statusLabel->setBuddy(m_status);
+    auto* povLabel = new QLabel(tr("&POV:"));
+    povLabel->setBuddy(m_pov);
+    auto* treeOrder = new QPushButton(tr("&Tree Order"));
+    treeOrder->setObjectName(QStringLiteral("btnOutlineTreeOrder"));
+    connect(treeOrder, &QPushButton::clicked, this,
+            [this] { m_view->sortByColumn(OutlineModel::Title, Qt::AscendingOrder); });
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(statusLabel);
+    filters->addWidget(m_status, 1);
+    filters->addWidget(povLabel);
+    filters->addWidget(m_pov, 1);
+    filters->addWidget(treeOrder);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(filters);
+    layout->addWidget(m_view);
+    setWidget(body);
+    fillFilters();
+    connect(m_status, &QComboBox::activated, this, &OutlinePane::applyFilters);
+    connect(m_pov, &QComboBox::activated, this, &OutlinePane::applyFilters);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &OutlinePane::fillFilters);
+}
+
+void OutlinePane::fillFilters() {
+    const auto fill = [](QComboBox* box, QStringList values) {
+        const int chosen = box->currentIndex();
+        const QString text = box->currentText();
+        values.removeAll(QString());
+        box->clear();
+        box->addItem(tr("(any)"));
+        box->addItem(tr("(none)"));
+        box->addItems(values);
+        const int again = chosen <= 1 ? chosen : box->findText(text);
+        box->setCurrentIndex(again < 0 ? 0 : again);
+    };
+    fill(m_status, ManuscriptFieldFiles::documentStatuses(m_session));
+    fill(m_pov, castTitles(m_session));
+}
+
+void OutlinePane::applyFilters() {
+    const auto wanted = [](const QComboBox* box) -> std::optional<QString> {
+        if (box->currentIndex() <= 0)
+            return std::nullopt;
+        return box->currentIndex() == 1 ? QString() : box->currentText();
+    };
+    static_cast<OutlineFilter*>(m_proxy)->setFilters(wanted(m_status), wanted(m_pov));
+}
+
+void OutlinePane::open(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    if (QStandardItem* node = m_model->nodeAt(m_proxy->mapToSource(index).row()))
+        Q_EMIT openRequested(node);
+}
+
+void OutlinePane::followNode(int nodeId) {
+    m_model->refreshNow();
+    const int row = m_model->rowOf(nodeId);
+    if (row < 0) {
+        if (nodeId != m_model->branch())
+            m_model->setBranch(nodeId);
+        return;
+    }
+    const QModelIndex shown = m_proxy->mapFromSource(m_model->index(row, 0));
+    if (shown.isValid())
+        m_view->setCurrentIndex(shown);
+}
+
+void OutlinePane::showAndFocus() {
+    show();
+    raise();
+    m_view->setFocus();
+    if (!m_view->currentIndex().isValid() && m_proxy->rowCount() > 0)
+        m_view->setCurrentIndex(m_proxy->index(0, 0));
+}

@@ -1,0 +1,104 @@
+#include "manuscript/OutlineModel.h"
+#include "document/StructureHistory.h"
+#include "document/TreeCommands.h"
+#include "manuscript/ManuscriptFields.h"
+#include "manuscript/PageTextIndex.h"
+
+#include "../document/DocumentTestSupport.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Root > Book (1) > Chapter 1 (2) > Scene (3); Book > Chapter 2 (4); Root > Notes (5).
+struct OutlineFixture : OpenDocumentFixture {
+    PageTextIndex index{session};
+    OutlineModel model{session, index};
+    OutlineFixture() {
+        NodeTreeModel& tree = session.tree();
+        QStandardItem* book = tree.addNode(tree.item(0), QStringLiteral("Book"), 1);
+        QStandardItem* one = tree.addNode(book, QStringLiteral("Chapter 1"), 2);
+        tree.addNode(one, QStringLiteral("Scene"), 3);
+        tree.addNode(book, QStringLiteral("Chapter 2"), 4);
+        tree.addNode(tree.item(0), QStringLiteral("Notes"), 5);
+        session.history().clear();
+        session.setModified(false);
+        model.setBranch(1);
+    }
+    QStringList column(int c, int role = Qt::EditRole) {
+        QStringList out;
+        for (int row = 0; row < model.rowCount(); ++row)
+            out.append(model.index(row, c).data(role).toString());
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(OutlineModel, OneRowPerNodeBelowTheBranchInTheTreesOrder) {
+    OutlineFixture d;
+    EXPECT_EQ(d.column(OutlineModel::Title), (QStringList{"Chapter 1", "Scene", "Chapter 2"}));
+    EXPECT_EQ(d.column(OutlineModel::Title, Qt::DisplayRole),
+              (QStringList{"Chapter 1", "    Scene", "Chapter 2"}));
+    // A node added or removed shows once events are let through; nothing dangles meanwhile.
+    d.session.tree().addNode(d.session.tree().findById(4), QStringLiteral("New"), 6);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.column(OutlineModel::Title),
+              (QStringList{"Chapter 1", "Scene", "Chapter 2", "New"}));
+    QStandardItem* one = d.session.tree().findById(2);
+    one->parent()->removeRow(one->row());
+    EXPECT_EQ(d.model.rowCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.column(OutlineModel::Title), (QStringList{"Chapter 2", "New"}));
+    d.session.tree().findById(4)->setText(QStringLiteral("Renamed"));
+    EXPECT_EQ(d.column(OutlineModel::Title), (QStringList{"Renamed", "New"}));
+}
+
+TEST(OutlineModel, AnEditWritesThePropertyFileAsOneUndoStep) {
+    OutlineFixture d;
+    const QModelIndex status = d.model.index(0, OutlineModel::Status);
+    ASSERT_TRUE(d.model.setData(status, QStringLiteral("Revised")));
+    ASSERT_TRUE(
+        d.model.setData(d.model.index(2, OutlineModel::Synopsis), QStringLiteral("Two\nlines")));
+    EXPECT_TRUE(d.session.isModified());
+    EXPECT_EQ(ManuscriptFieldFiles::readNode(d.session, 2).status, "Revised");
+    EXPECT_EQ(ManuscriptFieldFiles::readNode(d.session, 4).synopsis, "Two\nlines");
+    EXPECT_EQ(d.model.index(2, OutlineModel::Synopsis).data().toString(), "Two …");
+    EXPECT_EQ(d.session.history().count(), 2);
+    EXPECT_EQ(d.session.history().undoText(), "Edit Synopsis");
+    // The same value again is no step.
+    ASSERT_TRUE(d.model.setData(status, QStringLiteral("Revised")));
+    EXPECT_EQ(d.session.history().count(), 2);
+
+    ASSERT_TRUE(d.session.history().undo());
+    ASSERT_TRUE(d.session.history().undo());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ManuscriptFieldFiles::readNode(d.session, 2), ManuscriptFields{});
+    EXPECT_EQ(ManuscriptFieldFiles::readNode(d.session, 4), ManuscriptFields{});
+    EXPECT_EQ(d.column(OutlineModel::Status), (QStringList{"", "", ""}));
+    ASSERT_TRUE(d.session.history().redo());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.column(OutlineModel::Status), (QStringList{"Revised", "", ""}));
+}
+
+TEST(OutlineModel, ANodeLeftOutDimsItsBranch) {
+    OutlineFixture d;
+    const auto dimmed = [&d] {
+        QList<bool> out;
+        for (int row = 0; row < d.model.rowCount(); ++row)
+            out.append(d.model.index(row, 0).data(Qt::ForegroundRole).isValid());
+        return out;
+    };
+    EXPECT_EQ(dimmed(), (QList<bool>{false, false, false}));
+    ASSERT_TRUE(d.model.setData(d.model.index(0, OutlineModel::Include), Qt::Unchecked,
+                                Qt::CheckStateRole));
+    EXPECT_EQ(dimmed(), (QList<bool>{true, true, false}));
+    EXPECT_EQ(d.model.index(1, OutlineModel::Include).data(Qt::CheckStateRole), Qt::Checked);
+    EXPECT_FALSE(d.model.isIncludedRow(1));
+    EXPECT_FALSE(ManuscriptFieldFiles::readNode(d.session, 2).include);
+    // The branch's own top left out leaves out every row.
+    ASSERT_TRUE(ManuscriptFieldFiles::writeNode(d.session, 1, {false, {}, {}, {}}));
+    d.model.setBranch(1);
+    EXPECT_EQ(dimmed(), (QList<bool>{true, true, true}));
+}
