@@ -33,7 +33,7 @@ install)
         lib/varnel/plugins/libwweb32.so
         share/varnel/english.dict share/varnel/english.hash share/varnel/english.table
         share/varnel/varnel.ini share/varnel/Templates/Plan.rtf share/varnel/Names/Boys.txt
-        share/varnel/Dict/French.dat share/varnel/Help/index.html
+        share/varnel/Dict/French.dat share/varnel/Help/index.html share/varnel/Help/main-window.png
         share/applications/$APP_ID.desktop share/mime/packages/$APP_ID.xml
         share/metainfo/$APP_ID.metainfo.xml share/icons/hicolor/scalable/apps/$APP_ID.svg
         share/man/man1/varnel.1.gz share/man/man1/varnel-tool.1.gz share/man/man1/dictcompile.1.gz
