@@ -5,7 +5,7 @@
     <message>
         <location filename="../src/shell/widgets/BrandPicture.cpp" line="+70" />
         <source>a notebook for fiction writers</source>
-        <translation type="unfinished" />
+        <translation>ein Notizbuch für Romanautoren</translation>
     </message>
 </context>
 <context>
@@ -13,7 +13,7 @@
     <message>
         <location filename="../src/reference/widgets/CalculatorDialog.cpp" line="+15" />
         <source>Calculator</source>
-        <translation type="unfinished" />
+        <translation>Rechner</translation>
     </message>
 </context>
 <context>
@@ -21,12 +21,12 @@
     <message>
         <location filename="../src/editing/widgets/ColorButton.cpp" line="+62" />
         <source>Automatic</source>
-        <translation type="unfinished" />
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location line="+49" />
         <source>&amp;Other</source>
-        <translation type="unfinished" />
+        <translation>&amp;Andere</translation>
     </message>
 </context>
 <context>
@@ -34,7 +34,7 @@
     <message>
         <location filename="../src/shell/CommandLine.cpp" line="+26" />
         <source>Start, show the window and quit.</source>
-        <translation type="unfinished" />
+        <translation>Starten, das Fenster zeigen und beenden.</translation>
     </message>
     <message>
         <location line="+16" />
@@ -49,12 +49,12 @@
     <message>
         <location line="+37" />
         <source>The document "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Das Dokument „%1“ gibt es nicht.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" is a folder, not a document.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ist ein Ordner, kein Dokument.</translation>
     </message>
 </context>
 <context>
@@ -62,7 +62,7 @@
     <message>
         <location filename="../src/shell/widgets/CommandStates.cpp" line="+149" />
         <source>Working....</source>
-        <translation type="unfinished" />
+        <translation>In Arbeit....</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1034,7 @@
     <message>
         <location filename="../src/manuscript/widgets/TfrmWritingProgress.cpp" line="+78" />
         <source>Words written per day (most %1)</source>
-        <translation type="unfinished" />
+        <translation>Geschriebene Wörter pro Tag (höchstens %1)</translation>
     </message>
 </context>
 <context>
@@ -1042,27 +1042,27 @@
     <message>
         <location filename="../src/dictcompile/DictCompiler.cpp" line="+83" />
         <source>Cannot create file "%1". %2</source>
-        <translation type="unfinished" />
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Cannot write file "%1". %2</source>
-        <translation type="unfinished" />
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Cannot open file "%1". %2</source>
-        <translation type="unfinished" />
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Cannot read file "%1". %2</source>
-        <translation type="unfinished" />
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
         <location line="+28" />
         <source>No word list at "%1".</source>
-        <translation type="unfinished" />
+        <translation>Keine Wortliste unter „%1“.</translation>
     </message>
 </context>
 <context>
@@ -1070,23 +1070,24 @@
     <message>
         <location filename="../src/document/DocumentFile.cpp" line="+29" />
         <source>Varnel Files (*.bnl)</source>
-        <translation type="unfinished" />
+        <translation>Varnel-Dateien (*.bnl)</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Do you wish to save the current file?</source>
-        <translation type="unfinished" />
+        <translation>Möchten Sie das Dokument speichern?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>There has been an error saving the file.</source>
-        <translation type="unfinished" />
+        <translation>Beim Speichern des Dokuments ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>The document could not be saved to %1:
 %2</source>
-        <translation type="unfinished" />
+        <translation>Das Dokument konnte nicht unter %1 gespeichert werden:
+%2</translation>
     </message>
     <message>
         <location line="+31" />
@@ -1101,17 +1102,17 @@
     <message>
         <location line="+65" />
         <source>it is a folder, not a Varnel document</source>
-        <translation type="unfinished" />
+        <translation>es ist ein Ordner, kein Varnel-Dokument</translation>
     </message>
     <message>
         <location line="+16" />
         <source>no workspace folder could be created</source>
-        <translation type="unfinished" />
+        <translation>kein Arbeitsordner konnte angelegt werden</translation>
     </message>
     <message>
         <location line="+7" />
         <source>it is no Varnel document</source>
-        <translation type="unfinished" />
+        <translation>es ist kein Varnel-Dokument</translation>
     </message>
     <message>
         <location line="+16" />
@@ -1123,23 +1124,24 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+22" />
         <source>it holds no tree of articles</source>
-        <translation type="unfinished" />
+        <translation>es enthält keinen Artikelbaum</translation>
     </message>
     <message>
         <location line="+6" />
         <source>%1 could not be opened:
 %2</source>
-        <translation type="unfinished" />
+        <translation>%1 konnte nicht geöffnet werden:
+%2</translation>
     </message>
     <message>
         <location line="+66" />
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <location line="+13" />
         <source>Save File</source>
-        <translation type="unfinished" />
+        <translation>Datei speichern</translation>
     </message>
 </context>
 <context>
@@ -1147,40 +1149,43 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/document/DocumentFileAccess.cpp" line="+35" />
         <source>%1 is read-only, so it opens read-only. To keep changes, save it under a new name.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist schreibgeschützt und wird daher schreibgeschützt geöffnet. Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
     </message>
     <message>
         <location line="+15" />
         <source>%1 is open for editing by %2.
 Open it read-only? Saving then asks for a new name.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist von %2 zum Bearbeiten geöffnet.
+Schreibgeschützt öffnen? Beim Speichern wird dann nach einem neuen Namen gefragt.</translation>
     </message>
     <message>
         <location line="+10" />
         <source>%1 opens read-only: no lock file can be made in its folder (%2). To keep changes, save it under a new name.</source>
-        <translation type="unfinished" />
+        <translation>%1 wird schreibgeschützt geöffnet: in seinem Ordner kann keine Sperrdatei angelegt werden (%2). Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
     </message>
     <message>
         <location line="+29" />
         <source>%1 is read-only. Save the document under another name.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist schreibgeschützt. Speichern Sie das Dokument unter einem anderen Namen.</translation>
     </message>
     <message>
         <location line="+10" />
         <source>%1 is open for editing by %2. Save the document under another name.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist von %2 zum Bearbeiten geöffnet. Speichern Sie das Dokument unter einem anderen Namen.</translation>
     </message>
     <message>
         <location line="+11" />
         <source>%1 already exists, and this document was not opened from it nor saved to it.
 Replace it?</source>
-        <translation type="unfinished" />
+        <translation>%1 gibt es schon, und dieses Dokument wurde weder daraus geöffnet noch dorthin gespeichert.
+Ersetzen?</translation>
     </message>
     <message>
         <location line="+23" />
         <source>%1 was changed on disk by another program since it was opened or last saved.
 Overwrite those changes?</source>
-        <translation type="unfinished" />
+        <translation>%1 wurde seit dem Öffnen oder letzten Speichern von einem anderen Programm geändert.
+Diese Änderungen überschreiben?</translation>
     </message>
     <message>
         <location line="+9" />
@@ -1198,7 +1203,7 @@ Overwrite those changes?</source>
     <message>
         <location filename="../src/document/DocumentLock.cpp" line="+200" />
         <source>%1 on %2 (process %3)</source>
-        <translation type="unfinished" />
+        <translation>%1 auf %2 (Prozess %3)</translation>
     </message>
 </context>
 <context>
@@ -1206,17 +1211,17 @@ Overwrite those changes?</source>
     <message>
         <location filename="../src/manuscript/DocumentSearch.cpp" line="+97" />
         <source>There is nothing to search for.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt nichts zu suchen.</translation>
     </message>
     <message>
         <location line="+12" />
         <source>The regular expression is not valid: %1</source>
-        <translation type="unfinished" />
+        <translation>Der reguläre Ausdruck ist ungültig: %1</translation>
     </message>
     <message>
         <location line="+76" />
         <source>There is no node %1.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt keinen Artikel %1.</translation>
     </message>
 </context>
 <context>
@@ -1224,67 +1229,67 @@ Overwrite those changes?</source>
     <message>
         <location filename="../src/manuscript/widgets/DocumentSearchPane.cpp" line="+129" />
         <source>Search in Document</source>
-        <translation type="unfinished" />
+        <translation>Im Dokument suchen</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Search for</source>
-        <translation type="unfinished" />
+        <translation>Suchen nach</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Search</source>
-        <translation type="unfinished" />
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Replace with</source>
-        <translation type="unfinished" />
+        <translation>Ersetzen durch</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Replace &amp;All</source>
-        <translation type="unfinished" />
+        <translation>&amp;Alle ersetzen</translation>
     </message>
     <message>
         <location line="+6" />
         <source>&amp;Whole word</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ganzes Wort</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Match &amp;case</source>
-        <translation type="unfinished" />
+        <translation>Groß-/&amp;Kleinschreibung</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Regular e&amp;xpression</source>
-        <translation type="unfinished" />
+        <translation>Regulärer &amp;Ausdruck</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Selected &amp;branch only</source>
-        <translation type="unfinished" />
+        <translation>Nur gewählter &amp;Zweig</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Node / Line</source>
-        <translation type="unfinished" />
+        <translation>Artikel / Zeile</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Text</translation>
     </message>
     <message>
         <location line="+117" />
         <source>Searching...</source>
-        <translation type="unfinished" />
+        <translation>Suche läuft...</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Search stopped after %1 of %2: %3 so far</source>
-        <translation type="unfinished" />
+        <translation>Suche nach %1 von %2 angehalten: bisher %3</translation>
     </message>
     <message numerus="yes">
         <location line="+14" />
@@ -1337,49 +1342,51 @@ Overwrite those changes?</source>
     <message>
         <location line="+18" />
         <source>title</source>
-        <translation type="unfinished" />
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+0" />
         <source>line %1</source>
-        <translation type="unfinished" />
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <location line="+15" />
         <source>%1 in %2</source>
-        <translation type="unfinished" />
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <location line="+41" />
         <source>Replace All stopped: nothing was replaced.</source>
-        <translation type="unfinished" />
+        <translation>Alle ersetzen angehalten: nichts wurde ersetzt.</translation>
     </message>
     <message>
         <location line="+11" />
         <source>There is nothing to replace.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt nichts zu ersetzen.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Replace %1 in %2 with "%3"?</source>
-        <translation type="unfinished" />
+        <translation>%1 in %2 durch „%3“ ersetzen?</translation>
     </message>
     <message>
         <location line="+3" />
         <source>
 Each page changed keeps a snapshot of how it was.</source>
-        <translation type="unfinished" />
+        <translation>
+Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Some pages could not be changed:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Einige Seiten konnten nicht geändert werden:
+%1</translation>
     </message>
     <message>
         <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+55" />
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Anhalten</translation>
     </message>
 </context>
 <context>
@@ -1423,67 +1430,67 @@ Each page changed keeps a snapshot of how it was.</source>
     <message>
         <location filename="../src/editing/widgets/FindReplaceDialog.cpp" line="+16" />
         <source>Replace</source>
-        <translation type="unfinished" />
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Find</source>
-        <translation type="unfinished" />
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Suchen nach:</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Re&amp;place with:</source>
-        <translation type="unfinished" />
+        <translation>Ersetzen &amp;durch:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Match &amp;whole word only</source>
-        <translation type="unfinished" />
+        <translation>Nur ganze &amp;Wörter</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Match &amp;case</source>
-        <translation type="unfinished" />
+        <translation>Groß-/&amp;Kleinschreibung</translation>
     </message>
     <message>
         <location line="+6" />
         <source>&amp;Up</source>
-        <translation type="unfinished" />
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Down</source>
-        <translation type="unfinished" />
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Direction</source>
-        <translation type="unfinished" />
+        <translation>Richtung</translation>
     </message>
     <message>
         <location line="+14" />
         <source>&amp;Find Next</source>
-        <translation type="unfinished" />
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <location line="+5" />
         <source>&amp;Replace</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Replace &amp;All</source>
-        <translation type="unfinished" />
+        <translation>&amp;Alle ersetzen</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1708,7 +1715,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+4" />
         <source>&amp;Tree</source>
-        <translation>&amp;Baum</translation>
+        <translation>Ba&amp;um</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2958,32 +2965,32 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/manuscript/widgets/TfrmCheckNames.cpp" line="+17" />
         <source>Check Names</source>
-        <translation type="unfinished" />
+        <translation>Namen prüfen</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+0" />
         <source>May be confused with</source>
-        <translation type="unfinished" />
+        <translation>Verwechselbar mit</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Why</source>
-        <translation type="unfinished" />
+        <translation>Warum</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Where</source>
-        <translation type="unfinished" />
+        <translation>Wo</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Check &amp;Again</source>
-        <translation type="unfinished" />
+        <translation>&amp;Erneut prüfen</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2993,12 +3000,12 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+5" />
         <source>Further names, one a line:</source>
-        <translation type="unfinished" />
+        <translation>Weitere Namen, einer pro Zeile:</translation>
     </message>
     <message>
         <location line="+35" />
         <source>No names that may be confused among %1.</source>
-        <translation type="unfinished" />
+        <translation>Keine verwechselbaren Namen unter %1.</translation>
     </message>
 </context>
 <context>
@@ -3074,22 +3081,22 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+10" />
         <source>Draft: every node, its title as a heading</source>
-        <translation type="unfinished" />
+        <translation>Entwurf: jeder Artikel, sein Titel als Überschrift</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Manuscript: standard manuscript format for submissions</source>
-        <translation type="unfinished" />
+        <translation>Manuskript: Normmanuskript für Einsendungen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Reading copy: the pages' own fonts and styles</source>
-        <translation type="unfinished" />
+        <translation>Leseexemplar: die Schriften und Formatvorlagen der Seiten</translation>
     </message>
     <message>
         <location line="+18" />
         <source>Compile</source>
-        <translation type="unfinished" />
+        <translation>Erstellen</translation>
     </message>
     <message>
         <location line="+9" />
@@ -3100,72 +3107,72 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="-101" />
         <source>The &amp;whole document</source>
-        <translation type="unfinished" />
+        <translation>Das &amp;ganze Dokument</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The &amp;branch of the selected node</source>
-        <translation type="unfinished" />
+        <translation>Der &amp;Zweig des gewählten Artikels</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The &amp;branch of "%1"</source>
-        <translation type="unfinished" />
+        <translation>Der &amp;Zweig von „%1“</translation>
     </message>
     <message>
         <location line="+11" />
         <source>&amp;Browse...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Node titles as &amp;headings</source>
-        <translation type="unfinished" />
+        <translation>Artikeltitel als Ü&amp;berschriften</translation>
     </message>
     <message>
         <location line="+6" />
         <source>&amp;Title page from the document properties</source>
-        <translation type="unfinished" />
+        <translation>&amp;Titelseite aus den Dokumenteigenschaften</translation>
     </message>
     <message>
         <location line="+4" />
         <source>&amp;Preset:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Vorgabe:</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Compile:</source>
-        <translation type="unfinished" />
+        <translation>Erstellen aus:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&amp;Format:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Format:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&amp;File:</source>
-        <translation type="unfinished" />
+        <translation>D&amp;atei:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Body f&amp;ont:</source>
-        <translation type="unfinished" />
+        <translation>Text&amp;schrift:</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Between &amp;nodes:</source>
-        <translation type="unfinished" />
+        <translation>Zwischen A&amp;rtikeln:</translation>
     </message>
     <message>
         <location line="+4" />
         <source>&amp;Compile</source>
-        <translation type="unfinished" />
+        <translation>&amp;Erstellen</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Choose the file to write</source>
-        <translation type="unfinished" />
+        <translation>Die zu schreibende Datei wählen</translation>
     </message>
 </context>
 <context>
@@ -3550,43 +3557,44 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/manuscript/widgets/TfrmSnapshots.cpp" line="+74" />
         <source>Snapshots of %1</source>
-        <translation type="unfinished" />
+        <translation>Schnappschüsse von %1</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Snapshot (removed lines marked)</source>
-        <translation type="unfinished" />
+        <translation>Schnappschuss (entfernte Zeilen markiert)</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Current text (added lines marked)</source>
-        <translation type="unfinished" />
+        <translation>Aktueller Text (hinzugefügte Zeilen markiert)</translation>
     </message>
     <message>
         <location line="+9" />
         <source>&amp;Restore</source>
-        <translation type="unfinished" />
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&amp;Delete</source>
-        <translation type="unfinished" />
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+66" />
         <source>Restore the snapshot of %1? The current text is kept as a snapshot first.</source>
-        <translation type="unfinished" />
+        <translation>Den Schnappschuss von %1 wiederherstellen? Der aktuelle Text wird zuvor als Schnappschuss aufbewahrt.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>The snapshot could not be restored:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Der Schnappschuss konnte nicht wiederhergestellt werden:
+%1</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Delete the snapshot of %1?</source>
-        <translation type="unfinished" />
+        <translation>Den Schnappschuss von %1 löschen?</translation>
     </message>
 </context>
 <context>
@@ -3594,52 +3602,52 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/spelling/widgets/TfrmSpell.cpp" line="+32" />
         <source>Spell Checker</source>
-        <translation type="unfinished" />
+        <translation>Rechtschreibprüfung</translation>
     </message>
     <message>
         <location line="+17" />
         <source>&amp;Not Found</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nicht gefunden</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Replace &amp;With</source>
-        <translation type="unfinished" />
+        <translation>Ersetzen &amp;durch</translation>
     </message>
     <message>
         <location line="+3" />
         <source>S&amp;uggestions</source>
-        <translation type="unfinished" />
+        <translation>&amp;Vorschläge</translation>
     </message>
     <message>
         <location line="+5" />
         <source>&amp;Replace</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Replace All</source>
-        <translation type="unfinished" />
+        <translation>&amp;Alle ersetzen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Add</source>
-        <translation type="unfinished" />
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Ignore</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ignorieren</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Ignore A&amp;ll</source>
-        <translation type="unfinished" />
+        <translation>Alle i&amp;gnorieren</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>
@@ -3939,37 +3947,37 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/manuscript/widgets/TfrmWritingProgress.cpp" line="-52" />
         <source>none</source>
-        <translation type="unfinished" />
+        <translation>keines</translation>
     </message>
     <message>
         <location line="+16" />
         <source>%1 words, no target</source>
-        <translation type="unfinished" />
+        <translation>%1 Wörter, kein Ziel</translation>
     </message>
     <message>
         <location line="+5" />
         <source>%1 of %2 words (%3%)</source>
-        <translation type="unfinished" />
+        <translation>%1 von %2 Wörtern (%3 %)</translation>
     </message>
     <message>
         <location line="+50" />
         <source>Writing Progress</source>
-        <translation type="unfinished" />
+        <translation>Schreibfortschritt</translation>
     </message>
     <message>
         <location line="+16" />
         <source>Streak: %1 days. Today: %2 words.</source>
-        <translation type="unfinished" />
+        <translation>Serie: %1 Tage. Heute: %2 Wörter.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Target for "%1":</source>
-        <translation type="unfinished" />
+        <translation>Ziel für „%1“:</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Target for the document:</source>
-        <translation type="unfinished" />
+        <translation>Ziel für das Dokument:</translation>
     </message>
 </context>
 <context>
@@ -3977,62 +3985,62 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/reference/wweb32/ThesaurusWindow.cpp" line="+18" />
         <source>Noun</source>
-        <translation type="unfinished" />
+        <translation>Substantiv</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Verb</source>
-        <translation type="unfinished" />
+        <translation>Verb</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Adjective</source>
-        <translation type="unfinished" />
+        <translation>Adjektiv</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Adverb</source>
-        <translation type="unfinished" />
+        <translation>Adverb</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Sonstige</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Thesaurus</source>
-        <translation type="unfinished" />
+        <translation>Thesaurus</translation>
     </message>
     <message>
         <location line="+5" />
         <source>&amp;Look Up</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nachschlagen</translation>
     </message>
     <message>
         <location line="+3" />
         <source>&amp;Word</source>
-        <translation type="unfinished" />
+        <translation>&amp;Wort</translation>
     </message>
     <message>
         <location line="+13" />
         <source>&amp;Copy</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+2" />
         <source>C&amp;lose</source>
-        <translation type="unfinished" />
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+43" />
         <source>No entry for "%1".</source>
-        <translation type="unfinished" />
+        <translation>Kein Eintrag für „%1“.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>%1 meaning(s).</source>
-        <translation type="unfinished" />
+        <translation>%1 Bedeutung(en).</translation>
     </message>
     <message>
         <location line="+24" />
