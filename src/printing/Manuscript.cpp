@@ -326,8 +326,20 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
     writer->setLayout(layout);
     if (!writer->start(outPath, error))
         return false;
-    if (options.titlePage && !title.isEmpty())
+    if (options.titlePage && !title.isEmpty()) {
+        if (layout.standardManuscript() && writer->needsWordCountFirst()) {
+            int words = 0;
+            for (const auto& node : nodes) {
+                QTextDocument page;
+                if (!loadPage(workDir, NodeTreeModel::nodeId(node.first), page, error))
+                    return false;
+                ManuscriptMarkup::removeHiddenText(page);
+                words += StringUtils::CountWords(page.toPlainText());
+            }
+            writer->setWordCount(approximateWordCount(words));
+        }
         writer->titlePage(title, author);
+    }
 
     int done = 0;
     int previousLevel = 0;

@@ -63,17 +63,24 @@ public:
                                                             "the PDF could not be written to %1")
                                     .arg(QFileInfo(outPath).absolutePath()));
         }
-        // Two centimetres of margin, the page number at the foot on the right.
-        m_margin = 2 / 2.54 * m_pdf->logicalDpiY();
+        // Two centimetres of margin, the page number at the foot on the right; a standard
+        // manuscript has an inch, and the page number in the running header.
+        m_margin = (manuscript() ? 1.0 : 2 / 2.54) * m_pdf->logicalDpiY();
         m_body = QRectF(0, 0, m_pdf->width(), m_pdf->height());
         newDocument();
         return true;
     }
 
+    bool needsWordCountFirst() const override { return manuscript(); }
+
     void titlePage(const QString& title, const QString& author) override {
         m_amendments.title = title;
         m_amendments.author = author;
         m_pdf->setTitle(title);
+        if (manuscript()) {
+            manuscriptTitlePage(title, author);
+            return;
+        }
         QTextBlockFormat centred;
         centred.setAlignment(Qt::AlignHCenter);
         centred.setTopMargin(200);
@@ -105,9 +112,17 @@ public:
             return;
         }
         format.setHeadingLevel(qBound(1, node.level, 6));
-        format.setTopMargin(12);
-        format.setBottomMargin(6);
-        startBlock(format, headingFont(kHeadingPoints[qBound(1, node.level, 6) - 1]));
+        if (manuscript()) {
+            // Centred in the body font, a chapter's a third of the way down its page.
+            format.setAlignment(Qt::AlignHCenter);
+            format.setTopMargin(node.chapter ? std::max<qreal>(0, pageUnits(1.0 / 3) - 96) : 0);
+            format.setBottomMargin(24);
+            startBlock(format, QTextCharFormat());
+        } else {
+            format.setTopMargin(12);
+            format.setBottomMargin(6);
+            startBlock(format, headingFont(kHeadingPoints[qBound(1, node.level, 6) - 1]));
+        }
         m_cursor.insertText(node.title);
     }
 
@@ -128,6 +143,18 @@ public:
         startBlock(QTextBlockFormat(), QTextCharFormat());
         const int firstBlock = m_cursor.block().blockNumber();
         m_cursor.insertFragment(QTextDocumentFragment(&page));
+        if (manuscript()) {
+            // Double spaced, each first line indented half an inch unless centred or right.
+            for (QTextBlock block = m_document->findBlockByNumber(firstBlock); block.isValid();
+                 block = block.next()) {
+                QTextBlockFormat format = block.blockFormat();
+                format.setLineHeight(200, QTextBlockFormat::ProportionalHeight);
+                if (!(format.alignment() & (Qt::AlignHCenter | Qt::AlignRight)) &&
+                    !block.textList())
+                    format.setTextIndent(48);
+                QTextCursor(block).setBlockFormat(format);
+            }
+        }
         if (m_breakPending) {
             QTextCursor at(m_document->findBlockByNumber(firstBlock));
             QTextBlockFormat format = at.blockFormat();
@@ -184,6 +211,10 @@ private:
         // scripts that need shaping are shaped still.
         QFont font = m_document->defaultFont();
         font.setStyleStrategy(QFont::PreferNoShaping);
+        if (manuscript()) {
+            font.setFamilies({m_layout.bodyFont});
+            font.setPointSizeF(12);
+        }
         m_document->setDefaultFont(font);
         m_laidOut = false;
         QTextFrameFormat frame = m_document->rootFrame()->frameFormat();
@@ -271,8 +302,21 @@ private:
         m_painter.setClipRect(view);
         m_document->documentLayout()->draw(&m_painter, context);
         m_painter.restore();
-        // The page number at the foot, right-aligned to the margin.
         const QFont font = m_document->defaultFont();
+        if (manuscript()) {
+            // The running header on every page after the title page, right-aligned.
+            if (m_pagesPainted == 1 && m_hasTitlePage)
+                return;
+            m_painter.setFont(QFont(font, m_pdf.get()));
+            const QString header = m_layout.headerPrefix + QString::number(m_pagesPainted);
+            const QFontMetricsF metrics(font, m_pdf.get());
+            m_painter.drawText(
+                QPointF(m_body.width() - m_margin - metrics.horizontalAdvance(header),
+                        m_margin / 2 + metrics.ascent() / 2),
+                header);
+            return;
+        }
+        // The page number at the foot, right-aligned to the margin.
         m_painter.setFont(QFont(font, m_pdf.get()));
         const QString number = QString::number(m_pagesPainted);
         const QFontMetricsF metrics(font, m_pdf.get());
@@ -337,6 +381,47 @@ private:
         m_cursor.movePosition(QTextCursor::End);
     }
 
+    bool manuscript() const { return m_layout.standardManuscript(); }
+
+    // A share of the page's height in the document's units (96 to the inch).
+    qreal pageUnits(qreal share) const {
+        return share * m_body.height() * 96 / m_pdf->logicalDpiY();
+    }
+
+    // The title page of a standard manuscript: name and contact top left, the word count top
+    // right, the title, "by" and the author centred half way down.
+    void manuscriptTitlePage(const QString& title, const QString& author) {
+        m_hasTitlePage = true;
+        const qreal textWidth = (m_body.width() - 2 * m_margin) * 96 / m_pdf->logicalDpiY();
+        QTextBlockFormat top;
+        top.setTabPositions({QTextOption::Tab(textWidth, QTextOption::RightTab)});
+        startBlock(top, QTextCharFormat());
+        QString first = author;
+        if (m_layout.wordCount > 0)
+            first += u'\t' + QCoreApplication::translate("PdfWriter", "about %1 words")
+                                 .arg(QLocale(QLocale::English, QLocale::UnitedStates)
+                                          .toString(m_layout.wordCount));
+        m_cursor.insertText(first);
+        if (!m_layout.contact.isEmpty()) {
+            startBlock(QTextBlockFormat(), QTextCharFormat());
+            m_cursor.insertText(m_layout.contact);
+        }
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        centred.setLineHeight(200, QTextBlockFormat::ProportionalHeight);
+        QTextBlockFormat titleFormat = centred;
+        titleFormat.setTopMargin(std::max<qreal>(0, pageUnits(0.5) - 96 - 3 * 16));
+        startBlock(titleFormat, QTextCharFormat());
+        m_cursor.insertText(title);
+        if (!author.isEmpty()) {
+            startBlock(centred, QTextCharFormat());
+            m_cursor.insertText(QCoreApplication::translate("PdfWriter", "by"));
+            startBlock(centred, QTextCharFormat());
+            m_cursor.insertText(author);
+        }
+        m_afterTitlePage = true;
+    }
+
     static QTextCharFormat headingFont(qreal points) {
         QTextCharFormat format;
         format.setFontWeight(QFont::Bold);
@@ -360,8 +445,9 @@ private:
     std::unique_ptr<QPdfWriter> m_pdf;
     QPainter m_painter;
     QString m_partPath;
-    QRectF m_body;      // one page in the writer's units
-    qreal m_margin = 0; // around the text, in the writer's units
+    QRectF m_body;               // one page in the writer's units
+    qreal m_margin = 0;          // around the text, in the writer's units
+    bool m_hasTitlePage = false; // a standard manuscript's, which has no running header
     int m_pagesPainted = 0;
     std::unique_ptr<QTextDocument> m_document; // the pages not painted yet
     QTextCursor m_cursor;

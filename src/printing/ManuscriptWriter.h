@@ -47,6 +47,9 @@ public:
     // Before finish(): the approximate word count of the manuscript, known once every page has
     // been met; a writer that keeps its title page until finish() shows it there.
     void setWordCount(int words) { m_layout.wordCount = words; }
+    // Whether the writer shows the word count as it writes its title page, so the compiler has
+    // to count the words before (a PDF paints its pages as it goes).
+    virtual bool needsWordCountFirst() const { return false; }
     // Before anything is written: a writer that writes as it goes opens its file here; false
     // (with a reason) when it cannot.
     virtual bool start(const QString& outPath, QString* error) {

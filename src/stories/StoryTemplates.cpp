@@ -3,6 +3,7 @@
 #include "document/DocumentSession.h"
 #include "document/TreeCommands.h"
 #include "document/Workspace.h"
+#include "manuscript/ManuscriptFields.h"
 #include "platform/Prompter.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,16 @@ QStandardItem* TemplateNodeMaker::addTemplateNode(QStandardItem* parent, const Q
         !m_unread.contains(templateFile))
         m_unread.append(templateFile);
     return node;
+}
+
+void TemplateNodeMaker::markManuscript(QStandardItem* node, bool include, const QString& status) {
+    const int id = NodeTreeModel::nodeId(node);
+    ManuscriptFields fields = ManuscriptFieldFiles::readNode(m_session, id);
+    fields.include = include;
+    fields.status = status;
+    const QString file = QString::number(id) + QStringLiteral(".ini");
+    if (!ManuscriptFieldFiles::writeNode(m_session, id, fields) && !m_unread.contains(file))
+        m_unread.append(file);
 }
 
 bool TemplateNodeMaker::copyTemplate(const QString& templateFile, int nodeId) const {
@@ -96,6 +107,11 @@ QStandardItem* addTemplateNodeFor(DocumentSession& session, const QString& templ
     TemplateNodeMaker maker(session, templatesDir);
     QStandardItem* node =
         maker.addTemplateNode(selected, *caption, Icon::Chapter, templateFileOf(key));
+    // A scene is part of the book; sketches, plotlines, world-building and reviews are notes.
+    if (key == u"scene")
+        maker.markManuscript(node, true, ManuscriptFieldFiles::defaultStatuses().constFirst());
+    else
+        maker.markManuscript(node, false);
     change.commit();
     maker.report();
     return node;
@@ -109,9 +125,12 @@ void addChapters(TemplateNodeMaker& maker, QStandardItem* chapters, const StoryO
         QStandardItem* chapter = maker.addPlainNode(
             chapters, QStringLiteral("Chapter ") + chapterNumber(k, options.chapterCount),
             Icon::Chapter);
+        maker.markManuscript(chapter, true, ManuscriptFieldFiles::defaultStatuses().constFirst());
         if (options.reviews)
-            maker.addTemplateNode(chapter, QStringLiteral("Reviews"), Icon::Reviews,
-                                  QStringLiteral("Reviews.rtf"));
+            maker.markManuscript(maker.addTemplateNode(chapter, QStringLiteral("Reviews"),
+                                                       Icon::Reviews,
+                                                       QStringLiteral("Reviews.rtf")),
+                                 false);
         if (afterChapter)
             afterChapter();
     }
@@ -125,23 +144,32 @@ QStandardItem* buildStory(TemplateNodeMaker& maker, const StoryOptions& options,
         return nullptr;
     QStandardItem* story = maker.addPlainNode(nullptr, options.name, Icon::Story);
     if (options.plan) {
+        // The planning nodes are left out of the manuscript, the chapters go into it.
         QStandardItem* plan = maker.addTemplateNode(story, QStringLiteral("Plan"), Icon::Plan,
                                                     QStringLiteral("Plan.rtf"));
+        maker.markManuscript(plan, false);
         if (options.castList)
-            maker.addTemplateNode(plan, QStringLiteral("Cast List"), Icon::Chapter,
-                                  QStringLiteral("Cast List.rtf"));
+            maker.markManuscript(maker.addTemplateNode(plan, QStringLiteral("Cast List"),
+                                                       Icon::Chapter,
+                                                       QStringLiteral("Cast List.rtf")),
+                                 false);
         if (options.targets)
-            maker.addTemplateNode(plan, QStringLiteral("Targets"), Icon::Chapter,
-                                  QStringLiteral("Targets.rtf"));
+            maker.markManuscript(maker.addTemplateNode(plan, QStringLiteral("Targets"),
+                                                       Icon::Chapter,
+                                                       QStringLiteral("Targets.rtf")),
+                                 false);
     }
-    maker.addTemplateNode(story, QStringLiteral("Overview"), Icon::Overview,
-                          QStringLiteral("OverView.rtf"));
+    maker.markManuscript(maker.addTemplateNode(story, QStringLiteral("Overview"), Icon::Overview,
+                                               QStringLiteral("OverView.rtf")),
+                         false);
     if (options.reviews)
-        maker.addTemplateNode(story, QStringLiteral("Reviews"), Icon::Reviews,
-                              QStringLiteral("Reviews.rtf"));
+        maker.markManuscript(maker.addTemplateNode(story, QStringLiteral("Reviews"), Icon::Reviews,
+                                                   QStringLiteral("Reviews.rtf")),
+                             false);
     if (options.research)
-        maker.addTemplateNode(story, QStringLiteral("Research"), Icon::Research,
-                              QStringLiteral("Research.rtf"));
+        maker.markManuscript(maker.addTemplateNode(story, QStringLiteral("Research"),
+                                                   Icon::Research, QStringLiteral("Research.rtf")),
+                             false);
     QStandardItem* chapters = maker.addPlainNode(story, QStringLiteral("Chapters"), Icon::Story);
     addChapters(maker, chapters, options, afterChapter);
     return story;

@@ -61,6 +61,10 @@ public:
     // Adds a node with the next free id and no template.
     QStandardItem* addPlainNode(QStandardItem* parent, const QString& caption, int icon);
 
+    // Marks `node` as part of the manuscript or not, with `status` (its property file's
+    // "[Manuscript]" section); a file that cannot be written is noted like an unread template.
+    void markManuscript(QStandardItem* node, bool include, const QString& status = {});
+
     // Template files that could not be read so far, each once, in the order met.
     const QStringList& unreadTemplates() const { return m_unread; }
     // Tells the person which template files could not be read (through the session's prompter);

@@ -288,3 +288,40 @@ for e in d.text.childNodes:
     EXPECT_EQ(paragraphs, expected) << out->toStdString();
     EXPECT_FALSE(out->contains(QStringLiteral("SECRET")));
 }
+
+// The standard manuscript format in PDF as pdftotext and pdffonts read it: the title page with
+// the word count and no header, the running header with the page number after it, each chapter
+// on a page of its own, "END", nothing left out, and a font with Times New Roman's metrics.
+TEST(ManuscriptPreset, ManuscriptPdfHasTheTitlePageHeaderAndChapterPages) {
+    SKIP_UNLESS_PROGRAM("pdftotext", "poppler-utils");
+    const Book book = makeBook();
+    const QString path = compileBook(book, Format::Pdf, presetOptions(Preset::Manuscript));
+    const auto run =
+        runReader(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    ASSERT_TRUE(run.has_value());
+    QStringList pages = QString::fromUtf8(run->out).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    ASSERT_EQ(pages.size(), 3) << run->out.constData();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("about 300 words"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("jane@example.org")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("The Long Way Home")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Writer /")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("ARRIVAL")));
+    for (int page = 1; page < 3; ++page)
+        EXPECT_TRUE(
+            pages[page].contains(QStringLiteral("Writer / The Long Way Home / %1").arg(page + 1)))
+            << pages[page].toStdString();
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Chapter One")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("#")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Chapter Two")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("END")));
+    EXPECT_FALSE(run->out.contains("SECRET"));
+    const auto fonts = runReader(QStringLiteral("pdffonts"), {path});
+    ASSERT_TRUE(fonts.has_value());
+    const QString table = QString::fromUtf8(fonts->out);
+    EXPECT_TRUE(table.contains(QStringLiteral("LiberationSerif")) ||
+                table.contains(QStringLiteral("TimesNewRoman")))
+        << table.toStdString();
+}

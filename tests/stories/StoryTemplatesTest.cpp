@@ -3,6 +3,7 @@
 #include "document/DocumentSession.h"
 #include "document/Workspace.h"
 #include "editing/RtfFile.h"
+#include "manuscript/ManuscriptFields.h"
 
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
@@ -242,7 +243,9 @@ TEST(StoryTemplates, MissingTemplatesFolderStillBuildsTheWholeTree) {
     buildStory(maker, storyNamed(QStringLiteral("Tale"), 1));
     EXPECT_EQ(f.session.tree().nodeCount(), 11);
     EXPECT_EQ(maker.unreadTemplates().size(), 6);
-    EXPECT_TRUE(QDir(f.session.workDir()).entryList(QDir::Files).isEmpty());
+    // No pages; only the property files that mark what goes into the manuscript.
+    EXPECT_TRUE(
+        QDir(f.session.workDir()).entryList({QStringLiteral("*.rtf")}, QDir::Files).isEmpty());
 }
 
 // The template node command: caption asked for, page stored, node under the selection or at
@@ -342,5 +345,39 @@ TEST(StoryTemplates, ShippedTemplatesAreReadableFormattedPages) {
         for (const QString& heading : headings)
             EXPECT_TRUE(plainTextOf(page).contains(heading))
                 << file << " " << heading.toStdString();
+    }
+}
+
+TEST(StoryTemplates, TheStoryMarksWhatGoesIntoTheManuscript) {
+    StoryFixture f;
+    ASSERT_NE(f.build(storyNamed("Moon Harbour", 2)), nullptr);
+    // Per node in depth-first order: caption, the node's own Include, its status, whether it is
+    // in the manuscript with the nodes above it.
+    QStringList marks;
+    f.session.tree().forEachNode([&](QStandardItem* item) {
+        const ManuscriptFields fields =
+            ManuscriptFieldFiles::readNode(f.session, NodeTreeModel::nodeId(item));
+        marks.append(QStringLiteral("%1:%2:%3:%4")
+                         .arg(item->text())
+                         .arg(fields.include)
+                         .arg(fields.status)
+                         .arg(ManuscriptFieldFiles::isIncluded(f.session, item)));
+    });
+    EXPECT_EQ(marks, QStringList({"Root:1::1", "Moon Harbour:1::1", "Plan:0::0", "Cast List:0::0",
+                                  "Targets:0::0", "Overview:0::0", "Reviews:0::0", "Research:0::0",
+                                  "Chapters:1::1", "Chapter 01:1:To do:1", "Reviews:0::0",
+                                  "Chapter 02:1:To do:1", "Reviews:0::0"}));
+    // Template nodes follow their purpose: only a scene is part of the book.
+    for (const QString& key : templateKeys()) {
+        QFile page(f.templatesDir + templateFileOf(key));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.close();
+        f.prompter.expectInput(QStringLiteral("Name"), key);
+        QStandardItem* node = addTemplateNodeFor(f.session, f.templatesDir, key, nullptr, {});
+        ASSERT_NE(node, nullptr);
+        const ManuscriptFields fields =
+            ManuscriptFieldFiles::readNode(f.session, NodeTreeModel::nodeId(node));
+        EXPECT_EQ(fields.include, key == u"scene") << key.toStdString();
+        EXPECT_EQ(fields.status, key == u"scene" ? QStringLiteral("To do") : QString());
     }
 }

@@ -34,7 +34,7 @@ TParaFormatDlg::TParaFormatDlg(QWidget* parent) : QDialog(parent) {
     tnFormating = new QTabWidget(this);
     tnFormating->setObjectName(QStringLiteral("tnFormating"));
     tnFormating->addTab(buildSimplePage(), tr("Simple"));
-    tnFormating->addTab(buildNumberingPage(), tr("Buletts and Numbering"));
+    tnFormating->addTab(buildNumberingPage(), tr("Bullets and Numbering"));
     tnFormating->addTab(buildVariousPage(), tr("Various"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -134,11 +135,21 @@ DocumentSearchPane::DocumentSearchPane(DocumentSession& session, NodePages& page
     m_pattern = new QLineEdit;
     m_pattern->setObjectName(QStringLiteral("edSearchPattern"));
     m_pattern->setPlaceholderText(tr("Search for"));
+    m_pattern->setAccessibleName(tr("Search for"));
+    m_pattern->setAccessibleDescription(tr("Text to find in the titles and pages of every node"));
     m_searchButton = new QPushButton(tr("&Search"));
     m_searchButton->setObjectName(QStringLiteral("btnSearchDocument"));
     m_replacement = new QLineEdit;
     m_replacement->setObjectName(QStringLiteral("edReplaceWith"));
     m_replacement->setPlaceholderText(tr("Replace with"));
+    m_replacement->setAccessibleName(tr("Replace with"));
+    // Escape leaves the pane and goes back to the page.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), body);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        hide();
+        m_editor.focusEditor();
+    });
     m_replaceButton = new QPushButton(tr("Replace &All"));
     m_replaceButton->setObjectName(QStringLiteral("btnReplaceAll"));
     grid->addWidget(m_pattern, 0, 0, 1, 2);

@@ -51,7 +51,9 @@ ThesaurusWindow::ThesaurusWindow(const Thesaurus& thesaurus, const QString& word
     m_status->setObjectName(QStringLiteral("lblStatus"));
 
     auto* buttons = new QDialogButtonBox(this);
-    m_copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::AcceptRole);
+    // An action button: the box makes its first accepting button the default one, which Return
+    // would press.
+    m_copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
     m_copy->setObjectName(QStringLiteral("btnCopy"));
     QPushButton* close = buttons->addButton(tr("C&lose"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("btnClose"));
@@ -69,6 +71,14 @@ ThesaurusWindow::ThesaurusWindow(const Thesaurus& thesaurus, const QString& word
     disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
     connect(m_copy, &QPushButton::clicked, this, &ThesaurusWindow::copyChoice);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    // Return looks the word up (in the word box) and never presses Copy: the choice replaces
+    // the word in the page, so it takes the button itself or Alt+C.
+    for (QPushButton* button : {lookUpButton, m_copy, close}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    m_word->setAccessibleName(tr("Word"));
+    m_meanings->setAccessibleName(tr("Meanings and synonyms"));
     lookUp(word);
 }
 

@@ -36,7 +36,7 @@ constexpr CommandRow kRows[] = {
      "Format",
      QT_TRANSLATE_NOOP("CommandTable", "Format &Text"),
      "Ctrl+F6",
-     "",
+     QT_TRANSLATE_NOOP("CommandTable", "Format Text Dialog"),
      false,
      {"preferences-desktop-font;font-x-generic", "T", kPurple},
      Needs::Nothing},
@@ -768,7 +768,7 @@ constexpr CommandRow kRows[] = {
     {"ToolsLingua",
      "Tools",
      QT_TRANSLATE_NOOP("CommandTable", "Lingua"),
-     "Ctrl+Alt+F7",
+     "Ctrl+Shift+F7",
      "",
      false,
      {"preferences-desktop-locale", "\u00e0\u00e9", kBlue},
@@ -777,7 +777,7 @@ constexpr CommandRow kRows[] = {
      "Tools",
      QT_TRANSLATE_NOOP("CommandTable", "&Name Lookup"),
      "Ctrl+Alt+Shift+F7",
-     "",
+     QT_TRANSLATE_NOOP("CommandTable", "View Name Lookup Tool"),
      false,
      {"x-office-address-book;contact-new", "\u263a?", kBlue},
      Needs::Nothing},
@@ -883,20 +883,101 @@ CommandTable::CommandTable(QWidget* window) : QObject(window), m_window(window) 
         action->setToolTip(hint.isEmpty() ? QString(action->text()).remove(u'&') : hint);
         action->setStatusTip(hint);
         action->setCheckable(row.toggle);
-        if (*row.shortcut != '\0') {
-            const QKeySequence sequence(QString::fromLatin1(row.shortcut),
-                                        QKeySequence::PortableText);
-            action->setShortcut(sequence);
-            action->setShortcutContext(Qt::WindowShortcut);
-            m_byKey.insert(sequence[0].toCombined(), action);
-        }
+        action->setShortcutContext(Qt::WindowShortcut);
         action->setEnabled(false);
         connect(action, &QAction::triggered, this, [this, name] { run(name); });
         window->addAction(action);
         m_actions.insert(name, action);
         m_ordered.append(action);
     }
+    applyShortcuts(KeySet::Classic);
     qApp->installEventFilter(this);
+}
+
+QKeySequence CommandTable::defaultShortcut(const CommandRow& row, KeySet set) {
+    if (set == KeySet::Desktop) {
+        // The desktop's standard keys; where the program's own key is a standard key of
+        // another meaning (Ctrl+W closes, Ctrl+Y redoes elsewhere), the command goes without.
+        // `fallback` stands in where the platform names no binding for the standard key.
+        struct Standard {
+            const char* name;
+            QKeySequence::StandardKey key;
+            const char* fallback;
+        };
+        static constexpr Standard kStandard[] = {
+            {"FileNew", QKeySequence::New, "Ctrl+N"},
+            {"FileOpen", QKeySequence::Open, "Ctrl+O"},
+            {"FileSave", QKeySequence::Save, "Ctrl+S"},
+            {"FileSaveAs", QKeySequence::SaveAs, "Ctrl+Shift+S"},
+            {"FilePrint", QKeySequence::Print, "Ctrl+P"},
+            {"FileExit", QKeySequence::Quit, "Ctrl+Q"},
+            {"EditUndo1", QKeySequence::Undo, "Ctrl+Z"},
+            {"EditRedo", QKeySequence::Redo, "Ctrl+Shift+Z"},
+            {"EditCut1", QKeySequence::Cut, "Ctrl+X"},
+            {"EditCopy1", QKeySequence::Copy, "Ctrl+C"},
+            {"EditPaste1", QKeySequence::Paste, "Ctrl+V"},
+            {"EditSelectAll1", QKeySequence::SelectAll, "Ctrl+A"},
+            {"SearchFind", QKeySequence::Find, "Ctrl+F"},
+            {"SearchFindNext", QKeySequence::FindNext, "F3"},
+            {"SearchReplace", QKeySequence::Replace, "Ctrl+H"},
+            {"FormatBold", QKeySequence::Bold, "Ctrl+B"},
+            {"FormatItalic", QKeySequence::Italic, "Ctrl+I"},
+            {"FormatUnderline", QKeySequence::Underline, "Ctrl+U"},
+        };
+        for (const Standard& standard : kStandard) {
+            if (qstrcmp(standard.name, row.name) == 0) {
+                const QList<QKeySequence> keys = QKeySequence::keyBindings(standard.key);
+                // Redo: Ctrl+Shift+Z, the binding every desktop shares.
+                for (const QKeySequence& key : keys)
+                    if (key.toString(QKeySequence::PortableText) == u"Ctrl+Shift+Z")
+                        return key;
+                return keys.isEmpty() ? QKeySequence(QString::fromLatin1(standard.fallback),
+                                                     QKeySequence::PortableText)
+                                      : keys.first();
+            }
+        }
+        static constexpr const char* kWithout[] = {"ToolsWordWrap", "FilePrintSetup"};
+        for (const char* name : kWithout)
+            if (qstrcmp(name, row.name) == 0)
+                return {};
+    }
+    return QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText);
+}
+
+void CommandTable::applyShortcuts(KeySet set, const QHash<QString, QKeySequence>& custom) {
+    m_byKey.clear();
+    for (const CommandRow& row : kRows) {
+        QAction* action = m_actions.value(QString::fromLatin1(row.name));
+        const auto own = custom.constFind(action->objectName());
+        const QKeySequence sequence = own != custom.cend() ? *own : defaultShortcut(row, set);
+        action->setShortcut(sequence);
+        if (!sequence.isEmpty())
+            m_byKey.insert(sequence[0].toCombined(), action);
+    }
+}
+
+QHash<QKeySequence, QStringList> CommandTable::conflicts(const QHash<QString, QKeySequence>& keys) {
+    QHash<QKeySequence, QStringList> byKey;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        if (!it.value().isEmpty())
+            byKey[it.value()].append(it.key());
+    QHash<QKeySequence, QStringList> shared;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        if (it.value().size() > 1) {
+            QStringList names = it.value();
+            names.sort();
+            shared.insert(it.key(), names);
+        }
+    }
+    return shared;
+}
+
+QHash<QString, QKeySequence> CommandTable::shortcuts() const {
+    QHash<QString, QKeySequence> keys;
+    for (QAction* action : m_ordered)
+        if (!action->shortcut().isEmpty())
+            keys.insert(action->objectName(), action->shortcut());
+    return keys;
 }
 
 CommandTable::~CommandTable() {

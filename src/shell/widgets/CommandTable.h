@@ -1,8 +1,10 @@
 #pragma once
 
+#include "shell/KeySettings.h"
 #include "shell/widgets/CommandIcons.h"
 
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -82,6 +84,16 @@ public:
     // about a name that is not in the table, as setHandler does.
     void setCommandEnabled(const QString& name, bool enabled);
     void setCommandChecked(const QString& name, bool checked);
+
+    // The key of `row` in `set`; empty when the command has none there.
+    static QKeySequence defaultShortcut(const CommandRow& row, KeySet set);
+    // Gives every command its key of `set`, or the one of `custom` where that names it (an
+    // empty sequence there takes the key away).
+    void applyShortcuts(KeySet set, const QHash<QString, QKeySequence>& custom = {});
+    // The keys that more than one command carries, each with the names of those commands.
+    static QHash<QKeySequence, QStringList> conflicts(const QHash<QString, QKeySequence>& keys);
+    // Every command's current key by name (commands without one are left out).
+    QHash<QString, QKeySequence> shortcuts() const;
 
     void setBeforeCommand(std::function<void()> hook) { m_beforeCommand = std::move(hook); }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +42,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_search->setObjectName(QStringLiteral("helpSearch"));
     m_search->setPlaceholderText(tr("Search the manual"));
     m_search->setClearButtonEnabled(true);
+    m_search->setAccessibleName(tr("Search the manual"));
+    m_search->setAccessibleDescription(tr("Text to find in the manual; Return finds the next"));
     auto* findButton = new QPushButton(tr("&Find"), this);
     findButton->setObjectName(QStringLiteral("helpFind"));
     m_searchNote = new QLabel(this);
@@ -51,6 +54,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
+    m_contents->setAccessibleName(tr("Chapters"));
+    m_browser->setAccessibleName(tr("Manual"));
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_contents);
@@ -78,6 +83,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 QString HelpWindow::manualPath() {
     return ProgramDir::filePath(QStringLiteral("Help/index.html"));
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::load(const QString& path) {

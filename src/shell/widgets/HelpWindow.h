@@ -29,6 +29,10 @@ public:
     QListWidget* contents() const { return m_contents; }
     QTextBrowser* browser() const { return m_browser; }
 
+protected:
+    // Escape closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void fillContents();
 

@@ -189,8 +189,11 @@ void build(QMainWindow& window, CommandTable& table) {
          {"ToolsWordWrap", "ToolsWordSelection", "ToolsLiveSpelling"}, table, window);
     fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Help"),
                   QStringLiteral("mnuHelp")),
-         {QT_TRANSLATE_NOOP("MainMenu", "=HelpContents:&Contents"), "|", "HelpAbout"}, table,
-         window);
+         {QT_TRANSLATE_NOOP("MainMenu", "=HelpContents:&Contents"), "|",
+          QT_TRANSLATE_NOOP("MainMenu", ">&Online"),
+          QT_TRANSLATE_NOOP("MainMenu", "=HelpOrvalle:&Orvalle Design"),
+          QT_TRANSLATE_NOOP("MainMenu", "=HelpWordWeb:&Word Web"), "<", "|", "HelpAbout"},
+         table, window);
 }
 
 QMenu* buildEditorMenu(QWidget& parent, CommandTable& table) {

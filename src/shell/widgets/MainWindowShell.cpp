@@ -2,6 +2,7 @@
 
 #include "document/DocumentSession.h"
 #include "editing/widgets/RichEditor.h"
+#include "shell/KeySettings.h"
 #include "shell/widgets/CommandStates.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/EditorStatus.h"
@@ -19,6 +20,7 @@
 MainWindowShell::MainWindowShell(Regions regions) : m_regions(regions) {
     QMainWindow& window = m_regions.window;
     m_table = new CommandTable(&window);
+    m_table->applyShortcuts(KeySettings::keySet(), KeySettings::customKeys());
     MainMenu::build(window, *m_table);
     m_popEditor = MainMenu::buildEditorMenu(window, *m_table);
     m_toolBars = new ToolBars(window, *m_table);

@@ -108,7 +108,7 @@ TEST(ParagraphDialog, LoadsEveryControlFromTheFirstParagraph) {
     EXPECT_EQ(child<RadioGroup>(dialog, "rdonstyle")->itemIndex(), 2);
     EXPECT_EQ(child<RadioGroup>(dialog, "rdoHeading")->itemIndex(), 2);
     const QTabWidget* pages = child<QTabWidget>(dialog, "tnFormating");
-    EXPECT_EQ(pages->tabText(1), QStringLiteral("Buletts and Numbering"));
+    EXPECT_EQ(pages->tabText(1), QStringLiteral("Bullets and Numbering"));
     EXPECT_EQ(child<WholeNumberBox>(dialog, "LineSpacing")->singleStep(), 5);
 }
 

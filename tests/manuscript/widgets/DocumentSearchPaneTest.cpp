@@ -7,6 +7,7 @@
 #include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/StatusBar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -394,4 +395,22 @@ TEST(DocumentSearchPane, AStoppedReplaceAllReplacesNothing) {
     QFile page(w.session.nodeFilePath(1, QStringLiteral(".rtf")));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_TRUE(page.readAll().contains("Jon's sister")) << "the page is as it was";
+}
+
+TEST(DocumentSearchPane, EscapeClosesThePaneAndGoesBackToThePage) {
+    SearchWindow w;
+    w.fake.window.show();
+    QApplication::setActiveWindow(&w.fake.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.fake.window));
+    w.fake.commands().run(QStringLiteral("SearchInDocument"));
+    ASSERT_FALSE(w.pane->isHidden());
+    const int before = w.fake.editor.focusRequests;
+    for (QWidget* box :
+         {static_cast<QWidget*>(w.pane->patternBox()), static_cast<QWidget*>(w.pane->results())}) {
+        w.pane->show();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_TRUE(w.pane->isHidden()) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(w.fake.editor.focusRequests, before + 2);
 }

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -215,4 +217,27 @@ TEST(ThesaurusPlugin, DataLooksUpWordsAndTheirMeanings) {
     Thesaurus missing;
     EXPECT_FALSE(missing.open(dir + QStringLiteral("th.idx"), dir + QStringLiteral("th.dat")));
     EXPECT_TRUE(missing.lookup(QStringLiteral("happy")).isEmpty());
+}
+
+TEST(ThesaurusPlugin, ReturnLooksUpAndNeverTakesTheFirstSynonym) {
+    Thesaurus thesaurus;
+    ASSERT_TRUE(thesaurus.openDefault());
+    ThesaurusWindow window(thesaurus, QStringLiteral("rode"), true);
+    window.show();
+    auto* word = window.findChild<QLineEdit*>(QStringLiteral("txtWord"));
+    ASSERT_NE(word, nullptr);
+    word->setFocus();
+    QTest::keyClick(word, Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible()) << "Return closed the window";
+    EXPECT_EQ(window.result(), int(QDialog::Rejected));
+    EXPECT_TRUE(window.chosenWord().isEmpty());
+    auto* meanings = window.findChild<QTreeWidget*>(QStringLiteral("tvMeanings"));
+    meanings->setFocus();
+    QTest::keyClick(meanings, Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.chosenWord().isEmpty());
+    // The Copy button still chooses.
+    window.findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
+    EXPECT_FALSE(window.chosenWord().isEmpty());
+    EXPECT_FALSE(window.isVisible());
 }

@@ -242,7 +242,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
           "Reverse",
           "&Sort"}},
         {"mnuOptions", {"&Word Wrap", "Word S&election", "&Live Spelling Marks"}},
-        {"mnuHelp", {"&Contents", "|", "&About"}},
+        {"mnuHelp", {"&Contents", "|", "&Online", "|", "&About"}},
     };
     QStringList order;
     for (const auto& c : cases) {

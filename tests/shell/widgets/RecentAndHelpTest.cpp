@@ -152,7 +152,8 @@ TEST(HelpWindow, ShowsTheManualWithItsChaptersAndFindsText) {
     EXPECT_FALSE(help->findText(QStringLiteral("gamma")));
     EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("helpSearchNote"))->text(),
               QStringLiteral("Not found"));
-    help->close();
+    QTest::keyClick(help->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible()) << "Escape closes the help window";
 }
 
 TEST(HelpWindow, AMissingManualSaysWhereItWasLookedFor) {
