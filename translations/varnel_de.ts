@@ -1394,12 +1394,12 @@ Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</transla
     <message>
         <location filename="../src/printing/DocxWriter.cpp" line="+451" />
         <source>about %1 words</source>
-        <translation type="unfinished" />
+        <translation>etwa %1 Wörter</translation>
     </message>
     <message>
         <location line="+22" />
         <source>by</source>
-        <translation type="unfinished" />
+        <translation>von</translation>
     </message>
 </context>
 <context>
@@ -1407,22 +1407,22 @@ Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</transla
     <message>
         <location filename="../src/shell/widgets/EditorStatus.cpp" line="+71" />
         <source>Line: </source>
-        <translation type="unfinished" />
+        <translation>Zeile: </translation>
     </message>
     <message>
         <location line="+0" />
         <source> Col: </source>
-        <translation type="unfinished" />
+        <translation> Spalte: </translation>
     </message>
     <message>
         <location line="+6" />
         <source> Node: </source>
-        <translation type="unfinished" />
+        <translation> Artikel: </translation>
     </message>
     <message>
         <location line="+4" />
         <source> Node Count: </source>
-        <translation type="unfinished" />
+        <translation> Artikel: </translation>
     </message>
 </context>
 <context>
@@ -1498,22 +1498,22 @@ Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</transla
     <message>
         <location filename="../src/conversion/FolderTree.cpp" line="+182" />
         <source>Exporting %1</source>
-        <translation type="unfinished" />
+        <translation>%1 wird exportiert</translation>
     </message>
     <message>
         <location line="+211" />
         <source>Importing %1</source>
-        <translation type="unfinished" />
+        <translation>%1 wird importiert</translation>
     </message>
     <message>
         <location line="+138" />
         <source>The folder "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Den Ordner „%1“ gibt es nicht.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>There is no node to import under.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt keinen Artikel, unter den importiert werden kann.</translation>
     </message>
 </context>
 <context>
@@ -1521,17 +1521,17 @@ Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</transla
     <message>
         <location filename="../src/shell/widgets/HelpWindow.cpp" line="+38" />
         <source>Varnel Help</source>
-        <translation type="unfinished" />
+        <translation>Varnel-Hilfe</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Search the manual</source>
-        <translation type="unfinished" />
+        <translation>Im Handbuch suchen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&amp;Find</source>
-        <translation type="unfinished" />
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <location line="+44" />
@@ -1543,7 +1543,7 @@ A complete installation holds it; reinstalling Varnel brings it back.</source>
     <message>
         <location line="+48" />
         <source>Not found</source>
-        <translation type="unfinished" />
+        <translation>Nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -1551,22 +1551,22 @@ A complete installation holds it; reinstalling Varnel brings it back.</source>
     <message>
         <location filename="../src/conversion/HtmlToRtf.cpp" line="+334" />
         <source>Cannot open "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Cannot create an RTF file in "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>In „%1“ kann keine RTF-Datei angelegt werden: %2</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1574,37 +1574,37 @@ A complete installation holds it; reinstalling Varnel brings it back.</source>
     <message>
         <location filename="../src/conversion/widgets/ImportExportInstall.cpp" line="+54" />
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Anhalten</translation>
     </message>
     <message>
         <location line="+30" />
         <source>%1 of %2 nodes could not be written to %3.</source>
-        <translation type="unfinished" />
+        <translation>%1 von %2 Artikeln konnten nicht nach %3 geschrieben werden.</translation>
     </message>
     <message>
         <location line="+39" />
         <source>Import Directory</source>
-        <translation type="unfinished" />
+        <translation>Ordner importieren</translation>
     </message>
     <message>
         <location line="+13" />
         <source>%1 files could not be imported.</source>
-        <translation type="unfinished" />
+        <translation>%1 Dateien konnten nicht importiert werden.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Directory Import Complete</source>
-        <translation type="unfinished" />
+        <translation>Ordnerimport abgeschlossen</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Import Document</source>
-        <translation type="unfinished" />
+        <translation>Dokument importieren</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Export Document</source>
-        <translation type="unfinished" />
+        <translation>Dokument exportieren</translation>
     </message>
 </context>
 <context>
@@ -1612,47 +1612,47 @@ A complete installation holds it; reinstalling Varnel brings it back.</source>
     <message>
         <location filename="../src/editing/widgets/InsertCommands.cpp" line="+30" />
         <source>Picture from a file</source>
-        <translation type="unfinished" />
+        <translation>Bild aus einer Datei</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Object Properties</source>
-        <translation type="unfinished" />
+        <translation>Objekteigenschaften</translation>
     </message>
     <message>
         <location line="+13" />
         <source>Width (pixels)</source>
-        <translation type="unfinished" />
+        <translation>Breite (Pixel)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Height (pixels)</source>
-        <translation type="unfinished" />
+        <translation>Höhe (Pixel)</translation>
     </message>
     <message>
         <location line="+26" />
         <source>All Supported File Types (</source>
-        <translation type="unfinished" />
+        <translation>Alle unterstützten Dateitypen (</translation>
     </message>
     <message>
         <location line="+54" />
         <source>Insert Picture</source>
-        <translation type="unfinished" />
+        <translation>Bild einfügen</translation>
     </message>
     <message>
         <location line="+35" />
         <source>Insert From File</source>
-        <translation type="unfinished" />
+        <translation>Aus Datei einfügen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished" />
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Insert Object</source>
-        <translation type="unfinished" />
+        <translation>Objekt einfügen</translation>
     </message>
 </context>
 <context>
@@ -1660,7 +1660,7 @@ A complete installation holds it; reinstalling Varnel brings it back.</source>
     <message>
         <location filename="../src/document/LegacyImport.cpp" line="+33" />
         <source>no workspace folder could be created</source>
-        <translation type="unfinished" />
+        <translation>kein Arbeitsordner konnte angelegt werden</translation>
     </message>
     <message>
         <location line="+28" />
@@ -1672,12 +1672,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+21" />
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Old Varnel Files (*.vrl)</source>
-        <translation type="unfinished" />
+        <translation>Alte Varnel-Dateien (*.vrl)</translation>
     </message>
 </context>
 <context>
@@ -1778,7 +1778,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/printing/Manuscript.cpp" line="+193" />
         <source>the page of node %1 could not be read: %2</source>
-        <translation type="unfinished" />
+        <translation>die Seite des Artikels %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+33" />
@@ -1788,7 +1788,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+49" />
         <source>there is no node with id %1</source>
-        <translation type="unfinished" />
+        <translation>es gibt keinen Artikel mit der Nummer %1</translation>
     </message>
 </context>
 <context>
@@ -1796,48 +1796,49 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+17" />
         <source>Before replacing "%1"</source>
-        <translation type="unfinished" />
+        <translation>Vor dem Ersetzen von „%1“</translation>
     </message>
     <message>
         <location line="+36" />
         <source>Take Snapshot</source>
-        <translation type="unfinished" />
+        <translation>Schnappschuss anlegen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Note (may stay empty):</source>
-        <translation type="unfinished" />
+        <translation>Notiz (darf leer bleiben):</translation>
     </message>
     <message>
         <location line="+6" />
         <source>The snapshot could not be taken:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Der Schnappschuss konnte nicht angelegt werden:
+%1</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Snapshot taken.</source>
-        <translation type="unfinished" />
+        <translation>Schnappschuss angelegt.</translation>
     </message>
     <message>
         <location line="+37" />
         <source>"%1" may be confused with "%2" (%3).</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ist mit „%2“ verwechselbar (%3).</translation>
     </message>
     <message>
         <location line="+71" />
         <source>Words: %1</source>
-        <translation type="unfinished" />
+        <translation>Wörter: %1</translation>
     </message>
     <message>
         <location line="+8" />
         <source> (document counting...)</source>
-        <translation type="unfinished" />
+        <translation> (Dokument wird gezählt...)</translation>
     </message>
     <message>
         <location line="+4" />
         <source> (document %1</source>
-        <translation type="unfinished" />
+        <translation> (Dokument %1</translation>
     </message>
 </context>
 <context>
@@ -1846,7 +1847,7 @@ What could be read is open as a new document; save it under a new name.</source>
         <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+62" />
         <location line="+88" />
         <source>the PDF could not be written to %1</source>
-        <translation type="unfinished" />
+        <translation>das PDF konnte nicht nach %1 geschrieben werden</translation>
     </message>
     <message numerus="yes">
         <location line="+20" />
@@ -1870,47 +1871,47 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/manuscript/NameCheck.cpp" line="+83" />
         <source>%1 for %2</source>
-        <translation type="unfinished" />
+        <translation>%1 für %2</translation>
     </message>
     <message>
         <location line="+2" />
         <source>%1 added</source>
-        <translation type="unfinished" />
+        <translation>%1 hinzugefügt</translation>
     </message>
     <message>
         <location line="+49" />
         <source>POV of %1</source>
-        <translation type="unfinished" />
+        <translation>Erzählperspektive von %1</translation>
     </message>
     <message>
         <location line="+2" />
         <source>name list</source>
-        <translation type="unfinished" />
+        <translation>Namensliste</translation>
     </message>
     <message>
         <location line="+64" />
         <source>the same name</source>
-        <translation type="unfinished" />
+        <translation>derselbe Name</translation>
     </message>
     <message>
         <location line="+3" />
         <source>same sound</source>
-        <translation type="unfinished" />
+        <translation>gleicher Klang</translation>
     </message>
     <message>
         <location line="+4" />
         <source>same first letter and length</source>
-        <translation type="unfinished" />
+        <translation>gleicher Anfangsbuchstabe und gleiche Länge</translation>
     </message>
     <message>
         <location line="+1" />
         <source>same first letter (%1 and %2 letters)</source>
-        <translation type="unfinished" />
+        <translation>gleicher Anfangsbuchstabe (%1 und %2 Buchstaben)</translation>
     </message>
     <message>
         <location line="+5" />
         <source>one letter apart (%1)</source>
-        <translation type="unfinished" />
+        <translation>ein Buchstabe Unterschied (%1)</translation>
     </message>
 </context>
 <context>
@@ -1918,7 +1919,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/reference/NameLookup.cpp" line="+128" />
         <source>Cannot read the name list %1</source>
-        <translation type="unfinished" />
+        <translation>Die Namensliste %1 kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -1926,12 +1927,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/document/NodeLinks.cpp" line="+43" />
         <source>The linked node no longer exists: </source>
-        <translation type="unfinished" />
+        <translation>Den verknüpften Artikel gibt es nicht mehr: </translation>
     </message>
     <message>
         <location line="+3" />
         <source>The link does not end in a node number: </source>
-        <translation type="unfinished" />
+        <translation>Der Verweis endet nicht mit einer Artikelnummer: </translation>
     </message>
 </context>
 <context>
@@ -1939,7 +1940,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/document/NodePages.cpp" line="+46" />
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+102" />
@@ -1949,38 +1950,38 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+21" />
         <source>the folder is missing</source>
-        <translation type="unfinished" />
+        <translation>der Ordner fehlt</translation>
     </message>
     <message>
         <location line="+74" />
         <source>The grid page of this article is not shown: %1.</source>
-        <translation type="unfinished" />
+        <translation>Die Tabellenseite dieses Artikels wird nicht gezeigt: %1.</translation>
     </message>
     <message>
         <location line="+40" />
         <source>Import A JPEG Image</source>
-        <translation type="unfinished" />
+        <translation>Ein JPEG-Bild importieren</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+18" />
         <source>JPEG Images (*.jpg)</source>
-        <translation type="unfinished" />
+        <translation>JPEG-Bilder (*.jpg)</translation>
     </message>
     <message>
         <location line="-11" />
         <source>%1 is not a picture that can be shown.</source>
-        <translation type="unfinished" />
+        <translation>%1 ist kein Bild, das gezeigt werden kann.</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Export To JPEG Image</source>
-        <translation type="unfinished" />
+        <translation>Als JPEG-Bild exportieren</translation>
     </message>
     <message>
         <location line="+6" />
         <source>The picture could not be written to %1.</source>
-        <translation type="unfinished" />
+        <translation>Das Bild konnte nicht nach %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1988,12 +1989,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/printing/OdtWriter.cpp" line="+458" />
         <source>about %1 words</source>
-        <translation type="unfinished" />
+        <translation>etwa %1 Wörter</translation>
     </message>
     <message>
         <location line="+14" />
         <source>by</source>
-        <translation type="unfinished" />
+        <translation>von</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2002,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/conversion/PageFiles.cpp" line="+29" />
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+68" />
@@ -2024,22 +2025,22 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+107" />
         <source>The page could not be printed</source>
-        <translation type="unfinished" />
+        <translation>Die Seite konnte nicht gedruckt werden</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The page could not be printed to %1</source>
-        <translation type="unfinished" />
+        <translation>Die Seite konnte nicht nach %1 gedruckt werden</translation>
     </message>
     <message>
         <location line="+13" />
         <source>The printer could not be opened</source>
-        <translation type="unfinished" />
+        <translation>Der Drucker konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+15" />
         <source>A line could not be printed</source>
-        <translation type="unfinished" />
+        <translation>Eine Zeile konnte nicht gedruckt werden</translation>
     </message>
 </context>
 <context>
@@ -2047,32 +2048,32 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/editing/widgets/PasteFormatDialog.cpp" line="+29" />
         <source>Paste Special</source>
-        <translation type="unfinished" />
+        <translation>Inhalte einfügen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&amp;As:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Als:</translation>
     </message>
     <message>
         <location line="+31" />
         <source>Formatted Text (RTF)</source>
-        <translation type="unfinished" />
+        <translation>Formatierter Text (RTF)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>HTML Format</source>
-        <translation type="unfinished" />
+        <translation>HTML-Format</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Unformatted Text</source>
-        <translation type="unfinished" />
+        <translation>Unformatierter Text</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Picture</source>
-        <translation type="unfinished" />
+        <translation>Bild</translation>
     </message>
 </context>
 <context>
@@ -2099,19 +2100,21 @@ What could be read is open as a new document; save it under a new name.</source>
         <location filename="../src/printing/widgets/PrintingInstall.cpp" line="+103" />
         <location line="+28" />
         <source>The manuscript could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Das Manuskript konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <location line="-8" />
         <source>The manuscript was written to %1.
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>Das Manuskript wurde nach %1 geschrieben.
+
+%2</translation>
     </message>
     <message>
         <location line="+5" />
         <source>The manuscript was written to %1</source>
-        <translation type="unfinished" />
+        <translation>Das Manuskript wurde nach %1 geschrieben</translation>
     </message>
 </context>
 <context>
@@ -2129,12 +2132,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+106" />
         <source> words counted</source>
-        <translation type="unfinished" />
+        <translation> Wörter gezählt</translation>
     </message>
     <message>
         <location line="+6" />
         <source> characters counted</source>
-        <translation type="unfinished" />
+        <translation> Zeichen gezählt</translation>
     </message>
 </context>
 <context>
@@ -2147,7 +2150,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+9" />
         <source>&amp;Clear List</source>
-        <translation type="unfinished" />
+        <translation>Liste &amp;leeren</translation>
     </message>
 </context>
 <context>
@@ -2163,7 +2166,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/editing/RtfReader.cpp" line="+27" />
         <source>The data is not in Rich Text Format.</source>
-        <translation type="unfinished" />
+        <translation>Die Daten sind nicht im Rich Text Format.</translation>
     </message>
 </context>
 <context>
@@ -2181,22 +2184,22 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+250" />
         <source>Cannot open "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Cannot create "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2204,12 +2207,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/editing/widgets/SearchCommands.cpp" line="+73" />
         <source>Text </source>
-        <translation type="unfinished" />
+        <translation>Text </translation>
     </message>
     <message>
         <location line="+0" />
         <source> not found.</source>
-        <translation type="unfinished" />
+        <translation> nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -2217,77 +2220,77 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/reference/SearchEngines.cpp" line="+13" />
         <source>Google</source>
-        <translation type="unfinished" />
+        <translation>Google</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Google Book Search</source>
-        <translation type="unfinished" />
+        <translation>Google Bücher</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Google Uncle Sam (now Google on .gov sites)</source>
-        <translation type="unfinished" />
+        <translation>Google Uncle Sam (jetzt Google auf .gov-Seiten)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Google Microsoft (now Google on microsoft.com)</source>
-        <translation type="unfinished" />
+        <translation>Google Microsoft (jetzt Google auf microsoft.com)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Wikipedia</source>
-        <translation type="unfinished" />
+        <translation>Wikipedia</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Encyclopedia Mythica (through Google)</source>
-        <translation type="unfinished" />
+        <translation>Encyclopedia Mythica (über Google)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Encyclopedia Britannica</source>
-        <translation type="unfinished" />
+        <translation>Encyclopedia Britannica</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Encyclopedia.com</source>
-        <translation type="unfinished" />
+        <translation>Encyclopedia.com</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Yahoo</source>
-        <translation type="unfinished" />
+        <translation>Yahoo</translation>
     </message>
     <message>
         <location line="+1" />
         <source>AskJeeves (now Ask.com)</source>
-        <translation type="unfinished" />
+        <translation>AskJeeves (jetzt Ask.com)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>AltaVista (now Yahoo)</source>
-        <translation type="unfinished" />
+        <translation>AltaVista (jetzt Yahoo)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Lycos</source>
-        <translation type="unfinished" />
+        <translation>Lycos</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Excite</source>
-        <translation type="unfinished" />
+        <translation>Excite</translation>
     </message>
     <message>
         <location line="+1" />
         <source>AllTheWeb (now Yahoo)</source>
-        <translation type="unfinished" />
+        <translation>AllTheWeb (jetzt Yahoo)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Webcrawler</source>
-        <translation type="unfinished" />
+        <translation>Webcrawler</translation>
     </message>
 </context>
 <context>
@@ -2295,17 +2298,17 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/manuscript/Snapshots.cpp" line="+81" />
         <source>The snapshot folder could not be made.</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner für Schnappschüsse konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+40" />
         <source>%1 could not be deleted.</source>
-        <translation type="unfinished" />
+        <translation>%1 konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <location line="+16" />
         <source>Before restoring the snapshot of %1</source>
-        <translation type="unfinished" />
+        <translation>Vor dem Wiederherstellen des Schnappschusses von %1</translation>
     </message>
 </context>
 <context>
@@ -2321,7 +2324,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/spelling/SpellingHint.cpp" line="+19" />
         <source> not found</source>
-        <translation type="unfinished" />
+        <translation> nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -2329,7 +2332,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/spelling/SpellingLanguages.cpp" line="+91" />
         <source>English (built-in lists)</source>
-        <translation type="unfinished" />
+        <translation>Englisch (eingebaute Listen)</translation>
     </message>
     <message>
         <location line="+21" />
@@ -2339,7 +2342,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+18" />
         <source>The document has no workspace.</source>
-        <translation type="unfinished" />
+        <translation>Das Dokument hat keinen Arbeitsordner.</translation>
     </message>
 </context>
 <context>
@@ -2348,7 +2351,7 @@ What could be read is open as a new document; save it under a new name.</source>
         <location filename="../src/spelling/HunspellChecker.cpp" line="+173" />
         <location filename="../src/spelling/SpellingLists.cpp" line="+266" />
         <source>Cannot create file "%1". %2</source>
-        <translation type="unfinished" />
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
         <location filename="../src/spelling/SpellingLists.cpp" line="-69" />
@@ -2361,17 +2364,17 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/editing/widgets/SpellingMarks.cpp" line="+264" />
         <source>(no suggestions)</source>
-        <translation type="unfinished" />
+        <translation>(keine Vorschläge)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Ignore</source>
-        <translation type="unfinished" />
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Add to Dictionary</source>
-        <translation type="unfinished" />
+        <translation>Zum Wörterbuch hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2379,12 +2382,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/shell/widgets/StatusBar.cpp" line="+57" />
         <source>Move the selected node up</source>
-        <translation type="unfinished" />
+        <translation>Den gewählten Artikel nach oben verschieben</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Move the selected node down</source>
-        <translation type="unfinished" />
+        <translation>Den gewählten Artikel nach unten verschieben</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2394,12 +2397,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+2" />
         <source>The document has unsaved changes: click to save</source>
-        <translation type="unfinished" />
+        <translation>Das Dokument hat ungespeicherte Änderungen: zum Speichern klicken</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Related articles</source>
-        <translation type="unfinished" />
+        <translation>Verwandte Artikel</translation>
     </message>
 </context>
 <context>
@@ -2407,7 +2410,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/stories/widgets/StoriesInstall.cpp" line="+64" />
         <source>Add Story</source>
-        <translation type="unfinished" />
+        <translation>Geschichte hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2425,7 +2428,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+23" />
         <source>Add "%1"</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2433,7 +2436,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/document/StructureHistory.cpp" line="+95" />
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+45" />
@@ -2443,7 +2446,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+76" />
         <source>There is nothing to take back.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt nichts rückgängig zu machen.</translation>
     </message>
 </context>
 <context>
@@ -2451,12 +2454,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/editing/StyleStore.cpp" line="+29" />
         <source>The styles cannot be saved in "%1": %2.</source>
-        <translation type="unfinished" />
+        <translation>Die Formatvorlagen können nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
         <location line="+58" />
         <source>the shipped styles could not be copied</source>
-        <translation type="unfinished" />
+        <translation>die mitgelieferten Formatvorlagen konnten nicht kopiert werden</translation>
     </message>
     <message>
         <location line="+14" />
@@ -2466,7 +2469,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+41" />
         <source>A style needs a name.</source>
-        <translation type="unfinished" />
+        <translation>Eine Formatvorlage braucht einen Namen.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2476,7 +2479,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+7" />
         <source>The style name is too long.</source>
-        <translation type="unfinished" />
+        <translation>Der Name der Formatvorlage ist zu lang.</translation>
     </message>
 </context>
 <context>
@@ -2484,52 +2487,52 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/texttools/widgets/TChangeCaseDlg.cpp" line="+13" />
         <source>Change Case</source>
-        <translation type="unfinished" />
+        <translation>Groß-/Kleinschreibung</translation>
     </message>
     <message>
         <location line="+2" />
         <source> Change Case </source>
-        <translation type="unfinished" />
+        <translation> Groß-/Kleinschreibung </translation>
     </message>
     <message>
         <location line="+5" />
         <source>&amp;Sentence Case</source>
-        <translation type="unfinished" />
+        <translation>&amp;Satzanfang groß</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&amp;lowercase</source>
-        <translation type="unfinished" />
+        <translation>&amp;kleinbuchstaben</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&amp;UPPERCASE</source>
-        <translation type="unfinished" />
+        <translation>&amp;GROSSBUCHSTABEN</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Title Case</source>
-        <translation type="unfinished" />
+        <translation>&amp;Titelschreibung</translation>
     </message>
     <message>
         <location line="+0" />
         <source>&amp;Inital Caps</source>
-        <translation type="unfinished" />
+        <translation>&amp;Anfangsbuchstaben Groß</translation>
     </message>
     <message>
         <location line="+0" />
         <source>tO&amp;GGLE cASE</source>
-        <translation type="unfinished" />
+        <translation>&amp;uMKEHREN</translation>
     </message>
     <message>
         <location line="+11" />
         <source>&amp;OK</source>
-        <translation type="unfinished" />
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3" />
         <source>&amp;Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>
@@ -2537,12 +2540,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/document/widgets/NodePageViews.cpp" line="+112" />
         <source>Import JPEG Image</source>
-        <translation type="unfinished" />
+        <translation>JPEG-Bild importieren</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Export JPEG Image</source>
-        <translation type="unfinished" />
+        <translation>JPEG-Bild exportieren</translation>
     </message>
 </context>
 <context>
@@ -2550,12 +2553,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="-41" />
         <source>Add Row</source>
-        <translation type="unfinished" />
+        <translation>Zeile hinzufügen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Add Column</source>
-        <translation type="unfinished" />
+        <translation>Spalte hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2563,158 +2566,158 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/editing/widgets/TParaFormatDlg.cpp" line="+33" />
         <source>Paragraph</source>
-        <translation type="unfinished" />
+        <translation>Absatz</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+57" />
         <source>Simple</source>
-        <translation type="unfinished" />
+        <translation>Einfach</translation>
     </message>
     <message>
         <location line="-56" />
         <source>Buletts and Numbering</source>
-        <translation type="unfinished" />
+        <translation>Aufzählungen und Nummerierung</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Various</source>
-        <translation type="unfinished" />
+        <translation>Verschiedenes</translation>
     </message>
     <message>
         <location line="+14" />
         <source> Indentation </source>
-        <translation type="unfinished" />
+        <translation> Einzug </translation>
     </message>
     <message>
         <location line="+4" />
         <source>&amp;Left: </source>
-        <translation type="unfinished" />
+        <translation>&amp;Links: </translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Right: </source>
-        <translation type="unfinished" />
+        <translation>&amp;Rechts: </translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;First line: </source>
-        <translation type="unfinished" />
+        <translation>&amp;Erste Zeile: </translation>
     </message>
     <message>
         <location line="+3" />
         <source> Alignment </source>
-        <translation type="unfinished" />
+        <translation> Ausrichtung </translation>
     </message>
     <message>
         <location line="+1" />
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Links</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Rechts</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Zentriert</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Justify</source>
-        <translation type="unfinished" />
+        <translation>Blocksatz</translation>
     </message>
     <message>
         <location line="+4" />
         <source> Spacing </source>
-        <translation type="unfinished" />
+        <translation> Abstand </translation>
     </message>
     <message>
         <location line="+5" />
         <source>Space &amp;before: </source>
-        <translation type="unfinished" />
+        <translation>Abstand &amp;vor: </translation>
     </message>
     <message>
         <location line="+1" />
         <source>Space &amp;after: </source>
-        <translation type="unfinished" />
+        <translation>Abstand &amp;nach: </translation>
     </message>
     <message>
         <location line="+1" />
         <source>Li&amp;ne spacing: </source>
-        <translation type="unfinished" />
+        <translation>&amp;Zeilenabstand: </translation>
     </message>
     <message>
         <location line="+14" />
         <source>Numbering</source>
-        <translation type="unfinished" />
+        <translation>Nummerierung</translation>
     </message>
     <message>
         <location line="+1" />
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Bullet</source>
-        <translation type="unfinished" />
+        <translation>Aufzählungszeichen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Arabic Numbers</source>
-        <translation type="unfinished" />
+        <translation>Arabische Zahlen</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Lowercase Letter</source>
-        <translation type="unfinished" />
+        <translation>Kleinbuchstaben</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Uppercase Letter</source>
-        <translation type="unfinished" />
+        <translation>Großbuchstaben</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Lowercase Roman</source>
-        <translation type="unfinished" />
+        <translation>Römisch klein</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Uppercase Roman</source>
-        <translation type="unfinished" />
+        <translation>Römisch groß</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Numbering Style</source>
-        <translation type="unfinished" />
+        <translation>Nummerierungsart</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parenthesis</source>
-        <translation type="unfinished" />
+        <translation>Klammer</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Punkt</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Enclosed</source>
-        <translation type="unfinished" />
+        <translation>Umschlossen</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Heading %1</source>
-        <translation type="unfinished" />
+        <translation>Überschrift %1</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Heading Style</source>
-        <translation type="unfinished" />
+        <translation>Überschriftenformat</translation>
     </message>
 </context>
 <context>
@@ -2722,7 +2725,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/shell/widgets/TfrmAbout.cpp" line="+12" />
         <source>Version </source>
-        <translation type="unfinished" />
+        <translation>Version </translation>
     </message>
     <message>
         <location line="+5" />
@@ -2738,7 +2741,7 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+4" />
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2746,52 +2749,52 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/stories/widgets/TfrmAddStory.cpp" line="+16" />
         <source>Add Story</source>
-        <translation type="unfinished" />
+        <translation>Geschichte hinzufügen</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Story Name</source>
-        <translation type="unfinished" />
+        <translation>Name der Geschichte</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Total Chapters</source>
-        <translation type="unfinished" />
+        <translation>Anzahl der Kapitel</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Include Plan</source>
-        <translation type="unfinished" />
+        <translation>Mit Plan</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Include Cast List</source>
-        <translation type="unfinished" />
+        <translation>Mit Figurenliste</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Include Targets</source>
-        <translation type="unfinished" />
+        <translation>Mit Zielen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Include Reviews</source>
-        <translation type="unfinished" />
+        <translation>Mit Rezensionen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Include Research</source>
-        <translation type="unfinished" />
+        <translation>Mit Recherche</translation>
     </message>
     <message>
         <location line="+6" />
         <source>&amp;OK</source>
-        <translation type="unfinished" />
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3" />
         <source>&amp;Cancel</source>
-        <translation type="unfinished" />
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>

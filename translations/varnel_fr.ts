@@ -1224,62 +1224,62 @@ Overwrite those changes?</source>
     <message>
         <location filename="../src/manuscript/widgets/DocumentSearchPane.cpp" line="+129" />
         <source>Search in Document</source>
-        <translation type="unfinished" />
+        <translation>Rechercher dans le document</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Search for</source>
-        <translation type="unfinished" />
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Search</source>
-        <translation type="unfinished" />
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Replace with</source>
-        <translation type="unfinished" />
+        <translation>Remplacer par</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Replace &amp;All</source>
-        <translation type="unfinished" />
+        <translation>&amp;Tout remplacer</translation>
     </message>
     <message>
         <location line="+6" />
         <source>&amp;Whole word</source>
-        <translation type="unfinished" />
+        <translation>&amp;Mot entier</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Match &amp;case</source>
-        <translation type="unfinished" />
+        <translation>Respecter la &amp;casse</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Regular e&amp;xpression</source>
-        <translation type="unfinished" />
+        <translation>E&amp;xpression régulière</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Selected &amp;branch only</source>
-        <translation type="unfinished" />
+        <translation>&amp;Branche choisie seulement</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Node / Line</source>
-        <translation type="unfinished" />
+        <translation>Article / ligne</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Texte</translation>
     </message>
     <message>
         <location line="+117" />
         <source>Searching...</source>
-        <translation type="unfinished" />
+        <translation>Recherche en cours...</translation>
     </message>
     <message>
         <location line="+21" />
@@ -1337,17 +1337,17 @@ Overwrite those changes?</source>
     <message>
         <location line="+18" />
         <source>title</source>
-        <translation type="unfinished" />
+        <translation>titre</translation>
     </message>
     <message>
         <location line="+0" />
         <source>line %1</source>
-        <translation type="unfinished" />
+        <translation>ligne %1</translation>
     </message>
     <message>
         <location line="+15" />
         <source>%1 in %2</source>
-        <translation type="unfinished" />
+        <translation>%1 dans %2</translation>
     </message>
     <message>
         <location line="+41" />
@@ -1357,7 +1357,7 @@ Overwrite those changes?</source>
     <message>
         <location line="+11" />
         <source>There is nothing to replace.</source>
-        <translation type="unfinished" />
+        <translation>Il n’y a rien à remplacer.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1379,7 +1379,7 @@ Each page changed keeps a snapshot of how it was.</source>
     <message>
         <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+55" />
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -1423,67 +1423,67 @@ Each page changed keeps a snapshot of how it was.</source>
     <message>
         <location filename="../src/editing/widgets/FindReplaceDialog.cpp" line="+16" />
         <source>Replace</source>
-        <translation type="unfinished" />
+        <translation>Remplacer</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Find</source>
-        <translation type="unfinished" />
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Re&amp;place with:</source>
-        <translation type="unfinished" />
+        <translation>Rem&amp;placer par :</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Match &amp;whole word only</source>
-        <translation type="unfinished" />
+        <translation>&amp;Mots entiers seulement</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Match &amp;case</source>
-        <translation type="unfinished" />
+        <translation>Respecter la &amp;casse</translation>
     </message>
     <message>
         <location line="+6" />
         <source>&amp;Up</source>
-        <translation type="unfinished" />
+        <translation>Vers le &amp;haut</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Down</source>
-        <translation type="unfinished" />
+        <translation>Vers le &amp;bas</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Direction</source>
-        <translation type="unfinished" />
+        <translation>Direction</translation>
     </message>
     <message>
         <location line="+14" />
         <source>&amp;Find Next</source>
-        <translation type="unfinished" />
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <location line="+5" />
         <source>&amp;Replace</source>
-        <translation type="unfinished" />
+        <translation>R&amp;emplacer</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Replace &amp;All</source>
-        <translation type="unfinished" />
+        <translation>&amp;Tout remplacer</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1514,7 +1514,7 @@ Each page changed keeps a snapshot of how it was.</source>
     <message>
         <location filename="../src/shell/widgets/HelpWindow.cpp" line="+38" />
         <source>Varnel Help</source>
-        <translation type="unfinished" />
+        <translation>Aide de Varnel</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1524,7 +1524,7 @@ Each page changed keeps a snapshot of how it was.</source>
     <message>
         <location line="+2" />
         <source>&amp;Find</source>
-        <translation type="unfinished" />
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <location line="+44" />
@@ -2140,7 +2140,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+9" />
         <source>&amp;Clear List</source>
-        <translation type="unfinished" />
+        <translation>&amp;Vider la liste</translation>
     </message>
 </context>
 <context>
@@ -2958,32 +2958,32 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/manuscript/widgets/TfrmCheckNames.cpp" line="+17" />
         <source>Check Names</source>
-        <translation type="unfinished" />
+        <translation>Vérifier les noms</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+0" />
         <source>May be confused with</source>
-        <translation type="unfinished" />
+        <translation>Peut être confondu avec</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Why</source>
-        <translation type="unfinished" />
+        <translation>Pourquoi</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Where</source>
-        <translation type="unfinished" />
+        <translation>Où</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Check &amp;Again</source>
-        <translation type="unfinished" />
+        <translation>&amp;Vérifier de nouveau</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2993,12 +2993,12 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+5" />
         <source>Further names, one a line:</source>
-        <translation type="unfinished" />
+        <translation>Autres noms, un par ligne :</translation>
     </message>
     <message>
         <location line="+35" />
         <source>No names that may be confused among %1.</source>
-        <translation type="unfinished" />
+        <translation>Aucun nom prêtant à confusion parmi %1.</translation>
     </message>
 </context>
 <context>
@@ -3074,22 +3074,22 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+10" />
         <source>Draft: every node, its title as a heading</source>
-        <translation type="unfinished" />
+        <translation>Brouillon : chaque article, son titre comme intertitre</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Manuscript: standard manuscript format for submissions</source>
-        <translation type="unfinished" />
+        <translation>Manuscrit : présentation standard pour les envois</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Reading copy: the pages' own fonts and styles</source>
-        <translation type="unfinished" />
+        <translation>Copie de lecture : les polices et styles des pages</translation>
     </message>
     <message>
         <location line="+18" />
         <source>Compile</source>
-        <translation type="unfinished" />
+        <translation>Compiler</translation>
     </message>
     <message>
         <location line="+9" />
@@ -3100,72 +3100,72 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="-101" />
         <source>The &amp;whole document</source>
-        <translation type="unfinished" />
+        <translation>Le document &amp;entier</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The &amp;branch of the selected node</source>
-        <translation type="unfinished" />
+        <translation>La &amp;branche de l’article choisi</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The &amp;branch of "%1"</source>
-        <translation type="unfinished" />
+        <translation>La &amp;branche de « %1 »</translation>
     </message>
     <message>
         <location line="+11" />
         <source>&amp;Browse...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Node titles as &amp;headings</source>
-        <translation type="unfinished" />
+        <translation>Titres des articles comme &amp;intertitres</translation>
     </message>
     <message>
         <location line="+6" />
         <source>&amp;Title page from the document properties</source>
-        <translation type="unfinished" />
+        <translation>Page de &amp;titre d’après les propriétés du document</translation>
     </message>
     <message>
         <location line="+4" />
         <source>&amp;Preset:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Modèle :</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Compile:</source>
-        <translation type="unfinished" />
+        <translation>Compiler :</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&amp;Format:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Format :</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&amp;File:</source>
-        <translation type="unfinished" />
+        <translation>F&amp;ichier :</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Body f&amp;ont:</source>
-        <translation type="unfinished" />
+        <translation>P&amp;olice du texte :</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Between &amp;nodes:</source>
-        <translation type="unfinished" />
+        <translation>Entre les artic&amp;les :</translation>
     </message>
     <message>
         <location line="+4" />
         <source>&amp;Compile</source>
-        <translation type="unfinished" />
+        <translation>&amp;Compiler</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Choose the file to write</source>
-        <translation type="unfinished" />
+        <translation>Choisir le fichier à écrire</translation>
     </message>
 </context>
 <context>
@@ -3550,27 +3550,27 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/manuscript/widgets/TfrmSnapshots.cpp" line="+74" />
         <source>Snapshots of %1</source>
-        <translation type="unfinished" />
+        <translation>Instantanés de %1</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Snapshot (removed lines marked)</source>
-        <translation type="unfinished" />
+        <translation>Instantané (lignes supprimées marquées)</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Current text (added lines marked)</source>
-        <translation type="unfinished" />
+        <translation>Texte actuel (lignes ajoutées marquées)</translation>
     </message>
     <message>
         <location line="+9" />
         <source>&amp;Restore</source>
-        <translation type="unfinished" />
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <location line="+2" />
         <source>&amp;Delete</source>
-        <translation type="unfinished" />
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+66" />
@@ -3586,7 +3586,7 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+11" />
         <source>Delete the snapshot of %1?</source>
-        <translation type="unfinished" />
+        <translation>Supprimer l’instantané de %1 ?</translation>
     </message>
 </context>
 <context>
@@ -3594,52 +3594,52 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/spelling/widgets/TfrmSpell.cpp" line="+32" />
         <source>Spell Checker</source>
-        <translation type="unfinished" />
+        <translation>Correcteur orthographique</translation>
     </message>
     <message>
         <location line="+17" />
         <source>&amp;Not Found</source>
-        <translation type="unfinished" />
+        <translation>&amp;Introuvable</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Replace &amp;With</source>
-        <translation type="unfinished" />
+        <translation>Remplacer &amp;par</translation>
     </message>
     <message>
         <location line="+3" />
         <source>S&amp;uggestions</source>
-        <translation type="unfinished" />
+        <translation>S&amp;uggestions</translation>
     </message>
     <message>
         <location line="+5" />
         <source>&amp;Replace</source>
-        <translation type="unfinished" />
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Replace All</source>
-        <translation type="unfinished" />
+        <translation>&amp;Tout remplacer</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Add</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Ignore</source>
-        <translation type="unfinished" />
+        <translation>I&amp;gnorer</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Ignore A&amp;ll</source>
-        <translation type="unfinished" />
+        <translation>Ignorer t&amp;out</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&amp;Cancel</source>
-        <translation type="unfinished" />
+        <translation>A&amp;nnuler</translation>
     </message>
 </context>
 <context>
@@ -3939,37 +3939,37 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/manuscript/widgets/TfrmWritingProgress.cpp" line="-52" />
         <source>none</source>
-        <translation type="unfinished" />
+        <translation>aucun</translation>
     </message>
     <message>
         <location line="+16" />
         <source>%1 words, no target</source>
-        <translation type="unfinished" />
+        <translation>%1 mots, aucun objectif</translation>
     </message>
     <message>
         <location line="+5" />
         <source>%1 of %2 words (%3%)</source>
-        <translation type="unfinished" />
+        <translation>%1 mots sur %2 (%3 %)</translation>
     </message>
     <message>
         <location line="+50" />
         <source>Writing Progress</source>
-        <translation type="unfinished" />
+        <translation>Progression de l’écriture</translation>
     </message>
     <message>
         <location line="+16" />
         <source>Streak: %1 days. Today: %2 words.</source>
-        <translation type="unfinished" />
+        <translation>Série : %1 jours. Aujourd’hui : %2 mots.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Target for "%1":</source>
-        <translation type="unfinished" />
+        <translation>Objectif pour « %1 » :</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Target for the document:</source>
-        <translation type="unfinished" />
+        <translation>Objectif pour le document :</translation>
     </message>
 </context>
 <context>
