@@ -106,7 +106,11 @@ bool moveNode(NodeTreeModel& model, QStandardItem* item, QStandardItem* newParen
     return true;
 }
 
-bool moveInFrontOf(NodeTreeModel& model, QStandardItem* item, QStandardItem* target) {
+namespace {
+
+// Moves `item` next to `target` at the target's level: in front of it (`behind` false) or
+// behind it.
+bool placeBeside(QStandardItem* item, QStandardItem* target, bool behind) {
     if (!item || !target || item == target || isInSubtree(target, item))
         return false;
     QStandardItem* holder = container(target);
@@ -114,21 +118,20 @@ bool moveInFrontOf(NodeTreeModel& model, QStandardItem* item, QStandardItem* tar
     if (!taken)
         return false;
     // The target's row is read after the take, which may have shifted it.
-    holder->insertRow(target->row(), taken);
-    Q_UNUSED(model);
+    holder->insertRow(target->row() + (behind ? 1 : 0), taken);
     return true;
 }
 
-bool moveBehind(NodeTreeModel& model, QStandardItem* item, QStandardItem* target) {
-    if (!item || !target || item == target || isInSubtree(target, item))
-        return false;
-    QStandardItem* holder = container(target);
-    QStandardItem* taken = detach(item);
-    if (!taken)
-        return false;
-    holder->insertRow(target->row() + 1, taken);
+} // namespace
+
+bool moveInFrontOf(NodeTreeModel& model, QStandardItem* item, QStandardItem* target) {
     Q_UNUSED(model);
-    return true;
+    return placeBeside(item, target, false);
+}
+
+bool moveBehind(NodeTreeModel& model, QStandardItem* item, QStandardItem* target) {
+    Q_UNUSED(model);
+    return placeBeside(item, target, true);
 }
 
 bool moveLeft(NodeTreeModel& model, QStandardItem* item) {
@@ -445,12 +448,13 @@ void TreeCommands::moveDown(QStandardItem* selected, const TreeOps::IsExpanded& 
     m_session.setModified(true);
 }
 
-bool TreeCommands::moveLeft(QStandardItem* selected) {
+bool TreeCommands::moveOneLevel(QStandardItem* selected, const QString& text,
+                                bool (*move)(NodeTreeModel&, QStandardItem*)) {
     if (!selected)
         return false;
-    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Left")));
+    StructureChange change(m_session, text);
     releaseSelection();
-    const bool moved = TreeOps::moveLeft(m_session.tree(), selected);
+    const bool moved = move(m_session.tree(), selected);
     if (moved)
         afterMove(selected);
     else if (m_hooks.selectNode)
@@ -460,19 +464,14 @@ bool TreeCommands::moveLeft(QStandardItem* selected) {
     return moved;
 }
 
+bool TreeCommands::moveLeft(QStandardItem* selected) {
+    return moveOneLevel(selected, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Left")),
+                        TreeOps::moveLeft);
+}
+
 bool TreeCommands::moveRight(QStandardItem* selected) {
-    if (!selected)
-        return false;
-    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Right")));
-    releaseSelection();
-    const bool moved = TreeOps::moveRight(m_session.tree(), selected);
-    if (moved)
-        afterMove(selected);
-    else if (m_hooks.selectNode)
-        m_hooks.selectNode(selected);
-    if (change.commit())
-        m_session.setModified(true);
-    return moved;
+    return moveOneLevel(selected, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Right")),
+                        TreeOps::moveRight);
 }
 
 QString TreeCommands::firstWords(const QString& text) {

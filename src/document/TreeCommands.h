@@ -167,6 +167,9 @@ private:
     // Clears the selection before a node is taken out of the tree.
     void releaseSelection();
     void afterMove(QStandardItem* moved);
+    // Move Left and Move Right: `move` as one step named `text`.
+    bool moveOneLevel(QStandardItem* selected, const QString& text,
+                      bool (*move)(NodeTreeModel&, QStandardItem*));
 
     DocumentSession& m_session;
     Hooks m_hooks;

@@ -111,11 +111,20 @@ void write(IniFile& store, const QString& name, const ParagraphStyle& style) {
 void ApplyStyle(QTextCursor& cursor, const ParagraphStyle& style) {
     if (cursor.isNull())
         return;
+    const auto characters = [&style](QTextCharFormat& format) { applyCharacters(format, style); };
     cursor.beginEditBlock();
     TextFormatting::changeParagraphs(
         cursor, [&style](QTextBlockFormat& format) { applyParagraph(format, style); });
-    TextFormatting::changeCharacters(
-        cursor, [&style](QTextCharFormat& format) { applyCharacters(format, style); });
+    if (!cursor.hasSelection()) {
+        // A caret in a paragraph restyles the whole paragraph, as word processors do; the caret
+        // then types in the style too.
+        QTextCursor paragraph = cursor;
+        paragraph.movePosition(QTextCursor::StartOfBlock);
+        paragraph.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        if (paragraph.hasSelection())
+            TextFormatting::changeCharacters(paragraph, characters);
+    }
+    TextFormatting::changeCharacters(cursor, characters);
     cursor.endEditBlock();
 }
 

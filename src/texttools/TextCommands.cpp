@@ -5,8 +5,12 @@
 #include "texttools/StringUtils.h"
 
 #include <QCollator>
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -61,76 +65,148 @@ QString shiftText(const QString& text, int key) {
 
 // --- Evaluator ---
 
-std::optional<qint64> readDigits(QStringView digits, int base) {
-    if (digits.isEmpty())
-        return std::nullopt;
-    qint64 value = 0;
-    for (QChar c : digits) {
-        const int digit =
-            QStringView(u"0123456789ABCDEF").left(base).indexOf(StringUtils::UpperChar(c));
-        if (digit < 0)
-            return std::nullopt;
-        value = value * base + digit;
-        if (value > 0xFFFFFFFFLL)
-            return std::nullopt;
-    }
-    return value;
-}
+// Arithmetic as people write it, read by recursive descent: sums of products of factors, a
+// factor being a number, a signed factor or a bracketed expression.
+class ArithmeticReader {
+public:
+    explicit ArithmeticReader(QStringView text) : m_text(text) {}
 
-// An operand converts when it is a decimal integer in the 32-bit signed range, or a hexadecimal
-// one written with "$", "x", "X" or "0x" (up to eight digits, read as a 32-bit pattern),
-// optionally preceded by spaces and a sign. Anything after the number makes it fail.
-std::optional<qint32> convertOperand(const QString& text) {
-    QStringView rest(text);
-    while (rest.startsWith(u' '))
-        rest = rest.mid(1);
-    bool negative = false;
-    if (rest.startsWith(u'-') || rest.startsWith(u'+')) {
-        negative = rest.startsWith(u'-');
-        rest = rest.mid(1);
+    std::optional<double> read(QString* error) {
+        std::optional<double> value = expression();
+        skipSpaces();
+        if (value && m_at < m_text.size() && m_text[m_at] == u'=') {
+            ++m_at; // a closing "=" asks for the result
+            skipSpaces();
+        }
+        if (value && m_at < m_text.size())
+            value = fail(QCoreApplication::translate("TextCommands", "\"%1\" is not arithmetic")
+                             .arg(m_text.mid(m_at, 12).toString()));
+        if (!value && error)
+            *error = m_error;
+        return value;
     }
-    int base = 10;
-    if (rest.startsWith(u'$') || rest.startsWith(u'x') || rest.startsWith(u'X')) {
-        base = 16;
-        rest = rest.mid(1);
-    } else if (rest.startsWith(u"0x")) {
-        base = 16;
-        rest = rest.mid(2);
-    }
-    const std::optional<qint64> magnitude = readDigits(rest, base);
-    if (!magnitude)
-        return std::nullopt;
-    if (base == 16) {
-        const quint32 pattern = static_cast<quint32>(*magnitude);
-        return static_cast<qint32>(negative ? 0u - pattern : pattern);
-    }
-    const qint64 value = negative ? -*magnitude : *magnitude;
-    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return static_cast<qint32>(value);
-}
 
-// Sums, differences and products wrap around like 32-bit machine arithmetic.
-std::optional<qint32> combine(qint32 a, qint32 b, QChar op) {
-    const quint32 ua = static_cast<quint32>(a);
-    const quint32 ub = static_cast<quint32>(b);
-    switch (op.unicode()) {
-    case u'+':
-        return static_cast<qint32>(ua + ub);
-    case u'-':
-        return static_cast<qint32>(ua - ub);
-    case u'*':
-        return static_cast<qint32>(ua * ub);
-    default:
-        if (b == 0 || (a == std::numeric_limits<qint32>::min() && b == -1))
-            return std::nullopt;
-        return a / b;
+private:
+    std::optional<double> fail(const QString& message) {
+        if (m_error.isEmpty())
+            m_error = message;
+        return std::nullopt;
     }
-}
+    void skipSpaces() {
+        while (m_at < m_text.size() && m_text[m_at].isSpace())
+            ++m_at;
+    }
+    // The next character unless it is `c` (then it is taken).
+    bool take(std::initializer_list<char16_t> any) {
+        skipSpaces();
+        if (m_at < m_text.size() &&
+            std::find(any.begin(), any.end(), m_text[m_at].unicode()) != any.end()) {
+            m_last = m_text[m_at];
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
 
-bool isOperator(QChar c) {
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/';
-}
+    std::optional<double> expression() {
+        std::optional<double> value = term();
+        while (value && take({u'+', u'-', u'\u2212'})) {
+            const bool plus = m_last == u'+';
+            const std::optional<double> right = term();
+            if (!right)
+                return std::nullopt;
+            value = plus ? *value + *right : *value - *right;
+        }
+        return value;
+    }
+
+    std::optional<double> term() {
+        std::optional<double> value = factor();
+        while (value && take({u'*', u'/', u'\u00d7', u'\u00f7', u'x', u'X'})) {
+            const bool times = m_last != u'/' && m_last != u'\u00f7';
+            const std::optional<double> right = factor();
+            if (!right)
+                return std::nullopt;
+            if (!times && *right == 0)
+                return fail(QCoreApplication::translate("TextCommands", "division by zero"));
+            value = times ? *value * *right : *value / *right;
+        }
+        return value;
+    }
+
+    std::optional<double> factor() {
+        if (++m_depth > 200)
+            return fail(QCoreApplication::translate("TextCommands", "too many brackets"));
+        std::optional<double> value;
+        if (take({u'-', u'\u2212'})) {
+            value = factor();
+            if (value)
+                value = -*value;
+        } else if (take({u'+'})) {
+            value = factor();
+        } else if (take({u'('})) {
+            value = expression();
+            if (value && !take({u')'}))
+                value =
+                    fail(QCoreApplication::translate("TextCommands", "a bracket is not closed"));
+        } else {
+            value = number();
+        }
+        --m_depth;
+        return value;
+    }
+
+    std::optional<double> number() {
+        skipSpaces();
+        const qsizetype start = m_at;
+        // Hexadecimal numbers: "$1F" or "0x1F".
+        if (m_at < m_text.size() && (m_text[m_at] == u'$' || m_text.mid(m_at).startsWith(u"0x"))) {
+            m_at += m_text[m_at] == u'$' ? 1 : 2;
+            const qsizetype digits = m_at;
+            while (m_at < m_text.size() && isHexDigit(m_text[m_at]))
+                ++m_at;
+            bool ok = false;
+            const qulonglong value = m_text.mid(digits, m_at - digits).toULongLong(&ok, 16);
+            if (ok)
+                return static_cast<double>(value);
+            m_at = start;
+            return fail(QCoreApplication::translate("TextCommands", "a number is missing"));
+        }
+        const QChar decimal = QLocale().decimalPoint().front();
+        bool point = false;
+        QString digits;
+        while (m_at < m_text.size()) {
+            const QChar c = m_text[m_at];
+            if (c.isDigit()) {
+                digits += QChar(u'0' + c.digitValue());
+            } else if (!point && (c == u'.' || c == decimal)) {
+                point = true;
+                digits += u'.';
+            } else {
+                break;
+            }
+            ++m_at;
+        }
+        bool ok = false;
+        const double value = digits.toDouble(&ok);
+        if (ok && std::isfinite(value))
+            return value;
+        m_at = start;
+        return fail(m_at < m_text.size()
+                        ? QCoreApplication::translate("TextCommands", "\"%1\" is not a number")
+                              .arg(m_text.mid(m_at, 12).toString())
+                        : QCoreApplication::translate("TextCommands", "a number is missing"));
+    }
+    static bool isHexDigit(QChar c) {
+        return c.isDigit() || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    }
+
+    QStringView m_text;
+    qsizetype m_at = 0;
+    QChar m_last;
+    int m_depth = 0;
+    QString m_error;
+};
 
 } // namespace
 
@@ -232,38 +308,39 @@ int ScrambleKeySetting() {
     return ok ? key : kDefaultScrambleKey;
 }
 
-int EvaluateExpression(const QString& expression) {
-    QString left;
-    QString right;
-    QChar pending; // null when no operator is pending
-    int result = -1;
-    for (QChar c : expression) {
-        if (isOperator(c)) {
-            pending = c;
-        } else if (c == u'=') {
-            if (pending.isNull())
-                continue;
-            const std::optional<qint32> a = convertOperand(left);
-            const std::optional<qint32> b = convertOperand(right);
-            const std::optional<qint32> value = (a && b) ? combine(*a, *b, pending) : std::nullopt;
-            if (!value)
-                continue;
-            result = *value;
-            left = QString::number(*value);
-            right.clear();
-            pending = QChar();
-        } else {
-            (pending.isNull() ? left : right) += c;
-        }
+std::optional<double> EvaluateExpression(const QString& expression, QString* error) {
+    std::optional<double> value = ArithmeticReader(expression).read(error);
+    if (value && !std::isfinite(*value)) {
+        if (error)
+            *error = QCoreApplication::translate("TextCommands", "the result is too large");
+        return std::nullopt;
     }
-    return result;
+    return value;
 }
 
-std::optional<QString> EvaluateSelection(const QString& selection) {
-    QString expression = StringUtils::Trim(selection);
-    if (expression.isEmpty())
+QString FormatEvaluation(double value) {
+    // Whole results read as whole numbers; others with up to ten decimals, trailing zeros gone.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(static_cast<qint64>(value));
+    QString text = QString::number(value, 'f', 10);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    if (std::abs(value) >= 1e15 || text == u"0" || text == u"-0")
+        text = QString::number(value, 'g', 15);
+    return text;
+}
+
+std::optional<QString> EvaluateSelection(const QString& selection, QString* error) {
+    const QString expression = StringUtils::Trim(selection);
+    if (expression.isEmpty()) {
+        if (error)
+            *error = QCoreApplication::translate("TextCommands", "nothing to evaluate");
         return std::nullopt;
-    if (!expression.endsWith(u'='))
-        expression += u'=';
-    return QString::number(EvaluateExpression(expression));
+    }
+    const std::optional<double> value = EvaluateExpression(expression, error);
+    if (!value)
+        return std::nullopt;
+    return FormatEvaluation(*value);
 }

@@ -35,10 +35,10 @@ QString SortLines(const QString& selection, const QLocale& locale);
 // As above in the user's locale.
 QString SortLines(const QString& selection);
 
-// The scrambler of Encrypt and Decrypt. Printable characters move by `key` within their own
-// ring (the 95 characters from space to "~", and the 95 from 161 to 255); line breaks, tabs,
-// other control characters, the no-break space and everything beyond 255 stay as they are. So
-// a scrambled text never holds a character that the editor would change or drop, and
+// The scrambler of Scramble and Unscramble (not encryption). Printable characters move by `key`
+// within their own ring (the 95 characters from space to "~", and the 95 from 161 to 255); line
+// breaks, tabs, other control characters, the no-break space and everything beyond 255 stay as they
+// are. So a scrambled text never holds a character that the editor would change or drop, and
 // UnscrambleText(ScrambleText(s, k), k) == s for every text and key.
 QString ScrambleText(const QString& text, int key);
 QString UnscrambleText(const QString& text, int key);
@@ -49,8 +49,15 @@ inline constexpr int kDefaultScrambleKey = 29;
 // The key from the settings store; the default when the value is missing or not an integer.
 int ScrambleKeySetting();
 
-// The left-to-right evaluator of Evaluate: -1 unless a computation succeeded.
-int EvaluateExpression(const QString& expression);
-// The selection trimmed, completed with "=" and evaluated, as decimal text. Nothing (no
-// replacement) when the trimmed selection is empty.
-std::optional<QString> EvaluateSelection(const QString& selection);
+// Evaluate's arithmetic, as people read it: + - * / (also the signs x, \u00d7, \u00f7 and
+// \u2212), products before sums, brackets, signs, spaces, decimals (a point or the locale's
+// decimal separator), hexadecimal "$1F" and "0x1F", and a closing "=". Division is exact
+// (7/2 is 3.5). Nothing, and `error` says why, when the text is no such expression or divides
+// by zero.
+std::optional<double> EvaluateExpression(const QString& expression, QString* error = nullptr);
+// A result as Evaluate writes it: whole numbers without a decimal point, others with up to ten
+// decimals.
+QString FormatEvaluation(double value);
+// The selection trimmed and evaluated, as text; nothing (the selection stays) when it cannot be
+// evaluated, with `error` saying why.
+std::optional<QString> EvaluateSelection(const QString& selection, QString* error = nullptr);

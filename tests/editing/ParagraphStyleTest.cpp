@@ -86,6 +86,29 @@ TEST(ApplyStyle, GivesTheSelectionAndItsParagraphsEveryAttribute) {
     }
 }
 
+TEST(ApplyStyle, ACaretInAParagraphRestylesTheWholeParagraphInOneUndoStep) {
+    Page page;
+    QTextCursor caret(&page.document);
+    caret.setPosition(page.document.findBlockByNumber(1).position() + 3); // in "Gamma delta"
+    int steps = 0;
+    QObject::connect(&page.document, &QTextDocument::undoCommandAdded, [&steps] { ++steps; });
+    ParagraphStyles::ApplyStyle(caret, unusualStyle());
+    EXPECT_EQ(steps, 1);
+    const QTextCursor whole = page.select(QStringLiteral("Gamma"), QStringLiteral("delta"));
+    EXPECT_EQ(ParagraphStyles::current(whole), asRead(unusualStyle()))
+        << "the text already there takes the style's letters";
+    EXPECT_TRUE(ParagraphStyles::matches(unusualStyle(), ParagraphStyles::current(caret)));
+    // The other paragraphs keep theirs.
+    EXPECT_FALSE(
+        TextFormatting::readCharacters(page.select(QStringLiteral("Alpha"), QStringLiteral("beta")))
+            .bold);
+    page.document.undo();
+    EXPECT_FALSE(page.document.isUndoAvailable());
+    EXPECT_FALSE(TextFormatting::readCharacters(
+                     page.select(QStringLiteral("Gamma"), QStringLiteral("delta")))
+                     .bold);
+}
+
 TEST(ApplyStyle, IsOneUndoStep) {
     Page page;
     QTextCursor selection = page.select(QStringLiteral("Alpha"), QStringLiteral("delta"));
@@ -129,10 +152,10 @@ TEST(ApplyStyle, AtACaretSetsTheTypingFormatAndTheParagraph) {
     Page page;
     QTextCursor caret = page.caretAt(QStringLiteral("Alpha"));
     ParagraphStyles::ApplyStyle(caret, unusualStyle());
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         TextFormatting::readCharacters(page.select(QStringLiteral("Alpha"), QStringLiteral("beta")))
             .bold)
-        << "the text itself keeps its format";
+        << "the paragraph's text takes the style too";
     EXPECT_EQ(page.paragraph(0).alignment(), Qt::AlignHCenter);
     caret.insertText(QStringLiteral("X"));
     EXPECT_EQ(ParagraphStyles::current(page.select(QStringLiteral("X"), QStringLiteral("X"))),

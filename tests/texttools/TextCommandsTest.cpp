@@ -75,46 +75,55 @@ TEST(TextCommands, SortIgnoresCaseAndKeepsDuplicates) {
               S(u"eagle\r\n\u00c9clair\r\nzebra\r\n"));
 }
 
-TEST(TextCommands, EvaluatorRules) {
+TEST(TextCommands, EvaluateReadsArithmeticAsPeopleWriteIt) {
     const struct {
         QString selection;
-        QString result;
+        QString result; // empty: not evaluated
     } cases[] = {
         {S(u"12*3"), S(u"36")},
-        {S(u"1+2+3"), S(u"24")}, // the second "+" replaces the pending one
-        {S(u"1+2=*3"), S(u"9")},
-        {S(u"12 * 3"), S(u"-1")}, // "12 " does not convert
-        {S(u"12* 3"), S(u"36")},  // leading spaces do
-        {S(u"42"), S(u"-1")},
-        {S(u"7/2"), S(u"3")},
-        {S(u"5/0"), S(u"-1")},
-        {S(u"8-3"), S(u"5")},
-        {S(u"8-3="), S(u"5")},
-        {S(u"-3"), S(u"-1")},
-        {S(u"  8-3 \r\n"), S(u"5")}, // trimmed first
-        {S(u"2-5=*3"), S(u"-9")},    // a negative value converts as the left operand
-        {S(u"-7/2"), S(u"-1")},
-        {S(u"0-7=/2"), S(u"-3")}, // truncated toward zero
-        {S(u"$10+x10"), S(u"32")},
-        {S(u"X1f+0x1"), S(u"32")},
-        {S(u"0X1+1"), S(u"-1")}, // not one of the prefixes
-        {S(u"$+1"), S(u"-1")},
-        {S(u"2147483647+1"), S(u"-2147483648")}, // wraps
-        {S(u"2147483648+1"), S(u"-1")},          // out of range
-        {S(u"65536*65536"), S(u"0")},
-        {S(u"0-2147483647=-1=/$FFFFFFFF"), S(u"-2147483648")}, // quotient does not fit
-        {S(u"3+4=9"), S(u"7")},    // "=" with nothing pending does nothing
-        {S(u"1+2=3+4"), S(u"37")}, // a digit after a result extends it: 33+4
-        {S(u"6/3=+a"), S(u"2")},   // a failed step keeps the earlier result
-        {S(u"abc"), S(u"-1")},
+        {S(u"1+2+3"), S(u"6")},
+        {S(u"2+3*4"), S(u"14")},
+        {S(u"(2+3)*4"), S(u"20")},
+        {S(u"12 * 3"), S(u"36")},
+        {S(u"  8 - 3 \r\n"), S(u"5")},
+        {S(u"7/2"), S(u"3.5")},
+        {S(u"-7/2"), S(u"-3.5")},
+        {S(u"-3"), S(u"-3")},
+        {S(u"42"), S(u"42")},
+        {S(u"2*-3"), S(u"-6")},
+        {S(u"-(2+3)"), S(u"-5")},
+        {S(u"1.5+2.25"), S(u"3.75")},
+        {S(u"10/4="), S(u"2.5")},
+        {S(u"1/3"), S(u"0.3333333333")},
+        {S(u"3 \u00d7 4 \u2212 2"), S(u"10")},
+        {S(u"6 \u00f7 4"), S(u"1.5")},
+        {S(u"$10+0x10"), S(u"32")},
+        {S(u"0.1+0.2"), S(u"0.3")},
+        {S(u"2147483647+1"), S(u"2147483648")},
+        {S(u"5/0"), QString()},
+        {S(u"abc"), QString()},
+        {S(u"3+"), QString()},
+        {S(u"(1+2"), QString()},
+        {S(u"1+2)"), QString()},
+        {S(u"Chapter 3"), QString()},
+        {S(u"  \t\r\n"), QString()},
     };
     for (const auto& c : cases) {
-        const std::optional<QString> result = EvaluateSelection(c.selection);
-        ASSERT_TRUE(result.has_value()) << c.selection.toStdString();
-        EXPECT_EQ(*result, c.result) << c.selection.toStdString();
+        QString why;
+        const std::optional<QString> result = EvaluateSelection(c.selection, &why);
+        if (c.result.isEmpty()) {
+            EXPECT_FALSE(result.has_value()) << c.selection.toStdString() << " gave "
+                                             << result.value_or(QString()).toStdString();
+            EXPECT_FALSE(why.isEmpty()) << c.selection.toStdString();
+        } else {
+            ASSERT_TRUE(result.has_value())
+                << c.selection.toStdString() << ": " << why.toStdString();
+            EXPECT_EQ(result->toStdString(), c.result.toStdString()) << c.selection.toStdString();
+        }
     }
-    EXPECT_FALSE(EvaluateSelection(S(u"  \t\r\n")).has_value());
-    EXPECT_FALSE(EvaluateSelection(S(u"")).has_value());
+    QString why;
+    EvaluateSelection(S(u"5/0"), &why);
+    EXPECT_TRUE(why.contains(QStringLiteral("division by zero"))) << why.toStdString();
 }
 
 TEST(TextCommands, ScramblerRoundTripsEveryCharacterAndKey) {

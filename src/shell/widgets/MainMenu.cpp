@@ -175,7 +175,7 @@ void build(QMainWindow& window, CommandTable& table) {
           "ToolsTrimLeft",
           "ToolsTrimRight",
           "<",
-          QT_TRANSLATE_NOOP("MainMenu", ">&Encryption"),
+          QT_TRANSLATE_NOOP("MainMenu", ">Scr&amble"),
           "ToolsEncrypt",
           "ToolsDecrypt",
           "<",

@@ -223,7 +223,11 @@ bool sort(QTextEdit* editor) {
 }
 
 bool evaluate(QTextEdit* editor) {
-    return applyToSelection(editor, EvaluateSelection);
+    return evaluateOrSayWhy(editor, nullptr);
+}
+
+bool evaluateOrSayWhy(QTextEdit* editor, QString* why) {
+    return applyToSelection(editor, [why](const QString& s) { return EvaluateSelection(s, why); });
 }
 
 } // namespace TextToolCommands

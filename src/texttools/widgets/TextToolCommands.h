@@ -30,6 +30,9 @@ bool reverse(QTextEdit* editor);
 bool encrypt(QTextEdit* editor, int key);
 bool decrypt(QTextEdit* editor, int key);
 bool sort(QTextEdit* editor);
+// Replaces the selection by the value of its arithmetic; false (the selection kept, `why` saying
+// why when it is no arithmetic) otherwise.
 bool evaluate(QTextEdit* editor);
+bool evaluateOrSayWhy(QTextEdit* editor, QString* why);
 
 } // namespace TextToolCommands

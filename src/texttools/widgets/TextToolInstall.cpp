@@ -2,12 +2,20 @@
 
 #include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandTable.h"
+#include "shell/widgets/MainWindowShell.h"
+#include "shell/widgets/StatusBar.h"
+#include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/WindowContext.h"
 #include "texttools/TextCommands.h"
 #include "texttools/widgets/TChangeCaseDlg.h"
 #include "texttools/widgets/TextToolCommands.h"
 
+#include <QCoreApplication>
+#include <QStatusBar>
+
 namespace {
+
+constexpr int kEvaluateMessageMs = 8000;
 
 using EditorCommand = std::function<void(QTextEdit*)>;
 
@@ -51,5 +59,14 @@ void installTextTools(WindowContext& context) {
     installer.add("ToolsEncrypt", [](QTextEdit* e) { encrypt(e, ScrambleKeySetting()); });
     installer.add("ToolsDecrypt", [](QTextEdit* e) { decrypt(e, ScrambleKeySetting()); });
     installer.add("ToolsSort", sort);
-    installer.add("ToolsEval", evaluate);
+    // Evaluate keeps a selection it cannot read and says why in the status bar.
+    installer.add("ToolsEval", [&context](QTextEdit* e) {
+        QString why;
+        if (!evaluateOrSayWhy(e, &why) && !why.isEmpty())
+            context.window.shell().statusBar().bar().showMessage(
+                QCoreApplication::translate("TextToolInstall",
+                                            "Evaluate: %1. The selection is kept.")
+                    .arg(why),
+                kEvaluateMessageMs);
+    });
 }

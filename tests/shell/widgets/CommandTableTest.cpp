@@ -236,7 +236,7 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
           "Remove &Blank Lines",
           "|",
           "&Trim",
-          "&Encryption",
+          "Scr&amble",
           "|",
           "Evaluate",
           "Reverse",

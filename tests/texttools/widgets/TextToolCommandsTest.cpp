@@ -116,19 +116,26 @@ TEST(TextToolCommandsWidgets, ReformatLinesOnTwoParagraphs) {
     EXPECT_EQ(fixture.editor.document()->blockCount(), 3);
 }
 
-TEST(TextToolCommandsWidgets, EvaluatorTableInTheEditor) {
+TEST(TextToolCommandsWidgets, EvaluateReplacesOnlyWhatItCanReadAndKeepsTheRest) {
     const struct {
-        QString selected, result;
+        QString selected, result; // an empty result: the selection stays as it was
     } cases[] = {
-        {S(u"12*3"), S(u"36")},   {S(u"1+2+3"), S(u"24")}, {S(u"1+2=*3"), S(u"9")},
-        {S(u"12 * 3"), S(u"-1")}, {S(u"42"), S(u"-1")},    {S(u"7/2"), S(u"3")},
-        {S(u"5/0"), S(u"-1")},    {S(u"8-3"), S(u"5")},    {S(u"8-3="), S(u"5")},
-        {S(u"-3"), S(u"-1")},     {S(u" 8-3\n"), S(u"5")},
+        {S(u"12*3"), S(u"36")},   {S(u"1+2+3"), S(u"6")}, {S(u"2+3*4"), S(u"14")},
+        {S(u"12 * 3"), S(u"36")}, {S(u"7/2"), S(u"3.5")}, {S(u"-3"), S(u"-3")},
+        {S(u" 8-3\n"), S(u"5")},  {S(u"5/0"), QString()}, {S(u"the harbour"), QString()},
     };
     for (const auto& c : cases) {
         EditorFixture fixture(S(u"x = "), c.selected, S(u";"));
-        ASSERT_TRUE(TextToolCommands::evaluate(&fixture.editor)) << c.selected.toStdString();
-        EXPECT_EQ(fixture.text(), S(u"x = ") + c.result + u';') << c.selected.toStdString();
+        QString why;
+        EXPECT_EQ(TextToolCommands::evaluateOrSayWhy(&fixture.editor, &why), !c.result.isEmpty())
+            << c.selected.toStdString();
+        if (c.result.isEmpty()) {
+            EXPECT_EQ(fixture.text(), S(u"x = ") + c.selected + u';') << "the writer's text stays";
+            EXPECT_EQ(fixture.editor.textCursor().selectedText(), c.selected);
+            EXPECT_FALSE(why.isEmpty());
+        } else {
+            EXPECT_EQ(fixture.text(), S(u"x = ") + c.result + u';') << c.selected.toStdString();
+        }
     }
 }
 

@@ -4,9 +4,13 @@
 #include "texttools/TextCommands.h"
 #include "texttools/widgets/TChangeCaseDlg.h"
 
+#include "shell/widgets/MainWindowShell.h"
+#include "shell/widgets/StatusBar.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -104,6 +108,36 @@ TEST(TextToolInstall, CommandsWorkOnTheSelectionAndFocusTheEditor) {
         fake.run(c.name);
         EXPECT_EQ(fake.editor->toPlainText(), c.result) << c.name;
         EXPECT_EQ(fake.focusRequests, 1) << c.name;
+    }
+}
+
+TEST(TextToolInstall, EvaluateKeepsASelectionItCannotReadAndSaysWhyInTheStatusBar) {
+    FakeWindow fake;
+    fake.setText(S(u"Cost: 2+3*4 pounds"), 6, 5);
+    fake.run("ToolsEval");
+    EXPECT_EQ(fake.editor->toPlainText(), S(u"Cost: 14 pounds"));
+    fake.setText(S(u"Cost: two pounds"), 6, 3);
+    fake.run("ToolsEval");
+    EXPECT_EQ(fake.editor->toPlainText(), S(u"Cost: two pounds"));
+    EXPECT_EQ(fake.editor->textCursor().selectedText(), S(u"two"));
+    const QString message = fake.fake.window.shell().statusBar().bar().currentMessage();
+    EXPECT_TRUE(message.contains(QStringLiteral("not a number"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("selection is kept"))) << message.toStdString();
+}
+
+TEST(TextToolInstall, TheScramblerIsNamedForWhatItIsAndKeepsItsCommandIds) {
+    FakeWindow fake;
+    const struct {
+        const char* id;
+        const char* caption;
+    } cases[] = {{"ToolsEncrypt", "Scramble"}, {"ToolsDecrypt", "Unscramble"}};
+    for (const auto& c : cases) {
+        QAction* action = fake.fake.commands().action(QString::fromLatin1(c.id));
+        ASSERT_NE(action, nullptr) << c.id;
+        EXPECT_EQ(action->text().toStdString(), c.caption);
+        EXPECT_TRUE(action->statusTip().contains(QStringLiteral("not encryption")))
+            << action->statusTip().toStdString();
+        EXPECT_FALSE(action->text().contains(QStringLiteral("crypt"), Qt::CaseInsensitive));
     }
 }
 
