@@ -31,6 +31,7 @@ namespace {
 
 const QString kTotals = QStringLiteral("Totals");
 const QString kTargets = QStringLiteral("Targets");
+const QString kStart = QStringLiteral("Start");
 const QString kDocumentKey = QStringLiteral("Document");
 const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
 
@@ -68,6 +69,13 @@ WritingHistory WritingHistory::load(const DocumentSession& session) {
         if (day.isValid() && total >= 0)
             history.m_totals.insert(day, total);
     }
+    const QHash<QString, QString> start = file.sectionValues(kStart);
+    for (auto it = start.begin(); it != start.end(); ++it) {
+        const QDate day = dayFromKey(it.key());
+        const int total = IniFile::toInteger(it.value(), -1);
+        if (day.isValid() && total >= 0 && (!history.m_start || day < history.m_start->first))
+            history.m_start = std::pair{day, total};
+    }
     const QHash<QString, QString> targets = file.sectionValues(kTargets);
     for (auto it = targets.begin(); it != targets.end(); ++it) {
         bool isNumber = false;
@@ -93,21 +101,30 @@ bool WritingHistory::save(const DocumentSession& session, QString* error) const 
         totals.append({it.key().toString(kDayFormat), QString::number(it.value())});
     file.eraseSection(kTotals);
     file.eraseSection(kTargets);
+    file.eraseSection(kStart);
     file.writeSection(kTargets, targets);
     file.writeSection(kTotals, totals);
+    if (m_start)
+        file.writeSection(
+            kStart, {{m_start->first.toString(kDayFormat), QString::number(m_start->second)}});
     return file.close(error);
 }
 
 void WritingHistory::record(QDate day, int total) {
-    if (day.isValid() && total >= 0)
-        m_totals.insert(day, total);
+    if (!day.isValid() || total < 0)
+        return;
+    if (m_totals.isEmpty())
+        m_start = std::pair{day, total};
+    m_totals.insert(day, total);
 }
 
 int WritingHistory::wordsWritten(QDate day) const {
     const auto it = m_totals.find(day);
-    if (it == m_totals.end() || it == m_totals.begin())
+    if (it == m_totals.end())
         return 0;
-    return it.value() - std::prev(it).value();
+    if (it != m_totals.begin())
+        return it.value() - std::prev(it).value();
+    return m_start && m_start->first == day ? it.value() - m_start->second : 0;
 }
 
 QList<int> WritingHistory::wordsPerDay(QDate last, int count) const {
@@ -128,7 +145,7 @@ int WritingHistory::streak(QDate today) const {
 }
 
 bool WritingHistory::operator==(const WritingHistory& other) const {
-    return m_totals == other.m_totals && m_targets == other.m_targets;
+    return m_totals == other.m_totals && m_targets == other.m_targets && m_start == other.m_start;
 }
 
 void WritingHistory::setTarget(int nodeId, int words) {

@@ -25,7 +25,9 @@ int documentWords(PageTextIndex& index);
 // The document's writing history and word targets, kept in its member "History.ini": the
 // document's word total at the end of each day it was counted, and the targets of the document
 // and of single nodes. The words written on a day are the change of the total since the day
-// counted before it; the first day counted is where the history starts and counts none.
+// counted before it. On the day the history starts, they are the change since the first count of
+// that day (kept in the file's "[Start]" section), so a new history counts what is written on its
+// first day too.
 class WritingHistory {
 public:
     inline static const QString kFileName = QStringLiteral("History.ini");
@@ -57,6 +59,8 @@ public:
 private:
     QMap<QDate, int> m_totals;
     QMap<int, int> m_targets;
+    // The day the history started and the first total noted on it.
+    std::optional<std::pair<QDate, int>> m_start;
 };
 
 // The writing history of a session as the window shows it: read once, and again only when the

@@ -89,16 +89,17 @@ TEST(WritingHistory, WordsWrittenAreTheChangeOfTheTotalPerDayWithTheStreak) {
     history.record(kDay1, 150); // the last count of a day stands
     history.record(kDay1.addDays(1), 250);
     history.record(kDay1.addDays(3), 300);
-    EXPECT_EQ(history.wordsPerDay(kDay1.addDays(3), 5), (QList<int>{0, 0, 100, 0, 50}));
+    // The first day counts from its first count: 50 words written on it.
+    EXPECT_EQ(history.wordsPerDay(kDay1.addDays(3), 5), (QList<int>{0, 50, 100, 0, 50}));
     EXPECT_EQ(history.streak(kDay1.addDays(3)), 1);
     EXPECT_EQ(history.streak(kDay1.addDays(4)), 1) << "nothing written today yet";
     EXPECT_EQ(history.streak(kDay1.addDays(5)), 0);
     history.record(kDay1.addDays(2), 260);
     EXPECT_EQ(history.wordsPerDay(kDay1.addDays(3), 3), (QList<int>{100, 10, 40}));
-    EXPECT_EQ(history.streak(kDay1.addDays(3)), 3);
+    EXPECT_EQ(history.streak(kDay1.addDays(3)), 4);
     history.record(kDay1.addDays(4), 280); // words deleted
     EXPECT_EQ(history.wordsWritten(kDay1.addDays(4)), -20);
-    EXPECT_EQ(history.streak(kDay1.addDays(4)), 3);
+    EXPECT_EQ(history.streak(kDay1.addDays(4)), 4);
 }
 
 TEST(WritingHistory, TargetsAndHistorySurviveSaveAndReopenAcrossADayChange) {
@@ -107,9 +108,13 @@ TEST(WritingHistory, TargetsAndHistorySurviveSaveAndReopenAcrossADayChange) {
     d.session.tree().addNode(d.session.tree().item(0), QStringLiteral("Kapitel"), 1);
     d.session.textPage().setPlainText(QStringLiteral("one two three"));
 
-    // Day one: the history starts.
+    // Day one: the history starts; 25 words are typed and the document saved again.
     WritingHistory history = WritingHistory::load(d.session);
     history.record(kDay1, WordCounts::documentWords(index));
+    d.session.textPage().setPlainText(QStringLiteral("one two three") +
+                                      QStringLiteral(" word").repeated(25));
+    history.record(kDay1, WordCounts::documentWords(index));
+    EXPECT_EQ(history.wordsWritten(kDay1), 25);
     history.setTarget(WritingHistory::kDocument, 80000);
     history.setTarget(1, 2500);
     ASSERT_TRUE(history.save(d.session));
@@ -121,7 +126,8 @@ TEST(WritingHistory, TargetsAndHistorySurviveSaveAndReopenAcrossADayChange) {
     OpenDocumentFixture next;
     PageTextIndex nextIndex{next.session};
     ASSERT_TRUE(next.file.OpenDocument(path));
-    next.session.textPage().setPlainText(QStringLiteral("one two three four five six seven eight"));
+    next.session.textPage().setPlainText(QStringLiteral("one two three") +
+                                         QStringLiteral(" word").repeated(30));
     WritingHistory reopened = WritingHistory::load(next.session);
     EXPECT_EQ(reopened.target(WritingHistory::kDocument), 80000);
     EXPECT_EQ(reopened.target(1), 2500);
@@ -130,7 +136,7 @@ TEST(WritingHistory, TargetsAndHistorySurviveSaveAndReopenAcrossADayChange) {
     reopened.setTarget(1, 0);
     ASSERT_TRUE(reopened.save(next.session));
     EXPECT_EQ(WritingHistory::load(next.session).wordsPerDay(kDay1.addDays(1), 2),
-              (QList<int>{0, 5}));
+              (QList<int>{25, 5}));
     EXPECT_EQ(WritingHistory::load(next.session).target(1), 0);
 }
 
