@@ -43,6 +43,8 @@ constexpr int kZoomMin = 30;
 constexpr int kZoomMax = 400;
 // The width of the focus column in average characters.
 constexpr int kFocusColumnChars = 70;
+// Letters wider than the sample's: a line of kFocusColumnChars still fits.
+constexpr int kColumnSlack = 2;
 
 std::unique_ptr<QSettings> viewStore() {
     return AppSettings::open(QString::fromLatin1(AppSettings::kMainApplication),
@@ -196,8 +198,15 @@ private:
     // The text in a centred column about kFocusColumnChars wide at the page's zoom.
     void applyColumn() {
         RichEditor* editor = m_window.editor();
-        const int column = editor->fontMetrics().averageCharWidth() * kFocusColumnChars *
-                           editor->zoomPercent() / 100;
+        // Measured on prose, whose letters are wider than the font's average character.
+        const QString prose =
+            QStringLiteral("Amber woke; the quick brown fox jumped over the lazy dog.");
+        const qreal perChar = qreal(editor->fontMetrics().horizontalAdvance(prose)) / prose.size();
+        QScrollBar* bar = editor->verticalScrollBar();
+        const int frame = 2 * editor->frameWidth() + (bar->isVisible() ? bar->width() : 0);
+        const int column =
+            int(perChar * (kFocusColumnChars + kColumnSlack) * editor->zoomPercent() / 100) +
+            2 * int(editor->document()->documentMargin()) + frame;
         const int side = std::max(6, (editor->width() - column) / 2);
         editor->setSideMargins(side, side);
     }

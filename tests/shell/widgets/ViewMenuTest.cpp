@@ -99,14 +99,21 @@ TEST(ViewMenu, FocusModeHidesEverythingButThePageAndRestoresExactlyWhatWasShown)
 
     for (const char* way : {"escape", "command"}) {
         w.action("ViewFocusMode")->trigger();
+        QTest::qWait(20); // the window lays the page out anew without the regions
         EXPECT_TRUE(w.action("ViewFocusMode")->isChecked());
         for (const QString& name : kAllRegions)
             EXPECT_TRUE(region(w, name)->isHidden()) << name.toStdString();
         const QRect text = w.editor->viewport()->geometry();
         EXPECT_GT(text.left(), ordinaryMargin + 50) << "the text is a centred column";
         EXPECT_NEAR(text.left(), w.editor->width() - text.right(), 30) << "centred";
-        const int chars = text.width() / w.editor->fontMetrics().averageCharWidth();
-        EXPECT_NEAR(chars, 70, 3) << "about 70 characters wide";
+        // A line of 70 characters of prose fits the column, one of 80 does not.
+        const QFontMetrics metrics = w.editor->fontMetrics();
+        const QString seventy = QStringLiteral("The rider came over the hill in the rain and "
+                                               "stopped at the gate of the farm");
+        ASSERT_EQ(seventy.size(), 76);
+        const int column = text.width() - 2 * int(w.editor->document()->documentMargin());
+        EXPECT_GE(column, metrics.horizontalAdvance(seventy.left(70)));
+        EXPECT_LT(column, metrics.horizontalAdvance(seventy + u" road"));
 
         if (qstrcmp(way, "escape") == 0)
             QTest::keyClick(w.editor, Qt::Key_Escape);
