@@ -9,6 +9,13 @@
 // PDF: each part of the text is laid out once with its shaped glyphs kept, so painting its pages
 // does not shape the text again: 17 per cent fewer instructions (1.21 to 1.00 billion for 100 and
 // 50 nodes, callgrind); the peak grows from 15 to 23 MiB, the same at every size.
+//
+// Presets (20,000 nodes, 28.7 MiB of RTF, one run on a shared machine): draft DOCX 5.4 s and
+// 134 MiB peak, manuscript DOCX 5.8 s and 70 MiB (the pages lose their fonts, so the runs are
+// shorter), draft EPUB 3.5 s, reading EPUB 5.4 s and 37 MiB, manuscript PDF 22.8 s and 70 MiB
+// (it counts the words in a first pass, for the title page it paints first). Each preset reads
+// every node's property file for its Include mark. Time grows about linearly (time_x_doubled
+// 1.8 to 2.5 under the load of other builds).
 #include "support/DocumentGenerator.h"
 #include "support/SideBySide.h"
 

@@ -1,5 +1,6 @@
 #include "WritingHistory.h"
 
+#include "ManuscriptFields.h"
 #include "PageTextIndex.h"
 #include "document/DocumentSession.h"
 #include "editing/IniFile.h"
@@ -23,6 +24,17 @@ int branchWords(PageTextIndex& index, const QStandardItem* node) {
 
 int documentWords(PageTextIndex& index) {
     return index.documentWords();
+}
+
+int manuscriptWords(PageTextIndex& index, const DocumentSession& session) {
+    const QSet<int> leftOut = ManuscriptFieldFiles::leftOutNodes(session);
+    int words = 0;
+    session.tree().forEachNode([&](QStandardItem* item) {
+        const int id = NodeTreeModel::nodeId(item);
+        if (!leftOut.contains(id))
+            words += index.pageWords(id);
+    });
+    return words;
 }
 
 } // namespace WordCounts

@@ -19,6 +19,8 @@ int nodeWords(PageTextIndex& index, int nodeId);
 int branchWords(PageTextIndex& index, const QStandardItem* node);
 // Kept by the index as a sum: asking again reads only the pages stored since.
 int documentWords(PageTextIndex& index);
+// The words of the manuscript: the nodes that are included, with every node above them.
+int manuscriptWords(PageTextIndex& index, const DocumentSession& session);
 
 } // namespace WordCounts
 

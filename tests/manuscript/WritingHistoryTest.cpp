@@ -1,4 +1,5 @@
 #include "manuscript/WritingHistory.h"
+#include "manuscript/ManuscriptFields.h"
 #include "manuscript/PageTextIndex.h"
 
 #include "../document/DocumentTestSupport.h"
@@ -29,6 +30,16 @@ TEST(WritingHistory, CountsWordsOfPagesBranchesAndTheDocumentLikeCountWords) {
     EXPECT_EQ(WordCounts::nodeWords(index, 3), 0);
     EXPECT_EQ(WordCounts::branchWords(index, chapter), 8);
     // Root's page in the editor counts too, split at the apostrophe as Count Words does.
+    EXPECT_EQ(WordCounts::documentWords(index), 12);
+    // The manuscript counts only what is included: the notes' branch and then the chapter's
+    // branch are left out.
+    EXPECT_EQ(WordCounts::manuscriptWords(index, d.session), 12);
+    ManuscriptFields leftOut;
+    leftOut.include = false;
+    ASSERT_TRUE(ManuscriptFieldFiles::writeNode(d.session, 3, leftOut));
+    EXPECT_EQ(WordCounts::manuscriptWords(index, d.session), 12);
+    ASSERT_TRUE(ManuscriptFieldFiles::writeNode(d.session, 1, leftOut));
+    EXPECT_EQ(WordCounts::manuscriptWords(index, d.session), 4);
     EXPECT_EQ(WordCounts::documentWords(index), 12);
 }
 

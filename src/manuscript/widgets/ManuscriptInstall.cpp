@@ -1,5 +1,6 @@
 #include "ManuscriptInstall.h"
 
+#include "manuscript/ManuscriptFields.h"
 #include "manuscript/NameCheck.h"
 #include "manuscript/OutlineModel.h"
 #include "manuscript/PageTextIndex.h"
@@ -265,6 +266,29 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
             showCounts();
         });
     QObject::connect(&pages, &NodePages::nodeSwitched, label, showCounts);
+    // The manuscript's words (the nodes it includes) beside them, counted again when the whole
+    // document was counted and when the document is saved or changed first: finding what is left
+    // out reads every property file, too much for each node switch.
+    auto* manuscriptLabel = new QLabel(&window);
+    manuscriptLabel->setObjectName(QStringLiteral("lblManuscriptWords"));
+    window.shell().statusBar().bar().addPermanentWidget(manuscriptLabel);
+    const auto showManuscript = [&session, &index, manuscriptLabel] {
+        if (!index.knownDocumentWords()) {
+            manuscriptLabel->clear();
+            return;
+        }
+        const QSet<int> leftOut = ManuscriptFieldFiles::leftOutNodes(session);
+        int words = 0;
+        session.tree().forEachNode([&](QStandardItem* node) {
+            const int id = NodeTreeModel::nodeId(node);
+            if (!leftOut.contains(id))
+                words += index.pageWords(id);
+        });
+        manuscriptLabel->setText(
+            QCoreApplication::translate("ManuscriptInstall", "Manuscript: %1").arg(words));
+    };
+    QObject::connect(&index, &PageTextIndex::documentCounted, manuscriptLabel, showManuscript);
+    QObject::connect(&session, &DocumentSession::modifiedChanged, manuscriptLabel, showManuscript);
     QObject::connect(
         &session, &DocumentSession::modifiedChanged, label,
         [&session, &index, recordToday, showCounts, savedWhileCounting](bool modified) {

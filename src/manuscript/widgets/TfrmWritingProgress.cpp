@@ -114,6 +114,10 @@ TfrmWritingProgress::TfrmWritingProgress(DocumentSession& session, PageTextIndex
                               .arg(history.streak(today))
                               .arg(history.wordsWritten(today)));
     m_streak->setObjectName(QStringLiteral("lblStreak"));
+    auto* manuscript = new QLabel(tr("Manuscript (included nodes): %1 of the document's %2 words.")
+                                      .arg(WordCounts::manuscriptWords(index, session))
+                                      .arg(m_documentWords));
+    manuscript->setObjectName(QStringLiteral("lblManuscriptWords"));
 
     const QStandardItem* node = session.tree().findById(m_nodeId);
     auto* form = new QFormLayout;
@@ -127,6 +131,7 @@ TfrmWritingProgress::TfrmWritingProgress(DocumentSession& session, PageTextIndex
     layout->addLayout(form);
     layout->addWidget(m_chart, 1);
     layout->addWidget(m_streak);
+    layout->addWidget(manuscript);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_nodeTarget, &QSpinBox::valueChanged, this, &TfrmWritingProgress::showProgress);
