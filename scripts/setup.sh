@@ -12,7 +12,7 @@ PACKAGES=(
     libzip-dev zlib1g-dev libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     wbritish libmythes-dev mythes-en-us
-    libhunspell-dev hunspell-de-de hunspell-fr hunspell-en-gb mythes-de mythes-fr
+    libhunspell-dev hunspell-de-de hunspell-fr hunspell-en-gb hunspell-en-us mythes-de mythes-fr wordnet-base
     dict-freedict-eng-fra dict-freedict-eng-deu dict-freedict-eng-spa dict-freedict-eng-ita
     zip unzip xvfb xauth fonts-dejavu-core fonts-wqy-zenhei adwaita-icon-theme
     unrtf

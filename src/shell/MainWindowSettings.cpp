@@ -23,6 +23,7 @@ const QString kState = QStringLiteral("WindowState");
 const QString kCalculator = QStringLiteral("dlgCalc.Value");
 const QString kCapacity = QStringLiteral("MRUManager1.Capacity");
 const QString kCompression = QStringLiteral("zlb.CompressionLevel");
+const QString kReopenLast = QStringLiteral("ReopenLastDocument");
 
 QString visibleKey(const QString& toolBar) {
     return toolBar + QStringLiteral(".Visible");
@@ -55,6 +56,7 @@ void MainWindowSettings::load(const QSettings& settings) {
     const int capacity = settings.value(kCapacity, RecentDocuments::kDefaultCapacity).toInt(&ok);
     recentDocuments.setCapacity(ok ? capacity : RecentDocuments::kDefaultCapacity);
     recentDocuments.load(settings);
+    reopenLastDocument = settings.value(kReopenLast, true).toBool();
 }
 
 void MainWindowSettings::save(QSettings& settings) const {
@@ -69,4 +71,5 @@ void MainWindowSettings::save(QSettings& settings) const {
                           AppSettings::obfuscate(this->*value.field, QLatin1String(value.key)));
     settings.setValue(kCapacity, recentDocuments.capacity());
     recentDocuments.save(settings);
+    settings.setValue(kReopenLast, reopenLastDocument);
 }

@@ -25,6 +25,7 @@ struct MainWindowSettings {
     QString defaultHomePage;
     QString defaultSource;
     RecentDocuments recentDocuments; // capacity: MRUManager1.Capacity
+    bool reopenLastDocument = true;  // a start without a document opens the last one
 
     bool isToolBarVisible(const QString& name) const { return toolBarVisible.value(name, true); }
 

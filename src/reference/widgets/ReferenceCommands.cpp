@@ -8,13 +8,20 @@
 #include "reference/widgets/TfrmLingua.h"
 #include "reference/widgets/TfrmNameLookup.h"
 #include "reference/widgets/TfrmSearchTool.h"
+#include "spelling/HunspellChecker.h"
+#include "spelling/SpellingLanguages.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <map>
+#include <memory>
 
 namespace ReferenceCommands {
 
@@ -81,7 +88,8 @@ void searchTool(QWidget* parent, const std::function<void(bool)>& setBusy) {
         setBusy(false);
 }
 
-bool thesaurus(QWidget* owner, Prompter& prompter, QTextEdit* editor, const QString& libraryName) {
+bool thesaurus(QWidget* owner, Prompter& prompter, QTextEdit* editor, const QString& libraryName,
+               const QString& language, const StemsFunction& stems) {
     if (!editor)
         return false;
     const QString selection = selectedText(*editor);
@@ -89,12 +97,19 @@ bool thesaurus(QWidget* owner, Prompter& prompter, QTextEdit* editor, const QStr
         return false;
     TFreeWordWeb wordWeb(libraryName.isEmpty() ? QString::fromLatin1(WordWebApi::kLibraryName)
                                                : libraryName);
+    wordWeb.setLanguage(language);
+    wordWeb.setStems(stems);
     QString error;
     bool failed = !wordWeb.Load(&error);
     if (!failed) {
         wordWeb.setLookupWord(selection);
         wordWeb.setCloseOnCopy(true);
-        failed = wordWeb.Lookup(owner, &error) == TFreeWordWeb::Result::Failed;
+        const TFreeWordWeb::Result result = wordWeb.Lookup(owner, &error);
+        if (result == TFreeWordWeb::Result::NoThesaurus) {
+            prompter.error(error);
+            return false;
+        }
+        failed = result == TFreeWordWeb::Result::Failed;
     }
     if (failed) {
         prompter.error(QString::fromLatin1(kThesaurusMissing));
@@ -102,8 +117,66 @@ bool thesaurus(QWidget* owner, Prompter& prompter, QTextEdit* editor, const QStr
     }
     if (wordWeb.returnWord().isEmpty())
         return false;
-    replaceSelection(*editor, wordWeb.returnWord());
+    // A double click selects the word with the space after it: the chosen word keeps the
+    // spaces around the selected one.
+    const QString trimmed = selection.trimmed();
+    const qsizetype lead = selection.indexOf(trimmed);
+    replaceSelection(*editor, selection.left(lead) + wordWeb.returnWord() +
+                                  selection.mid(lead + trimmed.size()));
     return true;
+}
+
+namespace {
+
+// WordNet's "rode ride" lines: an irregular form, then its base forms.
+const QHash<QString, QStringList>& englishIrregularForms() {
+    static const QHash<QString, QStringList> forms = [] {
+        QHash<QString, QStringList> read;
+        for (const char* part : {"verb", "noun", "adj", "adv"}) {
+            QFile file(QStringLiteral("/usr/share/wordnet/%1.exc").arg(QLatin1String(part)));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            while (!file.atEnd()) {
+                const QStringList fields = QString::fromUtf8(file.readLine().trimmed())
+                                               .replace(u'_', u' ')
+                                               .split(u' ', Qt::SkipEmptyParts);
+                for (qsizetype i = 1; i < fields.size(); ++i) {
+                    QStringList& bases = read[fields.first()];
+                    if (!bases.contains(fields.at(i)))
+                        bases.append(fields.at(i));
+                }
+            }
+        }
+        return read;
+    }();
+    return forms;
+}
+
+} // namespace
+
+QStringList dictionaryForms(const QString& code, const QString& word) {
+    // Each dictionary is opened once, on the first word asked in its language.
+    static std::map<QString, std::unique_ptr<HunspellChecker>> opened;
+    auto it = opened.find(code);
+    if (it == opened.end()) {
+        std::unique_ptr<HunspellChecker> checker;
+        if (code.isEmpty() || code == SpellingLanguages::kBuiltIn) {
+            checker = HunspellChecker::open(QStringLiteral("en_US"), {});
+            if (!checker)
+                checker = HunspellChecker::open(QStringLiteral("en_GB"), {});
+        } else {
+            checker = HunspellChecker::open(code, {});
+        }
+        it = opened.emplace(code, std::move(checker)).first;
+    }
+    QStringList forms = it->second ? it->second->stems(word) : QStringList();
+    if (code.isEmpty() || code.section(u'_', 0, 0) == u"en") {
+        for (const QString& base : englishIrregularForms().value(word.toLower())) {
+            if (!forms.contains(base))
+                forms.append(base);
+        }
+    }
+    return forms;
 }
 
 bool calculator(QWidget* parent, QTextEdit* editor, double& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,9 +35,19 @@ bool lingua(QWidget* parent, Prompter& prompter, QTextEdit* editor);
 void searchTool(QWidget* parent, const std::function<void(bool)>& setBusy);
 
 // Hands the selected word to the thesaurus plug-in and puts the chosen word in its place.
-// Nothing selected: nothing happens. True when the editor was changed.
+// Nothing selected: nothing happens. True when the editor was changed. `language` is the
+// document's ("de_DE"; empty: English); `stems` gives the dictionary forms of a word the
+// thesaurus has no entry for. No thesaurus for the language: a message naming its package.
+using StemsFunction = std::function<QStringList(const QString&)>;
 bool thesaurus(QWidget* owner, Prompter& prompter, QTextEdit* editor,
-               const QString& libraryName = {});
+               const QString& libraryName = {}, const QString& language = {},
+               const StemsFunction& stems = {});
+// The dictionary forms of `word` in `code`: the stems its Hunspell dictionary gives (English,
+// "en": the US dictionary, else the British one); for English also the base forms of irregular
+// words ("rode" gives "ride", "children" "child"), which the English dictionaries list as words
+// of their own, from WordNet's exception lists (Debian's wordnet-base). None when no data is
+// installed.
+QStringList dictionaryForms(const QString& code, const QString& word);
 
 // Shows the calculator with `value`; on OK stores its value there and replaces the selection
 // with it in the general format. True when the editor was changed.

@@ -7,7 +7,10 @@
 #include "shell/widgets/ToolBars.h"
 #include "shell/widgets/WindowContext.h"
 
+#include "document/DocumentSession.h"
 #include "editing/widgets/RichEditor.h"
+#include "spelling/SpellingLanguages.h"
+#include "spelling/SpellingService.h"
 
 #include <QAction>
 
@@ -47,8 +50,19 @@ void installReferenceTools(WindowContext& context, const QString& thesaurusLibra
 
     QAction* btnWW = window.shell().toolBars().btnWW();
     btnWW->setProperty("varnelPending", false);
-    QObject::connect(btnWW, &QAction::triggered, btnWW, [&editor, &prompter, thesaurusLibrary] {
-        finish(editor, ReferenceCommands::thesaurus(editor.dialogParent(), prompter,
-                                                    editor.editor(), thesaurusLibrary));
-    });
+    DocumentSession& session = context.session;
+    QObject::connect(
+        btnWW, &QAction::triggered, btnWW, [&editor, &prompter, &session, thesaurusLibrary] {
+            // The thesaurus of the document's language, its words' stems from the
+            // same language's dictionary.
+            QString language = SpellingLanguages::documentLanguage(session.workDir());
+            if (language.isEmpty())
+                language = SpellingLanguages::defaultLanguage(SpellingService::builtInListsShip());
+            const auto stems = [language](const QString& word) {
+                return ReferenceCommands::dictionaryForms(language, word);
+            };
+            finish(editor,
+                   ReferenceCommands::thesaurus(editor.dialogParent(), prompter, editor.editor(),
+                                                thesaurusLibrary, language, stems));
+        });
 }

@@ -20,8 +20,15 @@ bool Thesaurus::open(const QString& indexPath, const QString& dataPath) {
                                               QFile::encodeName(dataPath).constData());
     // MyThes has no failure report of its own: an unreadable pair reads as an empty list, whose
     // encoding stays unset.
-    if (!thesaurus->get_th_encoding())
+    const char* encoding = thesaurus->get_th_encoding();
+    if (!encoding)
         return false;
+    m_encoder = QStringEncoder(encoding);
+    m_decoder = QStringDecoder(encoding);
+    if (!m_encoder.isValid() || !m_decoder.isValid()) {
+        m_encoder = QStringEncoder(QStringConverter::Latin1);
+        m_decoder = QStringDecoder(QStringConverter::Latin1);
+    }
     m_thesaurus = std::move(thesaurus);
     return true;
 }
@@ -37,13 +44,10 @@ QStringList Thesaurus::defaultFolders() {
     return folders;
 }
 
-bool Thesaurus::openDefault() {
-    for (const QString& folder : defaultFolders()) {
-        const QDir dir(folder);
-        const QStringList indexes =
-            dir.entryList({QStringLiteral("th_en_US*.idx"), QStringLiteral("th_en*.idx")},
-                          QDir::Files, QDir::Name | QDir::Reversed);
-        for (const QString& index : indexes) {
+bool Thesaurus::openFirst(const QDir& dir, const QStringList& patterns) {
+    for (const QString& pattern : patterns) {
+        for (const QString& index :
+             dir.entryList({pattern}, QDir::Files, QDir::Name | QDir::Reversed)) {
             const QString data = index.left(index.size() - 4) + QStringLiteral(".dat");
             if (open(dir.filePath(index), dir.filePath(data)))
                 return true;
@@ -52,23 +56,61 @@ bool Thesaurus::openDefault() {
     return false;
 }
 
-QList<Thesaurus::Meaning> Thesaurus::lookupExact(const QByteArray& word) const {
+bool Thesaurus::openDefault() {
+    for (const QString& folder : defaultFolders()) {
+        if (openFirst(QDir(folder),
+                      {QStringLiteral("th_en_US*.idx"), QStringLiteral("th_en*.idx")}))
+            return true;
+    }
+    return false;
+}
+
+bool Thesaurus::openLanguage(const QString& code, const QStringList& folders) {
+    const QString language = code.section(u'_', 0, 0);
+    if (language.isEmpty() || language == u"en")
+        return openDefault();
+    // Only letters and "_" reach the file patterns.
+    for (const QChar c : code) {
+        if (!c.isLetter() && c != u'_')
+            return false;
+    }
+    const QStringList patterns{QStringLiteral("th_%1_v2.idx").arg(code),
+                               QStringLiteral("th_%1*.idx").arg(code),
+                               QStringLiteral("th_%1_*.idx").arg(language)};
+    for (const QString& folder : folders) {
+        if (openFirst(QDir(folder), patterns))
+            return true;
+    }
+    return false;
+}
+
+QList<Thesaurus::Meaning> Thesaurus::lookupExact(const QString& text) const {
+    const QByteArray word = m_encoder.encode(text);
+    // MyThes keeps its words up to a fixed length.
+    if (word.isEmpty() || word.size() >= MAX_WD_LEN)
+        return {};
     mentry* entries = nullptr;
     const int count = m_thesaurus->Lookup(word.constData(), int(word.size()), &entries);
     QList<Meaning> meanings;
     for (int i = 0; i < count; ++i) {
         // The definition reads "(adj) blessed (similar term)": part of speech, then the headword.
-        const QString definition = QString::fromUtf8(entries[i].defn);
+        const QString definition = m_decoder.decode(QByteArrayView(entries[i].defn));
         Meaning meaning;
         const qsizetype close = definition.indexOf(u')');
         if (definition.startsWith(u'(') && close > 0) {
             meaning.partOfSpeech = definition.mid(1, close - 1);
             meaning.headword = plainWord(definition.mid(close + 1).trimmed());
+        } else if (definition.startsWith(u'-')) {
+            // The German data has "-" where the English names a part of speech.
+            meaning.headword = plainWord(definition.mid(1).trimmed());
         } else {
             meaning.headword = plainWord(definition);
         }
         for (int j = 0; j < entries[i].count; ++j)
-            meaning.synonyms.append(QString::fromUtf8(entries[i].psyns[j]));
+            meaning.synonyms.append(m_decoder.decode(QByteArrayView(entries[i].psyns[j])));
+        // A meaning without a word of its own: its first synonym stands for it.
+        if (meaning.headword.isEmpty() && !meaning.synonyms.isEmpty())
+            meaning.headword = plainWord(meaning.synonyms.first());
         meanings.append(meaning);
     }
     m_thesaurus->CleanUpAfterLookup(&entries, count);
@@ -79,13 +121,30 @@ QList<Thesaurus::Meaning> Thesaurus::lookup(const QString& word) const {
     const QString trimmed = word.trimmed();
     if (!m_thesaurus || trimmed.isEmpty())
         return {};
-    // MyThes keeps its words up to a fixed length.
-    const QByteArray exact = trimmed.toUtf8();
-    if (exact.size() >= MAX_WD_LEN)
-        return {};
-    QList<Meaning> meanings = lookupExact(exact);
+    QList<Meaning> meanings = lookupExact(trimmed);
     if (meanings.isEmpty() && trimmed != trimmed.toLower())
-        meanings = lookupExact(trimmed.toLower().toUtf8());
+        meanings = lookupExact(trimmed.toLower());
+    return meanings;
+}
+
+QList<Thesaurus::Meaning> Thesaurus::lookup(const QString& word, const StemsFunction& stems,
+                                            QString* found) const {
+    const QString trimmed = word.trimmed();
+    QList<Meaning> meanings = lookup(trimmed);
+    QString from = trimmed;
+    if (meanings.isEmpty() && stems && !trimmed.isEmpty()) {
+        for (const QString& stem : stems(trimmed)) {
+            if (stem.isEmpty() || stem == trimmed)
+                continue;
+            meanings = lookup(stem);
+            if (!meanings.isEmpty()) {
+                from = stem.trimmed();
+                break;
+            }
+        }
+    }
+    if (found)
+        *found = meanings.isEmpty() ? trimmed : from;
     return meanings;
 }
 

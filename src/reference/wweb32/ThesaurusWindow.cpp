@@ -27,8 +27,9 @@ QString partOfSpeechTitle(const QString& tag) {
 } // namespace
 
 ThesaurusWindow::ThesaurusWindow(const Thesaurus& thesaurus, const QString& word, bool closeOnCopy,
-                                 QWidget* parent)
-    : QDialog(parent), m_thesaurus(thesaurus), m_closeOnCopy(closeOnCopy) {
+                                 QWidget* parent, Thesaurus::StemsFunction stems)
+    : QDialog(parent), m_thesaurus(thesaurus), m_stems(std::move(stems)),
+      m_closeOnCopy(closeOnCopy) {
     setObjectName(QStringLiteral("ThesaurusWindow"));
     setWindowTitle(tr("Thesaurus"));
     resize(420, 460);
@@ -84,10 +85,13 @@ ThesaurusWindow::ThesaurusWindow(const Thesaurus& thesaurus, const QString& word
 
 void ThesaurusWindow::lookUp(const QString& word) {
     m_word->setText(word.trimmed());
-    showMeanings(m_thesaurus.lookup(word));
+    QString found;
+    const QList<Thesaurus::Meaning> meanings = m_thesaurus.lookup(word, m_stems, &found);
+    showMeanings(meanings, found);
 }
 
-void ThesaurusWindow::showMeanings(const QList<Thesaurus::Meaning>& meanings) {
+void ThesaurusWindow::showMeanings(const QList<Thesaurus::Meaning>& meanings,
+                                   const QString& found) {
     m_meanings->clear();
     QHash<QString, QTreeWidgetItem*> groups;
     for (const Thesaurus::Meaning& meaning : meanings) {
@@ -106,8 +110,12 @@ void ThesaurusWindow::showMeanings(const QList<Thesaurus::Meaning>& meanings) {
         }
     }
     m_meanings->expandAll();
-    m_status->setText(meanings.isEmpty() ? tr("No entry for \"%1\".").arg(m_word->text())
-                                         : tr("%1 meaning(s).").arg(meanings.size()));
+    if (meanings.isEmpty())
+        m_status->setText(tr("No entry for \"%1\".").arg(m_word->text()));
+    else if (found != m_word->text())
+        m_status->setText(tr("%1 meaning(s) of \"%2\".").arg(meanings.size()).arg(found));
+    else
+        m_status->setText(tr("%1 meaning(s).").arg(meanings.size()));
     if (QTreeWidgetItem* first = m_meanings->topLevelItem(0); first && first->childCount() > 0)
         m_meanings->setCurrentItem(first->child(0));
 }

@@ -186,7 +186,8 @@ void build(QMainWindow& window, CommandTable& table) {
          table, window);
     fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Options"),
                   QStringLiteral("mnuOptions")),
-         {"ToolsWordWrap", "ToolsWordSelection", "ToolsLiveSpelling"}, table, window);
+         {"ToolsWordWrap", "ToolsWordSelection", "ToolsLiveSpelling", "|", "OptionsPreferences"},
+         table, window);
     fill(*addMenu(window, QCoreApplication::translate("MainMenu", "&Help"),
                   QStringLiteral("mnuHelp")),
          {QT_TRANSLATE_NOOP("MainMenu", "=HelpContents:&Contents"), "|",

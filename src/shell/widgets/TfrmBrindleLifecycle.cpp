@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QTimer>
 #include <QToolBar>
 
@@ -42,11 +43,12 @@ template <typename Steps> void guarded(Steps&& steps) {
 
 void TfrmBrindle::FormCreate(const QStringList& arguments) {
     QCoreApplication::processEvents();
+    bool recovered = false;
     guarded([&] {
         m_templatesDir = ProgramDir::path() + QStringLiteral("Templates/");
         if (Workspace::CreateWorkspaceRoot(m_session))
             Workspace::ResetWorkspace(m_session);
-        const bool recovered = m_startAndClose.offerRecovery && m_startAndClose.offerRecovery();
+        recovered = m_startAndClose.offerRecovery && m_startAndClose.offerRecovery();
         if (!recovered && !arguments.isEmpty() && m_startAndClose.openDocument)
             m_startAndClose.openDocument(arguments.first());
         if (m_startAndClose.fillStyleBox)
@@ -63,6 +65,16 @@ void TfrmBrindle::FormCreate(const QStringList& arguments) {
         });
     });
     readSettings();
+    guarded([&] {
+        // Without a document named, the last one opens again (when it still exists); the
+        // document opened either way heads the recent list, as one opened from the menu does.
+        const QStringList& recent = m_settings.recentDocuments.paths();
+        if (!recovered && arguments.isEmpty() && m_settings.reopenLastDocument &&
+            !recent.isEmpty() && QFileInfo(recent.first()).isFile() && m_startAndClose.openDocument)
+            m_startAndClose.openDocument(recent.first());
+        if (!m_session.documentPath().isEmpty())
+            m_settings.recentDocuments.add(m_session.documentPath());
+    });
 }
 
 void TfrmBrindle::showEvent(QShowEvent* event) {

@@ -1,10 +1,12 @@
 #include "reference/FreeWordWeb.h"
+#include "reference/widgets/ReferenceCommands.h"
 
 #include "ThesaurusWindow.h"
 
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
@@ -217,6 +219,163 @@ TEST(ThesaurusPlugin, DataLooksUpWordsAndTheirMeanings) {
     Thesaurus missing;
     EXPECT_FALSE(missing.open(dir + QStringLiteral("th.idx"), dir + QStringLiteral("th.dat")));
     EXPECT_TRUE(missing.lookup(QStringLiteral("happy")).isEmpty());
+}
+
+namespace {
+
+QStringList allSynonyms(const QList<Thesaurus::Meaning>& meanings) {
+    QStringList words;
+    for (const Thesaurus::Meaning& meaning : meanings) {
+        words.append(meaning.headword);
+        for (const QString& synonym : meaning.synonyms)
+            words.append(Thesaurus::plainWord(synonym));
+    }
+    return words;
+}
+
+} // namespace
+
+// Debian's German and French thesauri (mythes-de, mythes-fr), found by the document's language.
+TEST(ThesaurusPlugin, OpensTheThesaurusOfTheLanguage) {
+    const struct {
+        const char* code;
+        const char* word;
+        const char* synonym;
+    } cases[] = {
+        {"de_DE", "schnell", "rasch"},
+        {"de_AT", "schnell", "zügig"}, // no Austrian data: the
+                                       // German one
+        {"fr_FR", "rapide", "véloce"},
+        {"fr", "rapide", "prompt"},
+        {"en_GB", "happy", "glad"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Thesaurus thesaurus;
+        ASSERT_TRUE(thesaurus.openLanguage(QString::fromUtf8(c.code)));
+        const QList<Thesaurus::Meaning> meanings = thesaurus.lookup(QString::fromUtf8(c.word));
+        ASSERT_FALSE(meanings.isEmpty());
+        EXPECT_TRUE(allSynonyms(meanings).contains(QString::fromUtf8(c.synonym)))
+            << allSynonyms(meanings).join(u", ").toStdString();
+        for (const Thesaurus::Meaning& meaning : meanings) {
+            EXPECT_FALSE(meaning.headword.isEmpty());
+            EXPECT_FALSE(meaning.headword.startsWith(u'-')) << meaning.headword.toStdString();
+        }
+    }
+    for (const char* code : {"xx_YY", "../de_DE", "de*"}) {
+        Thesaurus missing;
+        EXPECT_FALSE(missing.openLanguage(QString::fromUtf8(code))) << code;
+    }
+}
+
+// A word without an entry of its own is looked up by its Hunspell stems.
+TEST(ThesaurusPlugin, InflectedWordFindsItsStem) {
+    const struct {
+        const char* code;
+        const char* word;
+        const char* stem;
+        const char* synonym;
+    } cases[] = {
+        {"en", "rode", "ride", "drive"},          {"en", "Rode", "ride", "drive"},
+        {"en", "children", "child", "kid"},       {"en_GB", "happier", "happy", "glad"},
+        {"de_DE", "Hunde", "Hund", "Vierbeiner"}, {"fr_FR", "rapides", "rapide", "prompt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const QString code = QString::fromUtf8(c.code);
+        Thesaurus thesaurus;
+        ASSERT_TRUE(thesaurus.openLanguage(code));
+        ASSERT_TRUE(thesaurus.lookup(QString::fromUtf8(c.word)).isEmpty());
+        QString found;
+        const QList<Thesaurus::Meaning> meanings = thesaurus.lookup(
+            QString::fromUtf8(c.word),
+            [code](const QString& word) { return ReferenceCommands::dictionaryForms(code, word); },
+            &found);
+        EXPECT_EQ(found.toLower(), QString::fromUtf8(c.stem).toLower());
+        EXPECT_TRUE(allSynonyms(meanings).contains(QString::fromUtf8(c.synonym)))
+            << allSynonyms(meanings).join(u", ").toStdString();
+    }
+    Thesaurus english;
+    ASSERT_TRUE(english.openDefault());
+    QString found;
+    EXPECT_TRUE(english
+                    .lookup(
+                        QStringLiteral("zzqqx"),
+                        [](const QString&) { return QStringList{QStringLiteral("nosuchword")}; },
+                        &found)
+                    .isEmpty());
+    EXPECT_EQ(found, QStringLiteral("zzqqx"));
+}
+
+// The real plug-in through its second entry point: the German thesaurus, with the program's
+// stems handed over the boundary.
+TEST(FreeWordWeb, RealPluginShowsTheThesaurusOfTheLanguage) {
+    const struct {
+        const char* language;
+        const char* word;
+        const char* choose;
+        const char* status;
+    } cases[] = {
+        {"de_DE", "Hunde", "Vierbeiner", "Hund"},
+        {"en", "rode", "drive", "ride"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        TFreeWordWeb wordWeb(TestEnvironment::buildBinDir() + QStringLiteral("/libwweb32.so"));
+        const QString language = QString::fromUtf8(c.language);
+        wordWeb.setLanguage(language);
+        wordWeb.setStems([language](const QString& word) {
+            return ReferenceCommands::dictionaryForms(language, word);
+        });
+        wordWeb.setLookupWord(QString::fromUtf8(c.word));
+        wordWeb.setCloseOnCopy(true);
+        QString status;
+        QTimer::singleShot(0, [&c, &status] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            status = window->findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
+            auto* meanings = window->findChild<QTreeWidget*>(QStringLiteral("tvMeanings"));
+            const auto found = meanings->findItems(QString::fromUtf8(c.choose),
+                                                   Qt::MatchStartsWith | Qt::MatchRecursive);
+            if (found.isEmpty()) {
+                window->reject();
+                return;
+            }
+            meanings->setCurrentItem(found.first());
+            window->findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
+        });
+        QWidget owner;
+        QString error;
+        ASSERT_EQ(wordWeb.Lookup(&owner, &error), TFreeWordWeb::Result::Chosen)
+            << error.toStdString() << " " << status.toStdString();
+        EXPECT_EQ(wordWeb.returnWord(), QString::fromUtf8(c.choose));
+        EXPECT_TRUE(status.contains(QString::fromUtf8(c.status), Qt::CaseInsensitive))
+            << status.toStdString();
+    }
+}
+
+TEST(FreeWordWeb, ThesaurusPackagesAndStemsBuffer) {
+    const struct {
+        const char* code;
+        const char* package;
+    } packages[] = {
+        {"de_DE", "mythes-de"},    {"de_CH", "mythes-de-ch"}, {"fr", "mythes-fr"},
+        {"en_GB", "mythes-en-us"}, {"pt_BR", "mythes-pt-br"}, {"es_ES", "mythes-es"},
+    };
+    for (const auto& p : packages)
+        EXPECT_EQ(TFreeWordWeb::debianPackageFor(QString::fromUtf8(p.code)),
+                  QString::fromUtf8(p.package));
+
+    char buffer[12];
+    std::memset(buffer, '#', sizeof buffer);
+    // Forms that do not fit whole, and forms with a line feed, are left out.
+    TFreeWordWeb::writeStems({QStringLiteral("ride"), QStringLiteral("a\nb"),
+                              QStringLiteral("toolongform"), QStringLiteral("rod")},
+                             buffer, 11);
+    EXPECT_EQ(QByteArray(buffer), QByteArray("ride\nrod\n"));
+    EXPECT_EQ(buffer[11], '#');
+    TFreeWordWeb::writeStems({}, buffer, 11);
+    EXPECT_EQ(QByteArray(buffer), QByteArray());
 }
 
 TEST(ThesaurusPlugin, ReturnLooksUpAndNeverTakesTheFirstSynonym) {

@@ -81,6 +81,8 @@ TEST(ReferenceCommands, ThesaurusReplacesTheSelectedWord) {
         {"cancelled", "glad", 0, 4, 9, "How happy you are"},
         {"empty word chosen", "", 1, 4, 9, "How happy you are"},
         {"nothing selected", "glad", 1, 4, 4, "How happy you are"},
+        {"word and the space after it", "glad", 1, 4, 10, "How glad you are"},
+        {"space before the word", "glad", 1, 3, 9, "How glad you are"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,6 +107,30 @@ TEST(ReferenceCommands, MissingThesaurusGivesTheMessageAndChangesNothing) {
             ScriptedPrompter::Kind::Error,
             QStringLiteral("Unable to load Wordweb Dict.\n\rWordWeb May Not Be Installed"));
         EXPECT_FALSE(ReferenceCommands::thesaurus(nullptr, prompter, &editor.edit, library));
+        EXPECT_EQ(editor.text(), QStringLiteral("How happy you are"));
+    }
+}
+
+TEST(ReferenceCommands, LanguageWithoutThesaurusNamesItsPackage) {
+    const struct {
+        QString library;
+        QString language;
+        const char* message;
+    } cases[] = {
+        {TestEnvironment::buildBinDir() + QStringLiteral("/libwweb32.so"), QStringLiteral("xx_YY"),
+         "No thesaurus for xx_YY is installed: install the Debian package mythes-xx."},
+        // A plug-in with the English entry point only.
+        {kStandIn, QStringLiteral("de_CH"),
+         "No thesaurus for de_CH is installed: install the Debian package mythes-de-ch."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        setStandInAnswer("glad", 1);
+        Editor editor(QStringLiteral("How happy you are"), 4, 9);
+        ScriptedPrompter prompter;
+        prompter.expectMessage(ScriptedPrompter::Kind::Error, QLatin1String(c.message));
+        EXPECT_FALSE(
+            ReferenceCommands::thesaurus(nullptr, prompter, &editor.edit, c.library, c.language));
         EXPECT_EQ(editor.text(), QStringLiteral("How happy you are"));
     }
 }

@@ -53,8 +53,8 @@ TEST(CommandTable, EveryRowBecomesANamedActionWithCaptionShortcutAndHint) {
     const auto rows = CommandTable::rows();
     // 84, the seven story template items, the live spelling option, compiling a manuscript and
     // the five manuscript commands (search in document, snapshots, names, writing progress),
-    // Move Left and Move Right, Split Node Here and Merge With Next, the outline
-    ASSERT_EQ(rows.size(), 103u);
+    // Move Left and Move Right, Split Node Here and Merge With Next, the outline, Preferences
+    ASSERT_EQ(rows.size(), 104u);
     QSet<QString> names;
     for (const CommandRow& row : rows) {
         const QString name = QString::fromLatin1(row.name);
@@ -241,7 +241,8 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
           "Evaluate",
           "Reverse",
           "&Sort"}},
-        {"mnuOptions", {"&Word Wrap", "Word S&election", "&Live Spelling Marks"}},
+        {"mnuOptions",
+         {"&Word Wrap", "Word S&election", "&Live Spelling Marks", "|", "&Preferences..."}},
         {"mnuHelp", {"&Contents", "|", "&Online", "|", "&About"}},
     };
     QStringList order;
@@ -380,7 +381,7 @@ TEST(CommandTable, EveryShortcutRunsItsCommandFromTheEditorAndTheTree) {
         if (!action->shortcut().isEmpty())
             withKeys.append(action);
     }
-    ASSERT_EQ(withKeys.size(), 51);
+    ASSERT_EQ(withKeys.size(), 52);
     w.shell->updateCommandStates();
     w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
     w.session.setModified(true);

@@ -6,7 +6,10 @@
 #include "shell/KeySettings.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/HelpInstall.h"
+#include "shell/widgets/PreferencesDialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -130,4 +133,28 @@ TEST(HelpOnline, TheOnlineItemsOpenTheirPages) {
     EXPECT_EQ(opened, (QList<QUrl>{QUrl(QString::fromLatin1(HelpInstall::kMakerUrl)),
                                    QUrl(QString::fromLatin1(HelpInstall::kThesaurusUrl))}));
     HelpInstall::setUrlOpener([](const QUrl&) { return false; });
+}
+
+TEST(Preferences, TheDialogAppliesAndKeepsTheChoices) {
+    ShellTestWindow w;
+    QAction* command = w.action("OptionsPreferences");
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(command->isEnabled());
+    EXPECT_EQ(command->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+    const bool wrapped = w.action("ToolsWordWrap")->isChecked();
+
+    PreferencesDialog dialog(*w.window, w.table(), w.window.get());
+    EXPECT_EQ(dialog.keySetBox()->currentData().toInt(), int(KeySet::Classic));
+    EXPECT_TRUE(dialog.reopenBox()->isChecked());
+    EXPECT_EQ(dialog.wordWrapBox()->isChecked(), wrapped);
+    dialog.keySetBox()->setCurrentIndex(dialog.keySetBox()->findData(int(KeySet::Desktop)));
+    dialog.reopenBox()->setChecked(false);
+    dialog.wordWrapBox()->setChecked(!wrapped);
+    dialog.apply();
+
+    EXPECT_EQ(KeySettings::keySet(), KeySet::Desktop);
+    EXPECT_EQ(keyOf(w, "FileExit"), QStringLiteral("Ctrl+Q")) << "the keys change at once";
+    EXPECT_FALSE(w.window->settings().reopenLastDocument);
+    EXPECT_EQ(w.action("ToolsWordWrap")->isChecked(), !wrapped);
+    EXPECT_EQ(w.editor->lineWrapMode() != QTextEdit::NoWrap, !wrapped);
 }

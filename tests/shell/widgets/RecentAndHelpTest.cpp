@@ -121,6 +121,40 @@ TEST(RecentMenu, AVanishedDocumentIsRemovedWithAMessageAndClearEmptiesTheList) {
     EXPECT_FALSE(recentList(*w.window)->actions().last()->isEnabled());
 }
 
+// A document saved and closed by one window, the settings it left behind, and what the next
+// start opens.
+TEST(RecentMenu, TheNextStartReopensTheLastDocumentOrTheOneNamedAndListsIt) {
+    QString saved;
+    {
+        ShellTestWindow w;
+        saved = saveDocument(w, QStringLiteral("last.bnl"));
+        w.window->close();
+    }
+    const QString other = TestEnvironment::freshDir() + QStringLiteral("named.bnl");
+    {
+        ShellTestWindow w; // reopened by default
+        EXPECT_EQ(w.session.documentPath(), saved);
+        EXPECT_EQ(w.window->recentDocuments().paths().value(0), saved);
+        ASSERT_TRUE(QFile::copy(saved, other));
+        w.window->close();
+    }
+    {
+        // Named on the command line (or by the file manager): it opens and heads the list.
+        RecordingPrompter prompter;
+        auto window = createMainWindow({other}, &prompter);
+        EXPECT_EQ(window->session().documentPath(), other);
+        EXPECT_EQ(window->recentDocuments().paths(), (QStringList{other, saved}));
+        window->settings().reopenLastDocument = false;
+        window->close();
+    }
+    {
+        ShellTestWindow w; // the setting is off now
+        EXPECT_TRUE(w.session.documentPath().isEmpty());
+        EXPECT_EQ(w.window->recentDocuments().paths(), (QStringList{other, saved}));
+        EXPECT_FALSE(w.window->settings().reopenLastDocument);
+    }
+}
+
 TEST(HelpWindow, ShowsTheManualWithItsChaptersAndFindsText) {
     writeManual(QStringLiteral(
         "<html><body><h1>Manual</h1><h2 id='start'>Starting a story</h2><p>Alpha words.</p>"
