@@ -4,16 +4,19 @@ set(CPACK_PACKAGE_NAME varnel)
 set(CPACK_PACKAGE_VENDOR "Halcyra")
 set(CPACK_PACKAGE_CONTACT "Halcyra <varnel@halcyra.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "notebook for fiction writers")
+# Lines of the long description stay under 80 characters (lintian).
 set(CPACK_PACKAGE_DESCRIPTION
-    "Varnel keeps a story as a tree of articles (scenes, plot lines, characters, places), each\n\
-with a rich-text page, a grid page and an image page, with story templates, paragraph styles,\n\
-a spell checker, a thesaurus and import and export of documents and folder trees.")
+    "Varnel keeps a story as a tree of articles (scenes, plot lines, characters,\n\
+places), each with a rich-text page, a grid page and an image page, with story\n\
+templates, paragraph styles, a spell checker, a thesaurus, compiled manuscripts\n\
+and import and export of documents and folder trees.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://halcyra.invalid/varnel")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the window system plug-ins, the SVG and
 # image readers, and the thesaurus data.

@@ -4,8 +4,14 @@
 # build compiles it (lrelease) beside the programs and installs it into share/varnel/translations,
 # where the program loads the one of the user's locale.
 set(VARNEL_TRANSLATIONS
-    # varnel_de.ts
+    varnel_de.ts
+    varnel_fr.ts
 )
+
+set(VARNEL_TS_FILES)
+foreach(ts IN LISTS VARNEL_TRANSLATIONS)
+    list(APPEND VARNEL_TS_FILES ${CMAKE_SOURCE_DIR}/translations/${ts})
+endforeach()
 
 find_program(VARNEL_LUPDATE NAMES lupdate lupdate-qt6 HINTS /usr/lib/qt6/bin)
 find_program(VARNEL_LRELEASE NAMES lrelease lrelease-qt6 HINTS /usr/lib/qt6/bin)
@@ -16,7 +22,10 @@ if(VARNEL_LUPDATE)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/translations
         COMMAND ${VARNEL_LUPDATE} -silent -locations relative -no-obsolete -recursive
             ${CMAKE_SOURCE_DIR}/src -ts ${VARNEL_TS_TEMPLATE}
-        COMMENT "Writing the translation template translations/varnel.ts" VERBATIM)
+        COMMAND ${VARNEL_LUPDATE} -silent -locations relative -no-obsolete -recursive
+            ${CMAKE_SOURCE_DIR}/src -ts ${VARNEL_TS_FILES}
+        COMMENT "Writing the translation template translations/varnel.ts and refreshing the translations"
+        VERBATIM)
 else()
     add_custom_target(varnel_lupdate
         COMMAND ${CMAKE_COMMAND} -E echo "lupdate not found: install qt6-l10n-tools"

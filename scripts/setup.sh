@@ -17,7 +17,7 @@ PACKAGES=(
     zip unzip xvfb xauth fonts-dejavu-core fonts-wqy-zenhei adwaita-icon-theme
     unrtf
     desktop-file-utils appstream shared-mime-info qt6-l10n-tools dpkg-dev file
-    poppler-utils
+    poppler-utils lintian groff-base
     pandoc epubcheck python3-docx python3-odf qpdf
     fonts-freefont-ttf fonts-symbola fonts-sil-abyssinica fonts-ddc-uchen
     fonts-liberation2

@@ -33,6 +33,7 @@ void nameTheApplication() {
 int printInformation(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     nameTheApplication();
+    CommandLine::installTranslations(app);
     return CommandLine::printInformation(app);
 }
 
@@ -97,6 +98,17 @@ int main(int argc, char** argv) {
     if (options.selfTest) {
         reportFirstPaint(*window, "main");
         FirstPaint::then(*window, [&window] { window->close(); });
+    }
+    // The manual's picture of the main window, made by the build.
+    if (!options.screenshot.isEmpty()) {
+        FirstPaint::then(*window, [&window, path = options.screenshot] {
+            if (window->grab().save(path, "PNG")) {
+                window->close();
+            } else {
+                std::fprintf(stderr, "varnel: cannot write %s\n", qUtf8Printable(path));
+                QCoreApplication::exit(1);
+            }
+        });
     }
     window->show();
     reportUnopenableDocument(*window, options.documents);

@@ -12,7 +12,7 @@ namespace {
 // The folder that every shipped data layout holds; its presence marks a data folder.
 const QString kMarker = QStringLiteral("Templates");
 const QString kSharedData = QStringLiteral("../share/varnel/");
-const QString kLibraries = QStringLiteral("../lib/varnel/");
+const QString kLibraries = QStringLiteral("../lib/varnel/plugins/");
 
 QString& overridePath() {
     static QString value;

@@ -22,7 +22,7 @@ bool isBesideExecutable();
 // there, otherwise <prefix>/share/varnel when that exists, otherwise the executable's folder.
 // With a trailing '/'.
 QString dataFolderFor(const QString& executableDir);
-// Where an installed program's plug-ins lie: <prefix>/lib/varnel/, with a trailing '/'.
+// Where an installed program's plug-ins lie: <prefix>/lib/varnel/plugins/, with a trailing '/'.
 QString libraryPath();
 // The per-user folder for what the program writes (custom words, changed styles), with a
 // trailing '/' (empty when the system has none); not created here.

@@ -36,6 +36,16 @@ void loadTranslation(QCoreApplication& app, const QString& name, const QString& 
         delete translator;
 }
 
+QCommandLineOption screenshotOption() {
+    QCommandLineOption option(
+        QStringLiteral("screenshot"),
+        QCoreApplication::translate("CommandLine",
+                                    "Start, save a picture of the window as PNG file and quit."),
+        QStringLiteral("file"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
 } // namespace
 
 void describe(QCommandLineParser& parser) {
@@ -43,6 +53,7 @@ void describe(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(selfTestOption());
+    parser.addOption(screenshotOption());
     parser.addPositionalArgument(QStringLiteral("file"), tr("The document to open (.bnl)."),
                                  QStringLiteral("[file]"));
 }
@@ -57,6 +68,7 @@ Options parse(const QStringList& arguments) {
     }
     options.documents = parser.positionalArguments();
     options.selfTest = parser.isSet(QStringLiteral("self-test"));
+    options.screenshot = parser.value(QStringLiteral("screenshot"));
     return options;
 }
 

@@ -12,6 +12,7 @@ namespace CommandLine {
 struct Options {
     QStringList documents; // the file arguments; the first is opened, the others are ignored
     bool selfTest = false; // start, show the window and quit (the build's smoke test)
+    QString screenshot;    // start, save a picture of the painted window there and quit (manual)
     QString error;         // set when the arguments cannot be understood
 };
 

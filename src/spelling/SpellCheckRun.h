@@ -3,6 +3,7 @@
 #include "spelling/PageWords.h"
 #include "spelling/SpellChecker.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <functional>
@@ -78,7 +79,9 @@ public:
     const QString& error() const { return m_error; }
     int replacements() const { return m_replacements; }
 
-    static QString completeMessage() { return QStringLiteral("Spell Check Complete"); }
+    static QString completeMessage() {
+        return QCoreApplication::translate("SpellCheckRun", "Spell Check Complete");
+    }
 
 private:
     // The next word of the range that ends after `from`, or not found; counts the words passed.

@@ -6,6 +6,8 @@
 #   metainfo   appstreamcli validate --no-net on the metainfo file
 #   mime       the MIME package compiles and knows *.bnl and *.vrl
 #   run        the installed programs run and find their data, with no build tree beside them
+#   man        the manual pages render without warnings and name every command of varnel-tool
+#   deb        the Debian package (cpack into a temporary folder) passes lintian: no error, no warning
 # Exit code 77 marks a step skipped because a checking tool is missing.
 set -euo pipefail
 STEP=$1 BUILD=$2 PREFIX=$3 VERSION=$4
@@ -28,12 +30,15 @@ install)
     cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
     expected=(
         bin/varnel bin/varnel-tool bin/dictcompile
-        lib/varnel/libwweb32.so
+        lib/varnel/plugins/libwweb32.so
         share/varnel/english.dict share/varnel/english.hash share/varnel/english.table
         share/varnel/varnel.ini share/varnel/Templates/Plan.rtf share/varnel/Names/Boys.txt
-        share/varnel/Dict/French.dat share/varnel/Help/index.html
+        share/varnel/Dict/French.dat share/varnel/Help/index.html share/varnel/Help/main-window.png
         share/applications/$APP_ID.desktop share/mime/packages/$APP_ID.xml
         share/metainfo/$APP_ID.metainfo.xml share/icons/hicolor/scalable/apps/$APP_ID.svg
+        share/man/man1/varnel.1.gz share/man/man1/varnel-tool.1.gz share/man/man1/dictcompile.1.gz
+        share/doc/varnel/copyright share/doc/varnel/changelog.gz
+        share/varnel/translations/varnel_de.qm share/varnel/translations/varnel_fr.qm
     )
     for size in 16 22 24 32 48 64 128 256; do
         expected+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
@@ -94,10 +99,45 @@ run)
         fail "the installed tool does not read the installed share folder"
     "$PREFIX/bin/varnel" --version | grep -qx "Varnel $VERSION" || fail "installed varnel --version"
     "$PREFIX/bin/varnel" --help | grep -q -- "--version" || fail "installed varnel --help"
+    # The installed German translation is loaded for LANG=de_DE.
+    LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 "$PREFIX/bin/varnel" --help |
+        grep -q "Varnel, ein Notizbuch" || fail "LANG=de_DE does not load the German translation"
     timeout 60 "$PREFIX/bin/varnel" --self-test || fail "installed varnel --self-test"
+    # dictcompile answers --help and --version without any display.
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PREFIX/bin/dictcompile" --version) ||
+        fail "dictcompile --version without a display"
+    [ "$out" = "dictcompile $VERSION" ] || fail "dictcompile --version printed '$out'"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PREFIX/bin/dictcompile" --help |
+        grep -q -- "--version" || fail "dictcompile --help without a display"
     # It wrote nothing into the installation.
     written=$(find "$PREFIX" -newer "$stamp")
     [ -z "$written" ] || fail "the program wrote into its installation: $written"
+    ;;
+man)
+    need groff
+    for page in varnel varnel-tool dictcompile; do
+        gz="$PREFIX/share/man/man1/$page.1.gz"
+        warnings=$(zcat "$gz" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+        [ -z "$warnings" ] || fail "$page.1: $warnings"
+        zcat "$gz" | grep -q "$VERSION" || fail "$page.1 does not name version $VERSION"
+    done
+    # Every command varnel-tool --help lists has its entry in the manual page, and no other.
+    listed=$("$PREFIX/bin/varnel-tool" --help | sed -n 's/^  \([a-z][a-z0-9-]*\) .*/\1/p' | sort)
+    described=$(zcat "$PREFIX/share/man/man1/varnel-tool.1.gz" |
+        sed -n 's/^\\fB\([a-z0-9\\-]*\)\\fR.*/\1/p' | sed 's/\\-/-/g' | sort)
+    [ -n "$listed" ] || fail "varnel-tool --help lists no command"
+    [ "$listed" = "$described" ] || fail "varnel-tool.1 describes [$described], --help lists [$listed]"
+    ;;
+deb)
+    need lintian
+    need cpack
+    out=$(mktemp -d)
+    trap 'rm -rf "$out"' EXIT
+    (cd "$BUILD" && cpack -G DEB -B "$out" >/dev/null) || fail "cpack -G DEB"
+    deb=$(ls "$out"/varnel_*.deb)
+    lintian --tag-display-limit 0 --fail-on error,warning "$deb" 2>&1 | grep -v "root privileges" |
+        tee "$out/lintian.txt" || true
+    ! grep -q '^[EW]: ' "$out/lintian.txt" || fail "lintian reports errors or warnings"
     ;;
 *)
     fail "unknown step $STEP"

@@ -6,7 +6,7 @@ if(VARNEL_SANITIZE)
 endif()
 set(INSTALL_TEST_PREFIX ${CMAKE_BINARY_DIR}/install-test/prefix)
 set(INSTALL_TEST_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/install/check-install.sh)
-foreach(step IN ITEMS install desktop metainfo mime run)
+foreach(step IN ITEMS install desktop metainfo mime run man deb)
     add_test(NAME install_${step} COMMAND ${INSTALL_TEST_SCRIPT} ${step} ${CMAKE_BINARY_DIR}
         ${INSTALL_TEST_PREFIX} ${PROJECT_VERSION})
     set_tests_properties(install_${step} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

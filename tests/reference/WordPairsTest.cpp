@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace WordPairs;
 
@@ -137,9 +140,9 @@ TEST(WordPairs, BuildMakesFourLists) {
         const char* language;
         const char* english;
         const char* foreign;
-    } samples[] = {{"French", "house", "maison"},
-                   {"German", "tree", "baum"},
-                   {"Italian", "dog", "cane"},
+    } samples[] = {{"French", "summer", "\xc3\xa9t\xc3\xa9"},
+                   {"German", "door", "t\xc3\xbcr"},
+                   {"Italian", "city", "citt\xc3\xa0"},
                    {"Spanish", "cat", "gato"}};
     for (const auto& s : samples) {
         SCOPED_TRACE(s.language);
@@ -147,6 +150,16 @@ TEST(WordPairs, BuildMakesFourLists) {
         ASSERT_TRUE(list.load(folder + u'/' + QLatin1String(s.language) + QStringLiteral(".dat")));
         EXPECT_GT(list.size(), 1000);
         EXPECT_EQ(list.translateWord(QLatin1String(s.english), Direction::FromEnglish),
-                  QLatin1String(s.foreign));
+                  QString::fromUtf8(s.foreign));
+        // Installed text is UTF-8 (no national encoding), and it has accented words in it.
+        QFile file(folder + u'/' + QLatin1String(s.language) + QStringLiteral(".dat"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        EXPECT_FALSE(utf8.hasError());
+        EXPECT_FALSE(bytes.startsWith("\xef\xbb\xbf"));
+        EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; }));
+        EXPECT_GT(text.size(), 0);
     }
 }

@@ -12,8 +12,10 @@
 
 #include <memory>
 
-const char* const PagePrinting::kNoPrinter = "No default printer selected";
-const char* const PagePrinting::kNothingToPrint = "Nothing to print";
+const char* const PagePrinting::kNoPrinter =
+    QT_TRANSLATE_NOOP("PagePrinting", "No default printer selected");
+const char* const PagePrinting::kNothingToPrint =
+    QT_TRANSLATE_NOOP("PagePrinting", "Nothing to print");
 
 namespace {
 
@@ -128,9 +130,9 @@ bool PagePrinting::printText(const QTextDocument& page, QPrinter& printer, QStri
 bool PagePrinting::printTreeLayout(QPrinter& printer, const QString& title,
                                    const QStringList& lines, QString* error) {
     if (!canPrintOn(printer))
-        return Errors::fail(error, QLatin1String(kNoPrinter));
+        return Errors::fail(error, QCoreApplication::translate("PagePrinting", kNoPrinter));
     if (lines.isEmpty())
-        return Errors::fail(error, QLatin1String(kNothingToPrint));
+        return Errors::fail(error, QCoreApplication::translate("PagePrinting", kNothingToPrint));
     LinePrinter output(printer);
     if (!output.begin())
         return Errors::fail(

@@ -150,7 +150,9 @@ void PrintingCommands::printTreeLayout(THETreeView& tree, const QString& documen
     if (first)
         tree.setExpandedRecursively(first, false);
     if (!printed)
-        prompter.error(model ? error : QLatin1String(PagePrinting::kNothingToPrint));
+        prompter.error(
+            model ? error
+                  : QCoreApplication::translate("PagePrinting", PagePrinting::kNothingToPrint));
 }
 
 void installPrinting(WindowContext& context) {

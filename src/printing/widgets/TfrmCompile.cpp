@@ -26,16 +26,18 @@ struct FormatChoice {
 };
 
 const FormatChoice kFormats[] = {
-    {"OpenDocument text (*.odt)", Manuscript::Format::Odt},
-    {"Word document (*.docx)", Manuscript::Format::Docx},
-    {"EPUB book (*.epub)", Manuscript::Format::Epub},
-    {"PDF (*.pdf)", Manuscript::Format::Pdf},
-    {"Markdown (*.md)", Manuscript::Format::Markdown},
-    {"HTML (*.html)", Manuscript::Format::Html},
-    {"Plain text (*.txt)", Manuscript::Format::Text},
+    {QT_TRANSLATE_NOOP("TfrmCompile", "OpenDocument text (*.odt)"), Manuscript::Format::Odt},
+    {QT_TRANSLATE_NOOP("TfrmCompile", "Word document (*.docx)"), Manuscript::Format::Docx},
+    {QT_TRANSLATE_NOOP("TfrmCompile", "EPUB book (*.epub)"), Manuscript::Format::Epub},
+    {QT_TRANSLATE_NOOP("TfrmCompile", "PDF (*.pdf)"), Manuscript::Format::Pdf},
+    {QT_TRANSLATE_NOOP("TfrmCompile", "Markdown (*.md)"), Manuscript::Format::Markdown},
+    {QT_TRANSLATE_NOOP("TfrmCompile", "HTML (*.html)"), Manuscript::Format::Html},
+    {QT_TRANSLATE_NOOP("TfrmCompile", "Plain text (*.txt)"), Manuscript::Format::Text},
 };
 
-const char* const kBreaks[] = {"Page break", "Scene break (* * *)", "Nothing"};
+const char* const kBreaks[] = {QT_TRANSLATE_NOOP("TfrmCompile", "Page break"),
+                               QT_TRANSLATE_NOOP("TfrmCompile", "Scene break (* * *)"),
+                               QT_TRANSLATE_NOOP("TfrmCompile", "Nothing")};
 const Manuscript::NodeBreak kBreakValues[] = {
     Manuscript::NodeBreak::Page, Manuscript::NodeBreak::Scene, Manuscript::NodeBreak::None};
 
@@ -99,7 +101,7 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
     m_cboFormat = new QComboBox(this);
     m_cboFormat->setObjectName(QStringLiteral("cboFormat"));
     for (const FormatChoice& choice : kFormats)
-        m_cboFormat->addItem(QLatin1String(choice.caption));
+        m_cboFormat->addItem(tr(choice.caption));
     m_edFile = new QLineEdit(this);
     m_edFile->setObjectName(QStringLiteral("edFile"));
     auto* browse = new QPushButton(tr("&Browse..."), this);
@@ -113,7 +115,7 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
     m_cboBreak = new QComboBox(this);
     m_cboBreak->setObjectName(QStringLiteral("cboBreak"));
     for (const char* caption : kBreaks)
-        m_cboBreak->addItem(QLatin1String(caption));
+        m_cboBreak->addItem(tr(caption));
     m_chkTitlePage = new QCheckBox(tr("&Title page from the document properties"), this);
     m_chkTitlePage->setObjectName(QStringLiteral("chkTitlePage"));
 
@@ -187,7 +189,7 @@ QString TfrmCompile::outputPath() const {
 }
 
 void TfrmCompile::chooseFile() {
-    const QString caption = QLatin1String(kFormats[m_cboFormat->currentIndex()].caption);
+    const QString caption = tr(kFormats[m_cboFormat->currentIndex()].caption);
     const QString chosen = m_prompter.saveFileName(tr("Compile Manuscript"), outputPath(), caption,
                                                    Manuscript::extensionOf(format()));
     if (!chosen.isEmpty())

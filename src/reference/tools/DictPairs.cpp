@@ -2,8 +2,6 @@
 //     varnel-dictpairs <index file> <dict or dict.dz file> <output .dat>
 #include "FreeDictPairs.h"
 
-#include "platform/TextEncoding.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
@@ -47,8 +45,11 @@ int main(int argc, char** argv) {
     const QStringList lines = FreeDictPairs::pairLines(indexFile.readAll(), dictionary);
     if (lines.isEmpty())
         return fail(QStringLiteral("no word pairs found in %1").arg(args.at(1)));
-    if (!TextEncoding::writeFile(args.at(3),
-                                 lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")))
+    // Always UTF-8: the lists are installed text, and the reader takes UTF-8 whenever it is valid.
+    QFile output(args.at(3));
+    const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        output.write(bytes) != bytes.size() || !output.flush())
         return fail(QStringLiteral("cannot write %1").arg(args.at(3)));
     return 0;
 }

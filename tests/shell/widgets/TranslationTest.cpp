@@ -16,19 +16,22 @@
 
 namespace {
 
-// The German test translation installed as the program's, for the duration of a test.
-class GermanProgram {
+// A translation installed as the program's, for the duration of a test: by default the German
+// test translation.
+class TranslatedProgram {
 public:
-    GermanProgram() : m_locale(QLocale()) {
+    explicit TranslatedProgram(const QString& qm = QStringLiteral(VARNEL_TEST_QM),
+                               const QLocale& locale = QLocale(QLocale::German, QLocale::Germany))
+        : m_locale(QLocale()) {
         const QString folder =
             TestEnvironment::freshDir(QStringLiteral("program")) + QStringLiteral("translations/");
         QDir().mkpath(folder);
-        m_copied = QFile::copy(QStringLiteral(VARNEL_TEST_QM), folder + "varnel_de.qm");
+        m_copied = QFile::copy(qm, folder + QFileInfo(qm).fileName());
         ProgramDir::setOverride(QFileInfo(folder + "..").canonicalFilePath());
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QLocale::setDefault(locale);
         CommandLine::installTranslations(*QCoreApplication::instance());
     }
-    ~GermanProgram() {
+    ~TranslatedProgram() {
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>(
             Qt::FindDirectChildrenOnly)); // a translator removes itself when deleted
         QLocale::setDefault(m_locale);
@@ -42,7 +45,7 @@ private:
 };
 
 TEST(Translation, LoadedForTheLocaleReachesCommandsDialogsAndCoreMessages) {
-    GermanProgram german;
+    TranslatedProgram german;
     ASSERT_TRUE(german.copied());
 
     ShellTestWindow w;
@@ -58,6 +61,30 @@ TEST(Translation, LoadedForTheLocaleReachesCommandsDialogsAndCoreMessages) {
     EXPECT_FALSE(TreeFile::readTreeStream(
         QByteArray("not a tree"), [](const auto&) {}, nullptr, &error));
     EXPECT_EQ(error, QStringLiteral("Ungültiges Datenformat"));
+}
+
+// The translations the build compiles and places beside the programs.
+TEST(Translation, TheShippedGermanAndFrenchAreLoadedForTheirLocales) {
+    const QString folder = TestEnvironment::buildBinDir() + QStringLiteral("/translations/");
+    const struct {
+        const char* qm;
+        QLocale locale;
+        const char* fileNew;
+        const char* nothingToPrint;
+    } cases[] = {
+        {"varnel_de.qm", QLocale(QLocale::German, QLocale::Germany), "&Neu", "Nichts zu drucken"},
+        {"varnel_fr.qm", QLocale(QLocale::French, QLocale::France), "&Nouveau",
+         "Rien \xc3\xa0 imprimer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qm);
+        TranslatedProgram program(folder + QLatin1String(c.qm), c.locale);
+        ASSERT_TRUE(program.copied());
+        ShellTestWindow w;
+        EXPECT_EQ(w.action("FileNew")->text(), QString::fromUtf8(c.fileNew));
+        EXPECT_EQ(QCoreApplication::translate("PagePrinting", "Nothing to print"),
+                  QString::fromUtf8(c.nothingToPrint));
+    }
 }
 
 TEST(Translation, NoneForTheLocaleKeepsTheEnglishTexts) {

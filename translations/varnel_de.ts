@@ -1,0 +1,4747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>BrandPicture</name>
+    <message>
+        <location filename="../src/shell/widgets/BrandPicture.cpp" line="+70"/>
+        <source>a notebook for fiction writers</source>
+        <translation>ein Notizbuch für Romanautoren</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorDialog</name>
+    <message>
+        <location filename="../src/reference/widgets/CalculatorDialog.cpp" line="+15"/>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+</context>
+<context>
+    <name>ColorButton</name>
+    <message>
+        <location filename="../src/editing/widgets/ColorButton.cpp" line="+62"/>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>&amp;Other</source>
+        <translation>&amp;Andere</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/shell/CommandLine.cpp" line="+26"/>
+        <source>Start, show the window and quit.</source>
+        <translation>Starten, das Fenster zeigen und beenden.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Start, save a picture of the window as PNG file and quit.</source>
+        <translation>Starten, ein Bild des Fensters als PNG-Datei speichern und beenden.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Varnel, a notebook for fiction writers.</source>
+        <translation>Varnel, ein Notizbuch für Romanautoren.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document to open (.bnl).</source>
+        <translation>Das zu öffnende Dokument (.bnl).</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The document &quot;%1&quot; does not exist.</source>
+        <translation>Das Dokument „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is a folder, not a document.</source>
+        <translation>„%1“ ist ein Ordner, kein Dokument.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandStates</name>
+    <message>
+        <location filename="../src/shell/widgets/CommandStates.cpp" line="+149"/>
+        <source>Working....</source>
+        <translation>In Arbeit....</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <location filename="../src/shell/widgets/CommandTable.cpp" line="+20"/>
+        <source>Import Directory</source>
+        <translation>Ordner importieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a directory tree structure for all selected file types</source>
+        <translation>Eine Ordnerstruktur mit allen gewählten Dateitypen importieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Create New File</source>
+        <translation>Neues Dokument anlegen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Format &amp;Text</source>
+        <translation>&amp;Text formatieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Format Text Dialog</source>
+        <translation>Dialog „Text formatieren“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Undo Last Action</source>
+        <translation>Letzte Aktion rückgängig machen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Background Color</source>
+        <translation>&amp;Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Format background color</source>
+        <translation>Hintergrundfarbe festlegen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Font</source>
+        <translation>&amp;Schrift</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Format font</source>
+        <translation>Schrift festlegen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Paste &amp;Special</source>
+        <translation>In&amp;halte einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste special dialog</source>
+        <translation>Inhalte in gewähltem Format einfügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete Selected Text</source>
+        <translation>Markierten Text löschen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select &amp;All</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select All Text</source>
+        <translation>Den ganzen Text markieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open Existing fIle</source>
+        <translation>Ein vorhandenes Dokument öffnen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save Current File</source>
+        <translation>Das Dokument speichern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save Current File As</source>
+        <translation>Das Dokument unter neuem Namen speichern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print Current Document</source>
+        <translation>Die Seite drucken</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find In Current Document</source>
+        <translation>Im Text suchen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find Next In Current Document</source>
+        <translation>Die nächste Fundstelle suchen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search and Replace In Current Document</source>
+        <translation>Im Text suchen und ersetzen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Search in &amp;Document...</source>
+        <translation>Im &amp;Dokument suchen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search the titles and pages of every node</source>
+        <translation>Die Titel und Seiten aller Artikel durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Redo Last Action</source>
+        <translation>Letzte Aktion wiederholen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About Varnel</source>
+        <translation>Über Varnel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print Set&amp;up</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printer Setup</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit Application</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Font &amp;Color</source>
+        <translation>Schrift&amp;farbe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change Font Color</source>
+        <translation>Schriftfarbe ändern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Align &amp;Left</source>
+        <translation>&amp;Linksbündig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align Paragraph Left</source>
+        <translation>Absatz linksbündig ausrichten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Align &amp;Center</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align Paragraph Center</source>
+        <translation>Absatz zentrieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Align &amp;Right</source>
+        <translation>&amp;Rechtsbündig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Align Paragraph Right</source>
+        <translation>Absatz rechtsbündig ausrichten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Align &amp;Full</source>
+        <translation>&amp;Blocksatz</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Bullets</source>
+        <translation>Auf&amp;zählung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bulletted List</source>
+        <translation>Aufzählung mit Punkten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Add Node</source>
+        <translation>Artikel &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Node To Tree</source>
+        <translation>Einen Artikel in den Baum einfügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Delete Node</source>
+        <translation>Artikel &amp;löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete Node From Tree</source>
+        <translation>Den Artikel aus dem Baum löschen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Change Icon</source>
+        <translation>Symbol ändern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change Icon Of Selected Node In Tree</source>
+        <translation>Das Symbol des gewählten Artikels ändern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Insert an object into document</source>
+        <translation>Ein Objekt in den Text einfügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Picture</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Insert a picture from a file into your document</source>
+        <translation>Ein Bild aus einer Datei in den Text einfügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Format Paragraph</source>
+        <translation>Absatz formatieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Format paragraph</source>
+        <translation>Absatz formatieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>C&amp;hange Case</source>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change case of selected text</source>
+        <translation>Groß- und Kleinschreibung des markierten Textes ändern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Object P&amp;roperties</source>
+        <translation>Objekt&amp;eigenschaften</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View object properties</source>
+        <translation>Eigenschaften des Objekts zeigen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hidden</source>
+        <translation>Verborgen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Format as hidden</source>
+        <translation>Als verborgen formatieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Disabled</source>
+        <translation>&amp;Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Format as disabled</source>
+        <translation>Als deaktiviert formatieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pro&amp;tected</source>
+        <translation>Ge&amp;schützt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Format as protected</source>
+        <translation>Als geschützt formatieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From Text &amp;File</source>
+        <translation>Aus &amp;Textdatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Insert from file</source>
+        <translation>Text aus einer Datei einfügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Spell Check Selection</source>
+        <translation>Markierung &amp;prüfen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spell check selection</source>
+        <translation>Rechtschreibung der Markierung prüfen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Spell Check Document</source>
+        <translation>&amp;Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spell check</source>
+        <translation>Rechtschreibung prüfen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use calculator</source>
+        <translation>Den Rechner verwenden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rename node</source>
+        <translation>Artikel umbenennen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Join Lines</source>
+        <translation>Zeilen verbinden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Join selected lines into one</source>
+        <translation>Die markierten Zeilen zu einer verbinden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import &amp;Document</source>
+        <translation>&amp;Dokument importieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a document</source>
+        <translation>Ein Dokument importieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Style Manager</source>
+        <translation>&amp;Formatvorlagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Style Manager Dialog</source>
+        <translation>Formatvorlagen verwalten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Properties</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit article properties</source>
+        <translation>Eigenschaften des Artikels bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View / Set Document Proerties</source>
+        <translation>Eigenschaften des Dokuments zeigen und festlegen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Word Wrap</source>
+        <translation>&amp;Zeilenumbruch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Toggle word wrap</source>
+        <translation>Zeilenumbruch ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Word S&amp;election</source>
+        <translation>&amp;Wortweise markieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Toggle word selection</source>
+        <translation>Wortweises Markieren ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Live Spelling Marks</source>
+        <translation>Rechtschreibung &amp;beim Tippen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mark unknown words as you type</source>
+        <translation>Unbekannte Wörter beim Schreiben markieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Preferences...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keys, start-up and editing preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Sort Node</source>
+        <translation>Artikel &amp;sortieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sort nodes</source>
+        <translation>Artikel sortieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Reformat Lines</source>
+        <translation>Zeilen &amp;neu umbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reformat Paragraphs</source>
+        <translation>Absätze neu umbrechen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remove &amp;Blank Lines</source>
+        <translation>&amp;Leerzeilen entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove Blank lines from paragraph</source>
+        <translation>Leerzeilen aus dem Absatz entfernen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Trim All</source>
+        <translation>Beidseitig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trim spaces from both sides</source>
+        <translation>Leerzeichen an beiden Seiten entfernen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Trim Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trim spaces from the left</source>
+        <translation>Leerzeichen links entfernen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Trim Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trim spaces from the right</source>
+        <translation>Leerzeichen rechts entfernen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Export &amp;Document</source>
+        <translation>&amp;Dokument exportieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export a document</source>
+        <translation>Ein Dokument exportieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Copy Link</source>
+        <translation>Verweis &amp;kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy node link</source>
+        <translation>Verweis auf den Artikel kopieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reverse</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reverse the string</source>
+        <translation>Die Zeichenfolge umkehren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scramble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scramble the selected text by a fixed shift of its letters. This is not encryption: anyone can unscramble it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unscramble</source>
+        <translation>Entwirren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unscramble text that Scramble shifted (a fixed shift, not encryption)</source>
+        <translation>Mit „Verwürfeln“ verschobenen Text zurückverschieben (eine feste Verschiebung, keine Verschlüsselung)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sort selected lines</source>
+        <translation>Die markierten Zeilen sortieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Count &amp;Words</source>
+        <translation>&amp;Wörter zählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Count words</source>
+        <translation>Wörter zählen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Count Characters</source>
+        <translation>Zeichen zählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Count characters</source>
+        <translation>Zeichen zählen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ico&amp;n</source>
+        <translation>&amp;Symbol</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Insert an icon</source>
+        <translation>Ein Symbol einfügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print Tree Layout</source>
+        <translation>Baumstruktur drucken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print tree layout</source>
+        <translation>Die Baumstruktur drucken</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Insert &amp;Link</source>
+        <translation>&amp;Verweis einfügen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+2"/>
+        <source>Find Node</source>
+        <translation>Artikel suchen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Export Node To Directory</source>
+        <translation>Artikel in Ordner exportieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export node tree to a directory structure</source>
+        <translation>Den Artikelbaum als Ordnerstruktur exportieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>TreeMoveDown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move &amp;Left</source>
+        <translation>Nach &amp;links</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move the node one level out, behind its parent (Ctrl+Left in the tree)</source>
+        <translation>Den Artikel eine Ebene höher hinter seinen Elternartikel verschieben (Strg+Links im Baum)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Move &amp;Right</source>
+        <translation>Nach &amp;rechts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move the node one level in, under the node above it (Ctrl+Right in the tree)</source>
+        <translation>Den Artikel eine Ebene tiefer unter den Artikel darüber verschieben (Strg+Rechts im Baum)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>S&amp;plit Node Here</source>
+        <translation>Artikel hier &amp;teilen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make the text behind the caret a new node after this one</source>
+        <translation>Den Text hinter der Schreibmarke zu einem neuen Artikel danach machen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Merge With Next</source>
+        <translation>Mit nächstem &amp;zusammenführen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add the page and the children of the next node to this one</source>
+        <translation>Seite und Unterartikel des nächsten Artikels an diesen anfügen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Evaluate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Import Varnel File</source>
+        <translation>Varnel-Datei importieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Add Story</source>
+        <translation>&amp;Geschichte hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Story Template Node Tree</source>
+        <translation>Den Artikelbaum einer Geschichtenvorlage hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add &amp;Scene</source>
+        <translation>&amp;Szene hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add &amp;Plotline</source>
+        <translation>&amp;Handlungsstrang hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>plotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add &amp;Character Sketch</source>
+        <translation>&amp;Figurenskizze hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sketch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add Character &amp;Biography</source>
+        <translation>Figuren&amp;biografie hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>biography</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>World Builder - &amp;Fantasy</source>
+        <translation>Weltenbau - &amp;Fantasy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fantasy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>World Builder - Sc&amp;i Fi</source>
+        <translation>Weltenbau - Sc&amp;i-Fi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scifi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Add Review</source>
+        <translation>&amp;Rezension hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lingua</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Name Lookup</source>
+        <translation>&amp;Namen nachschlagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View Name Lookup Tool</source>
+        <translation>Namen nachschlagen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check &amp;Names...</source>
+        <translation>&amp;Namen prüfen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find character names a reader may confuse</source>
+        <translation>Figurennamen finden, die Leser verwechseln könnten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Outline</source>
+        <translation>&amp;Gliederung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The branch as an outline: status, POV, synopsis, words and what is included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Writing Progress...</source>
+        <translation>&amp;Schreibfortschritt...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words against their targets, words written per day and the streak</source>
+        <translation>Wörter gegenüber den Zielen, geschriebene Wörter pro Tag und die Serie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Take S&amp;napshot...</source>
+        <translation>&amp;Schnappschuss anlegen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep a dated copy of the node&apos;s text</source>
+        <translation>Eine datierte Kopie des Artikeltextes aufbewahren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Snapsh&amp;ots...</source>
+        <translation>Schnappsch&amp;üsse...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compare the node&apos;s text with its snapshots and restore one</source>
+        <translation>Den Artikeltext mit seinen Schnappschüssen vergleichen und einen wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Search Tool</source>
+        <translation>&amp;Recherche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use this to search various research related search engines</source>
+        <translation>In Suchmaschinen für die Recherche suchen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>P&amp;rint Preview</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview how current document will look when printed</source>
+        <translation>Zeigen, wie die Seite gedruckt aussieht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Co&amp;mpile Manuscript...</source>
+        <translation>&amp;Manuskript erstellen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Join the pages into one manuscript file (ODT, DOCX, EPUB, PDF, Markdown, HTML, text)</source>
+        <translation>Die Seiten zu einer Manuskriptdatei zusammenfügen (ODT, DOCX, EPUB, PDF, Markdown, HTML, Text)</translation>
+    </message>
+</context>
+<context>
+    <name>DailyWordsChart</name>
+    <message>
+        <location filename="../src/manuscript/widgets/TfrmWritingProgress.cpp" line="+78"/>
+        <source>Words written per day (most %1)</source>
+        <translation>Geschriebene Wörter pro Tag (höchstens %1)</translation>
+    </message>
+</context>
+<context>
+    <name>DictCompiler</name>
+    <message>
+        <location filename="../src/dictcompile/DictCompiler.cpp" line="+83"/>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>No word list at &quot;%1&quot;.</source>
+        <translation>Keine Wortliste unter „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFile</name>
+    <message>
+        <location filename="../src/document/DocumentFile.cpp" line="+29"/>
+        <source>Varnel Files (*.bnl)</source>
+        <translation>Varnel-Dateien (*.bnl)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you wish to save the current file?</source>
+        <translation>Möchten Sie das Dokument speichern?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There has been an error saving the file.</source>
+        <translation>Beim Speichern des Dokuments ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The document could not be saved to %1:
+%2</source>
+        <translation>Das Dokument konnte nicht unter %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Overwrite Old Temporary File ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>it is a folder, not a Varnel document</source>
+        <translation>es ist ein Ordner, kein Varnel-Dokument</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>no workspace folder could be created</source>
+        <translation>kein Arbeitsordner konnte angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it is no Varnel document</source>
+        <translation>es ist kein Varnel-Dokument</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 could not be read completely:
+%2
+What could be read is open as a new document; save it under a new name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>it holds no tree of articles</source>
+        <translation>es enthält keinen Artikelbaum</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be opened:
+%2</source>
+        <translation>%1 konnte nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFileAccess</name>
+    <message>
+        <location filename="../src/document/DocumentFileAccess.cpp" line="+35"/>
+        <source>%1 is read-only, so it opens read-only. To keep changes, save it under a new name.</source>
+        <translation>%1 ist schreibgeschützt und wird daher schreibgeschützt geöffnet. Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is open for editing by %2.
+Open it read-only? Saving then asks for a new name.</source>
+        <translation>%1 ist von %2 zum Bearbeiten geöffnet.
+Schreibgeschützt öffnen? Beim Speichern wird dann nach einem neuen Namen gefragt.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 opens read-only: no lock file can be made in its folder (%2). To keep changes, save it under a new name.</source>
+        <translation>%1 wird schreibgeschützt geöffnet: in seinem Ordner kann keine Sperrdatei angelegt werden (%2). Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 is read-only. Save the document under another name.</source>
+        <translation>%1 ist schreibgeschützt. Speichern Sie das Dokument unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is open for editing by %2. Save the document under another name.</source>
+        <translation>%1 ist von %2 zum Bearbeiten geöffnet. Speichern Sie das Dokument unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 already exists, and this document was not opened from it nor saved to it.
+Replace it?</source>
+        <translation>%1 gibt es schon, und dieses Dokument wurde weder daraus geöffnet noch dorthin gespeichert.
+Ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 was changed on disk by another program since it was opened or last saved.
+Overwrite those changes?</source>
+        <translation>%1 wurde seit dem Öffnen oder letzten Speichern von einem anderen Programm geändert.
+Diese Änderungen überschreiben?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 cannot be found. Its folder may have gone away (a removed disk), or its name holds characters this system cannot read: rename the file and open it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 is read-only or open for editing elsewhere, so the recovered changes open read-only. To keep them, save them under a new name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLock</name>
+    <message>
+        <location filename="../src/document/DocumentLock.cpp" line="+200"/>
+        <source>%1 on %2 (process %3)</source>
+        <translation>%1 auf %2 (Prozess %3)</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSearch</name>
+    <message>
+        <location filename="../src/manuscript/DocumentSearch.cpp" line="+97"/>
+        <source>There is nothing to search for.</source>
+        <translation>Es gibt nichts zu suchen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The regular expression is not valid: %1</source>
+        <translation>Der reguläre Ausdruck ist ungültig: %1</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>There is no node %1.</source>
+        <translation>Es gibt keinen Artikel %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSearchPane</name>
+    <message>
+        <location filename="../src/manuscript/widgets/DocumentSearchPane.cpp" line="+130"/>
+        <source>Search in Document</source>
+        <translation>Im Dokument suchen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>Search for</source>
+        <translation>Suchen nach</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text to find in the titles and pages of every node</source>
+        <translation>Text, der in den Titeln und Seiten aller Artikel gesucht wird</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+1"/>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Replace &amp;All</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Whole word</source>
+        <translation>&amp;Ganzes Wort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Match &amp;case</source>
+        <translation>Groß-/&amp;Kleinschreibung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regular e&amp;xpression</source>
+        <translation>Regulärer &amp;Ausdruck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selected &amp;branch only</source>
+        <translation>Nur gewählter &amp;Zweig</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Node / Line</source>
+        <translation>Artikel / Zeile</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Search stopped after %1 of %2: %3 so far</source>
+        <translation>Suche nach %1 von %2 angehalten: bisher %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>%n match</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n matches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n node</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n nodes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n page</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n pages</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Replace All stopped: nothing was replaced.</source>
+        <translation>Alle ersetzen angehalten: nichts wurde ersetzt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>There is nothing to replace.</source>
+        <translation>Es gibt nichts zu ersetzen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Replace %1 in %2 with &quot;%3&quot;?</source>
+        <translation>%1 in %2 durch „%3“ ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+Each page changed keeps a snapshot of how it was.</source>
+        <translation>
+Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Some pages could not be changed:
+%1</source>
+        <translation>Einige Seiten konnten nicht geändert werden:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+59"/>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>DocxWriter</name>
+    <message>
+        <location filename="../src/printing/DocxWriter.cpp" line="+451"/>
+        <source>about %1 words</source>
+        <translation>etwa %1 Wörter</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>by</source>
+        <translation>von</translation>
+    </message>
+</context>
+<context>
+    <name>EditorStatus</name>
+    <message>
+        <location filename="../src/shell/widgets/EditorStatus.cpp" line="+71"/>
+        <source>Line: </source>
+        <translation>Zeile: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Col: </source>
+        <translation> Spalte: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Node: </source>
+        <translation> Artikel: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Node Count: </source>
+        <translation> Artikel: </translation>
+    </message>
+</context>
+<context>
+    <name>FindReplaceDialog</name>
+    <message>
+        <location filename="../src/editing/widgets/FindReplaceDialog.cpp" line="+16"/>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fi&amp;nd what:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Re&amp;place with:</source>
+        <translation>Ersetzen &amp;durch:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Match &amp;whole word only</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Match &amp;case</source>
+        <translation>Groß-/&amp;Kleinschreibung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Find Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace &amp;All</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTree</name>
+    <message>
+        <location filename="../src/conversion/FolderTree.cpp" line="+182"/>
+        <source>Exporting %1</source>
+        <translation>%1 wird exportiert</translation>
+    </message>
+    <message>
+        <location line="+211"/>
+        <source>Importing %1</source>
+        <translation>%1 wird importiert</translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Den Ordner „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no node to import under.</source>
+        <translation>Es gibt keinen Artikel, unter den importiert werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../src/shell/widgets/HelpWindow.cpp" line="+39"/>
+        <source>Varnel Help</source>
+        <translation>Varnel-Hilfe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+2"/>
+        <source>Search the manual</source>
+        <translation>Im Handbuch suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text to find in the manual; Return finds the next</source>
+        <translation>Text, der im Handbuch gesucht wird; Eingabe findet den nächsten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Chapters</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The manual was not found. It is looked for in &quot;%1&quot;.
+
+A complete installation holds it; reinstalling Varnel brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlToRtf</name>
+    <message>
+        <location filename="../src/conversion/HtmlToRtf.cpp" line="+334"/>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot create an RTF file in &quot;%1&quot;: %2</source>
+        <translation>In „%1“ kann keine RTF-Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportExportInstall</name>
+    <message>
+        <location filename="../src/conversion/widgets/ImportExportInstall.cpp" line="+54"/>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 of %2 nodes could not be written to %3.</source>
+        <translation>%1 von %2 Artikeln konnten nicht nach %3 geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Import Directory</source>
+        <translation>Ordner importieren</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 files could not be imported.</source>
+        <translation>%1 Dateien konnten nicht importiert werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Directory Import Complete</source>
+        <translation>Ordnerimport abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Import Document</source>
+        <translation>Dokument importieren</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Export Document</source>
+        <translation>Dokument exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCommands</name>
+    <message>
+        <location filename="../src/editing/widgets/InsertCommands.cpp" line="+30"/>
+        <source>Picture from a file</source>
+        <translation>Bild aus einer Datei</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Object Properties</source>
+        <translation>Objekteigenschaften</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Width (pixels)</source>
+        <translation>Breite (Pixel)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Height (pixels)</source>
+        <translation>Höhe (Pixel)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>All Supported File Types (</source>
+        <translation>Alle unterstützten Dateitypen (</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Insert Picture</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Insert From File</source>
+        <translation>Aus Datei einfügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Insert Object</source>
+        <translation>Objekt einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyImport</name>
+    <message>
+        <location filename="../src/document/LegacyImport.cpp" line="+33"/>
+        <source>no workspace folder could be created</source>
+        <translation>kein Arbeitsordner konnte angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 could not be read completely:
+%2
+What could be read is open as a new document; save it under a new name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Varnel Files (*.vrl)</source>
+        <translation>Alte Varnel-Dateien (*.vrl)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <location filename="../src/shell/widgets/MainMenu.cpp" line="+71"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&gt;&amp;Import</source>
+        <translation>&gt;&amp;Importieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&gt;E&amp;xport</source>
+        <translation>&gt;E&amp;xportieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>=mnuRecent:Recen&amp;t</source>
+        <translation>=mnuRecent:&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Se&amp;arch</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Tree</source>
+        <translation>Ba&amp;um</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Stories</source>
+        <translation>&amp;Geschichten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Insert</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&gt;&amp;Paragraph</source>
+        <translation>&gt;&amp;Absatz</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&gt;&amp;Font</source>
+        <translation>&gt;&amp;Schrift</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Too&amp;ls</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&gt;&amp;Trim</source>
+        <translation>&gt;&amp;Leerzeichen entfernen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&gt;Scr&amp;amble</source>
+        <translation>&gt;Ver&amp;würfeln</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&gt;&amp;Online</source>
+        <translation>&gt;&amp;Online</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>=HelpOrvalle:&amp;Orvalle Design</source>
+        <translation>=HelpOrvalle:&amp;Orvalle Design</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>=HelpWordWeb:&amp;Word Web</source>
+        <translation>=HelpWordWeb:&amp;Word Web</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>&amp;Options</source>
+        <translation>O&amp;ptionen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>=HelpContents:&amp;Contents</source>
+        <translation>=HelpContents:&amp;Inhalt</translation>
+    </message>
+</context>
+<context>
+    <name>Manuscript</name>
+    <message>
+        <location filename="../src/printing/Manuscript.cpp" line="+193"/>
+        <source>the page of node %1 could not be read: %2</source>
+        <translation>die Seite des Artikels %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1 is the document itself; the manuscript needs a file of its own</source>
+        <translation>%1 ist das Dokument selbst; das Manuskript braucht eine eigene Datei</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>there is no node with id %1</source>
+        <translation>es gibt keinen Artikel mit der Nummer %1</translation>
+    </message>
+</context>
+<context>
+    <name>ManuscriptInstall</name>
+    <message>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+17"/>
+        <source>Before replacing &quot;%1&quot;</source>
+        <translation>Vor dem Ersetzen von „%1“</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Take Snapshot</source>
+        <translation>Schnappschuss anlegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note (may stay empty):</source>
+        <translation>Notiz (darf leer bleiben):</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The snapshot could not be taken:
+%1</source>
+        <translation>Der Schnappschuss konnte nicht angelegt werden:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Snapshot taken.</source>
+        <translation>Schnappschuss angelegt.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&quot;%1&quot; may be confused with &quot;%2&quot; (%3).</source>
+        <translation>„%1“ ist mit „%2“ verwechselbar (%3).</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Words: %1</source>
+        <translation>Wörter: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> (document counting...)</source>
+        <translation> (Dokument wird gezählt...)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (document %1</source>
+        <translation> (Dokument %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Manuscript: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>The property file could not be written:
+%1</source>
+        <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ManuscriptLaidOutWriters</name>
+    <message>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+62"/>
+        <location line="+115"/>
+        <source>the PDF could not be written to %1</source>
+        <translation>das PDF konnte nicht nach %1 geschrieben werden</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>No installed font can draw %n character(s), so the PDF lacks them: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MatrixFile</name>
+    <message>
+        <location filename="../src/document/MatrixFile.cpp" line="+128"/>
+        <source>the grid is larger than %1 rows, %2 columns or %3 cells</source>
+        <translation>die Tabelle ist größer als %1 Zeilen, %2 Spalten oder %3 Zellen</translation>
+    </message>
+</context>
+<context>
+    <name>NameCheck</name>
+    <message>
+        <location filename="../src/manuscript/NameCheck.cpp" line="+83"/>
+        <source>%1 for %2</source>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>POV of %1</source>
+        <translation>Erzählperspektive von %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>name list</source>
+        <translation>Namensliste</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>the same name</source>
+        <translation>derselbe Name</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>same sound</source>
+        <translation>gleicher Klang</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>same first letter and length</source>
+        <translation>gleicher Anfangsbuchstabe und gleiche Länge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>same first letter (%1 and %2 letters)</source>
+        <translation>gleicher Anfangsbuchstabe (%1 und %2 Buchstaben)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>one letter apart (%1)</source>
+        <translation>ein Buchstabe Unterschied (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>NameLookup</name>
+    <message>
+        <location filename="../src/reference/NameLookup.cpp" line="+128"/>
+        <source>Cannot read the name list %1</source>
+        <translation>Die Namensliste %1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>NodeLinks</name>
+    <message>
+        <location filename="../src/document/NodeLinks.cpp" line="+43"/>
+        <source>The linked node no longer exists: </source>
+        <translation>Den verknüpften Artikel gibt es nicht mehr: </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The link does not end in a node number: </source>
+        <translation>Der Verweis endet nicht mit einer Artikelnummer: </translation>
+    </message>
+</context>
+<context>
+    <name>NodePages</name>
+    <message>
+        <location filename="../src/document/NodePages.cpp" line="+46"/>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the folder is missing</source>
+        <translation>der Ordner fehlt</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>The grid page of this article is not shown: %1.</source>
+        <translation>Die Tabellenseite dieses Artikels wird nicht gezeigt: %1.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Import A JPEG Image</source>
+        <translation>Ein JPEG-Bild importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>JPEG Images (*.jpg)</source>
+        <translation>JPEG-Bilder (*.jpg)</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>%1 is not a picture that can be shown.</source>
+        <translation>%1 ist kein Bild, das gezeigt werden kann.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Export To JPEG Image</source>
+        <translation>Als JPEG-Bild exportieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The picture could not be written to %1.</source>
+        <translation>Das Bild konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OdtWriter</name>
+    <message>
+        <location filename="../src/printing/OdtWriter.cpp" line="+458"/>
+        <source>about %1 words</source>
+        <translation>etwa %1 Wörter</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>by</source>
+        <translation>von</translation>
+    </message>
+</context>
+<context>
+    <name>OutlineModel</name>
+    <message>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+183"/>
+        <source>Left out with a node above it</source>
+        <translation>Mit einem Artikel darüber ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>POV</source>
+        <translation>Perspektive</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Synopsis</source>
+        <translation>Inhaltsangabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Include</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Include in Manuscript</source>
+        <translation>Ins Manuskript aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leave out of Manuscript</source>
+        <translation>Aus dem Manuskript auslassen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Set Status</source>
+        <translation>Status setzen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Set POV</source>
+        <translation>Perspektive setzen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Edit Synopsis</source>
+        <translation>Inhaltsangabe bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>OutlinePane</name>
+    <message>
+        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+134"/>
+        <source>Outline</source>
+        <translation>Gliederung</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&amp;Status:</source>
+        <translation>&amp;Status:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;POV:</source>
+        <translation>&amp;Perspektive:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Tree Order</source>
+        <translation>&amp;Baumreihenfolge</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>(any)</source>
+        <translation>(alle)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>PageFiles</name>
+    <message>
+        <location filename="../src/conversion/PageFiles.cpp" line="+29"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Rich Text Format (*.rtf);;Plain text (*.txt);;HTML (*.htm *.html)</source>
+        <translation>Rich Text Format (*.rtf);;Reiner Text (*.txt);;HTML (*.htm *.html)</translation>
+    </message>
+</context>
+<context>
+    <name>PagePrinting</name>
+    <message>
+        <location filename="../src/printing/widgets/PagePrinting.cpp" line="+16"/>
+        <source>No default printer selected</source>
+        <translation>Kein Standarddrucker gewählt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing to print</source>
+        <translation>Nichts zu drucken</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>The page could not be printed</source>
+        <translation>Die Seite konnte nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The page could not be printed to %1</source>
+        <translation>Die Seite konnte nicht nach %1 gedruckt werden</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The printer could not be opened</source>
+        <translation>Der Drucker konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>A line could not be printed</source>
+        <translation>Eine Zeile konnte nicht gedruckt werden</translation>
+    </message>
+</context>
+<context>
+    <name>PasteFormatDialog</name>
+    <message>
+        <location filename="../src/editing/widgets/PasteFormatDialog.cpp" line="+29"/>
+        <source>Paste Special</source>
+        <translation>Inhalte einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;As:</source>
+        <translation>&amp;Als:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Formatted Text (RTF)</source>
+        <translation>Formatierter Text (RTF)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HTML Format</source>
+        <translation>HTML-Format</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unformatted Text</source>
+        <translation>Unformatierter Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+</context>
+<context>
+    <name>PdfAmend</name>
+    <message>
+        <location filename="../src/printing/PdfAmend.cpp" line="+286"/>
+        <source>the PDF could not be read again: %1</source>
+        <translation>das PDF konnte nicht erneut gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the PDF&apos;s structure is not as expected</source>
+        <translation>der Aufbau des PDF ist nicht wie erwartet</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <source>the PDF could not be completed: %1</source>
+        <translation>das PDF konnte nicht fertiggestellt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PdfWriter</name>
+    <message>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+204"/>
+        <source>about %1 words</source>
+        <translation>etwa %1 Wörter</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>by</source>
+        <translation>von</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+33"/>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Classic (the program&apos;s own keys)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desktop (Ctrl+Q, Ctrl+Shift+S, Ctrl+Z ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reopen the last document at start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Word wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Live spelling marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Keys:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintingInstall</name>
+    <message>
+        <location filename="../src/printing/widgets/PrintingInstall.cpp" line="+103"/>
+        <location line="+28"/>
+        <source>The manuscript could not be written: %1</source>
+        <translation>Das Manuskript konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The manuscript was written to %1.
+
+%2</source>
+        <translation>Das Manuskript wurde nach %1 geschrieben.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The manuscript was written to %1</source>
+        <translation>Das Manuskript wurde nach %1 geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesInstall</name>
+    <message>
+        <location filename="../src/editing/widgets/PropertiesInstall.cpp" line="+30"/>
+        <source>No article is shown: choose one in the tree to see its properties.</source>
+        <translation>Es wird kein Artikel gezeigt: wählen Sie einen im Baum, um seine Eigenschaften zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>&apos; is not a valid node id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source> words counted</source>
+        <translation> Wörter gezählt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> characters counted</source>
+        <translation> Zeichen gezählt</translation>
+    </message>
+</context>
+<context>
+    <name>RecentMenu</name>
+    <message>
+        <location filename="../src/shell/widgets/RecentMenu.cpp" line="+40"/>
+        <source>The document &quot;%1&quot; no longer exists. It has been removed from the list of recent documents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+</context>
+<context>
+    <name>RtfHeaderTables</name>
+    <message>
+        <location filename="../src/conversion/RtfHeaderTables.cpp" line="+240"/>
+        <source>Bad character escape \&apos;%1 in a style name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <location filename="../src/editing/RtfReader.cpp" line="+27"/>
+        <source>The data is not in Rich Text Format.</source>
+        <translation>Die Daten sind nicht im Rich Text Format.</translation>
+    </message>
+</context>
+<context>
+    <name>RtfToHtml</name>
+    <message>
+        <location filename="../src/conversion/RtfToHtml.cpp" line="+514"/>
+        <source>Bad character escape \&apos;%1 in the RTF text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+454"/>
+        <source>Colour %1 is not in the colour table of the RTF text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+250"/>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchCommands</name>
+    <message>
+        <location filename="../src/editing/widgets/SearchCommands.cpp" line="+73"/>
+        <source>Text </source>
+        <translation>Text </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> not found.</source>
+        <translation> nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchEngines</name>
+    <message>
+        <location filename="../src/reference/SearchEngines.cpp" line="+13"/>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Google Book Search</source>
+        <translation>Google Bücher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Google Uncle Sam (now Google on .gov sites)</source>
+        <translation>Google Uncle Sam (jetzt Google auf .gov-Seiten)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Google Microsoft (now Google on microsoft.com)</source>
+        <translation>Google Microsoft (jetzt Google auf microsoft.com)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wikipedia</source>
+        <translation>Wikipedia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Encyclopedia Mythica (through Google)</source>
+        <translation>Encyclopedia Mythica (über Google)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Encyclopedia Britannica</source>
+        <translation>Encyclopedia Britannica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Encyclopedia.com</source>
+        <translation>Encyclopedia.com</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yahoo</source>
+        <translation>Yahoo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AskJeeves (now Ask.com)</source>
+        <translation>AskJeeves (jetzt Ask.com)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AltaVista (now Yahoo)</source>
+        <translation>AltaVista (jetzt Yahoo)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lycos</source>
+        <translation>Lycos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excite</source>
+        <translation>Excite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AllTheWeb (now Yahoo)</source>
+        <translation>AllTheWeb (jetzt Yahoo)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Webcrawler</source>
+        <translation>Webcrawler</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <location filename="../src/manuscript/Snapshots.cpp" line="+81"/>
+        <source>The snapshot folder could not be made.</source>
+        <translation>Der Ordner für Schnappschüsse konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1 could not be deleted.</source>
+        <translation>%1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Before restoring the snapshot of %1</source>
+        <translation>Vor dem Wiederherstellen des Schnappschusses von %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpellCheckRun</name>
+    <message>
+        <location filename="../src/spelling/SpellCheckRun.h" line="+83"/>
+        <source>Spell Check Complete</source>
+        <translation>Rechtschreibprüfung abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingHint</name>
+    <message>
+        <location filename="../src/spelling/SpellingHint.cpp" line="+19"/>
+        <source> not found</source>
+        <translation> nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingLanguages</name>
+    <message>
+        <location filename="../src/spelling/SpellingLanguages.cpp" line="+91"/>
+        <source>English (built-in lists)</source>
+        <translation>Englisch (eingebaute Listen)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No spelling dictionary for %1 is installed: install the Debian package %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The document has no workspace.</source>
+        <translation>Das Dokument hat keinen Arbeitsordner.</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingLists</name>
+    <message>
+        <location filename="../src/spelling/HunspellChecker.cpp" line="+173"/>
+        <location filename="../src/spelling/SpellingLists.cpp" line="+266"/>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <location filename="../src/spelling/SpellingLists.cpp" line="-69"/>
+        <source>The suggestion table has no line %1: &quot;%2&quot; and &quot;%3&quot; do not come from the same compile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpellingMarks</name>
+    <message>
+        <location filename="../src/editing/widgets/SpellingMarks.cpp" line="+264"/>
+        <source>(no suggestions)</source>
+        <translation>(keine Vorschläge)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add to Dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <location filename="../src/shell/widgets/StatusBar.cpp" line="+57"/>
+        <source>Move the selected node up</source>
+        <translation>Den gewählten Artikel nach oben verschieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move the selected node down</source>
+        <translation>Den gewählten Artikel nach unten verschieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line: 0 Col: 0 Node Count: 0</source>
+        <translation>Zeile: 0 Spalte: 0 Artikel: 0</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document has unsaved changes: click to save</source>
+        <translation>Das Dokument hat ungespeicherte Änderungen: zum Speichern klicken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Related articles</source>
+        <translation>Verwandte Artikel</translation>
+    </message>
+</context>
+<context>
+    <name>StoriesInstall</name>
+    <message>
+        <location filename="../src/stories/widgets/StoriesInstall.cpp" line="+64"/>
+        <source>Add Story</source>
+        <translation>Geschichte hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>StoryTemplates</name>
+    <message>
+        <location filename="../src/stories/StoryTemplates.cpp" line="+78"/>
+        <source>The template file &quot;%1&quot; could not be read from &quot;%2&quot;; the new node starts with an empty page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The template files &quot;%1&quot; could not be read from &quot;%2&quot;; their nodes start with an empty page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Add &quot;%1&quot;</source>
+        <translation>„%1“ hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>StructureHistory</name>
+    <message>
+        <location filename="../src/document/StructureHistory.cpp" line="+95"/>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The tree was changed in a way the history does not know, so earlier changes can no longer be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>There is nothing to take back.</source>
+        <translation>Es gibt nichts rückgängig zu machen.</translation>
+    </message>
+</context>
+<context>
+    <name>StyleStore</name>
+    <message>
+        <location filename="../src/editing/StyleStore.cpp" line="+29"/>
+        <source>The styles cannot be saved in &quot;%1&quot;: %2.</source>
+        <translation>Die Formatvorlagen können nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>the shipped styles could not be copied</source>
+        <translation>die mitgelieferten Formatvorlagen konnten nicht kopiert werden</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>neither the program&apos;s folder nor your data folder can be written</source>
+        <translation>weder der Programmordner noch Ihr Datenordner ist beschreibbar</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>A style needs a name.</source>
+        <translation>Eine Formatvorlage braucht einen Namen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is the name of the list of styles and cannot name a style. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The style name is too long.</source>
+        <translation>Der Name der Formatvorlage ist zu lang.</translation>
+    </message>
+</context>
+<context>
+    <name>TChangeCaseDlg</name>
+    <message>
+        <location filename="../src/texttools/widgets/TChangeCaseDlg.cpp" line="+13"/>
+        <source>Change Case</source>
+        <translation>Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Change Case </source>
+        <translation> Groß-/Kleinschreibung </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Sentence Case</source>
+        <translation>&amp;Satzanfang groß</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;lowercase</source>
+        <translation>&amp;kleinbuchstaben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;UPPERCASE</source>
+        <translation>&amp;GROSSBUCHSTABEN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Title Case</source>
+        <translation>&amp;Titelschreibung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Inital Caps</source>
+        <translation>&amp;Anfangsbuchstaben Groß</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>tO&amp;GGLE cASE</source>
+        <translation>&amp;uMKEHREN</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+</context>
+<context>
+    <name>TImagePageView</name>
+    <message>
+        <location filename="../src/document/widgets/NodePageViews.cpp" line="+112"/>
+        <source>Import JPEG Image</source>
+        <translation>JPEG-Bild importieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export JPEG Image</source>
+        <translation>JPEG-Bild exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>TMatrixPageView</name>
+    <message>
+        <location line="-41"/>
+        <source>Add Row</source>
+        <translation>Zeile hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Column</source>
+        <translation>Spalte hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>TParaFormatDlg</name>
+    <message>
+        <location filename="../src/editing/widgets/TParaFormatDlg.cpp" line="+33"/>
+        <source>Paragraph</source>
+        <translation>Absatz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+57"/>
+        <source>Simple</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <source>Bullets and Numbering</source>
+        <translation>Aufzählungen und Nummerierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Various</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> Indentation </source>
+        <translation> Einzug </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Left: </source>
+        <translation>&amp;Links: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Right: </source>
+        <translation>&amp;Rechts: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;First line: </source>
+        <translation>&amp;Erste Zeile: </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Alignment </source>
+        <translation> Ausrichtung </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Justify</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Spacing </source>
+        <translation> Abstand </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Space &amp;before: </source>
+        <translation>Abstand &amp;vor: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space &amp;after: </source>
+        <translation>Abstand &amp;nach: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Li&amp;ne spacing: </source>
+        <translation>&amp;Zeilenabstand: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Numbering</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bullet</source>
+        <translation>Aufzählungszeichen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Arabic Numbers</source>
+        <translation>Arabische Zahlen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lowercase Letter</source>
+        <translation>Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uppercase Letter</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lowercase Roman</source>
+        <translation>Römisch klein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Uppercase Roman</source>
+        <translation>Römisch groß</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Numbering Style</source>
+        <translation>Nummerierungsart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parenthesis</source>
+        <translation>Klammer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Period</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enclosed</source>
+        <translation>Umschlossen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Heading %1</source>
+        <translation>Überschrift %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heading Style</source>
+        <translation>Überschriftenformat</translation>
+    </message>
+</context>
+<context>
+    <name>TextCommands</name>
+    <message>
+        <location filename="../src/texttools/TextCommands.cpp" line="+82"/>
+        <source>&quot;%1&quot; is not arithmetic</source>
+        <translation>„%1“ ist keine Rechnung</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>too many brackets</source>
+        <translation>zu viele Klammern</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a bracket is not closed</source>
+        <translation>eine Klammer ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+25"/>
+        <source>a number is missing</source>
+        <translation>eine Zahl fehlt</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>the result is too large</source>
+        <translation>das Ergebnis ist zu groß</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>nothing to evaluate</source>
+        <translation>nichts zu berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>TextToolInstall</name>
+    <message>
+        <location filename="../src/texttools/widgets/TextToolInstall.cpp" line="+67"/>
+        <source>Evaluate: %1. The selection is kept.</source>
+        <translation>Berechnen: %1. Die Markierung bleibt.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <location filename="../src/shell/widgets/TfrmAbout.cpp" line="+12"/>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>About - Brindle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>A notebook for writers of fiction.
+Free to use; your stories stay your own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAddStory</name>
+    <message>
+        <location filename="../src/stories/widgets/TfrmAddStory.cpp" line="+16"/>
+        <source>Add Story</source>
+        <translation>Geschichte hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Story Name</source>
+        <translation>Name der Geschichte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total Chapters</source>
+        <translation>Anzahl der Kapitel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Include Plan</source>
+        <translation>Mit Plan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Include Cast List</source>
+        <translation>Mit Figurenliste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Include Targets</source>
+        <translation>Mit Zielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Include Reviews</source>
+        <translation>Mit Rezensionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Include Research</source>
+        <translation>Mit Recherche</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAdvFormat</name>
+    <message>
+        <location filename="../src/editing/widgets/TfrmAdvFormat.cpp" line="+49"/>
+        <source>Format Text</source>
+        <translation>Text formatieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text Formatting</source>
+        <translation>Textformatierung</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Font Name</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hidden</source>
+        <translation>Verborgen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protected</source>
+        <translation>Geschützt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Is Link</source>
+        <translation>Ist Verweis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strike Out</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Underline Style</source>
+        <translation>Unterstreichung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Solid</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Word</source>
+        <translation>Wortweise</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Double</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dotted</source>
+        <translation>Gepunktet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dash</source>
+        <translation>Gestrichelt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text Style</source>
+        <translation>Textart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Subscript</source>
+        <translation>Tiefgestellt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Superscript</source>
+        <translation>Hochgestellt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Foreground</source>
+        <translation>Vordergrund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Various</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Attributes</source>
+        <translation>Eigenschaften</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBrindle</name>
+    <message>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+75"/>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Matrix</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Image</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/widgets/TfrmBrindleLifecycle.cpp" line="+133"/>
+        <source>Do you wish to save the current file before exiting?</source>
+        <translation>Möchten Sie das Dokument vor dem Beenden speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCheckNames</name>
+    <message>
+        <location filename="../src/manuscript/widgets/TfrmCheckNames.cpp" line="+17"/>
+        <source>Check Names</source>
+        <translation>Namen prüfen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>May be confused with</source>
+        <translation>Verwechselbar mit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Why</source>
+        <translation>Warum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Check &amp;Again</source>
+        <translation>&amp;Erneut prüfen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Names a reader may confuse (the cast below &quot;Cast List&quot; or a branch named like &quot;Characters&quot; or &quot;Cast&quot;, the point-of-view characters, character sketches and biographies, and the names listed below):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Further names, one a line:</source>
+        <translation>Weitere Namen, einer pro Zeile:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>No names that may be confused among %1.</source>
+        <translation>Keine verwechselbaren Namen unter %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmChooseIcon</name>
+    <message>
+        <location filename="../src/document/widgets/TfrmChooseIcon.cpp" line="+19"/>
+        <source>Choose Icon</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCompile</name>
+    <message>
+        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+29"/>
+        <source>OpenDocument text (*.odt)</source>
+        <translation>OpenDocument-Text (*.odt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Word document (*.docx)</source>
+        <translation>Word-Dokument (*.docx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EPUB book (*.epub)</source>
+        <translation>EPUB-Buch (*.epub)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML (*.html)</source>
+        <translation>HTML (*.html)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plain text (*.txt)</source>
+        <translation>Reiner Text (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page break</source>
+        <translation>Seitenumbruch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scene break (* * *)</source>
+        <translation>Szenenwechsel (* * *)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Draft: every node, its title as a heading</source>
+        <translation>Entwurf: jeder Artikel, sein Titel als Überschrift</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manuscript: standard manuscript format for submissions</source>
+        <translation>Manuskript: Normmanuskript für Einsendungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reading copy: the pages&apos; own fonts and styles</source>
+        <translation>Leseexemplar: die Schriften und Formatvorlagen der Seiten</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Compile</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+112"/>
+        <source>Compile Manuscript</source>
+        <translation>Manuskript erstellen</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <source>The &amp;whole document</source>
+        <translation>Das &amp;ganze Dokument</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The &amp;branch of the selected node</source>
+        <translation>Der &amp;Zweig des gewählten Artikels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &amp;branch of &quot;%1&quot;</source>
+        <translation>Der &amp;Zweig von „%1“</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Node titles as &amp;headings</source>
+        <translation>Artikeltitel als Ü&amp;berschriften</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Title page from the document properties</source>
+        <translation>&amp;Titelseite aus den Dokumenteigenschaften</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Vorgabe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compile:</source>
+        <translation>Erstellen aus:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;File:</source>
+        <translation>D&amp;atei:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Body f&amp;ont:</source>
+        <translation>Text&amp;schrift:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Between &amp;nodes:</source>
+        <translation>Zwischen A&amp;rtikeln:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Compile</source>
+        <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Choose the file to write</source>
+        <translation>Die zu schreibende Datei wählen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDictCompile</name>
+    <message>
+        <location filename="../src/dictcompile/widgets/TfrmDictCompile.cpp" line="+59"/>
+        <source>Dict Compile</source>
+        <translation>Wörterbuch kompilieren</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+37"/>
+        <source>Dict File</source>
+        <translation>Wörterbuchdatei</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+24"/>
+        <source>Hash File</source>
+        <translation>Hash-Datei</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <location line="+24"/>
+        <source>Table File</source>
+        <translation>Tabellendatei</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>&amp;Go</source>
+        <translation>&amp;Los</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmExportNodes</name>
+    <message>
+        <location filename="../src/conversion/widgets/TfrmExportNodes.cpp" line="+27"/>
+        <source>Export Nodes As Dir</source>
+        <translation>Artikel als Ordner exportieren</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please select folder to export to</source>
+        <translation>Bitte den Zielordner wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export files as type</source>
+        <translation>Dateien exportieren als</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmImportDir</name>
+    <message>
+        <location filename="../src/conversion/widgets/TfrmImportDir.cpp" line="+29"/>
+        <source>Import Subdirectories As Well</source>
+        <translation>Auch Unterordner importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import &amp;RTF Files</source>
+        <translation>&amp;RTF-Dateien importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import &amp;Txt Files</source>
+        <translation>&amp;Textdateien importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import &amp;HTML Files</source>
+        <translation>&amp;HTML-Dateien importieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import From Directory</source>
+        <translation>Aus Ordner importieren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please select folder to import from</source>
+        <translation>Bitte den Quellordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLingua</name>
+    <message>
+        <location filename="../src/reference/widgets/TfrmLingua.cpp" line="+38"/>
+        <source>Lingua</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>From English</source>
+        <translation>Aus dem Englischen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To English</source>
+        <translation>Ins Englische</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Translation Type</source>
+        <translation>Übersetzungsrichtung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Translation Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T&amp;ype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>L&amp;anguage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Replace</source>
+        <translation type="unfinished">&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Paste</source>
+        <translation type="unfinished">&amp;Einfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Lingua (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Word List Is Missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNameLookup</name>
+    <message>
+        <location filename="../src/reference/widgets/TfrmNameLookup.cpp" line="+26"/>
+        <source>Name Lookup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter &amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Search</source>
+        <translation type="unfinished">&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished">&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPreview</name>
+    <message>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+95"/>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Horz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scale Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Full Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use Auto Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use Cols and Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Print</source>
+        <translation type="unfinished">&amp;Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSearchTool</name>
+    <message>
+        <location filename="../src/reference/widgets/TfrmSearchTool.cpp" line="+43"/>
+        <source>Search Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Whole Phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Search</source>
+        <translation type="unfinished">&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter Search Term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select Engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSelect</name>
+    <message>
+        <location filename="../src/document/widgets/TfrmSelect.cpp" line="+14"/>
+        <source>Select Article</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">Abbre&amp;chen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSnapshots</name>
+    <message>
+        <location filename="../src/manuscript/widgets/TfrmSnapshots.cpp" line="+74"/>
+        <source>Snapshots of %1</source>
+        <translation>Schnappschüsse von %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Snapshot (removed lines marked)</source>
+        <translation>Schnappschuss (entfernte Zeilen markiert)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Current text (added lines marked)</source>
+        <translation>Aktueller Text (hinzugefügte Zeilen markiert)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Restore the snapshot of %1? The current text is kept as a snapshot first.</source>
+        <translation>Den Schnappschuss von %1 wiederherstellen? Der aktuelle Text wird zuvor als Schnappschuss aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The snapshot could not be restored:
+%1</source>
+        <translation>Der Schnappschuss konnte nicht wiederhergestellt werden:
+%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Delete the snapshot of %1?</source>
+        <translation>Den Schnappschuss von %1 löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSpell</name>
+    <message>
+        <location filename="../src/spelling/widgets/TfrmSpell.cpp" line="+32"/>
+        <source>Spell Checker</source>
+        <translation>Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Not Found</source>
+        <translation>&amp;Nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Replace &amp;With</source>
+        <translation>Ersetzen &amp;durch</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;uggestions</source>
+        <translation>&amp;Vorschläge</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Replace All</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ignore A&amp;ll</source>
+        <translation>Alle i&amp;gnorieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStyleManager</name>
+    <message>
+        <location filename="../src/editing/widgets/TfrmStyleManager.cpp" line="+45"/>
+        <source>Style Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Styles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paragraph</source>
+        <translation type="unfinished">Absatz</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Font Name</source>
+        <translation type="unfinished">Schriftart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font Size</source>
+        <translation type="unfinished">Schriftgröße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bold</source>
+        <translation type="unfinished">Fett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation type="unfinished">Kursiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation type="unfinished">Unterstrichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strike Out</source>
+        <translation type="unfinished">Durchgestrichen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Paragraph Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation type="unfinished">Links</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Center</source>
+        <translation type="unfinished">Zentriert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right</source>
+        <translation type="unfinished">Rechts</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Line Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First Indent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hidden</source>
+        <translation type="unfinished">Verborgen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation type="unfinished">Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protected</source>
+        <translation type="unfinished">Geschützt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Add</source>
+        <translation type="unfinished">&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation type="unfinished">&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Get Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Enter Style Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTopicProp</name>
+    <message>
+        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+54"/>
+        <location line="+172"/>
+        <source>Related Articles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <source>Properties</source>
+        <translation type="unfinished">Eigenschaften</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Properties</source>
+        <translation type="unfinished">&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;More Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Related Articles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Other</source>
+        <translation type="unfinished">&amp;Andere</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;OK</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished">Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+141"/>
+        <source>Title</source>
+        <translation type="unfinished">Titel</translation>
+    </message>
+    <message>
+        <location line="-140"/>
+        <location line="+141"/>
+        <source>Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-140"/>
+        <location line="+141"/>
+        <source>EMail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-140"/>
+        <location line="+141"/>
+        <source>Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-140"/>
+        <location line="+141"/>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-140"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spelling &amp;language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Field Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Document Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Percent Selected : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Node Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Percent Of Tree : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Article</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add</source>
+        <translation type="unfinished">&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete</source>
+        <translation type="unfinished">&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Document Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>These values are too long to be kept whole: a value keeps at most 255 letters (fewer with accents and other signs). Please shorten them: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWritingProgress</name>
+    <message>
+        <location filename="../src/manuscript/widgets/TfrmWritingProgress.cpp" line="-52"/>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 words, no target</source>
+        <translation>%1 Wörter, kein Ziel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of %2 words (%3%)</source>
+        <translation>%1 von %2 Wörtern (%3 %)</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Writing Progress</source>
+        <translation>Schreibfortschritt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Streak: %1 days. Today: %2 words.</source>
+        <translation>Serie: %1 Tage. Heute: %2 Wörter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Manuscript (included nodes): %1 of the document&apos;s %2 words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Target for &quot;%1&quot;:</source>
+        <translation>Ziel für „%1“:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Target for the document:</source>
+        <translation>Ziel für das Dokument:</translation>
+    </message>
+</context>
+<context>
+    <name>ThesaurusWindow</name>
+    <message>
+        <location filename="../src/reference/wweb32/ThesaurusWindow.cpp" line="+18"/>
+        <source>Noun</source>
+        <translation>Substantiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verb</source>
+        <translation>Verb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adjective</source>
+        <translation>Adjektiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adverb</source>
+        <translation>Adverb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Thesaurus</source>
+        <translation>Thesaurus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Look Up</source>
+        <translation>&amp;Nachschlagen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Word</source>
+        <translation>&amp;Wort</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Word</source>
+        <translation type="unfinished">Wortweise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meanings and synonyms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>No entry for &quot;%1&quot;.</source>
+        <translation>Kein Eintrag für „%1“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 meaning(s) of &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 meaning(s).</source>
+        <translation>%1 Bedeutung(en).</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Chosen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolBars</name>
+    <message>
+        <location filename="../src/shell/widgets/ToolBars.cpp" line="+52"/>
+        <source>File Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tree Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Tree</source>
+        <translation type="unfinished">Ba&amp;um</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text Tools Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Text Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Style Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paragraph style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Font size (click to apply)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Various Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Various</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use WordWeb (Thesaurus/Dictionary)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreeCommands</name>
+    <message>
+        <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <source>Add Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Delete Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Rename Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Sort Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Change Icon</source>
+        <translation type="unfinished">Symbol ändern</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Move Up</source>
+        <translation type="unfinished">Nach oben</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Move Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Move Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Split Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Merge With Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Move Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreeFile</name>
+    <message>
+        <location filename="../src/document/TreeFile.cpp" line="+47"/>
+        <source>Invalid stream format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stream read error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Invalid property value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Damaged node record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tree of articles is nested deeper than %1 levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+543"/>
+        <source>%1 could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreePane</name>
+    <message>
+        <location filename="../src/document/widgets/TreePane.cpp" line="+26"/>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fi&amp;nd what:</source>
+        <translation type="unfinished">&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Match &amp;case</source>
+        <translation type="unfinished">Groß-/&amp;Kleinschreibung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Find Next</source>
+        <translation type="unfinished">&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordCountToolTips</name>
+    <message>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-158"/>
+        <source>%1: %2 words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, %1 in the branch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>; target %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordPairs</name>
+    <message>
+        <location filename="../src/reference/WordPairs.cpp" line="+83"/>
+        <source>Cannot read the word list %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceRecovery</name>
+    <message>
+        <location filename="../src/document/WorkspaceRecovery.cpp" line="+108"/>
+        <source>a new document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Varnel was closed unexpectedly while editing %1. Recover the unsaved changes?
+
+Yes recovers them, No discards them, Cancel asks again at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>its marker names no folder of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>no workspace folder could be created</source>
+        <translation type="unfinished">kein Arbeitsordner konnte angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The unsaved changes could not be recovered: %1
+They stay in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZipCentralDirectory</name>
+    <message>
+        <location filename="../src/document/ZipCentralDirectory.cpp" line="+265"/>
+        <source>the member&apos;s header is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the member lies outside the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the member is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the member claims an impossible size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the compressed data is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the member fails its checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>%1: no such member</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZlbArchive</name>
+    <message>
+        <location filename="../src/document/ZlbArchive.cpp" line="+25"/>
+        <source>No archive is currently open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Archive file not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unable to open file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive file appears to be corrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unable to read archive file list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Index out of bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unable to create destination path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File (%1) is corrupt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>Extracting archive registry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Extracting %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBox</name>
+    <message>
+        <location filename="../src/shell/widgets/ZoomBox.cpp" line="+5"/>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
