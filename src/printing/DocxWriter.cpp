@@ -447,11 +447,7 @@ private:
         const QString single = QStringLiteral(
             "<w:spacing w:line=\"240\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"0\"/>");
         const int textWidth = mmToTwips(m_setup.textWidthMm());
-        const QString words = m_layout.wordCount > 0
-                                  ? QCoreApplication::translate("DocxWriter", "about %1 words")
-                                        .arg(QLocale(QLocale::English, QLocale::UnitedStates)
-                                                 .toString(m_layout.wordCount))
-                                  : QString();
+        const QString words = Manuscript::wordCountText(m_layout.wordCount);
         QString xml = QStringLiteral("<w:p><w:pPr><w:tabs><w:tab w:val=\"right\" w:pos=\"%1\"/>"
                                      "</w:tabs>%2</w:pPr>%3<w:r><w:tab/></w:r>%4</w:p>")
                           .arg(textWidth)

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -254,6 +255,13 @@ int Manuscript::approximateWordCount(int words) {
         return 0;
     const int step = words < 10000 ? 100 : 1000;
     return std::max(step, (words + step / 2) / step * step);
+}
+
+QString Manuscript::wordCountText(int approximateWords) {
+    if (approximateWords <= 0)
+        return {};
+    return QCoreApplication::translate("Manuscript", "about %1 words")
+        .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(approximateWords));
 }
 
 bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, const QString& outPath,

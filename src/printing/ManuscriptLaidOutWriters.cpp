@@ -398,9 +398,7 @@ private:
         startBlock(top, QTextCharFormat());
         QString first = author;
         if (m_layout.wordCount > 0)
-            first += u'\t' + QCoreApplication::translate("PdfWriter", "about %1 words")
-                                 .arg(QLocale(QLocale::English, QLocale::UnitedStates)
-                                          .toString(m_layout.wordCount));
+            first += u'\t' + Manuscript::wordCountText(m_layout.wordCount);
         m_cursor.insertText(first);
         if (!m_layout.contact.isEmpty()) {
             startBlock(QTextBlockFormat(), QTextCharFormat());

@@ -70,6 +70,9 @@ protected:
     Layout m_layout;
 };
 
+// The word count of a standard manuscript's title page ("about 84,000 words"); empty for none.
+QString wordCountText(int approximateWords);
+
 // The page size that goes with the system's measurement: Letter where inches rule, else A4.
 QPageSize localPageSize();
 

@@ -454,11 +454,7 @@ private:
     QString manuscriptTitlePage() const {
         if (!m_layout.standardManuscript() || m_title.isEmpty())
             return {};
-        const QString words = m_layout.wordCount > 0
-                                  ? QCoreApplication::translate("OdtWriter", "about %1 words")
-                                        .arg(QLocale(QLocale::English, QLocale::UnitedStates)
-                                                 .toString(m_layout.wordCount))
-                                  : QString();
+        const QString words = Manuscript::wordCountText(m_layout.wordCount);
         QString xml = QStringLiteral("<text:p text:style-name=\"TitlePageTop\">%1<text:tab/>%2"
                                      "</text:p>\n")
                           .arg(ParagraphText().add(m_author), ParagraphText().add(words));
