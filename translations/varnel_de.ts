@@ -1437,12 +1437,7 @@ Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</transla
 <context>
     <name>DocxWriter</name>
     <message>
-        <location filename="../src/printing/DocxWriter.cpp" line="+451"/>
-        <source>about %1 words</source>
-        <translation>etwa %1 Wörter</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../src/printing/DocxWriter.cpp" line="+469"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -1856,7 +1851,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+193"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+194"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>die Seite des Artikels %1 konnte nicht gelesen werden: %2</translation>
     </message>
@@ -1866,7 +1861,12 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>%1 ist das Dokument selbst; das Manuskript braucht eine eigene Datei</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+36"/>
+        <source>about %1 words</source>
+        <translation>etwa %1 Wörter</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>there is no node with id %1</source>
         <translation>es gibt keinen Artikel mit der Nummer %1</translation>
     </message>
@@ -2079,12 +2079,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OdtWriter</name>
     <message>
-        <location filename="../src/printing/OdtWriter.cpp" line="+458"/>
-        <source>about %1 words</source>
-        <translation>etwa %1 Wörter</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../src/printing/OdtWriter.cpp" line="+468"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -2290,12 +2285,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+204"/>
-        <source>about %1 words</source>
-        <translation>etwa %1 Wörter</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+219"/>
         <source>by</source>
         <translation>von</translation>
     </message>
