@@ -2,6 +2,7 @@
 
 #include "PageTextIndex.h"
 #include "document/DocumentSession.h"
+#include "document/NodeTreeModel.h"
 #include "editing/IniFile.h"
 #include "platform/FileWrite.h"
 #include "spelling/soundex/Soundex.h"
@@ -213,6 +214,17 @@ QString reasonText(const QString& a, const QString& b, int reasons) {
         parts.append(QCoreApplication::translate("NameCheck", "one letter apart (%1)")
                          .arg(oneEditText(a, b)));
     return parts.join(QStringLiteral(", "));
+}
+
+QStringList castTitles(const DocumentSession& session) {
+    QStringList titles;
+    session.tree().forEachNode([&titles](QStandardItem* node) {
+        const QString caption = NodeTreeModel::caption(node).trimmed();
+        if (isInCast(node) && !isCastBranch(caption) && !caption.isEmpty() &&
+            !titles.contains(caption))
+            titles.append(caption);
+    });
+    return titles;
 }
 
 } // namespace NameCheck

@@ -75,5 +75,8 @@ QString reasonText(const QString& a, const QString& b, int reasons);
 bool isCastBranch(const QString& caption);
 // True when `node` sits below a branch of the cast.
 bool isInCast(const QStandardItem* node);
+// The titles of the cast members (the nodes in the cast, not its branches), in the tree's order,
+// each once: the points of view offered for a node.
+QStringList castTitles(const DocumentSession& session);
 
 } // namespace NameCheck

@@ -17,14 +17,20 @@
 
 namespace {
 
-// Shows each node with the picture its icon index selects.
+// Shows each node with the picture its icon index selects, and the title of a dimmed node in the
+// palette's disabled text colour.
 class NodeIconDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit NodeIconDelegate(THETreeView* view) : QStyledItemDelegate(view), m_view(view) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        if (m_view->isDimmed(index)) {
+            const QColor dim = option->palette.color(QPalette::Disabled, QPalette::Text);
+            option->palette.setColor(QPalette::Text, dim);
+            option->font.setItalic(true);
+        }
         const QVariant icon = index.data(NodeRole::IconIndex);
         if (!icon.isValid())
             return;
@@ -34,6 +40,9 @@ protected:
             option->decorationSize = QSize(NodeIcons::kSize, NodeIcons::kSize);
         }
     }
+
+private:
+    THETreeView* m_view;
 };
 
 bool includesText(THETreeView::TSortType type) {
@@ -300,4 +309,16 @@ bool THETreeView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip)
         return true;
     return QTreeView::viewportEvent(event);
+}
+
+void THETreeView::setDimmedNodes(QSet<int> nodeIds) {
+    if (nodeIds == m_dimmed)
+        return;
+    m_dimmed = std::move(nodeIds);
+    viewport()->update();
+}
+
+bool THETreeView::isDimmed(const QModelIndex& index) const {
+    return !m_dimmed.isEmpty() && index.isValid() &&
+           m_dimmed.contains(index.data(NodeRole::NodeId).toInt());
 }

@@ -2,6 +2,7 @@
 
 #include "document/TreeCommands.h"
 
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -66,6 +67,12 @@ public:
     bool dropIndicatorIsBox() const { return m_dropIndicatorIsBox; }
     QRect dropIndicatorRect(const TreeOps::DropTarget& target) const;
 
+    // The nodes (by id) whose titles are drawn dimmed, as those left out of the manuscript. The
+    // owner works the set out once per change; painting only looks it up.
+    void setDimmedNodes(QSet<int> nodeIds);
+    const QSet<int>& dimmedNodes() const { return m_dimmed; }
+    bool isDimmed(const QModelIndex& index) const;
+
 Q_SIGNALS:
     // A node was dropped on the view; the owner moves the selected node to `target`.
     void nodeDropped(const TreeOps::DropTarget& target);
@@ -92,4 +99,5 @@ private:
     QString m_printOutTitle;
     QRect m_dropIndicator;
     bool m_dropIndicatorIsBox = false;
+    QSet<int> m_dimmed;
 };

@@ -2,11 +2,14 @@
 
 #include "document/DocumentSession.h"
 #include "document/NodePages.h"
+#include "document/StructureHistory.h"
 #include "editing/ArticleProperties.h"
 #include "editing/ColorValue.h"
 #include "editing/TextStatistics.h"
 #include "editing/widgets/RichEditor.h"
 #include "editing/widgets/TfrmTopicProp.h"
+#include "manuscript/ManuscriptFields.h"
+#include "manuscript/NameCheck.h"
 #include "platform/AppSettings.h"
 #include "platform/Prompter.h"
 #include "shell/MainWindowSettings.h"
@@ -105,6 +108,9 @@ void editProperties(WindowContext& context, NodePages& pages) {
                          context.editor.dialogParent());
     dialog.setProperties(PropertyFiles::readArticle(path, readDefaults()));
     dialog.setStatistics(statisticsOf(context));
+    const ManuscriptFields fieldsBefore = ManuscriptFieldFiles::readNode(session, nodeId);
+    const QStringList statuses = ManuscriptFieldFiles::documentStatuses(session);
+    dialog.setManuscript(fieldsBefore, statuses, NameCheck::castTitles(session));
     dialog.fieldsOf = [&session](int id) {
         return PropertyFiles::readFields(PropertyFiles::nodePropertyPath(session.workDir(), id));
     };
@@ -116,6 +122,23 @@ void editProperties(WindowContext& context, NodePages& pages) {
     if (!PropertyFiles::writeArticle(path, properties, &error)) {
         context.prompter.error(error);
         return;
+    }
+    // The manuscript fields change as one step Undo takes back (the other properties stay).
+    const ManuscriptFields fields = dialog.manuscript();
+    if (fields != fieldsBefore) {
+        StructureChange change(
+            session, QCoreApplication::translate("PropertiesInstall", "Manuscript Fields"),
+            {nodeId});
+        if (!ManuscriptFieldFiles::writeNode(session, nodeId, fields, &error)) {
+            context.prompter.error(error);
+            return;
+        }
+        change.commit();
+        // A status typed anew joins the document's list.
+        if (!fields.status.isEmpty() && !statuses.contains(fields.status) &&
+            !ManuscriptFieldFiles::setDocumentStatuses(
+                session, statuses + QStringList{fields.status}, &error))
+            context.prompter.error(error);
     }
     if (RichEditor* editor = context.editor.editor())
         editor->setBackgroundColor(ColorValue::toColor(PackColor(properties.background)));

@@ -6,6 +6,7 @@
 #include "editing/widgets/ColorButton.h"
 #include "platform/Prompter.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFormLayout>
@@ -138,6 +139,36 @@ QWidget* TfrmTopicProp::buildPropertiesTab() {
     form->addRow(lblLanguage, cboLanguage);
     cboLanguage->setVisible(false);
     lblLanguage->setVisible(false);
+
+    // What the node gives the manuscript (an article's own; hidden for the document).
+    gbManuscript = new QGroupBox(tr("Manuscript"), tab);
+    gbManuscript->setObjectName(QStringLiteral("gbManuscript"));
+    chkInclude = new QCheckBox(tr("&Include in the manuscript"), gbManuscript);
+    chkInclude->setObjectName(QStringLiteral("chkInclude"));
+    chkInclude->setChecked(true);
+    cboStatus = new QComboBox(gbManuscript);
+    cboStatus->setObjectName(QStringLiteral("cboStatus"));
+    cboStatus->setEditable(true);
+    cboPov = new QComboBox(gbManuscript);
+    cboPov->setObjectName(QStringLiteral("cboPov"));
+    cboPov->setEditable(true);
+    memSynopsis = new QPlainTextEdit(gbManuscript);
+    memSynopsis->setObjectName(QStringLiteral("memSynopsis"));
+    memSynopsis->setTabChangesFocus(true);
+    memSynopsis->setFixedHeight(memSynopsis->fontMetrics().lineSpacing() * 4);
+    auto* statusLabel = new QLabel(tr("&Status"), gbManuscript);
+    statusLabel->setBuddy(cboStatus);
+    auto* povLabel = new QLabel(tr("P&OV"), gbManuscript);
+    povLabel->setBuddy(cboPov);
+    auto* synopsisLabel = new QLabel(tr("S&ynopsis"), gbManuscript);
+    synopsisLabel->setBuddy(memSynopsis);
+    auto* manuscriptForm = new QFormLayout(gbManuscript);
+    manuscriptForm->addRow(chkInclude);
+    manuscriptForm->addRow(statusLabel, cboStatus);
+    manuscriptForm->addRow(povLabel, cboPov);
+    manuscriptForm->addRow(synopsisLabel, memSynopsis);
+    form->addRow(gbManuscript);
+    gbManuscript->setVisible(m_use == Use::Article);
     tab->setMinimumWidth(560); // wide enough to show all five tabs
     return tab;
 }
@@ -315,6 +346,31 @@ ArticleProperties TfrmTopicProp::properties() const {
             {name ? name->text() : QString(), value ? value->text() : QString()});
     }
     return properties;
+}
+
+void TfrmTopicProp::setManuscript(const ManuscriptFields& fields, const QStringList& statuses,
+                                  const QStringList& povs) {
+    const auto fill = [](QComboBox* box, QStringList choices, const QString& current) {
+        if (!current.isEmpty() && !choices.contains(current))
+            choices.append(current);
+        box->clear();
+        box->addItems(choices);
+        box->setCurrentIndex(-1);
+        box->setEditText(current);
+    };
+    chkInclude->setChecked(fields.include);
+    fill(cboStatus, statuses, fields.status);
+    fill(cboPov, povs, fields.pov);
+    memSynopsis->setPlainText(fields.synopsis);
+}
+
+ManuscriptFields TfrmTopicProp::manuscript() const {
+    ManuscriptFields fields;
+    fields.include = chkInclude->isChecked();
+    fields.status = cboStatus->currentText().trimmed();
+    fields.pov = cboPov->currentText().trimmed();
+    fields.synopsis = memSynopsis->toPlainText();
+    return fields;
 }
 
 void TfrmTopicProp::setStatistics(const Statistics& s) {

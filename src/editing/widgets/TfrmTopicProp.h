@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/ArticleProperties.h"
+#include "manuscript/ManuscriptFields.h"
 
 #include <QDialog>
 
@@ -8,6 +9,7 @@
 
 class ColorButton;
 class Prompter;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -64,6 +66,12 @@ public:
     // The code chosen; empty when the box is hidden.
     QString language() const;
 
+    // The node's manuscript fields (article use only), with the statuses and points of view
+    // offered; a status or POV the node holds is offered even when the lists lack it.
+    void setManuscript(const ManuscriptFields& fields, const QStringList& statuses,
+                       const QStringList& povs);
+    ManuscriptFields manuscript() const;
+
     // Reads the fields of the node with an id for "&Copy From".
     std::function<QList<CustomField>(int nodeId)> fieldsOf;
     // Shows the article picker; returns the chosen id and title, or id -1 when cancelled. Tests
@@ -84,6 +92,11 @@ public:
     QLineEdit* txtSource = nullptr;
     QComboBox* cboLanguage = nullptr;
     QLabel* lblLanguage = nullptr;
+    QGroupBox* gbManuscript = nullptr;
+    QCheckBox* chkInclude = nullptr;
+    QComboBox* cboStatus = nullptr;
+    QComboBox* cboPov = nullptr;
+    QPlainTextEdit* memSynopsis = nullptr;
     QPlainTextEdit* memNotes = nullptr;
     QTableWidget* sgProps = nullptr;
     QTreeWidget* lvRelated = nullptr;

@@ -15,6 +15,8 @@
 #include "document/DocumentSession.h"
 #include "document/NodePages.h"
 #include "document/NodeTreeModel.h"
+#include "document/StructureHistory.h"
+#include "document/widgets/THETreeView.h"
 #include "editing/widgets/RichEditor.h"
 #include "platform/Prompter.h"
 #include "shell/widgets/CommandTable.h"
@@ -342,6 +344,11 @@ void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& ind
         pane->model().reloadFields();
         pane->followNode(session.currentNodeId());
     });
+    // Fields written elsewhere (the Properties dialog, an undo) show in the rows.
+    QObject::connect(&session.history(), &StructureHistory::stateChanged, pane, [pane] {
+        if (pane->isVisible())
+            pane->model().reloadFields();
+    });
     QObject::connect(pane, &OutlinePane::openRequested, &pages,
                      [&pages, &context](QStandardItem* node) {
                          if (pages.SelectNodeById(NodeTreeModel::nodeId(node)))
@@ -366,6 +373,31 @@ void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& ind
     });
 }
 
+// The tree draws the nodes left out of the manuscript dimmed. What is left out is worked out once
+// after each change that may change it (a structure step, undone or redone, with the outline's and
+// the Properties dialog's field edits among them; a tree rebuilt or rearranged; a document opened
+// or saved), once events are let through, never while painting.
+void installLeftOutMarks(WindowContext& context) {
+    auto* view = qobject_cast<THETreeView*>(context.window.tvBrowser());
+    if (!view)
+        return;
+    DocumentSession& session = context.session;
+    auto* timer = new QTimer(view);
+    timer->setSingleShot(true);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, view, [view, &session] {
+        view->setDimmedNodes(ManuscriptFieldFiles::leftOutNodes(session));
+    });
+    const auto schedule = [timer] { timer->start(); };
+    NodeTreeModel& tree = session.tree();
+    QObject::connect(&session.history(), &StructureHistory::stateChanged, timer, schedule);
+    QObject::connect(&session, &DocumentSession::modifiedChanged, timer, schedule);
+    QObject::connect(&tree, &QAbstractItemModel::modelReset, timer, schedule);
+    QObject::connect(&tree, &QAbstractItemModel::rowsMoved, timer, schedule);
+    QObject::connect(&tree, &QAbstractItemModel::rowsInserted, timer, schedule);
+    timer->start();
+}
+
 void installManuscript(WindowContext& context, NodePages& pages) {
     auto* index = new PageTextIndex(context.session, &context.window);
     installSearch(context, pages, *index);
@@ -373,4 +405,5 @@ void installManuscript(WindowContext& context, NodePages& pages) {
     installNameCheck(context, *index);
     installWordCounts(context, pages, *index);
     installOutline(context, pages, *index);
+    installLeftOutMarks(context);
 }

@@ -20,18 +20,6 @@
 
 namespace {
 
-// The titles of the nodes in the cast, in the tree's order.
-QStringList castTitles(const DocumentSession& session) {
-    QStringList titles;
-    session.tree().forEachNode([&titles](QStandardItem* node) {
-        const QString caption = NodeTreeModel::caption(node).trimmed();
-        if (NameCheck::isInCast(node) && !NameCheck::isCastBranch(caption) && !caption.isEmpty() &&
-            !titles.contains(caption))
-            titles.append(caption);
-    });
-    return titles;
-}
-
 // Rows whose status and POV match the chosen filters (an empty filter takes every row).
 class OutlineFilter : public QSortFilterProxyModel {
 public:
@@ -72,7 +60,7 @@ public:
         box->setEditable(column == OutlineModel::Pov);
         QStringList items = column == OutlineModel::Status
                                 ? ManuscriptFieldFiles::documentStatuses(m_session)
-                                : castTitles(m_session);
+                                : NameCheck::castTitles(m_session);
         items.prepend(QString());
         box->addItems(items);
         return box;
@@ -202,7 +190,7 @@ void OutlinePane::fillFilters() {
         box->setCurrentIndex(again < 0 ? 0 : again);
     };
     fill(m_status, ManuscriptFieldFiles::documentStatuses(m_session));
-    fill(m_pov, castTitles(m_session));
+    fill(m_pov, NameCheck::castTitles(m_session));
 }
 
 void OutlinePane::applyFilters() {

@@ -3,15 +3,22 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "document/NodePages.h"
+#include "document/StructureHistory.h"
+#include "document/widgets/THETreeView.h"
 #include "editing/widgets/ColorButton.h"
 #include "editing/widgets/TfrmTopicProp.h"
+#include "manuscript/ManuscriptFields.h"
+#include "manuscript/OutlineModel.h"
+#include "manuscript/widgets/OutlinePane.h"
 #include "platform/AppSettings.h"
 #include "platform/widgets/DialogPrompter.h"
 #include "shell/MainWindowSettings.h"
 #include "shell/widgets/StatusBar.h"
 #include "spelling/SpellingLanguages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -301,4 +308,117 @@ TEST(PropertiesDialog, CountingCommandsCountTheSelectionOrTheWholeText) {
     w.prompter.expectMessage(ScriptedPrompter::Kind::Information, u"8 characters counted"_qs);
     w.table().run(u"EditCountChars"_qs);
     EXPECT_TRUE(w.prompter.done());
+}
+
+namespace {
+
+// Root > Book (1) > Chapter (2) > Scene (3); Root > Cast (4) > Mara (5).
+struct ManuscriptTree {
+    ShellTestWindow w;
+    NodeTreeModel& tree = w.session.tree();
+    QStandardItem* book = tree.addNode(tree.item(0), u"Book"_qs, 1);
+    QStandardItem* chapter = tree.addNode(book, u"Chapter"_qs, 2);
+    QStandardItem* scene = tree.addNode(chapter, u"Scene"_qs, 3);
+    QStandardItem* cast = tree.addNode(tree.item(0), u"Cast"_qs, 4);
+    QStandardItem* mara = tree.addNode(cast, u"Mara"_qs, 5);
+    THETreeView* view = qobject_cast<THETreeView*>(w.tree);
+
+    ManuscriptTree() {
+        w.session.history().clear();
+        w.session.setModified(false);
+        QCoreApplication::processEvents();
+    }
+    void show(QStandardItem* node) {
+        w.tree->setCurrentIndex(tree.indexFromItem(node));
+        QCoreApplication::processEvents();
+    }
+    // By id: an undo rebuilds the tree's items.
+    bool dimmed(int id) const { return view->isDimmed(tree.indexFromItem(tree.findById(id))); }
+};
+
+} // namespace
+
+TEST(PropertiesDialog, TheManuscriptGroupShowsAndWritesTheNodesFields) {
+    ManuscriptTree t;
+    ASSERT_TRUE(ManuscriptFieldFiles::writeNode(
+        t.w.session, 2, {true, u"Revised"_qs, u"She leaves.\nHe stays."_qs, u"Mara"_qs}));
+    t.show(t.chapter);
+    withDialog(t.w, "EditProperties", [](TfrmTopicProp& dialog) {
+        EXPECT_TRUE(dialog.gbManuscript->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.chkInclude->isChecked());
+        EXPECT_EQ(dialog.cboStatus->currentText(), u"Revised"_qs);
+        QStringList statuses;
+        for (int i = 0; i < dialog.cboStatus->count(); ++i)
+            statuses.append(dialog.cboStatus->itemText(i));
+        EXPECT_EQ(statuses, ManuscriptFieldFiles::defaultStatuses());
+        EXPECT_EQ(dialog.cboPov->count(), 1);
+        EXPECT_EQ(dialog.cboPov->itemText(0), u"Mara"_qs); // the cast, not its branch
+        EXPECT_EQ(dialog.memSynopsis->toPlainText(), u"She leaves.\nHe stays."_qs);
+        dialog.chkInclude->setChecked(false);
+        dialog.cboStatus->setEditText(u"Cut"_qs); // typed anew
+        dialog.cboPov->setEditText(u"Jon"_qs);
+        dialog.memSynopsis->setPlainText(u"Gone."_qs);
+        dialog.btnOK->click();
+    });
+    const ManuscriptFields written{false, u"Cut"_qs, u"Gone."_qs, u"Jon"_qs};
+    EXPECT_EQ(ManuscriptFieldFiles::readNode(t.w.session, 2), written);
+    EXPECT_TRUE(t.w.session.isModified());
+    EXPECT_TRUE(ManuscriptFieldFiles::documentStatuses(t.w.session).contains(u"Cut"_qs));
+    // One step Undo takes back.
+    ASSERT_EQ(t.w.session.history().count(), 1);
+    ASSERT_TRUE(t.w.session.history().undo());
+    EXPECT_EQ(ManuscriptFieldFiles::readNode(t.w.session, 2).status, u"Revised"_qs);
+    ASSERT_TRUE(t.w.session.history().redo());
+    EXPECT_EQ(ManuscriptFieldFiles::readNode(t.w.session, 2), written);
+}
+
+TEST(PropertiesDialog, FieldsLeftAsTheyWereWriteNoManuscriptSection) {
+    ManuscriptTree t;
+    t.show(t.scene);
+    withDialog(t.w, "EditProperties", [](TfrmTopicProp& dialog) { dialog.btnOK->click(); });
+    EXPECT_FALSE(bytesOf(propertyFile(t.w, 3)).contains("[Manuscript]"));
+    EXPECT_EQ(t.w.session.history().count(), 0);
+    // The document has no manuscript fields of its own.
+    TfrmTopicProp document(TfrmTopicProp::Use::Document, t.tree, &t.w.prompter);
+    EXPECT_FALSE(document.gbManuscript->isVisibleTo(&document));
+}
+
+TEST(PropertiesDialog, TheTreeDimsWhatIsLeftOutAndFollowsEachChange) {
+    ManuscriptTree t;
+    EXPECT_TRUE(t.view->dimmedNodes().isEmpty());
+    // Left out in the Properties dialog: the node and its branch dim.
+    t.show(t.book);
+    withDialog(t.w, "EditProperties", [](TfrmTopicProp& dialog) {
+        dialog.chkInclude->setChecked(false);
+        dialog.btnOK->click();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t.dimmed(1));
+    EXPECT_TRUE(t.dimmed(2));
+    EXPECT_TRUE(t.dimmed(3));
+    EXPECT_FALSE(t.dimmed(4));
+    EXPECT_FALSE(t.dimmed(0));
+    // Undone, nothing is dimmed.
+    ASSERT_TRUE(t.w.session.history().undo());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t.view->dimmedNodes().isEmpty());
+    // Left out in the outline.
+    t.w.table().run(u"ToolsOutline"_qs);
+    QCoreApplication::processEvents();
+    auto* outline = t.w.window->findChild<OutlinePane*>();
+    ASSERT_NE(outline, nullptr);
+    outline->model().setBranch(0);
+    outline->model().refreshNow();
+    const int row = outline->model().rowOf(4);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(outline->model().setData(outline->model().index(row, OutlineModel::Include),
+                                         Qt::Unchecked, Qt::CheckStateRole));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.view->dimmedNodes(), (QSet<int>{4, 5}));
+    // A node moved under a node left out is left out with it.
+    QStandardItem* scene = t.tree.findById(3);
+    QStandardItem* moved = scene->parent()->takeRow(scene->row()).first();
+    t.tree.findById(4)->appendRow(moved);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.view->dimmedNodes(), (QSet<int>{3, 4, 5}));
 }
