@@ -1429,7 +1429,7 @@ Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</transla
 %1</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+59"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
@@ -1926,7 +1926,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -1961,7 +1961,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>NameCheck</name>
     <message>
-        <location filename="../src/manuscript/NameCheck.cpp" line="+83"/>
+        <location filename="../src/manuscript/NameCheck.cpp" line="+84"/>
         <source>%1 for %2</source>
         <translation>%1 für %2</translation>
     </message>
@@ -2155,7 +2155,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OutlinePane</name>
     <message>
-        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+134"/>
+        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+122"/>
         <source>Outline</source>
         <translation>Gliederung</translation>
     </message>
@@ -2359,7 +2359,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>PropertiesInstall</name>
     <message>
-        <location filename="../src/editing/widgets/PropertiesInstall.cpp" line="+30"/>
+        <location filename="../src/editing/widgets/PropertiesInstall.cpp" line="+33"/>
         <source>No article is shown: choose one in the tree to see its properties.</source>
         <translation>Es wird kein Artikel gezeigt: wählen Sie einen im Baum, um seine Eigenschaften zu sehen.</translation>
     </message>
@@ -2369,7 +2369,12 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>&apos; ist keine gültige Artikelnummer.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+39"/>
+        <source>Manuscript Fields</source>
+        <translation>Manuskriptfelder</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source> words counted</source>
         <translation> Wörter gezählt</translation>
     </message>
@@ -2403,7 +2408,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>RtfReader</name>
     <message>
-        <location filename="../src/editing/RtfReader.cpp" line="+27"/>
+        <location filename="../src/editing/RtfReader.cpp" line="+19"/>
         <source>The data is not in Rich Text Format.</source>
         <translation>Die Daten sind nicht im Rich Text Format.</translation>
     </message>
@@ -4081,13 +4086,13 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmTopicProp</name>
     <message>
-        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+54"/>
-        <location line="+172"/>
+        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
+        <location line="+202"/>
         <source>Related Articles</source>
         <translation>Verwandte Artikel</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-202"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -4128,36 +4133,36 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location line="+141"/>
+        <location line="+171"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Author</source>
         <translation>Autor</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>EMail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Homepage</source>
         <translation>Homepage</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-170"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -4167,7 +4172,32 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Recht&amp;schreibsprache</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+7"/>
+        <source>Manuscript</source>
+        <translation>Manuskript</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Include in the manuscript</source>
+        <translation>Ins Manuskript a&amp;ufnehmen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Status</source>
+        <translation>S&amp;tatus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;OV</source>
+        <translation>Erzähl&amp;perspektive</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;ynopsis</source>
+        <translation>&amp;Inhaltsangabe</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Field Name</source>
         <translation>Feldname</translation>
     </message>
@@ -4588,7 +4618,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-158"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-163"/>
         <source>%1: %2 words</source>
         <translation>%1: %2 Wörter</translation>
     </message>

@@ -1429,7 +1429,7 @@ Chaque page modifiée garde un instantané de son état antérieur.</translation
 %1</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+59"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -1926,7 +1926,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Le fichier de propriétés n’a pas pu être écrit :
@@ -1961,7 +1961,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>NameCheck</name>
     <message>
-        <location filename="../src/manuscript/NameCheck.cpp" line="+83"/>
+        <location filename="../src/manuscript/NameCheck.cpp" line="+84"/>
         <source>%1 for %2</source>
         <translation>%1 pour %2</translation>
     </message>
@@ -2155,7 +2155,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OutlinePane</name>
     <message>
-        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+134"/>
+        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+122"/>
         <source>Outline</source>
         <translation>Plan</translation>
     </message>
@@ -2359,7 +2359,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>PropertiesInstall</name>
     <message>
-        <location filename="../src/editing/widgets/PropertiesInstall.cpp" line="+30"/>
+        <location filename="../src/editing/widgets/PropertiesInstall.cpp" line="+33"/>
         <source>No article is shown: choose one in the tree to see its properties.</source>
         <translation>Aucun article n’est affiché : choisissez-en un dans l’arbre pour voir ses propriétés.</translation>
     </message>
@@ -2369,7 +2369,12 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>&apos; n’est pas un identifiant d’article valide.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+39"/>
+        <source>Manuscript Fields</source>
+        <translation>Champs du manuscrit</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source> words counted</source>
         <translation> mots comptés</translation>
     </message>
@@ -2403,7 +2408,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>RtfReader</name>
     <message>
-        <location filename="../src/editing/RtfReader.cpp" line="+27"/>
+        <location filename="../src/editing/RtfReader.cpp" line="+19"/>
         <source>The data is not in Rich Text Format.</source>
         <translation>Les données ne sont pas au format RTF.</translation>
     </message>
@@ -4081,13 +4086,13 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmTopicProp</name>
     <message>
-        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+54"/>
-        <location line="+172"/>
+        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
+        <location line="+202"/>
         <source>Related Articles</source>
         <translation>Articles liés</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-202"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -4114,7 +4119,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Other</source>
-        <translation>Au&amp;tre</translation>
+        <translation>Autr&amp;e</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4128,36 +4133,36 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location line="+141"/>
+        <location line="+171"/>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Author</source>
         <translation>Auteur</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>EMail</source>
         <translation>Courriel</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Homepage</source>
         <translation>Page d’accueil</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-170"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
@@ -4167,7 +4172,32 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Lan&amp;gue d’orthographe</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+7"/>
+        <source>Manuscript</source>
+        <translation>Manuscrit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Include in the manuscript</source>
+        <translation>&amp;Inclure dans le manuscrit</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Status</source>
+        <translation>S&amp;tatut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;OV</source>
+        <translation>Point de &amp;vue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;ynopsis</source>
+        <translation>S&amp;ynopsis</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Field Name</source>
         <translation>Nom du champ</translation>
     </message>
@@ -4588,7 +4618,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-158"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-163"/>
         <source>%1: %2 words</source>
         <translation>%1 : %2 mots</translation>
     </message>
