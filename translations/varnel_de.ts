@@ -1064,6 +1064,146 @@
         <source>Join the pages into one manuscript file (ODT, DOCX, EPUB, PDF, Markdown, HTML, text)</source>
         <translation>Die Seiten zu einer Manuskriptdatei zusammenfügen (ODT, DOCX, EPUB, PDF, Markdown, HTML, Text)</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>File Tool Bar</source>
+        <translation>Werkzeugleiste Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the File tool bar</source>
+        <translation>Die Werkzeugleiste Datei zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit Tool Bar</source>
+        <translation>Werkzeugleiste Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Edit tool bar</source>
+        <translation>Die Werkzeugleiste Bearbeiten zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tree Tool Bar</source>
+        <translation>Werkzeugleiste Baum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Tree tool bar</source>
+        <translation>Die Werkzeugleiste Baum zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Text Tools Tool Bar</source>
+        <translation>Werkzeugleiste Textwerkzeuge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Text Tools tool bar</source>
+        <translation>Die Werkzeugleiste Textwerkzeuge zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Style Tool Bar</source>
+        <translation>Werkzeugleiste Formatvorlage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Style tool bar</source>
+        <translation>Die Werkzeugleiste Formatvorlage zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Various Tool Bar</source>
+        <translation>Werkzeugleiste Verschiedenes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Various tool bar</source>
+        <translation>Die Werkzeugleiste Verschiedenes zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom Tool Bar</source>
+        <translation>Werkzeugleiste Zoom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Zoom tool bar</source>
+        <translation>Die Werkzeugleiste Zoom zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tr&amp;ee</source>
+        <translation>&amp;Baum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the tree pane</source>
+        <translation>Den Baum zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Status &amp;Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the status bar</source>
+        <translation>Die Statusleiste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page larger (the text itself keeps its sizes)</source>
+        <translation>Die Seite größer zeigen (der Text selbst behält seine Größen)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom O&amp;ut</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page smaller (the text itself keeps its sizes)</source>
+        <translation>Die Seite kleiner zeigen (der Text selbst behält seine Größen)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reset &amp;Zoom</source>
+        <translation>&amp;Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page at its own size</source>
+        <translation>Die Seite in ihrer eigenen Größe zeigen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fill the screen with the window</source>
+        <translation>Das Fenster füllt den Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Focus &amp;Mode</source>
+        <translation>&amp;Fokusmodus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only the page: a column of readable width, the typing line in the middle (Escape goes back)</source>
+        <translation>Nur die Seite: eine Spalte lesbarer Breite, die Schreibzeile in der Mitte (Escape kehrt zurück)</translation>
+    </message>
 </context>
 <context>
     <name>DailyWordsChart</name>
@@ -1779,6 +1919,16 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
     <message>
         <location line="+7"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&gt;&amp;Tool Bars</source>
+        <translation>&gt;&amp;Werkzeugleisten</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Stories</source>
         <translation>&amp;Geschichten</translation>
     </message>
@@ -1808,7 +1958,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>&gt;&amp;Trim</source>
         <translation>&gt;&amp;Leerzeichen entfernen</translation>
     </message>

@@ -1064,6 +1064,146 @@
         <source>Join the pages into one manuscript file (ODT, DOCX, EPUB, PDF, Markdown, HTML, text)</source>
         <translation>Réunir les pages en un seul fichier manuscrit (ODT, DOCX, EPUB, PDF, Markdown, HTML, texte)</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>File Tool Bar</source>
+        <translation>Barre d’outils Fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the File tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Fichier</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit Tool Bar</source>
+        <translation>Barre d’outils Édition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Edit tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Édition</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tree Tool Bar</source>
+        <translation>Barre d’outils Arbre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Tree tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Arbre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Text Tools Tool Bar</source>
+        <translation>Barre d’outils Outils de texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Text Tools tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Outils de texte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Style Tool Bar</source>
+        <translation>Barre d’outils Style</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Style tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Style</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Various Tool Bar</source>
+        <translation>Barre d’outils Divers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Various tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Divers</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom Tool Bar</source>
+        <translation>Barre d’outils Zoom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Zoom tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Zoom</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tr&amp;ee</source>
+        <translation>&amp;Arbre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the tree pane</source>
+        <translation>Afficher ou masquer le volet de l’arbre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Status &amp;Bar</source>
+        <translation>Barre d’é&amp;tat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the status bar</source>
+        <translation>Afficher ou masquer la barre d’état</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page larger (the text itself keeps its sizes)</source>
+        <translation>Afficher la page plus grande (le texte garde ses tailles)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom O&amp;ut</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page smaller (the text itself keeps its sizes)</source>
+        <translation>Afficher la page plus petite (le texte garde ses tailles)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reset &amp;Zoom</source>
+        <translation>Réinitialiser le &amp;zoom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page at its own size</source>
+        <translation>Afficher la page à sa propre taille</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fill the screen with the window</source>
+        <translation>La fenêtre remplit l’écran</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Focus &amp;Mode</source>
+        <translation>Mode &amp;concentration</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only the page: a column of readable width, the typing line in the middle (Escape goes back)</source>
+        <translation>La page seule : une colonne de largeur lisible, la ligne de frappe au milieu (Escape pour revenir)</translation>
+    </message>
 </context>
 <context>
     <name>DailyWordsChart</name>
@@ -1779,6 +1919,16 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     </message>
     <message>
         <location line="+7"/>
+        <source>&amp;View</source>
+        <translation>Affi&amp;chage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&gt;&amp;Tool Bars</source>
+        <translation>&gt;&amp;Barres d’outils</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Stories</source>
         <translation>&amp;Histoires</translation>
     </message>
@@ -1808,7 +1958,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>O&amp;utils</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>&gt;&amp;Trim</source>
         <translation>&gt;&amp;Supprimer les espaces</translation>
     </message>
