@@ -108,6 +108,10 @@ void BM_RtfReadTable(benchmark::State& state) {
 // Figures of 3 January 2027 (load average 55): 2,000/4,000/8,000 rows 2.11/1.64/1.57x, 25/30/42
 // MiB against unrtf's 3/4/7; the profile is led by the text document's block insertion
 // (QTextDocumentPrivate::split, insert_block, QTextBlock::position), not by the RTF parser.
+// rtf2txt now builds no document (the reader's plain-text mode) and starts without QtGui's
+// platform plugin. Medians of 21 alternating runs (load 80), before -> after: 2,000/4,000/8,000
+// rows 2.15/1.79/1.46x -> 0.90/0.58/0.37x unrtf; peak 25/30/42 -> 19/20/24 MiB (an empty page
+// 18 MiB: the libraries). Start-up is most of the small sizes: 17 ms for an empty page.
 void BM_Rtf2TxtVersusUnrtf(benchmark::State& state) {
     Page& p = page(int(state.range(0)));
     const QString tool = SideBySide::programDir() + QStringLiteral("varnel-tool");

@@ -1,5 +1,6 @@
 #include "editing/RtfFile.h"
 
+#include "editing/RtfPageBuilder.h"
 #include "editing/RtfReader.h"
 #include "editing/RtfWriter.h"
 #include "platform/TextEncoding.h"
@@ -29,6 +30,21 @@ bool loadBytes(const QByteArray& bytes, QTextDocument& document, QString* error)
     document.setPlainText(TextEncoding::decode(bytes));
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
+    return true;
+}
+
+bool loadPlainText(const QString& path, QString& text, QString* error) {
+    text.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (RtfReader::looksLikeRtf(bytes))
+        return RtfReader::readPlainText(bytes, text, error);
+    text = RtfReading::PlainPage::textOf(TextEncoding::decode(bytes));
     return true;
 }
 

@@ -19,27 +19,66 @@ constexpr int kMaxColumns = 64;
 } // namespace
 
 RtfPageBuilder::RtfPageBuilder(QTextDocument& document, const RtfTables& tables)
-    : m_doc(document), m_tables(tables), m_cursor(&document) {}
+    : m_doc(&document), m_tables(tables), m_cursor(&document) {}
+
+RtfPageBuilder::RtfPageBuilder(PlainPage& plain, const RtfTables& tables)
+    : m_plain(&plain), m_tables(tables) {}
+
+QString PlainPage::textOf(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    bool broke = false;
+    appendText(out, text, broke);
+    return out;
+}
+
+bool PlainPage::appendText(QString& out, const QString& text, bool& broke) {
+    bool tail = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar ch = text.at(i);
+        if (ch == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ch = text.at(++i);
+        const char16_t u = ch.unicode();
+        if (u == u'\n' || u == u'\r' || u == 0x2029 || u == 0xfdd0 || u == 0xfdd1) {
+            out += QLatin1String("\r\n");
+            broke = true;
+            tail = false;
+            continue;
+        }
+        tail = true;
+        if (u == 0x2028)
+            out += QLatin1String("\r\n");
+        else if (u != 0xfffc)
+            out += ch;
+    }
+    return tail;
+}
 
 void RtfPageBuilder::begin() {
+    if (m_plain) {
+        *m_plain = PlainPage();
+        return;
+    }
     // The page is emptied inside the edit block, as QTextDocument::setHtml() does: the layout then
     // sees one change that makes the whole page new, lays out only its start and does the rest
     // in steps when the program is idle, instead of laying out every line before the page shows.
-    m_cursor = QTextCursor(&m_doc);
+    m_cursor = QTextCursor(m_doc);
     m_cursor.beginEditBlock();
-    m_doc.clear();
+    m_doc->clear();
 }
 
 void RtfPageBuilder::finish(const CharProps& chr, const ParaProps& para) {
     flushRun();
     if (m_inTable)
         closeTable();
+    if (m_plain)
+        return;
     m_paraAtEnd = para;
     applyBlockFormat();
     if (m_cursor.block().length() == 1)
         m_cursor.setBlockCharFormat(charFormat(chr));
     // The mark that ends the last paragraph leaves an empty block that is no list item.
-    if (!m_cursor.block().text().isEmpty() || m_doc.blockCount() == 1)
+    if (!m_cursor.block().text().isEmpty() || m_doc->blockCount() == 1)
         attachList();
     m_cursor.endEditBlock();
 }
@@ -112,7 +151,7 @@ QTextCharFormat RtfPageBuilder::charFormat(const CharProps& props) {
 void RtfPageBuilder::flushRun() {
     if (m_run.isEmpty())
         return;
-    write(PageWrite(PageWrite::Text, m_run, charFormat(m_runProps)));
+    write(PageWrite(PageWrite::Text, m_run, m_plain ? QTextFormat() : charFormat(m_runProps)));
     m_run.clear();
 }
 
@@ -139,6 +178,14 @@ void RtfPageBuilder::prepareParagraph(const ParaProps& p) {
 
 void RtfPageBuilder::openTable() {
     flushRun();
+    if (m_plain) {
+        // The empty block left by a paragraph mark goes, as below.
+        PlainPage& page = *m_plain;
+        if (page.m_blockEmpty && !page.m_firstBlock && !page.m_afterTable) {
+            page.m_text.chop(2);
+            page.m_blockEmpty = false; // the merged block's emptiness no longer matters
+        }
+    }
     const int columns = std::max<int>(1, int(m_cellX.size()));
     QTextTableFormat format;
     format.setBorder(1);
@@ -159,9 +206,9 @@ void RtfPageBuilder::openTable() {
     // the empty one when the paragraph before is empty too, which would also take that paragraph
     // out of its list and end a list it was the last item of). The empty block takes the
     // paragraph's formats and list first, so the merge keeps them whichever side it keeps.
-    const QTextBlock before = m_cursor.block().previous();
-    if (m_cursor.block().length() == 1 && before.isValid() &&
-        m_doc.frameAt(before.position()) == m_cursor.currentFrame()) {
+    const QTextBlock before = m_plain ? QTextBlock() : m_cursor.block().previous();
+    if (!m_plain && m_cursor.block().length() == 1 && before.isValid() &&
+        m_doc->frameAt(before.position()) == m_cursor.currentFrame()) {
         m_cursor.setBlockFormat(before.blockFormat());
         m_cursor.setBlockCharFormat(before.charFormat());
         if (QTextList* list = before.textList())
@@ -196,6 +243,10 @@ void RtfPageBuilder::enterCell(int row, int column) {
 void RtfPageBuilder::closeTable() {
     flushRun();
     m_inTable = false;
+    if (m_plain) {
+        closePlainTable();
+        return;
+    }
     // Columns beyond those the row definition gave take the width of the last one.
     QList<QTextLength> widths = m_tableFormat.columnWidthConstraints();
     if (!widths.isEmpty()) {
@@ -215,7 +266,56 @@ void RtfPageBuilder::closeTable() {
     m_rowPending = false;
 }
 
+// The plain mode's table: the cells' texts row by row, after the block the table splits.
+void RtfPageBuilder::closePlainTable() {
+    std::vector<QString> cells(size_t(m_tableRows) * size_t(m_tableColumns));
+    QString* cell = nullptr;
+    for (const PageWrite& w : m_tableWrites) {
+        bool broke = false;
+        switch (w.kind) {
+        case PageWrite::Cell:
+            cell = &cells[size_t(w.row) * size_t(m_tableColumns) + size_t(w.column)];
+            break;
+        case PageWrite::Text:
+        case PageWrite::PlainText:
+            PlainPage::appendText(*cell, w.text, broke);
+            break;
+        case PageWrite::NewBlock:
+            *cell += QLatin1String("\r\n");
+            break;
+        default:
+            break;
+        }
+    }
+    m_tableWrites = {};
+    QString& text = m_plain->m_text;
+    for (const QString& c : cells) {
+        text += QLatin1String("\r\n");
+        text += c;
+    }
+    m_plain->newBlock();
+    m_plain->m_afterTable = true;
+    m_rowPending = false;
+}
+
 void RtfPageBuilder::write(PageWrite w) {
+    if (m_plain && !m_inTable) {
+        switch (w.kind) {
+        case PageWrite::Text:
+        case PageWrite::PlainText:
+            m_plain->appendRoot(w.text);
+            break;
+        case PageWrite::Image:
+            m_plain->m_blockEmpty = false;
+            break;
+        case PageWrite::NewBlock:
+            m_plain->newBlock();
+            break;
+        default:
+            break;
+        }
+        return;
+    }
     if (m_inTable)
         m_tableWrites.push_back(std::move(w));
     else
@@ -258,9 +358,11 @@ void RtfPageBuilder::endCell(ParaProps& para) {
         prepareParagraph(para);
     }
     flushRun();
-    m_paraAtEnd = para;
-    applyBlockFormat();
-    attachList();
+    if (!m_plain) {
+        m_paraAtEnd = para;
+        applyBlockFormat();
+        attachList();
+    }
     if (m_col + 1 >= kMaxColumns) {
         // Cells beyond the last column a table may have join the last one.
         m_overflowPending = true;
@@ -287,6 +389,10 @@ void RtfPageBuilder::endParagraph(const CharProps& chr, const ParaProps& para) {
     if (m_run.isEmpty())
         prepareParagraph(para);
     flushRun();
+    if (m_plain) {
+        write(PageWrite(PageWrite::NewBlock));
+        return;
+    }
     m_paraAtEnd = para;
     applyBlockFormat();
     attachList();
@@ -308,7 +414,7 @@ QTextBlockFormat RtfPageBuilder::blockFormat(const ParaProps& p, bool inList, in
     qreal left = twipsToUnits(p.li);
     qreal first = twipsToUnits(p.fi);
     if (inList) {
-        left = std::max<qreal>(0, left - listLevel * m_doc.indentWidth());
+        left = std::max<qreal>(0, left - listLevel * m_doc->indentWidth());
         if (first < 0)
             first = 0;
     }
@@ -481,12 +587,16 @@ void RtfPageBuilder::joinList(PageWrite::ListKind kind, const QString& key,
 void RtfPageBuilder::insertPicture(const PictureState& pict, const ParaProps& para) {
     flushRun();
     prepareParagraph(para);
+    if (m_plain) {
+        write(PageWrite(PageWrite::Image));
+        return;
+    }
     const RtfPictures::Picture picture = RtfPictures::decode(pict.kind, pict.data, pict.geometry);
     QString name;
     do {
         name = QStringLiteral("varnel-pict:%1").arg(++m_pictureCounter);
-    } while (m_doc.resource(QTextDocument::ImageResource, QUrl(name)).isValid());
-    m_doc.addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
+    } while (m_doc->resource(QTextDocument::ImageResource, QUrl(name)).isValid());
+    m_doc->addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
     QTextImageFormat format;
     format.setName(name);
     format.setWidth(picture.width);

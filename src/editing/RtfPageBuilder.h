@@ -16,11 +16,52 @@ class QTextDocument;
 
 namespace RtfReading {
 
+// The text of a page as plainTextOf() gives it, built without a document: the blocks the
+// document would hold in its order (a table's cells row by row), joined by CR LF.
+class PlainPage {
+public:
+    QString take() { return std::move(m_text); }
+    // The text plainTextOf() gives for a document holding `text` as plain text.
+    static QString textOf(const QString& text);
+
+private:
+    friend class RtfPageBuilder;
+    // Appends `text` to `out`: the characters a document takes as block breaks (as
+    // QTextCursor::insertText() does) and line separators become CR LF, objects leave nothing.
+    // Returns true when characters follow the last block break (or there is no break and at
+    // least one character); `broke` tells whether a break was met.
+    static bool appendText(QString& out, const QString& text, bool& broke);
+    void appendRoot(const QString& text) {
+        bool broke = false;
+        const bool tail = appendText(m_text, text, broke);
+        if (broke) {
+            m_firstBlock = false;
+            m_afterTable = false;
+            m_blockEmpty = !tail;
+        } else if (tail) {
+            m_blockEmpty = false;
+        }
+    }
+    void newBlock() {
+        m_text += QLatin1String("\r\n");
+        m_blockEmpty = true;
+        m_firstBlock = false;
+        m_afterTable = false;
+    }
+
+    QString m_text;
+    bool m_blockEmpty = true;  // the current block holds no character or object
+    bool m_firstBlock = true;  // the current block is the page's first
+    bool m_afterTable = false; // the block before the current one is a table's last cell
+};
+
 // The QTextCursor side of the RTF reader: turns the text the parser hands over, with the
 // properties in force, into blocks, lists, tables and pictures of the document.
 class RtfPageBuilder {
 public:
     RtfPageBuilder(QTextDocument& document, const RtfTables& tables);
+    // Builds only the page's plain text, into `plain`: no document, formats or lists.
+    RtfPageBuilder(PlainPage& plain, const RtfTables& tables);
 
     // Empties the document and starts one edit block for the whole page.
     void begin();
@@ -91,7 +132,10 @@ private:
     void enterCell(int row, int column);
     void closeTable();
 
-    QTextDocument& m_doc;
+    void closePlainTable();
+
+    QTextDocument* m_doc = nullptr; // none in the plain mode
+    PlainPage* m_plain = nullptr;
     const RtfTables& m_tables;
     QTextCursor m_cursor;
 

@@ -20,6 +20,9 @@ class RtfParser {
 public:
     RtfParser(const QByteArray& input, QTextDocument& document)
         : m_in(input), m_builder(document, m_tables) {}
+    // Reads only the page's plain text, into `plain`, building no document.
+    RtfParser(const QByteArray& input, PlainPage& plain)
+        : m_in(input), m_builder(plain, m_tables) {}
 
     void run();
 

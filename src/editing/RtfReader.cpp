@@ -13,6 +13,27 @@ bool RtfReader::looksLikeRtf(const QByteArray& bytes) {
     return bytes.mid(i, 5) == "{\\rtf";
 }
 
+namespace {
+
+QString notRtfError() {
+    return QCoreApplication::translate("RtfReader", "The data is not in Rich Text Format.");
+}
+
+} // namespace
+
+bool RtfReader::readPlainText(const QByteArray& rtf, QString& text, QString* error) {
+    text.clear();
+    if (!looksLikeRtf(rtf)) {
+        if (error)
+            *error = notRtfError();
+        return false;
+    }
+    RtfReading::PlainPage page;
+    RtfReading::RtfParser(rtf, page).run();
+    text = page.take();
+    return true;
+}
+
 bool RtfReader::read(const QByteArray& rtf, QTextDocument& document, QString* error) {
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
@@ -23,8 +44,7 @@ bool RtfReader::read(const QByteArray& rtf, QTextDocument& document, QString* er
         document.clear();
         ok = false;
         if (error)
-            *error =
-                QCoreApplication::translate("RtfReader", "The data is not in Rich Text Format.");
+            *error = notRtfError();
     }
     document.setUndoRedoEnabled(undo);
     document.setModified(false);

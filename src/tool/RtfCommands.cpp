@@ -28,7 +28,7 @@ int rtfResave(const QStringList& args);
 
 const ToolCommand ToolCommands::kRtfToText{
     "rtf2txt", "IN.rtf", "print the plain text of a text page (paragraphs end with CR LF)",
-    rtfToText};
+    rtfToText, true};
 const ToolCommand ToolCommands::kRtfResave{"rtf-resave", "IN.rtf OUT.rtf",
                                            "read a text page and write it back as Varnel stores it",
                                            rtfResave};
@@ -38,10 +38,11 @@ namespace {
 int rtfToText(const QStringList& args) {
     if (args.size() != 1)
         return ToolCommands::usageError(ToolCommands::kRtfToText);
-    QTextDocument document;
-    if (!loadPage(args.at(0), document))
-        return 1;
-    const QByteArray text = plainTextOf(document).toUtf8();
+    QString plain;
+    QString error;
+    if (!RtfFile::loadPlainText(args.at(0), plain, &error))
+        return fail(QStringLiteral("cannot read %1: %2").arg(args.at(0), error));
+    const QByteArray text = plain.toUtf8();
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

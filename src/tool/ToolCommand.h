@@ -8,6 +8,8 @@ struct ToolCommand {
     const char* usage;   // arguments after the name, e.g. "IN.rtf OUT.html [--title T]"
     const char* summary; // one line for --help
     int (*run)(const QStringList& args); // arguments after the name; returns the exit code
+    // The command touches no font, image or document: it runs without QtGui's start-up.
+    bool coreOnly = false;
 };
 
 namespace ToolCommands {

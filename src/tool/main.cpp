@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -47,10 +48,17 @@ int main(int argc, char** argv) {
     pinProcessTimeZone();
     // The tool's folders are copies: an abort (out of memory) leaves none behind either.
     SignalCleanup::install(SignalCleanup::OnAbort::RemoveFolders);
-    // Pages and pictures need QtGui (fonts, images) but never a display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Pages and pictures need QtGui (fonts, images) but never a display. A command that needs
+    // neither starts without it: the platform plugin's start-up is most of a short run.
+    const ToolCommand* early = argc > 1 ? findCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
+    std::unique_ptr<QCoreApplication> app;
+    if (early && early->coreOnly) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("varnel-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
 

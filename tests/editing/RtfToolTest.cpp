@@ -1,5 +1,6 @@
 #include "RtfTestSupport.h"
 
+#include "editing/RtfFile.h"
 #include "editing/RtfReader.h"
 
 #include "TestEnvironment.h"
@@ -34,6 +35,28 @@ TEST(RtfTool, Rtf2TxtPrintsThePlainTextWithCrLf) {
     EXPECT_TRUE(process.readAllStandardError().contains("cannot read"));
     runTool(process, {QStringLiteral("rtf2txt")});
     EXPECT_EQ(process.exitCode(), 2);
+}
+
+// The command runs without QtGui's start-up; its text is still that of the page's document.
+TEST(RtfTool, Rtf2TxtGivesTheTextOfThePagesDocument) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString plainFile = dir + QStringLiteral("/plain.txt");
+    QFile file(plainFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not rtf\nsecond line\r\n");
+    file.close();
+    for (const QString& path :
+         {TestEnvironment::fixture(QStringLiteral("rtf/abiword-table.rtf")),
+          TestEnvironment::fixture(QStringLiteral("rtf/word2010-lists-nested.rtf")),
+          TestEnvironment::fixture(QStringLiteral("rtf/minimal-pngblip.rtf")), plainFile}) {
+        QProcess process;
+        runTool(process, {QStringLiteral("rtf2txt"), path});
+        EXPECT_EQ(process.exitCode(), 0) << path.toStdString();
+        QTextDocument document;
+        ASSERT_TRUE(RtfFile::load(path, document));
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), plainTextOf(document))
+            << path.toStdString();
+    }
 }
 
 TEST(RtfTool, RtfResaveWritesThePageAsVarnelStoresIt) {

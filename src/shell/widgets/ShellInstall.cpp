@@ -5,6 +5,7 @@
 #include "shell/widgets/PreferencesDialog.h"
 #include "shell/widgets/RecentMenu.h"
 #include "shell/widgets/TfrmBrindle.h"
+#include "shell/widgets/ViewInstall.h"
 #include "shell/widgets/WindowContext.h"
 
 void installShell(WindowContext& context) {
@@ -19,4 +20,5 @@ void installShell(WindowContext& context) {
     });
     installHelp(context);
     RecentMenu::install(context);
+    installView(context);
 }

@@ -53,8 +53,10 @@ TEST(CommandTable, EveryRowBecomesANamedActionWithCaptionShortcutAndHint) {
     const auto rows = CommandTable::rows();
     // 84, the seven story template items, the live spelling option, compiling a manuscript and
     // the five manuscript commands (search in document, snapshots, names, writing progress),
-    // Move Left and Move Right, Split Node Here and Merge With Next, the outline, Preferences
-    ASSERT_EQ(rows.size(), 104u);
+    // Move Left and Move Right, Split Node Here and Merge With Next, the outline, Preferences,
+    // and the View menu's fourteen (seven tool bars, tree, status bar, three zooms, full screen,
+    // focus mode)
+    ASSERT_EQ(rows.size(), 118u);
     QSet<QString> names;
     for (const CommandRow& row : rows) {
         const QString name = QString::fromLatin1(row.name);
@@ -208,6 +210,9 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
          {"&Add Node", "&Delete Node", "Rename", "|", "&Sort Node", "Change Icon", "Find Node", "|",
           "Move &Left", "Move &Right", "|", "S&plit Node Here", "&Merge With Next", "|",
           "Take S&napshot...", "Snapsh&ots...", "|", "Print Tree Layout", "&Copy Link"}},
+        {"mnuView",
+         {"&Tool Bars", "Tr&ee", "Status &Bar", "|", "&Outline", "|", "Zoom &In", "Zoom O&ut",
+          "Reset &Zoom", "|", "&Full Screen", "Focus &Mode"}},
         {"mnuStories",
          {"&Add Story", "|", "Add &Scene", "Add &Plotline", "|", "Add &Character Sketch",
           "Add Character &Biography", "|", "World Builder - &Fantasy", "World Builder - Sc&i Fi",
@@ -220,27 +225,10 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
           "&Paragraph", "|", "&Font", "|", "Format Paragraph", "Format &Text", "|",
           "&Style Manager"}},
         {"mnuTools",
-         {"Calculator",
-          "|",
-          "&Spell Check Document",
-          "&Spell Check Selection",
-          "Lingua",
-          "&Name Lookup",
-          "Check &Names...",
-          "&Writing Progress...",
-          "|",
-          "&Outline",
-          "|",
-          "Join Lines",
-          "&Reformat Lines",
-          "Remove &Blank Lines",
-          "|",
-          "&Trim",
-          "Scr&amble",
-          "|",
-          "Evaluate",
-          "Reverse",
-          "&Sort"}},
+         {"Calculator", "|", "&Spell Check Document", "&Spell Check Selection", "Lingua",
+          "&Name Lookup", "Check &Names...", "&Writing Progress...", "|", "Join Lines",
+          "&Reformat Lines", "Remove &Blank Lines", "|", "&Trim", "Scr&amble", "|", "Evaluate",
+          "Reverse", "&Sort"}},
         {"mnuOptions",
          {"&Word Wrap", "Word S&election", "&Live Spelling Marks", "|", "&Preferences..."}},
         {"mnuHelp", {"&Contents", "|", "&Online", "|", "&About"}},
@@ -381,7 +369,7 @@ TEST(CommandTable, EveryShortcutRunsItsCommandFromTheEditorAndTheTree) {
         if (!action->shortcut().isEmpty())
             withKeys.append(action);
     }
-    ASSERT_EQ(withKeys.size(), 52);
+    ASSERT_EQ(withKeys.size(), 57);
     w.shell->updateCommandStates();
     w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
     w.session.setModified(true);

@@ -40,6 +40,12 @@ TEST(KeySet, ClassicAndDesktopKeysOfTheCommands) {
         // Lingua: a key the display server leaves to the program (Ctrl+Alt+F7 switches the
         // virtual terminal), the same in both sets.
         {"ToolsLingua", "Ctrl+Shift+F7", "Ctrl+Shift+F7"},
+        // Full screen: the desktop's key; F11 is Save As among the program's own keys.
+        {"ViewFullScreen", "Ctrl+Shift+F11", "F11"},
+        {"ViewFocusMode", "Ctrl+Shift+F12", "Ctrl+Shift+F12"},
+        {"ViewZoomIn", "Ctrl++", "Ctrl++"},
+        {"ViewZoomOut", "Ctrl+-", "Ctrl+-"},
+        {"ViewZoomReset", "Ctrl+0", "Ctrl+0"},
     };
     ShellTestWindow w;
     w.table().applyShortcuts(KeySet::Classic);
