@@ -967,7 +967,7 @@
     <message>
         <location line="+2"/>
         <source>review</source>
-        <translation>Überarbeitung</translation>
+        <translation>Rezension</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3445,7 +3445,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     <message>
         <location line="+3"/>
         <source>Names a reader may confuse (the cast below &quot;Cast List&quot; or a branch named like &quot;Characters&quot; or &quot;Cast&quot;, the point-of-view characters, character sketches and biographies, and the names listed below):</source>
-        <translation>Namen, die ein Leser verwechseln könnte (die Figuren unter „Cast List“ oder einem Zweig namens „Figuren“ oder „Besetzung“, die Perspektivfiguren, Figurenskizzen und Biografien sowie die unten aufgeführten Namen):</translation>
+        <translation>Namen, die ein Leser verwechseln könnte (die Figuren unter „Cast List“ oder einem Zweig namens „Figuren“ oder „Personen“, die Perspektivfiguren, Figurenskizzen und Biografien sowie die unten aufgeführten Namen):</translation>
     </message>
     <message>
         <location line="+5"/>
