@@ -2237,7 +2237,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+183"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
         <source>Left out with a node above it</source>
         <translation>Mit einem Artikel darüber ausgelassen</translation>
     </message>
@@ -2310,7 +2310,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Gliederung</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>&amp;Status:</source>
         <translation>&amp;Status:</translation>
     </message>
@@ -4695,6 +4695,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+31"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
         <translation>Artikel verschieben</translation>
     </message>

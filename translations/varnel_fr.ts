@@ -2237,7 +2237,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+183"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
         <source>Left out with a node above it</source>
         <translation>Exclu avec un article au-dessus</translation>
     </message>
@@ -2310,7 +2310,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Plan</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>&amp;Status:</source>
         <translation>É&amp;tat :</translation>
     </message>
@@ -4695,6 +4695,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+31"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>
     </message>
