@@ -2644,7 +2644,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     <message>
         <location line="+2"/>
         <source>Encyclopedia Britannica</source>
-        <translation>Encyclopædia Britannica</translation>
+        <translation>Encyclopedia Britannica</translation>
     </message>
     <message>
         <location line="+2"/>
