@@ -1017,7 +1017,7 @@
     <message>
         <location line="+7"/>
         <source>Take S&amp;napshot...</source>
-        <translation>Prendre un &amp;instantané...</translation>
+        <translation>Prendre un i&amp;nstantané...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1027,7 +1027,7 @@
     <message>
         <location line="+6"/>
         <source>Snapsh&amp;ots...</source>
-        <translation>Instan&amp;tanés...</translation>
+        <translation>Instantan&amp;és...</translation>
     </message>
     <message>
         <location line="+2"/>
