@@ -967,7 +967,7 @@
     <message>
         <location line="+2"/>
         <source>review</source>
-        <translation>Überarbeitung</translation>
+        <translation>Rezension</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2237,7 +2237,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+183"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
         <source>Left out with a node above it</source>
         <translation>Mit einem Artikel darüber ausgelassen</translation>
     </message>
@@ -2310,7 +2310,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Gliederung</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>&amp;Status:</source>
         <translation>&amp;Status:</translation>
     </message>
@@ -3445,7 +3445,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     <message>
         <location line="+3"/>
         <source>Names a reader may confuse (the cast below &quot;Cast List&quot; or a branch named like &quot;Characters&quot; or &quot;Cast&quot;, the point-of-view characters, character sketches and biographies, and the names listed below):</source>
-        <translation>Namen, die ein Leser verwechseln könnte (die Figuren unter „Cast List“ oder einem Zweig namens „Figuren“ oder „Besetzung“, die Perspektivfiguren, Figurenskizzen und Biografien sowie die unten aufgeführten Namen):</translation>
+        <translation>Namen, die ein Leser verwechseln könnte (die Figuren unter „Cast List“ oder einem Zweig namens „Figuren“ oder „Personen“, die Perspektivfiguren, Figurenskizzen und Biografien sowie die unten aufgeführten Namen):</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4695,6 +4695,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+31"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
         <translation>Artikel verschieben</translation>
     </message>

@@ -927,7 +927,7 @@
     <message>
         <location line="+2"/>
         <source>sketch</source>
-        <translation>esquisse</translation>
+        <translation>portrait</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -967,7 +967,7 @@
     <message>
         <location line="+2"/>
         <source>review</source>
-        <translation>révision</translation>
+        <translation>critique</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1002,7 +1002,7 @@
     <message>
         <location line="+2"/>
         <source>The branch as an outline: status, POV, synopsis, words and what is included</source>
-        <translation>La branche en plan : statut, point de vue, synopsis, mots et ce qui est inclus</translation>
+        <translation>La branche en plan : état, point de vue, résumé, mots et ce qui est inclus</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1017,7 +1017,7 @@
     <message>
         <location line="+7"/>
         <source>Take S&amp;napshot...</source>
-        <translation>Prendre un &amp;instantané...</translation>
+        <translation>Prendre un i&amp;nstantané...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1027,7 +1027,7 @@
     <message>
         <location line="+6"/>
         <source>Snapsh&amp;ots...</source>
-        <translation>Instan&amp;tanés...</translation>
+        <translation>Instantan&amp;és...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2237,7 +2237,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+183"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
         <source>Left out with a node above it</source>
         <translation>Exclu avec un article au-dessus</translation>
     </message>
@@ -2289,7 +2289,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     <message>
         <location line="+4"/>
         <source>Set Status</source>
-        <translation>Définir le statut</translation>
+        <translation>Définir l’état</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2299,7 +2299,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     <message>
         <location line="+4"/>
         <source>Edit Synopsis</source>
-        <translation>Modifier le synopsis</translation>
+        <translation>Modifier le résumé</translation>
     </message>
 </context>
 <context>
@@ -2310,9 +2310,9 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Plan</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>&amp;Status:</source>
-        <translation>&amp;Statut :</translation>
+        <translation>É&amp;tat :</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2644,7 +2644,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     <message>
         <location line="+2"/>
         <source>Encyclopedia Britannica</source>
-        <translation>Encyclopædia Britannica</translation>
+        <translation>Encyclopedia Britannica</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3445,7 +3445,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <message>
         <location line="+3"/>
         <source>Names a reader may confuse (the cast below &quot;Cast List&quot; or a branch named like &quot;Characters&quot; or &quot;Cast&quot;, the point-of-view characters, character sketches and biographies, and the names listed below):</source>
-        <translation>Noms qu’un lecteur pourrait confondre (les personnages sous « Cast List » ou une branche nommée comme « Personnages » ou « Distribution », les personnages de point de vue, les esquisses et biographies de personnages, et les noms listés ci-dessous) :</translation>
+        <translation>Noms qu’un lecteur pourrait confondre (les personnages sous « Cast List » ou une branche nommée comme « Personnages » ou « Cast », les personnages de point de vue, les portraits et biographies de personnages, et les noms listés ci-dessous) :</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4334,7 +4334,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <message>
         <location line="+13"/>
         <source>&amp;Status</source>
-        <translation>S&amp;tatut</translation>
+        <translation>É&amp;tat</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4344,7 +4344,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <message>
         <location line="+2"/>
         <source>S&amp;ynopsis</source>
-        <translation>S&amp;ynopsis</translation>
+        <translation>&amp;Résumé</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4695,6 +4695,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+31"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>
     </message>
