@@ -641,12 +641,12 @@
     <message>
         <location line="+6"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keys, start-up and editing preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für Tasten, Programmstart und Bearbeiten</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -741,12 +741,12 @@
     <message>
         <location line="+6"/>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwürfeln</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scramble the selected text by a fixed shift of its letters. This is not encryption: anyone can unscramble it</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwürfelt den markierten Text durch eine feste Verschiebung seiner Buchstaben. Das ist keine Verschlüsselung: jeder kann ihn entwürfeln</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -837,7 +837,7 @@
     <message>
         <location line="+8"/>
         <source>TreeMoveDown</source>
-        <translation type="unfinished"></translation>
+        <translation>TreeMoveDown</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -907,7 +907,7 @@
     <message>
         <location line="+2"/>
         <source>scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -917,7 +917,7 @@
     <message>
         <location line="+2"/>
         <source>plotline</source>
-        <translation type="unfinished"></translation>
+        <translation>Handlungsstrang</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -927,7 +927,7 @@
     <message>
         <location line="+2"/>
         <source>sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Skizze</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -937,7 +937,7 @@
     <message>
         <location line="+2"/>
         <source>biography</source>
-        <translation type="unfinished"></translation>
+        <translation>Biografie</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -947,7 +947,7 @@
     <message>
         <location line="+2"/>
         <source>fantasy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantasy</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -957,7 +957,7 @@
     <message>
         <location line="+2"/>
         <source>Scifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Science-Fiction</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -967,7 +967,7 @@
     <message>
         <location line="+2"/>
         <source>review</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezension</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1002,7 +1002,7 @@
     <message>
         <location line="+2"/>
         <source>The branch as an outline: status, POV, synopsis, words and what is included</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zweig als Gliederung: Status, Erzählperspektive, Inhaltsangabe, Wörter und was aufgenommen ist</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1063,6 +1063,146 @@
         <location line="+2"/>
         <source>Join the pages into one manuscript file (ODT, DOCX, EPUB, PDF, Markdown, HTML, text)</source>
         <translation>Die Seiten zu einer Manuskriptdatei zusammenfügen (ODT, DOCX, EPUB, PDF, Markdown, HTML, Text)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>File Tool Bar</source>
+        <translation>Werkzeugleiste Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the File tool bar</source>
+        <translation>Die Werkzeugleiste Datei zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit Tool Bar</source>
+        <translation>Werkzeugleiste Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Edit tool bar</source>
+        <translation>Die Werkzeugleiste Bearbeiten zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tree Tool Bar</source>
+        <translation>Werkzeugleiste Baum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Tree tool bar</source>
+        <translation>Die Werkzeugleiste Baum zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Text Tools Tool Bar</source>
+        <translation>Werkzeugleiste Textwerkzeuge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Text Tools tool bar</source>
+        <translation>Die Werkzeugleiste Textwerkzeuge zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Style Tool Bar</source>
+        <translation>Werkzeugleiste Formatvorlage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Style tool bar</source>
+        <translation>Die Werkzeugleiste Formatvorlage zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Various Tool Bar</source>
+        <translation>Werkzeugleiste Verschiedenes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Various tool bar</source>
+        <translation>Die Werkzeugleiste Verschiedenes zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom Tool Bar</source>
+        <translation>Werkzeugleiste Zoom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Zoom tool bar</source>
+        <translation>Die Werkzeugleiste Zoom zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tr&amp;ee</source>
+        <translation>&amp;Baum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the tree pane</source>
+        <translation>Den Baum zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Status &amp;Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the status bar</source>
+        <translation>Die Statusleiste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page larger (the text itself keeps its sizes)</source>
+        <translation>Die Seite größer zeigen (der Text selbst behält seine Größen)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom O&amp;ut</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page smaller (the text itself keeps its sizes)</source>
+        <translation>Die Seite kleiner zeigen (der Text selbst behält seine Größen)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reset &amp;Zoom</source>
+        <translation>&amp;Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page at its own size</source>
+        <translation>Die Seite in ihrer eigenen Größe zeigen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fill the screen with the window</source>
+        <translation>Das Fenster füllt den Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Focus &amp;Mode</source>
+        <translation>&amp;Fokusmodus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only the page: a column of readable width, the typing line in the middle (Escape goes back)</source>
+        <translation>Nur die Seite: eine Spalte lesbarer Breite, die Schreibzeile in der Mitte (Escape kehrt zurück)</translation>
     </message>
 </context>
 <context>
@@ -1128,12 +1268,12 @@
     <message>
         <location line="+31"/>
         <source>Overwrite Old Temporary File ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte temporäre Datei überschreiben?</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wurde nicht gespeichert: Die Seiten %1 fehlen im Arbeitsordner und konnten auch nicht aus der Dokumentdatei geholt werden. Jetzt zu speichern würde sie verlieren.</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -1155,7 +1295,9 @@
         <source>%1 could not be read completely:
 %2
 What could be read is open as a new document; save it under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht vollständig gelesen werden:
+%2
+Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es unter einem neuen Namen.</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1226,12 +1368,12 @@ Diese Änderungen überschreiben?</translation>
     <message>
         <location line="+9"/>
         <source>%1 cannot be found. Its folder may have gone away (a removed disk), or its name holds characters this system cannot read: rename the file and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht zu finden. Sein Ordner ist vielleicht verschwunden (ein entfernter Datenträger), oder sein Name enthält Zeichen, die dieses System nicht lesen kann: Benennen Sie die Datei um und öffnen Sie sie erneut.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 is read-only or open for editing elsewhere, so the recovered changes open read-only. To keep them, save them under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt oder anderswo zum Bearbeiten geöffnet, daher öffnen sich die wiederhergestellten Änderungen schreibgeschützt. Um sie zu behalten, speichern Sie sie unter einem neuen Namen.</translation>
     </message>
 </context>
 <context>
@@ -1337,49 +1479,49 @@ Diese Änderungen überschreiben?</translation>
     <message numerus="yes">
         <location line="+14"/>
         <source>%n match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n node</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Artikel</numerusform>
+            <numerusform>%n Artikeln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n nodes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Artikel</numerusform>
+            <numerusform>%n Artikeln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n page</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
         </translation>
     </message>
     <message>
@@ -1427,7 +1569,7 @@ Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</transla
 %1</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+59"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
@@ -1435,12 +1577,7 @@ Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</transla
 <context>
     <name>DocxWriter</name>
     <message>
-        <location filename="../src/printing/DocxWriter.cpp" line="+451"/>
-        <source>about %1 words</source>
-        <translation>etwa %1 Wörter</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../src/printing/DocxWriter.cpp" line="+469"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -1597,7 +1734,9 @@ Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</transla
         <source>The manual was not found. It is looked for in &quot;%1&quot;.
 
 A complete installation holds it; reinstalling Varnel brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch wurde nicht gefunden. Es wird in „%1“ gesucht.
+
+Eine vollständige Installation enthält es; eine Neuinstallation von Varnel bringt es zurück.</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1726,7 +1865,9 @@ A complete installation holds it; reinstalling Varnel brings it back.</source>
         <source>%1 could not be read completely:
 %2
 What could be read is open as a new document; save it under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht vollständig gelesen werden:
+%2
+Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es unter einem neuen Namen.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1778,6 +1919,16 @@ What could be read is open as a new document; save it under a new name.</source>
     </message>
     <message>
         <location line="+7"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&gt;&amp;Tool Bars</source>
+        <translation>&gt;&amp;Werkzeugleisten</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Stories</source>
         <translation>&amp;Geschichten</translation>
     </message>
@@ -1807,7 +1958,7 @@ What could be read is open as a new document; save it under a new name.</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>&gt;&amp;Trim</source>
         <translation>&gt;&amp;Leerzeichen entfernen</translation>
     </message>
@@ -1850,7 +2001,7 @@ What could be read is open as a new document; save it under a new name.</source>
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+193"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+194"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>die Seite des Artikels %1 konnte nicht gelesen werden: %2</translation>
     </message>
@@ -1860,7 +2011,12 @@ What could be read is open as a new document; save it under a new name.</source>
         <translation>%1 ist das Dokument selbst; das Manuskript braucht eine eigene Datei</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+36"/>
+        <source>about %1 words</source>
+        <translation>etwa %1 Wörter</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>there is no node with id %1</source>
         <translation>es gibt keinen Artikel mit der Nummer %1</translation>
     </message>
@@ -1917,10 +2073,10 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+43"/>
         <source>Manuscript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -1938,9 +2094,9 @@ What could be read is open as a new document; save it under a new name.</source>
     <message numerus="yes">
         <location line="+20"/>
         <source>No installed font can draw %n character(s), so the PDF lacks them: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keine installierte Schrift kann %n Zeichen darstellen, daher fehlt es im PDF: %1</numerusform>
+            <numerusform>Keine installierte Schrift kann %n Zeichen darstellen, daher fehlen sie im PDF: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1955,7 +2111,7 @@ What could be read is open as a new document; save it under a new name.</source>
 <context>
     <name>NameCheck</name>
     <message>
-        <location filename="../src/manuscript/NameCheck.cpp" line="+83"/>
+        <location filename="../src/manuscript/NameCheck.cpp" line="+84"/>
         <source>%1 for %2</source>
         <translation>%1 für %2</translation>
     </message>
@@ -2031,7 +2187,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+102"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten dieses Artikels konnten nicht gespeichert werden, daher bleibt er angezeigt und nichts geht verloren: %1</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2073,12 +2229,7 @@ What could be read is open as a new document; save it under a new name.</source>
 <context>
     <name>OdtWriter</name>
     <message>
-        <location filename="../src/printing/OdtWriter.cpp" line="+458"/>
-        <source>about %1 words</source>
-        <translation>etwa %1 Wörter</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../src/printing/OdtWriter.cpp" line="+468"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -2086,7 +2237,7 @@ What could be read is open as a new document; save it under a new name.</source>
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+183"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
         <source>Left out with a node above it</source>
         <translation>Mit einem Artikel darüber ausgelassen</translation>
     </message>
@@ -2154,12 +2305,12 @@ What could be read is open as a new document; save it under a new name.</source>
 <context>
     <name>OutlinePane</name>
     <message>
-        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+134"/>
+        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+122"/>
         <source>Outline</source>
         <translation>Gliederung</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>&amp;Status:</source>
         <translation>&amp;Status:</translation>
     </message>
@@ -2284,12 +2435,7 @@ What could be read is open as a new document; save it under a new name.</source>
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+204"/>
-        <source>about %1 words</source>
-        <translation>etwa %1 Wörter</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+219"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -2299,42 +2445,42 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+33"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Classic (the program&apos;s own keys)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch (die eigenen Tasten des Programms)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desktop (Ctrl+Q, Ctrl+Shift+S, Ctrl+Z ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop (Ctrl+Q, Ctrl+Shift+S, Ctrl+Z ...)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbelegung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reopen the last document at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Dokument beim Start wieder ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Word wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer &amp;Zeilenumbruch</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Live spelling marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibfehler beim Tippen &amp;markieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasten:</translation>
     </message>
 </context>
 <context>
@@ -2363,17 +2509,22 @@ What could be read is open as a new document; save it under a new name.</source>
 <context>
     <name>PropertiesInstall</name>
     <message>
-        <location filename="../src/editing/widgets/PropertiesInstall.cpp" line="+30"/>
+        <location filename="../src/editing/widgets/PropertiesInstall.cpp" line="+33"/>
         <source>No article is shown: choose one in the tree to see its properties.</source>
         <translation>Es wird kein Artikel gezeigt: wählen Sie einen im Baum, um seine Eigenschaften zu sehen.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>&apos; is not a valid node id.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos; ist keine gültige Artikelnummer.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+39"/>
+        <source>Manuscript Fields</source>
+        <translation>Manuskriptfelder</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source> words counted</source>
         <translation> Wörter gezählt</translation>
     </message>
@@ -2388,7 +2539,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/shell/widgets/RecentMenu.cpp" line="+40"/>
         <source>The document &quot;%1&quot; no longer exists. It has been removed from the list of recent documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument „%1“ existiert nicht mehr. Es wurde aus der Liste der zuletzt geöffneten Dokumente entfernt.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2401,13 +2552,13 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/conversion/RtfHeaderTables.cpp" line="+240"/>
         <source>Bad character escape \&apos;%1 in a style name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zeichenmaskierung \&apos;%1 in einem Formatvorlagennamen.</translation>
     </message>
 </context>
 <context>
     <name>RtfReader</name>
     <message>
-        <location filename="../src/editing/RtfReader.cpp" line="+27"/>
+        <location filename="../src/editing/RtfReader.cpp" line="+19"/>
         <source>The data is not in Rich Text Format.</source>
         <translation>Die Daten sind nicht im Rich Text Format.</translation>
     </message>
@@ -2417,12 +2568,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/conversion/RtfToHtml.cpp" line="+514"/>
         <source>Bad character escape \&apos;%1 in the RTF text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zeichenmaskierung \&apos;%1 im RTF-Text.</translation>
     </message>
     <message>
         <location line="+454"/>
         <source>Colour %1 is not in the colour table of the RTF text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1 steht nicht in der Farbtabelle des RTF-Textes.</translation>
     </message>
     <message>
         <location line="+250"/>
@@ -2580,7 +2731,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+21"/>
         <source>No spelling dictionary for %1 is installed: install the Debian package %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rechtschreibwörterbuch für %1 ist installiert: Installieren Sie das Debian-Paket %2.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2599,7 +2750,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/spelling/SpellingLists.cpp" line="-69"/>
         <source>The suggestion table has no line %1: &quot;%2&quot; and &quot;%3&quot; do not come from the same compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschlagstabelle hat keine Zeile %1: „%2“ und „%3“ stammen nicht aus derselben Kompilierung.</translation>
     </message>
 </context>
 <context>
@@ -2661,12 +2812,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/stories/StoryTemplates.cpp" line="+78"/>
         <source>The template file &quot;%1&quot; could not be read from &quot;%2&quot;; the new node starts with an empty page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagendatei „%1“ konnte nicht aus „%2“ gelesen werden; der neue Artikel beginnt mit einer leeren Seite.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The template files &quot;%1&quot; could not be read from &quot;%2&quot;; their nodes start with an empty page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagendateien „%1“ konnten nicht aus „%2“ gelesen werden; ihre Artikel beginnen mit einer leeren Seite.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2684,7 +2835,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+45"/>
         <source>The tree was changed in a way the history does not know, so earlier changes can no longer be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Baum wurde auf eine Weise geändert, die der Verlauf nicht kennt, daher können frühere Änderungen nicht mehr rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -2717,7 +2868,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot; is the name of the list of styles and cannot name a style. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist der Name der Liste der Formatvorlagen und kann keine Formatvorlage benennen. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3025,13 +3176,14 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+5"/>
         <source>About - Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>Über - Brindle</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>A notebook for writers of fiction.
 Free to use; your stories stay your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Notizbuch für Schreibende von Romanen und Erzählungen.
+Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3293,7 +3445,7 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+3"/>
         <source>Names a reader may confuse (the cast below &quot;Cast List&quot; or a branch named like &quot;Characters&quot; or &quot;Cast&quot;, the point-of-view characters, character sketches and biographies, and the names listed below):</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen, die ein Leser verwechseln könnte (die Figuren unter „Cast List“ oder einem Zweig namens „Figuren“ oder „Personen“, die Perspektivfiguren, Figurenskizzen und Biografien sowie die unten aufgeführten Namen):</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3610,67 +3762,67 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+1"/>
         <source>T&amp;ype</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Typ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>L&amp;anguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bersetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Replace</source>
-        <translation type="unfinished">&amp;Ersetzen</translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">Abbre&amp;chen</translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished">&amp;Einfügen</translation>
+        <translation>Ein&amp;fügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Kopieren</translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Lingua (</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua (</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Word List Is Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste fehlt</translation>
     </message>
 </context>
 <context>
@@ -3678,47 +3830,47 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/reference/widgets/TfrmNameLookup.cpp" line="+26"/>
         <source>Name Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Namenssuche</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name eingeben</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Search</source>
-        <translation type="unfinished">&amp;Suchen</translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Gender</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geschlecht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Männlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiblich</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Kopieren</translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
 </context>
 <context>
@@ -3726,72 +3878,72 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+95"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert.:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Horz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horiz.:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scale Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierungsmodus:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Full Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seite</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Page Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbreite</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Use Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab verwenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use Auto Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischen Maßstab verwenden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Use Cols and Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten und Zeilen verwenden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einrichten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Print</source>
-        <translation type="unfinished">&amp;Drucken</translation>
+        <translation>&amp;Drucken</translation>
     </message>
 </context>
 <context>
@@ -3799,37 +3951,37 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/reference/widgets/TfrmSearchTool.cpp" line="+43"/>
         <source>Search Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchformular</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Whole Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Wortgruppe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Search</source>
-        <translation type="unfinished">&amp;Suchen</translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter Search Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchmaschine wählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
 </context>
 <context>
@@ -3837,17 +3989,17 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/document/widgets/TfrmSelect.cpp" line="+14"/>
         <source>Select Article</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel auswählen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auswählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">Abbre&amp;chen</translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>
@@ -3953,291 +4105,316 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/editing/widgets/TfrmStyleManager.cpp" line="+45"/>
         <source>Style Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatvorlagen verwalten</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatvorlagen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paragraph</source>
-        <translation type="unfinished">Absatz</translation>
+        <translation>Absatz</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Font Name</source>
-        <translation type="unfinished">Schriftart</translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font Size</source>
-        <translation type="unfinished">Schriftgröße</translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bold</source>
-        <translation type="unfinished">Fett</translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italic</source>
-        <translation type="unfinished">Kursiv</translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Underline</source>
-        <translation type="unfinished">Unterstrichen</translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Strike Out</source>
-        <translation type="unfinished">Durchgestrichen</translation>
+        <translation>Durchgestrichen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paragraph Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Absatzausrichtung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished">Links</translation>
+        <translation>Links</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Center</source>
-        <translation type="unfinished">Zentriert</translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right</source>
-        <translation type="unfinished">Rechts</translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenabstand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstzeileneinzug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hidden</source>
-        <translation type="unfinished">Verborgen</translation>
+        <translation>Verborgen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled</source>
-        <translation type="unfinished">Deaktiviert</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Protected</source>
-        <translation type="unfinished">Geschützt</translation>
+        <translation>Geschützt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Add</source>
-        <translation type="unfinished">&amp;Hinzufügen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Speichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Get Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle &amp;übernehmen</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Enter Style Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der Formatvorlage eingeben</translation>
     </message>
 </context>
 <context>
     <name>TfrmTopicProp</name>
     <message>
-        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+54"/>
-        <location line="+172"/>
+        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
+        <location line="+202"/>
         <source>Related Articles</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandte Artikel</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-202"/>
         <source>Properties</source>
-        <translation type="unfinished">Eigenschaften</translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Properties</source>
-        <translation type="unfinished">&amp;Eigenschaften</translation>
+        <translation>&amp;Eigenschaften</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;More Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitere Eigenschaften</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Related Articles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwandte Artikel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Other</source>
-        <translation type="unfinished">&amp;Andere</translation>
+        <translation>&amp;Andere</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">Abbre&amp;chen</translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location line="+141"/>
+        <location line="+171"/>
         <source>Title</source>
-        <translation type="unfinished">Titel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>EMail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-170"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spelling &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>Recht&amp;schreibsprache</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+7"/>
+        <source>Manuscript</source>
+        <translation>Manuskript</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Include in the manuscript</source>
+        <translation>Ins Manuskript a&amp;ufnehmen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Status</source>
+        <translation>S&amp;tatus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;OV</source>
+        <translation>Erzähl&amp;perspektive</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;ynopsis</source>
+        <translation>&amp;Inhaltsangabe</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Field Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldname</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Field Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldwert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeile hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy From</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren von</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Document Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentstatistik</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Percent Selected : </source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Auswahl : </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Node Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikelstatistik</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Percent Of Tree : </source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil am Baum : </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Article</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Add</source>
-        <translation type="unfinished">&amp;Hinzufügen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;Löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe des Dokuments</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>These values are too long to be kept whole: a value keeps at most 255 letters (fewer with accents and other signs). Please shorten them: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Werte sind zu lang, um ganz erhalten zu bleiben: Ein Wert behält höchstens 255 Buchstaben (weniger mit Umlauten und anderen Zeichen). Bitte kürzen Sie sie: %1</translation>
     </message>
 </context>
 <context>
@@ -4270,7 +4447,7 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+4"/>
         <source>Manuscript (included nodes): %1 of the document&apos;s %2 words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuskript (aufgenommene Artikel): %1 von %2 Wörtern des Dokuments.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4338,12 +4515,12 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+22"/>
         <source>Word</source>
-        <translation type="unfinished">Wortweise</translation>
+        <translation>Wort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Meanings and synonyms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedeutungen und Synonyme</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4353,7 +4530,7 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+2"/>
         <source>%1 meaning(s) of &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bedeutung(en) von „%2“.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4363,7 +4540,7 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+24"/>
         <source>Chosen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt: %1</translation>
     </message>
 </context>
 <context>
@@ -4371,92 +4548,92 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/shell/widgets/ToolBars.cpp" line="+52"/>
         <source>File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste Datei</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste Bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tree Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste Baum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Tree</source>
-        <translation type="unfinished">Ba&amp;um</translation>
+        <translation>Ba&amp;um</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Text Tools Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste Textwerkzeuge</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Text Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Textwerkzeuge</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Style Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste Formatvorlage</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Style</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formatvorlage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paragraph style</source>
-        <translation type="unfinished"></translation>
+        <translation>Absatzformat</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font size (click to apply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße (zum Anwenden klicken)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Various Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste Verschiedenes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Various</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschiedenes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use WordWeb (Thesaurus/Dictionary)</source>
-        <translation type="unfinished"></translation>
+        <translation>WordWeb verwenden (Thesaurus/Wörterbuch)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Makro</translation>
     </message>
 </context>
 <context>
@@ -4464,62 +4641,63 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/document/TreeCommands.cpp" line="+310"/>
         <source>Add Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel hinzufügen</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Delete Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel löschen</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Rename Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel umbenennen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Sort Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel sortieren</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Change Icon</source>
-        <translation type="unfinished">Symbol ändern</translation>
+        <translation>Symbol ändern</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Move Up</source>
-        <translation type="unfinished">Nach oben</translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Split Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel teilen</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Merge With Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit nächstem zusammenführen</translation>
     </message>
     <message>
         <location line="+31"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel verschieben</translation>
     </message>
 </context>
 <context>
@@ -4527,32 +4705,32 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/document/TreeFile.cpp" line="+47"/>
         <source>Invalid stream format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Datenformat</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Daten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Eigenschaftswert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Damaged node record</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigter Artikeleintrag</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The tree of articles is nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Baum der Artikel ist tiefer als %1 Ebenen verschachtelt</translation>
     </message>
     <message>
         <location line="+543"/>
         <source>%1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht entfernt werden</translation>
     </message>
 </context>
 <context>
@@ -4560,50 +4738,50 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/document/widgets/TreePane.cpp" line="+26"/>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished">&amp;Suchen nach:</translation>
+        <translation>&amp;Suchen nach:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Match &amp;case</source>
-        <translation type="unfinished">Groß-/&amp;Kleinschreibung</translation>
+        <translation>Groß-/&amp;Kleinschreibung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Find Next</source>
-        <translation type="unfinished">&amp;Weitersuchen</translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
 </context>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-158"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-163"/>
         <source>%1: %2 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Wörter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, %1 in the branch</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 im Zweig</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>; target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; Ziel %1</translation>
     </message>
 </context>
 <context>
@@ -4611,7 +4789,7 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/reference/WordPairs.cpp" line="+83"/>
         <source>Cannot read the word list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste %1 kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -4619,30 +4797,33 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/document/WorkspaceRecovery.cpp" line="+108"/>
         <source>a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>ein neues Dokument</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Varnel was closed unexpectedly while editing %1. Recover the unsaved changes?
 
 Yes recovers them, No discards them, Cancel asks again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnel wurde beim Bearbeiten von %1 unerwartet beendet. Die nicht gespeicherten Änderungen wiederherstellen?
+
+Ja stellt sie wieder her, Nein verwirft sie, Abbrechen fragt beim nächsten Start erneut.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>its marker names no folder of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Markierung nennt keinen eigenen Ordner</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>no workspace folder could be created</source>
-        <translation type="unfinished">kein Arbeitsordner konnte angelegt werden</translation>
+        <translation>kein Arbeitsordner konnte angelegt werden</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The unsaved changes could not be recovered: %1
 They stay in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nicht gespeicherten Änderungen konnten nicht wiederhergestellt werden: %1
+Sie bleiben in %2.</translation>
     </message>
 </context>
 <context>
@@ -4650,37 +4831,37 @@ They stay in %2.</source>
     <message>
         <location filename="../src/document/ZipCentralDirectory.cpp" line="+265"/>
         <source>the member&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kopf des Archiveintrags ist beschädigt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the member lies outside the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>der Archiveintrag liegt außerhalb des Archivs</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the member is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>der Archiveintrag ist abgeschnitten</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>the member claims an impossible size</source>
-        <translation type="unfinished"></translation>
+        <translation>der Archiveintrag gibt eine unmögliche Größe an</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the compressed data is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>die komprimierten Daten sind beschädigt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the member fails its checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>der Archiveintrag besteht die Prüfsumme nicht</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>%1: no such member</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein solcher Archiveintrag</translation>
     </message>
 </context>
 <context>
@@ -4688,52 +4869,52 @@ They stay in %2.</source>
     <message>
         <location filename="../src/document/ZlbArchive.cpp" line="+25"/>
         <source>No archive is currently open</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit ist kein Archiv geöffnet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Archive file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivdatei nicht gefunden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to open file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The archive file appears to be corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Archivdatei scheint beschädigt zu sein</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to read archive file list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateiliste des Archivs kann nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Index out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to create destination path</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielpfad kann nicht angelegt werden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File (%1) is corrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei (%1) ist beschädigt</translation>
     </message>
     <message>
         <location line="+170"/>
         <source>Extracting archive registry</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivverzeichnis wird entpackt</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>Extracting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird entpackt</translation>
     </message>
 </context>
 <context>
@@ -4741,7 +4922,7 @@ They stay in %2.</source>
     <message>
         <location filename="../src/shell/widgets/ZoomBox.cpp" line="+5"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/shell/widgets/BrandPicture.cpp" line="+70"/>
         <source>a notebook for fiction writers</source>
-        <translation type="unfinished"></translation>
+        <translation>un carnet pour les écrivains de fiction</translation>
     </message>
 </context>
 <context>
@@ -14,7 +14,7 @@
     <message>
         <location filename="../src/reference/widgets/CalculatorDialog.cpp" line="+15"/>
         <source>Calculator</source>
-        <translation type="unfinished">Calculatrice</translation>
+        <translation>Calculatrice</translation>
     </message>
 </context>
 <context>
@@ -22,12 +22,12 @@
     <message>
         <location filename="../src/editing/widgets/ColorButton.cpp" line="+62"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>&amp;Other</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autre</translation>
     </message>
 </context>
 <context>
@@ -35,12 +35,12 @@
     <message>
         <location filename="../src/shell/CommandLine.cpp" line="+26"/>
         <source>Start, show the window and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer, afficher la fenêtre et quitter.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Start, save a picture of the window as PNG file and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer, enregistrer une image de la fenêtre en fichier PNG et quitter.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -55,12 +55,12 @@
     <message>
         <location line="+38"/>
         <source>The document &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document « %1 » n’existe pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot; is a folder, not a document.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est un dossier, pas un document.</translation>
     </message>
 </context>
 <context>
@@ -68,7 +68,7 @@
     <message>
         <location filename="../src/shell/widgets/CommandStates.cpp" line="+149"/>
         <source>Working....</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement en cours....</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@
     <message>
         <location line="+2"/>
         <source>Import a directory tree structure for all selected file types</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une arborescence de dossiers pour tous les types de fichiers choisis</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -101,7 +101,7 @@
     <message>
         <location line="+2"/>
         <source>Format Text Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de dialogue Mettre en forme le texte</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -141,7 +141,7 @@
     <message>
         <location line="+2"/>
         <source>Format background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d’arrière-plan</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -151,7 +151,7 @@
     <message>
         <location line="+2"/>
         <source>Format font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -161,7 +161,7 @@
     <message>
         <location line="+2"/>
         <source>Paste special dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de dialogue Collage spécial</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -181,7 +181,7 @@
     <message>
         <location line="+2"/>
         <source>Delete Selected Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le texte sélectionné</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -191,7 +191,7 @@
     <message>
         <location line="+2"/>
         <source>Select All Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner tout le texte</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -241,7 +241,7 @@
     <message>
         <location line="+2"/>
         <source>Find In Current Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le document actuel</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -251,7 +251,7 @@
     <message>
         <location line="+2"/>
         <source>Find Next In Current Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suivant dans le document actuel</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -261,7 +261,7 @@
     <message>
         <location line="+2"/>
         <source>Search and Replace In Current Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher et remplacer dans le document actuel</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -271,7 +271,7 @@
     <message>
         <location line="+2"/>
         <source>Search the titles and pages of every node</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les titres et les pages de tous les articles</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -331,7 +331,7 @@
     <message>
         <location line="+2"/>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l’imprimante</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -351,7 +351,7 @@
     <message>
         <location line="+2"/>
         <source>Change Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la couleur de police</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -361,7 +361,7 @@
     <message>
         <location line="+2"/>
         <source>Align Paragraph Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner le paragraphe à gauche</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -371,7 +371,7 @@
     <message>
         <location line="+2"/>
         <source>Align Paragraph Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer le paragraphe</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -381,7 +381,7 @@
     <message>
         <location line="+2"/>
         <source>Align Paragraph Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner le paragraphe à droite</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -396,7 +396,7 @@
     <message>
         <location line="+2"/>
         <source>Bulletted List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste à puces</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -406,7 +406,7 @@
     <message>
         <location line="+2"/>
         <source>Add Node To Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un article à l’arbre</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -416,7 +416,7 @@
     <message>
         <location line="+2"/>
         <source>Delete Node From Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’article de l’arbre</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -426,17 +426,17 @@
     <message>
         <location line="+2"/>
         <source>Change Icon Of Selected Node In Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l’icône de l’article sélectionné dans l’arbre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert an object into document</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un objet dans le document</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -446,7 +446,7 @@
     <message>
         <location line="+2"/>
         <source>Insert a picture from a file into your document</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une image d’un fichier dans le document</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -456,7 +456,7 @@
     <message>
         <location line="+2"/>
         <source>Format paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en forme le paragraphe</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -466,47 +466,47 @@
     <message>
         <location line="+2"/>
         <source>Change case of selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la casse du texte sélectionné</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Object P&amp;roperties</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ropriétés de l’objet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>View object properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les propriétés de l’objet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqué</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Format as hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en forme comme masqué</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Désactivé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Format as disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en forme comme désactivé</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pro&amp;tected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;tégé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Format as protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en forme comme protégé</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -516,7 +516,7 @@
     <message>
         <location line="+2"/>
         <source>Insert from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer depuis un fichier</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -526,7 +526,7 @@
     <message>
         <location line="+2"/>
         <source>Spell check selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’orthographe de la sélection</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -536,7 +536,7 @@
     <message>
         <location line="+2"/>
         <source>Spell check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’orthographe</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -546,7 +546,7 @@
     <message>
         <location line="+2"/>
         <source>Use calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la calculatrice</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -556,7 +556,7 @@
     <message>
         <location line="+2"/>
         <source>Rename node</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l’article</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -566,7 +566,7 @@
     <message>
         <location line="+2"/>
         <source>Join selected lines into one</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre les lignes sélectionnées en une seule</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -576,7 +576,7 @@
     <message>
         <location line="+2"/>
         <source>Import a document</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un document</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -586,7 +586,7 @@
     <message>
         <location line="+2"/>
         <source>Style Manager Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de dialogue Gestionnaire de styles</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -596,7 +596,7 @@
     <message>
         <location line="+2"/>
         <source>Edit article properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les propriétés de l’article</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -606,7 +606,7 @@
     <message>
         <location line="+2"/>
         <source>View / Set Document Proerties</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher / définir les propriétés du document</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -616,17 +616,17 @@
     <message>
         <location line="+2"/>
         <source>Toggle word wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver le retour à la ligne automatique</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Word S&amp;election</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection par &amp;mot</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Toggle word selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver la sélection par mot</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -636,17 +636,17 @@
     <message>
         <location line="+2"/>
         <source>Mark unknown words as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les mots inconnus pendant la frappe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keys, start-up and editing preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences des touches, du démarrage et de l’édition</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -656,57 +656,57 @@
     <message>
         <location line="+2"/>
         <source>Sort nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les articles</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Reformat Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reformater les lignes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reformat Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformater les paragraphes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remove &amp;Blank Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les lignes &amp;vides</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove Blank lines from paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les lignes vides du paragraphe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Trim All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout rogner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trim spaces from both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les espaces des deux côtés</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Trim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rogner à gauche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trim spaces from the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les espaces à gauche</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Trim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rogner à droite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trim spaces from the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les espaces à droite</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -716,7 +716,7 @@
     <message>
         <location line="+2"/>
         <source>Export a document</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un document</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -726,47 +726,47 @@
     <message>
         <location line="+2"/>
         <source>Copy node link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien de l’article</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reverse the string</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la chaîne</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouiller</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scramble the selected text by a fixed shift of its letters. This is not encryption: anyone can unscramble it</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouille le texte sélectionné par un décalage fixe de ses lettres. Ce n’est pas un chiffrement : n’importe qui peut le débrouiller</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unscramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Débrouiller</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unscramble text that Scramble shifted (a fixed shift, not encryption)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débrouiller un texte que Brouiller a décalé (un décalage fixe, pas un chiffrement)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les lignes sélectionnées</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -776,7 +776,7 @@
     <message>
         <location line="+2"/>
         <source>Count words</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter les mots</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -786,17 +786,17 @@
     <message>
         <location line="+2"/>
         <source>Count characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter les caractères</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Ico&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Ico&amp;ne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert an icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une icône</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -806,7 +806,7 @@
     <message>
         <location line="+2"/>
         <source>Print tree layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la structure de l’arbre</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -827,7 +827,7 @@
     <message>
         <location line="+2"/>
         <source>Export node tree to a directory structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l’arbre des articles vers une arborescence de dossiers</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -837,7 +837,7 @@
     <message>
         <location line="+8"/>
         <source>TreeMoveDown</source>
-        <translation type="unfinished"></translation>
+        <translation>TreeMoveDown</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -847,7 +847,7 @@
     <message>
         <location line="+2"/>
         <source>Move the node one level out, behind its parent (Ctrl+Left in the tree)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remonter l’article d’un niveau, après son parent (Ctrl+Left dans l’arbre)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -857,37 +857,37 @@
     <message>
         <location line="+2"/>
         <source>Move the node one level in, under the node above it (Ctrl+Right in the tree)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre l’article d’un niveau, sous l’article au-dessus (Ctrl+Right dans l’arbre)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>S&amp;plit Node Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;inder l’article ici</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make the text behind the caret a new node after this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire du texte après le curseur un nouvel article après celui-ci</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Merge With Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionner avec le suivant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add the page and the children of the next node to this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à celui-ci la page et les enfants de l’article suivant</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Import Varnel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier Varnel</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -897,7 +897,7 @@
     <message>
         <location line="+2"/>
         <source>Add Story Template Node Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l’arbre d’articles d’un modèle d’histoire</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -907,7 +907,7 @@
     <message>
         <location line="+2"/>
         <source>scene</source>
-        <translation type="unfinished"></translation>
+        <translation>scène</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -917,7 +917,7 @@
     <message>
         <location line="+2"/>
         <source>plotline</source>
-        <translation type="unfinished"></translation>
+        <translation>intrigue</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -927,7 +927,7 @@
     <message>
         <location line="+2"/>
         <source>sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>portrait</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -937,27 +937,27 @@
     <message>
         <location line="+2"/>
         <source>biography</source>
-        <translation type="unfinished"></translation>
+        <translation>biographie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>World Builder - &amp;Fantasy</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d’univers - F&amp;antasy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>fantasy</source>
-        <translation type="unfinished"></translation>
+        <translation>fantasy</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>World Builder - Sc&amp;i Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d’univers - Science-fic&amp;tion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scifi</source>
-        <translation type="unfinished"></translation>
+        <translation>Science-fiction</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -967,12 +967,12 @@
     <message>
         <location line="+2"/>
         <source>review</source>
-        <translation type="unfinished"></translation>
+        <translation>critique</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Lingua</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -982,7 +982,7 @@
     <message>
         <location line="+2"/>
         <source>View Name Lookup Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’outil de recherche de noms</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -992,7 +992,7 @@
     <message>
         <location line="+2"/>
         <source>Find character names a reader may confuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les noms de personnages qu’un lecteur pourrait confondre</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1002,7 +1002,7 @@
     <message>
         <location line="+2"/>
         <source>The branch as an outline: status, POV, synopsis, words and what is included</source>
-        <translation type="unfinished"></translation>
+        <translation>La branche en plan : état, point de vue, résumé, mots et ce qui est inclus</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1012,27 +1012,27 @@
     <message>
         <location line="+2"/>
         <source>Words against their targets, words written per day and the streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots face à leurs objectifs, les mots écrits par jour et la série</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Take S&amp;napshot...</source>
-        <translation>Prendre un &amp;instantané...</translation>
+        <translation>Prendre un i&amp;nstantané...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep a dated copy of the node&apos;s text</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder une copie datée du texte de l’article</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Snapsh&amp;ots...</source>
-        <translation>Instan&amp;tanés...</translation>
+        <translation>Instantan&amp;és...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Compare the node&apos;s text with its snapshots and restore one</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer le texte de l’article à ses instantanés et en restaurer un</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1042,7 +1042,7 @@
     <message>
         <location line="+2"/>
         <source>Use this to search various research related search engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour chercher dans divers moteurs de recherche utiles à la documentation</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1052,7 +1052,7 @@
     <message>
         <location line="+2"/>
         <source>Preview how current document will look when printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du document actuel tel qu’il sera imprimé</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1062,7 +1062,147 @@
     <message>
         <location line="+2"/>
         <source>Join the pages into one manuscript file (ODT, DOCX, EPUB, PDF, Markdown, HTML, text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunir les pages en un seul fichier manuscrit (ODT, DOCX, EPUB, PDF, Markdown, HTML, texte)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>File Tool Bar</source>
+        <translation>Barre d’outils Fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the File tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Fichier</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit Tool Bar</source>
+        <translation>Barre d’outils Édition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Edit tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Édition</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tree Tool Bar</source>
+        <translation>Barre d’outils Arbre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Tree tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Arbre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Text Tools Tool Bar</source>
+        <translation>Barre d’outils Outils de texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Text Tools tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Outils de texte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Style Tool Bar</source>
+        <translation>Barre d’outils Style</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Style tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Style</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Various Tool Bar</source>
+        <translation>Barre d’outils Divers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Various tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Divers</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom Tool Bar</source>
+        <translation>Barre d’outils Zoom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the Zoom tool bar</source>
+        <translation>Afficher ou masquer la barre d’outils Zoom</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tr&amp;ee</source>
+        <translation>&amp;Arbre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the tree pane</source>
+        <translation>Afficher ou masquer le volet de l’arbre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Status &amp;Bar</source>
+        <translation>Barre d’é&amp;tat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show or hide the status bar</source>
+        <translation>Afficher ou masquer la barre d’état</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page larger (the text itself keeps its sizes)</source>
+        <translation>Afficher la page plus grande (le texte garde ses tailles)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom O&amp;ut</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page smaller (the text itself keeps its sizes)</source>
+        <translation>Afficher la page plus petite (le texte garde ses tailles)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reset &amp;Zoom</source>
+        <translation>Réinitialiser le &amp;zoom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the page at its own size</source>
+        <translation>Afficher la page à sa propre taille</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fill the screen with the window</source>
+        <translation>La fenêtre remplit l’écran</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Focus &amp;Mode</source>
+        <translation>Mode &amp;concentration</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only the page: a column of readable width, the typing line in the middle (Escape goes back)</source>
+        <translation>La page seule : une colonne de largeur lisible, la ligne de frappe au milieu (Escape pour revenir)</translation>
     </message>
 </context>
 <context>
@@ -1070,7 +1210,7 @@
     <message>
         <location filename="../src/manuscript/widgets/TfrmWritingProgress.cpp" line="+78"/>
         <source>Words written per day (most %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots écrits par jour (au plus %1)</translation>
     </message>
 </context>
 <context>
@@ -1078,27 +1218,27 @@
     <message>
         <location filename="../src/dictcompile/DictCompiler.cpp" line="+83"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier « %1 ». %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>No word list at &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste de mots à « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -1106,76 +1246,80 @@
     <message>
         <location filename="../src/document/DocumentFile.cpp" line="+29"/>
         <source>Varnel Files (*.bnl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Varnel (*.bnl)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you wish to save the current file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer le fichier actuel ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There has been an error saving the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite lors de l’enregistrement du fichier.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The document could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document n’a pas pu être enregistré dans %1 :
+%2</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Overwrite Old Temporary File ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser l’ancien fichier temporaire ?</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document n’a pas été enregistré : les pages %1 ont disparu du dossier de travail et n’ont pas pu être reprises du fichier du document non plus. Enregistrer maintenant les perdrait.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>it is a folder, not a Varnel document</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier, pas un document Varnel</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>no workspace folder could be created</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier de travail n’a pu être créé</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is no Varnel document</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un document Varnel</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 could not be read completely:
 %2
 What could be read is open as a new document; save it under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être lu entièrement :
+%2
+Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un nouveau nom.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>it holds no tree of articles</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun arbre d’articles</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 could not be opened:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être ouvert :
+%2</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
 </context>
 <context>
@@ -1183,50 +1327,53 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/document/DocumentFileAccess.cpp" line="+35"/>
         <source>%1 is read-only, so it opens read-only. To keep changes, save it under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule, il s’ouvre donc en lecture seule. Pour garder les modifications, enregistrez-le sous un nouveau nom.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 is open for editing by %2.
 Open it read-only? Saving then asks for a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert en modification par %2.
+L’ouvrir en lecture seule ? L’enregistrement demandera alors un nouveau nom.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 opens read-only: no lock file can be made in its folder (%2). To keep changes, save it under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s’ouvre en lecture seule : aucun fichier de verrou ne peut être créé dans son dossier (%2). Pour garder les modifications, enregistrez-le sous un nouveau nom.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1 is read-only. Save the document under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule. Enregistrez le document sous un autre nom.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is open for editing by %2. Save the document under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert en modification par %2. Enregistrez le document sous un autre nom.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 already exists, and this document was not opened from it nor saved to it.
 Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà, et ce document n’a été ni ouvert depuis ce fichier ni enregistré dans celui-ci.
+Le remplacer ?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1 was changed on disk by another program since it was opened or last saved.
 Overwrite those changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié sur le disque par un autre programme depuis son ouverture ou son dernier enregistrement.
+Écraser ces modifications ?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 cannot be found. Its folder may have gone away (a removed disk), or its name holds characters this system cannot read: rename the file and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable. Son dossier a peut-être disparu (un disque retiré), ou son nom contient des caractères que ce système ne peut pas lire : renommez le fichier et ouvrez-le de nouveau.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 is read-only or open for editing elsewhere, so the recovered changes open read-only. To keep them, save them under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule ou ouvert en modification ailleurs, les modifications récupérées s’ouvrent donc en lecture seule. Pour les garder, enregistrez-les sous un nouveau nom.</translation>
     </message>
 </context>
 <context>
@@ -1234,7 +1381,7 @@ Overwrite those changes?</source>
     <message>
         <location filename="../src/document/DocumentLock.cpp" line="+200"/>
         <source>%1 on %2 (process %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 (processus %3)</translation>
     </message>
 </context>
 <context>
@@ -1242,17 +1389,17 @@ Overwrite those changes?</source>
     <message>
         <location filename="../src/manuscript/DocumentSearch.cpp" line="+97"/>
         <source>There is nothing to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a rien à rechercher.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The regular expression is not valid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expression régulière n’est pas valide : %1</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>There is no node %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas d’article %1.</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1418,7 @@ Overwrite those changes?</source>
     <message>
         <location line="+1"/>
         <source>Text to find in the titles and pages of every node</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à trouver dans les titres et les pages de tous les articles</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1327,54 +1474,54 @@ Overwrite those changes?</source>
     <message>
         <location line="+21"/>
         <source>Search stopped after %1 of %2: %3 so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche arrêtée après %1 sur %2 : %3 jusqu’ici</translation>
     </message>
     <message numerus="yes">
         <location line="+14"/>
         <source>%n match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n node</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n article</numerusform>
+            <numerusform>%n articles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n nodes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n article</numerusform>
+            <numerusform>%n articles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n page</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
         </translation>
     </message>
     <message>
@@ -1395,7 +1542,7 @@ Overwrite those changes?</source>
     <message>
         <location line="+41"/>
         <source>Replace All stopped: nothing was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout remplacer s’est arrêté : rien n’a été remplacé.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1405,22 +1552,24 @@ Overwrite those changes?</source>
     <message>
         <location line="+4"/>
         <source>Replace %1 in %2 with &quot;%3&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer %1 dans %2 par « %3 » ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 Each page changed keeps a snapshot of how it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Chaque page modifiée garde un instantané de son état antérieur.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Some pages could not be changed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines pages n’ont pas pu être modifiées :
+%1</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+59"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -1428,14 +1577,9 @@ Each page changed keeps a snapshot of how it was.</source>
 <context>
     <name>DocxWriter</name>
     <message>
-        <location filename="../src/printing/DocxWriter.cpp" line="+451"/>
-        <source>about %1 words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../src/printing/DocxWriter.cpp" line="+469"/>
         <source>by</source>
-        <translation type="unfinished"></translation>
+        <translation>par</translation>
     </message>
 </context>
 <context>
@@ -1443,22 +1587,22 @@ Each page changed keeps a snapshot of how it was.</source>
     <message>
         <location filename="../src/shell/widgets/EditorStatus.cpp" line="+71"/>
         <source>Line: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne : </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Col: </source>
-        <translation type="unfinished"></translation>
+        <translation> Col : </translation>
     </message>
     <message>
         <location line="+6"/>
         <source> Node: </source>
-        <translation type="unfinished"></translation>
+        <translation> Article : </translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Node Count: </source>
-        <translation type="unfinished"></translation>
+        <translation> Nombre d’articles : </translation>
     </message>
 </context>
 <context>
@@ -1534,22 +1678,22 @@ Each page changed keeps a snapshot of how it was.</source>
     <message>
         <location filename="../src/conversion/FolderTree.cpp" line="+182"/>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de %1</translation>
     </message>
     <message>
         <location line="+211"/>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de %1</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>The folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier « %1 » n’existe pas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There is no node to import under.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucun article sous lequel importer.</translation>
     </message>
 </context>
 <context>
@@ -1563,12 +1707,12 @@ Each page changed keeps a snapshot of how it was.</source>
         <location line="+4"/>
         <location line="+2"/>
         <source>Search the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le manuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text to find in the manual; Return finds the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à trouver dans le manuel ; Entrée trouve le suivant</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1578,24 +1722,26 @@ Each page changed keeps a snapshot of how it was.</source>
     <message>
         <location line="+10"/>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapitres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>The manual was not found. It is looked for in &quot;%1&quot;.
 
 A complete installation holds it; reinstalling Varnel brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuel est introuvable. Il est cherché dans « %1 ».
+
+Une installation complète le contient ; réinstaller Varnel le rétablit.</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
 </context>
 <context>
@@ -1603,22 +1749,22 @@ A complete installation holds it; reinstalling Varnel brings it back.</source>
     <message>
         <location filename="../src/conversion/HtmlToRtf.cpp" line="+334"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir « %1 » : %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire « %1 » : %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cannot create an RTF file in &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un fichier RTF dans « %1 » : %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -1626,37 +1772,37 @@ A complete installation holds it; reinstalling Varnel brings it back.</source>
     <message>
         <location filename="../src/conversion/widgets/ImportExportInstall.cpp" line="+54"/>
         <source>Stop</source>
-        <translation type="unfinished">Arrêter</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 of %2 nodes could not be written to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 articles n’ont pas pu être écrits dans %3.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Import Directory</source>
-        <translation type="unfinished">Importer un dossier</translation>
+        <translation>Importer un dossier</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 files could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n’ont pas pu être importés.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Directory Import Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation du dossier terminée</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Import Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un document</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Export Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un document</translation>
     </message>
 </context>
 <context>
@@ -1664,47 +1810,47 @@ A complete installation holds it; reinstalling Varnel brings it back.</source>
     <message>
         <location filename="../src/editing/widgets/InsertCommands.cpp" line="+30"/>
         <source>Picture from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Image depuis un fichier</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Object Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l’objet</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Width (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur (pixels)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur (pixels)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>All Supported File Types (</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types de fichiers pris en charge (</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Insert Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une image</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Insert From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer depuis un fichier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Insert Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un objet</translation>
     </message>
 </context>
 <context>
@@ -1712,24 +1858,26 @@ A complete installation holds it; reinstalling Varnel brings it back.</source>
     <message>
         <location filename="../src/document/LegacyImport.cpp" line="+33"/>
         <source>no workspace folder could be created</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier de travail n’a pu être créé</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>%1 could not be read completely:
 %2
 What could be read is open as a new document; save it under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être lu entièrement :
+%2
+Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un nouveau nom.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Old Varnel Files (*.vrl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anciens fichiers Varnel (*.vrl)</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1919,16 @@ What could be read is open as a new document; save it under a new name.</source>
     </message>
     <message>
         <location line="+7"/>
+        <source>&amp;View</source>
+        <translation>Affi&amp;chage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&gt;&amp;Tool Bars</source>
+        <translation>&gt;&amp;Barres d’outils</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Stories</source>
         <translation>&amp;Histoires</translation>
     </message>
@@ -1800,7 +1958,7 @@ What could be read is open as a new document; save it under a new name.</source>
         <translation>O&amp;utils</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>&gt;&amp;Trim</source>
         <translation>&gt;&amp;Supprimer les espaces</translation>
     </message>
@@ -1843,19 +2001,24 @@ What could be read is open as a new document; save it under a new name.</source>
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+193"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+194"/>
         <source>the page of node %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la page de l’article %1 n’a pas pu être lue : %2</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 is the document itself; the manuscript needs a file of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le document lui-même ; le manuscrit a besoin de son propre fichier</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+36"/>
+        <source>about %1 words</source>
+        <translation>environ %1 mots</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>there is no node with id %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a aucun article d’identifiant %1</translation>
     </message>
 </context>
 <context>
@@ -1863,59 +2026,61 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+17"/>
         <source>Before replacing &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant de remplacer « %1 »</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Take Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre un instantané</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Note (may stay empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Note (peut rester vide) :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The snapshot could not be taken:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’instantané n’a pas pu être pris :
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Snapshot taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané pris.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>&quot;%1&quot; may be confused with &quot;%2&quot; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » peut être confondu avec « %2 » (%3).</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Words: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots : %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> (document counting...)</source>
-        <translation type="unfinished"></translation>
+        <translation> (décompte du document...)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> (document %1</source>
-        <translation type="unfinished"></translation>
+        <translation> (document %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Manuscript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>The property file could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de propriétés n’a pas pu être écrit :
+%1</translation>
     </message>
 </context>
 <context>
@@ -1924,14 +2089,14 @@ What could be read is open as a new document; save it under a new name.</source>
         <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+62"/>
         <location line="+115"/>
         <source>the PDF could not be written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le PDF n’a pas pu être écrit dans %1</translation>
     </message>
     <message numerus="yes">
         <location line="+20"/>
         <source>No installed font can draw %n character(s), so the PDF lacks them: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucune police installée ne peut afficher %n caractère, le PDF en est donc privé : %1</numerusform>
+            <numerusform>Aucune police installée ne peut afficher %n caractères, le PDF en est donc privé : %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1940,55 +2105,55 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/document/MatrixFile.cpp" line="+128"/>
         <source>the grid is larger than %1 rows, %2 columns or %3 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>la grille dépasse %1 lignes, %2 colonnes ou %3 cellules</translation>
     </message>
 </context>
 <context>
     <name>NameCheck</name>
     <message>
-        <location filename="../src/manuscript/NameCheck.cpp" line="+83"/>
+        <location filename="../src/manuscript/NameCheck.cpp" line="+84"/>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pour %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 added</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajouté</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>POV of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de vue de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>name list</source>
-        <translation type="unfinished"></translation>
+        <translation>liste de noms</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>le même nom</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>same sound</source>
-        <translation type="unfinished"></translation>
+        <translation>même son</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>same first letter and length</source>
-        <translation type="unfinished"></translation>
+        <translation>même première lettre et même longueur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>same first letter (%1 and %2 letters)</source>
-        <translation type="unfinished"></translation>
+        <translation>même première lettre (%1 et %2 lettres)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>one letter apart (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>une lettre d’écart (%1)</translation>
     </message>
 </context>
 <context>
@@ -1996,7 +2161,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/reference/NameLookup.cpp" line="+128"/>
         <source>Cannot read the name list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste de noms %1</translation>
     </message>
 </context>
 <context>
@@ -2004,12 +2169,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/document/NodeLinks.cpp" line="+43"/>
         <source>The linked node no longer exists: </source>
-        <translation type="unfinished"></translation>
+        <translation>L’article lié n’existe plus : </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The link does not end in a node number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien ne se termine pas par un numéro d’article : </translation>
     </message>
 </context>
 <context>
@@ -2017,69 +2182,64 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/document/NodePages.cpp" line="+46"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pages de cet article n’ont pas pu être stockées, il reste donc affiché et rien n’est perdu : %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier est manquant</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>The grid page of this article is not shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page grille de cet article n’est pas affichée : %1.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Import A JPEG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une image JPEG</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>JPEG Images (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images JPEG (*.jpg)</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>%1 is not a picture that can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une image affichable.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Export To JPEG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en image JPEG</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The picture could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image n’a pas pu être écrite dans %1.</translation>
     </message>
 </context>
 <context>
     <name>OdtWriter</name>
     <message>
-        <location filename="../src/printing/OdtWriter.cpp" line="+458"/>
-        <source>about %1 words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../src/printing/OdtWriter.cpp" line="+468"/>
         <source>by</source>
-        <translation type="unfinished"></translation>
+        <translation>par</translation>
     </message>
 </context>
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+183"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
         <source>Left out with a node above it</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclu avec un article au-dessus</translation>
     </message>
     <message>
         <location line="+60"/>
@@ -2114,65 +2274,65 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+2"/>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Include in Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure dans le manuscrit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Leave out of Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure du manuscrit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Set Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l’état</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Set POV</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le point de vue</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Synopsis</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le résumé</translation>
     </message>
 </context>
 <context>
     <name>OutlinePane</name>
     <message>
-        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+134"/>
+        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+122"/>
         <source>Outline</source>
         <translation>Plan</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>&amp;Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tat :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;POV:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Point de vue :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Tree Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre de l’&amp;arbre</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>(any)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tous)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
 </context>
 <context>
@@ -2180,12 +2340,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/conversion/PageFiles.cpp" line="+29"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire « %1 » : %2</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Rich Text Format (*.rtf);;Plain text (*.txt);;HTML (*.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte enrichi (*.rtf);;Texte brut (*.txt);;HTML (*.htm *.html)</translation>
     </message>
 </context>
 <context>
@@ -2203,22 +2363,22 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="+107"/>
         <source>The page could not be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être imprimée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The page could not be printed to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être imprimée dans %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The printer could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante n’a pas pu être ouverte</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>A line could not be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne n’a pas pu être imprimée</translation>
     </message>
 </context>
 <context>
@@ -2226,32 +2386,32 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/editing/widgets/PasteFormatDialog.cpp" line="+29"/>
         <source>Paste Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage spécial</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;As:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;En tant que :</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Formatted Text (RTF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte mis en forme (RTF)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>HTML Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format HTML</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unformatted Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte sans mise en forme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
@@ -2259,30 +2419,25 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/printing/PdfAmend.cpp" line="+286"/>
         <source>the PDF could not be read again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le PDF n’a pas pu être relu : %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the PDF&apos;s structure is not as expected</source>
-        <translation type="unfinished"></translation>
+        <translation>la structure du PDF n’est pas celle attendue</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>the PDF could not be completed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le PDF n’a pas pu être complété : %1</translation>
     </message>
 </context>
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+204"/>
-        <source>about %1 words</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+219"/>
         <source>by</source>
-        <translation type="unfinished"></translation>
+        <translation>par</translation>
     </message>
 </context>
 <context>
@@ -2290,42 +2445,42 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+33"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Classic (the program&apos;s own keys)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique (les touches propres au programme)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desktop (Ctrl+Q, Ctrl+Shift+S, Ctrl+Z ...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau (Ctrl+Q, Ctrl+Shift+S, Ctrl+Z ...)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key set</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de touches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reopen the last document at start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rouvrir le dernier document au démarrage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Word wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la ligne a&amp;utomatique</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Live spelling marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marques d’orthographe pendant la &amp;frappe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Touches :</translation>
     </message>
 </context>
 <context>
@@ -2334,42 +2489,49 @@ What could be read is open as a new document; save it under a new name.</source>
         <location filename="../src/printing/widgets/PrintingInstall.cpp" line="+103"/>
         <location line="+28"/>
         <source>The manuscript could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuscrit n’a pas pu être écrit : %1</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The manuscript was written to %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuscrit a été écrit dans %1.
+
+%2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The manuscript was written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuscrit a été écrit dans %1</translation>
     </message>
 </context>
 <context>
     <name>PropertiesInstall</name>
     <message>
-        <location filename="../src/editing/widgets/PropertiesInstall.cpp" line="+30"/>
+        <location filename="../src/editing/widgets/PropertiesInstall.cpp" line="+33"/>
         <source>No article is shown: choose one in the tree to see its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun article n’est affiché : choisissez-en un dans l’arbre pour voir ses propriétés.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>&apos; is not a valid node id.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos; n’est pas un identifiant d’article valide.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+39"/>
+        <source>Manuscript Fields</source>
+        <translation>Champs du manuscrit</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <source> words counted</source>
-        <translation type="unfinished"></translation>
+        <translation> mots comptés</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> characters counted</source>
-        <translation type="unfinished"></translation>
+        <translation> caractères comptés</translation>
     </message>
 </context>
 <context>
@@ -2377,7 +2539,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/shell/widgets/RecentMenu.cpp" line="+40"/>
         <source>The document &quot;%1&quot; no longer exists. It has been removed from the list of recent documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document « %1 » n’existe plus. Il a été retiré de la liste des documents récents.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2390,15 +2552,15 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/conversion/RtfHeaderTables.cpp" line="+240"/>
         <source>Bad character escape \&apos;%1 in a style name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échappement de caractère \&apos;%1 invalide dans un nom de style.</translation>
     </message>
 </context>
 <context>
     <name>RtfReader</name>
     <message>
-        <location filename="../src/editing/RtfReader.cpp" line="+27"/>
+        <location filename="../src/editing/RtfReader.cpp" line="+19"/>
         <source>The data is not in Rich Text Format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données ne sont pas au format RTF.</translation>
     </message>
 </context>
 <context>
@@ -2406,32 +2568,32 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/conversion/RtfToHtml.cpp" line="+514"/>
         <source>Bad character escape \&apos;%1 in the RTF text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échappement de caractère \&apos;%1 invalide dans le texte RTF.</translation>
     </message>
     <message>
         <location line="+454"/>
         <source>Colour %1 is not in the colour table of the RTF text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur %1 n’est pas dans la table des couleurs du texte RTF.</translation>
     </message>
     <message>
         <location line="+250"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir « %1 » : %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire « %1 » : %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer « %1 » : %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -2439,12 +2601,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/editing/widgets/SearchCommands.cpp" line="+73"/>
         <source>Text </source>
-        <translation type="unfinished"></translation>
+        <translation>Texte </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> not found.</source>
-        <translation type="unfinished"></translation>
+        <translation> introuvable.</translation>
     </message>
 </context>
 <context>
@@ -2452,77 +2614,77 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/reference/SearchEngines.cpp" line="+13"/>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Google Book Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Livres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Google Uncle Sam (now Google on .gov sites)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Uncle Sam (aujourd’hui Google sur les sites .gov)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Google Microsoft (now Google on microsoft.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Microsoft (aujourd’hui Google sur microsoft.com)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wikipedia</source>
-        <translation type="unfinished"></translation>
+        <translation>Wikipédia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Encyclopedia Mythica (through Google)</source>
-        <translation type="unfinished"></translation>
+        <translation>Encyclopedia Mythica (via Google)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Encyclopedia Britannica</source>
-        <translation type="unfinished"></translation>
+        <translation>Encyclopedia Britannica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Encyclopedia.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Encyclopedia.com</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yahoo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yahoo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AskJeeves (now Ask.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>AskJeeves (aujourd’hui Ask.com)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AltaVista (now Yahoo)</source>
-        <translation type="unfinished"></translation>
+        <translation>AltaVista (aujourd’hui Yahoo)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lycos</source>
-        <translation type="unfinished"></translation>
+        <translation>Lycos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excite</source>
-        <translation type="unfinished"></translation>
+        <translation>Excite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AllTheWeb (now Yahoo)</source>
-        <translation type="unfinished"></translation>
+        <translation>AllTheWeb (aujourd’hui Yahoo)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Webcrawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Webcrawler</translation>
     </message>
 </context>
 <context>
@@ -2530,17 +2692,17 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/manuscript/Snapshots.cpp" line="+81"/>
         <source>The snapshot folder could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des instantanés n’a pas pu être créé.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>%1 could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être supprimé.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Before restoring the snapshot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant de restaurer l’instantané de %1</translation>
     </message>
 </context>
 <context>
@@ -2556,7 +2718,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/spelling/SpellingHint.cpp" line="+19"/>
         <source> not found</source>
-        <translation type="unfinished"></translation>
+        <translation> introuvable</translation>
     </message>
 </context>
 <context>
@@ -2564,17 +2726,17 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/spelling/SpellingLanguages.cpp" line="+91"/>
         <source>English (built-in lists)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais (listes intégrées)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No spelling dictionary for %1 is installed: install the Debian package %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dictionnaire orthographique pour %1 n’est installé : installez le paquet Debian %2.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The document has no workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document n’a pas de dossier de travail.</translation>
     </message>
 </context>
 <context>
@@ -2583,12 +2745,12 @@ What could be read is open as a new document; save it under a new name.</source>
         <location filename="../src/spelling/HunspellChecker.cpp" line="+173"/>
         <location filename="../src/spelling/SpellingLists.cpp" line="+266"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
         <location filename="../src/spelling/SpellingLists.cpp" line="-69"/>
         <source>The suggestion table has no line %1: &quot;%2&quot; and &quot;%3&quot; do not come from the same compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table de suggestions n’a pas de ligne %1 : « %2 » et « %3 » ne proviennent pas de la même compilation.</translation>
     </message>
 </context>
 <context>
@@ -2596,17 +2758,17 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/editing/widgets/SpellingMarks.cpp" line="+264"/>
         <source>(no suggestions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune suggestion)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add to Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au dictionnaire</translation>
     </message>
 </context>
 <context>
@@ -2614,27 +2776,27 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/shell/widgets/StatusBar.cpp" line="+57"/>
         <source>Move the selected node up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter l’article sélectionné</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move the selected node down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre l’article sélectionné</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Line: 0 Col: 0 Node Count: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne : 0 Col : 0 Nombre d’articles : 0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The document has unsaved changes: click to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document a des modifications non enregistrées : cliquez pour enregistrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Related articles</source>
-        <translation type="unfinished"></translation>
+        <translation>Articles liés</translation>
     </message>
 </context>
 <context>
@@ -2642,7 +2804,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/stories/widgets/StoriesInstall.cpp" line="+64"/>
         <source>Add Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une histoire</translation>
     </message>
 </context>
 <context>
@@ -2650,17 +2812,17 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/stories/StoryTemplates.cpp" line="+78"/>
         <source>The template file &quot;%1&quot; could not be read from &quot;%2&quot;; the new node starts with an empty page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier modèle « %1 » n’a pas pu être lu depuis « %2 » ; le nouvel article commence avec une page vide.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The template files &quot;%1&quot; could not be read from &quot;%2&quot;; their nodes start with an empty page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers modèles « %1 » n’ont pas pu être lus depuis « %2 » ; leurs articles commencent avec une page vide.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Add &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter « %1 »</translation>
     </message>
 </context>
 <context>
@@ -2668,17 +2830,17 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/document/StructureHistory.cpp" line="+95"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>The tree was changed in a way the history does not know, so earlier changes can no longer be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’arbre a été modifié d’une façon que l’historique ne connaît pas, les modifications antérieures ne peuvent donc plus être annulées.</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>There is nothing to take back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a rien à annuler.</translation>
     </message>
 </context>
 <context>
@@ -2686,32 +2848,32 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/editing/StyleStore.cpp" line="+29"/>
         <source>The styles cannot be saved in &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les styles ne peuvent pas être enregistrés dans « %1 » : %2.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>the shipped styles could not be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>les styles fournis n’ont pas pu être copiés</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>neither the program&apos;s folder nor your data folder can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>ni le dossier du programme ni votre dossier de données ne sont accessibles en écriture</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>A style needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un style a besoin d’un nom.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot; is the name of the list of styles and cannot name a style. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est le nom de la liste des styles et ne peut pas nommer un style. Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The style name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du style est trop long.</translation>
     </message>
 </context>
 <context>
@@ -2719,52 +2881,52 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/texttools/widgets/TChangeCaseDlg.cpp" line="+13"/>
         <source>Change Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la casse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Change Case </source>
-        <translation type="unfinished"></translation>
+        <translation> Changer la casse </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Sentence Case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Phrase</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;minuscules</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;UPPERCASE</source>
-        <translation type="unfinished"></translation>
+        <translation>MA&amp;JUSCULES</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Title Case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Inital Caps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Initiales en capitales</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>tO&amp;GGLE cASE</source>
-        <translation type="unfinished"></translation>
+        <translation>iNVERSER lA &amp;cASSE</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">A&amp;nnuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
 </context>
 <context>
@@ -2772,12 +2934,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/document/widgets/NodePageViews.cpp" line="+112"/>
         <source>Import JPEG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une image JPEG</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export JPEG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter une image JPEG</translation>
     </message>
 </context>
 <context>
@@ -2785,12 +2947,12 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location line="-41"/>
         <source>Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une ligne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une colonne</translation>
     </message>
 </context>
 <context>
@@ -2798,158 +2960,158 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/editing/widgets/TParaFormatDlg.cpp" line="+33"/>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+57"/>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <location line="-56"/>
         <source>Bullets and Numbering</source>
-        <translation type="unfinished"></translation>
+        <translation>Puces et numérotation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <location line="+14"/>
         <source> Indentation </source>
-        <translation type="unfinished"></translation>
+        <translation> Retrait </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Left: </source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;gauche : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Right: </source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;droite : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;First line: </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Première ligne : </translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Alignment </source>
-        <translation type="unfinished"></translation>
+        <translation> Alignement </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justifié</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Spacing </source>
-        <translation type="unfinished"></translation>
+        <translation> Espacement </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Space &amp;before: </source>
-        <translation type="unfinished"></translation>
+        <translation>Espace &amp;avant : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space &amp;after: </source>
-        <translation type="unfinished"></translation>
+        <translation>Espace ap&amp;rès : </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Li&amp;ne spacing: </source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nterligne : </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Numbering</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérotation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bullet</source>
-        <translation type="unfinished"></translation>
+        <translation>Puce</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Arabic Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres arabes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Lowercase Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre minuscule</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uppercase Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre majuscule</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Lowercase Roman</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres romains minuscules</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Uppercase Roman</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres romains majuscules</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Numbering Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de numérotation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parenthèse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enclosed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encadré</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Heading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heading Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de titre</translation>
     </message>
 </context>
 <context>
@@ -2957,43 +3119,43 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/texttools/TextCommands.cpp" line="+82"/>
         <source>&quot;%1&quot; is not arithmetic</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un calcul</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>division par zéro</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>too many brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>trop de parenthèses</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>a bracket is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>une parenthèse n’est pas fermée</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+25"/>
         <source>a number is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque un nombre</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un nombre</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>the result is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le résultat est trop grand</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>nothing to evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à évaluer</translation>
     </message>
 </context>
 <context>
@@ -3001,7 +3163,7 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/texttools/widgets/TextToolInstall.cpp" line="+67"/>
         <source>Evaluate: %1. The selection is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer : %1. La sélection est conservée.</translation>
     </message>
 </context>
 <context>
@@ -3009,23 +3171,24 @@ What could be read is open as a new document; save it under a new name.</source>
     <message>
         <location filename="../src/shell/widgets/TfrmAbout.cpp" line="+12"/>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>About - Brindle</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos - Brindle</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>A notebook for writers of fiction.
 Free to use; your stories stay your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un carnet pour les écrivains de fiction.
+Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3033,52 +3196,52 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/stories/widgets/TfrmAddStory.cpp" line="+16"/>
         <source>Add Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une histoire</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Story Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l’histoire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de chapitres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Include Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le plan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Include Cast List</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure la liste des personnages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Include Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les objectifs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Include Reviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les révisions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Include Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure la documentation</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">A&amp;nnuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
 </context>
 <context>
@@ -3086,142 +3249,142 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/editing/widgets/TfrmAdvFormat.cpp" line="+49"/>
         <source>Format Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en forme le texte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en forme du texte</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Font Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la police</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la police</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protégé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Is Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Est un lien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bold</source>
-        <translation type="unfinished">Gras</translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italic</source>
-        <translation type="unfinished">Italique</translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Underline</source>
-        <translation type="unfinished">Souligné</translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Strike Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Underline Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de soulignement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dotted</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointillé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dash</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirets</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style du texte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Subscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Superscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier plan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributs</translation>
     </message>
 </context>
 <context>
@@ -3244,7 +3407,7 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/shell/widgets/TfrmBrindleLifecycle.cpp" line="+133"/>
         <source>Do you wish to save the current file before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer le fichier actuel avant de quitter ?</translation>
     </message>
 </context>
 <context>
@@ -3282,7 +3445,7 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+3"/>
         <source>Names a reader may confuse (the cast below &quot;Cast List&quot; or a branch named like &quot;Characters&quot; or &quot;Cast&quot;, the point-of-view characters, character sketches and biographies, and the names listed below):</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms qu’un lecteur pourrait confondre (les personnages sous « Cast List » ou une branche nommée comme « Personnages » ou « Cast », les personnages de point de vue, les portraits et biographies de personnages, et les noms listés ci-dessous) :</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3300,17 +3463,17 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/document/widgets/TfrmChooseIcon.cpp" line="+19"/>
         <source>Choose Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une icône</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">A&amp;nnuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
 </context>
 <context>
@@ -3467,35 +3630,35 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/dictcompile/widgets/TfrmDictCompile.cpp" line="+59"/>
         <source>Dict Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilation du dictionnaire</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+37"/>
         <source>Dict File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier dictionnaire</translation>
     </message>
     <message>
         <location line="-34"/>
         <location line="+24"/>
         <source>Hash File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de hachage</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+24"/>
         <source>Table File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de table</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lancer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -3503,27 +3666,27 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/conversion/widgets/TfrmExportNodes.cpp" line="+27"/>
         <source>Export Nodes As Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les articles en dossiers</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">A&amp;nnuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please select folder to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir le dossier d’exportation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export files as type</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les fichiers au format</translation>
     </message>
 </context>
 <context>
@@ -3531,42 +3694,42 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/conversion/widgets/TfrmImportDir.cpp" line="+29"/>
         <source>Import Subdirectories As Well</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer aussi les sous-dossiers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import &amp;RTF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les fichiers &amp;RTF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import &amp;Txt Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les fichiers &amp;Txt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import &amp;HTML Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les fichiers &amp;HTML</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import From Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un dossier</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">A&amp;nnuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please select folder to import from</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir le dossier d’importation</translation>
     </message>
 </context>
 <context>
@@ -3574,92 +3737,92 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/reference/widgets/TfrmLingua.cpp" line="+38"/>
         <source>Lingua</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>From English</source>
-        <translation type="unfinished"></translation>
+        <translation>De l’anglais</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>To English</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers l’anglais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Translation Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de traduction</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Translation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de traduction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>T&amp;ype</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ype</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>L&amp;anguage</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;angue</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Traduire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">A&amp;nnuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished">C&amp;oller</translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Copier</translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Lingua (</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua (</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Word List Is Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de mots est manquante</translation>
     </message>
 </context>
 <context>
@@ -3667,47 +3830,47 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/reference/widgets/TfrmNameLookup.cpp" line="+26"/>
         <source>Name Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de noms</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un &amp;nom</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Search</source>
-        <translation type="unfinished">&amp;Rechercher</translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Au hasard</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Gender</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Masculin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Féminin</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Copier</translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
 </context>
 <context>
@@ -3715,72 +3878,72 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+95"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert. :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Horz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horiz. :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scale Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d’échelle :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Full Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page entière</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Page Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de page</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Use Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l’échelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use Auto Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l’échelle automatique</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Use Cols and Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser colonnes et lignes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Print</source>
-        <translation type="unfinished">&amp;Imprimer</translation>
+        <translation>&amp;Imprimer</translation>
     </message>
 </context>
 <context>
@@ -3788,37 +3951,37 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/reference/widgets/TfrmSearchTool.cpp" line="+43"/>
         <source>Search Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire de recherche</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Whole Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression entière</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Search</source>
-        <translation type="unfinished">&amp;Rechercher</translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter Search Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le terme à rechercher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le moteur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -3826,17 +3989,17 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/document/widgets/TfrmSelect.cpp" line="+14"/>
         <source>Select Article</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un article</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">A&amp;nnuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
 </context>
 <context>
@@ -3869,13 +4032,14 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+66"/>
         <source>Restore the snapshot of %1? The current text is kept as a snapshot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer l’instantané de %1 ? Le texte actuel est d’abord conservé comme instantané.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The snapshot could not be restored:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’instantané n’a pas pu être restauré :
+%1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3941,291 +4105,316 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/editing/widgets/TfrmStyleManager.cpp" line="+45"/>
         <source>Style Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de styles</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Font Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la police</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la police</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la police</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bold</source>
-        <translation type="unfinished">Gras</translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italic</source>
-        <translation type="unfinished">Italique</translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Underline</source>
-        <translation type="unfinished">Souligné</translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Strike Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Paragraph Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement du paragraphe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Interligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait de première ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protégé</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Add</source>
-        <translation type="unfinished">&amp;Ajouter</translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Enregistrer</translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Get Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre l’a&amp;ctuel</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Enter Style Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nom du style</translation>
     </message>
 </context>
 <context>
     <name>TfrmTopicProp</name>
     <message>
-        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+54"/>
-        <location line="+172"/>
+        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
+        <location line="+202"/>
         <source>Related Articles</source>
-        <translation type="unfinished"></translation>
+        <translation>Articles liés</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-202"/>
         <source>Properties</source>
-        <translation type="unfinished">Propriétés</translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Properties</source>
-        <translation type="unfinished">&amp;Propriétés</translation>
+        <translation>&amp;Propriétés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;More Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Pl&amp;us de propriétés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Related Articles</source>
-        <translation type="unfinished"></translation>
+        <translation>Articles &amp;liés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autr&amp;e</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">A&amp;nnuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location line="+141"/>
+        <location line="+171"/>
         <source>Title</source>
-        <translation type="unfinished">Titre</translation>
+        <translation>Titre</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>EMail</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d’accueil</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+141"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-170"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spelling &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lan&amp;gue d’orthographe</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+7"/>
+        <source>Manuscript</source>
+        <translation>Manuscrit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Include in the manuscript</source>
+        <translation>&amp;Inclure dans le manuscrit</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Status</source>
+        <translation>É&amp;tat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;OV</source>
+        <translation>Point de &amp;vue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;ynopsis</source>
+        <translation>&amp;Résumé</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Field Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du champ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Field Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur du champ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Add Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy From</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier depuis</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Document Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques du document</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Percent Selected : </source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage sélectionné : </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Node Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de l’article</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Percent Of Tree : </source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de l’arbre : </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Article</source>
-        <translation type="unfinished"></translation>
+        <translation>Article</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Add</source>
-        <translation type="unfinished">&amp;Ajouter</translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;Supprimer</translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Document Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond du document</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>These values are too long to be kept whole: a value keeps at most 255 letters (fewer with accents and other signs). Please shorten them: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces valeurs sont trop longues pour être conservées entières : une valeur garde au plus 255 lettres (moins avec des accents et autres signes). Veuillez les raccourcir : %1</translation>
     </message>
 </context>
 <context>
@@ -4258,7 +4447,7 @@ Free to use; your stories stay your own.</source>
     <message>
         <location line="+4"/>
         <source>Manuscript (included nodes): %1 of the document&apos;s %2 words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuscrit (articles inclus) : %1 des %2 mots du document.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4276,82 +4465,82 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/reference/wweb32/ThesaurusWindow.cpp" line="+18"/>
         <source>Noun</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verb</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adjective</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjectif</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adverb</source>
-        <translation type="unfinished"></translation>
+        <translation>Adverbe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Thesaurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire des synonymes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Look Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chercher</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Word</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished">&amp;Copier</translation>
+        <translation>C&amp;opier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Meanings and synonyms</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens et synonymes</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No entry for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée pour « %1 ».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 meaning(s) of &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sens de « %2 ».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 meaning(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sens.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Chosen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisi : %1</translation>
     </message>
 </context>
 <context>
@@ -4359,92 +4548,92 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/shell/widgets/ToolBars.cpp" line="+52"/>
         <source>File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils Fichier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils Édition</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished">É&amp;dition</translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tree Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils Arbre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Tree</source>
-        <translation type="unfinished">&amp;Arbre</translation>
+        <translation>&amp;Arbre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Text Tools Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils Outils de texte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Text Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils de &amp;texte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Style Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils Style</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Style</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Style</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paragraph style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de paragraphe</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font size (click to apply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police (cliquer pour appliquer)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Various Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils Divers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&amp;vers</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use WordWeb (Thesaurus/Dictionary)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser WordWeb (synonymes/dictionnaire)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Macro</translation>
     </message>
 </context>
 <context>
@@ -4452,62 +4641,63 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/document/TreeCommands.cpp" line="+310"/>
         <source>Add Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un article</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Delete Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’article</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Rename Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l’article</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Sort Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les articles</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Change Icon</source>
-        <translation type="unfinished">Changer l’icône</translation>
+        <translation>Changer l’icône</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Move Up</source>
-        <translation type="unfinished">Monter</translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers la gauche</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers la droite</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Split Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Scinder l’article</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Merge With Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner avec le suivant</translation>
     </message>
     <message>
         <location line="+31"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l’article</translation>
     </message>
 </context>
 <context>
@@ -4515,32 +4705,32 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/document/TreeFile.cpp" line="+47"/>
         <source>Invalid stream format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de flux invalide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du flux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de propriété invalide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Damaged node record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement d’article endommagé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The tree of articles is nested deeper than %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>L’arbre des articles est imbriqué sur plus de %1 niveaux</translation>
     </message>
     <message>
         <location line="+543"/>
         <source>%1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être supprimé</translation>
     </message>
 </context>
 <context>
@@ -4548,50 +4738,50 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/document/widgets/TreePane.cpp" line="+26"/>
         <source>Find</source>
-        <translation type="unfinished">Rechercher</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished">&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Match &amp;case</source>
-        <translation type="unfinished">Respecter la &amp;casse</translation>
+        <translation>Respecter la &amp;casse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Find Next</source>
-        <translation type="unfinished">&amp;Suivant</translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur</translation>
     </message>
 </context>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-158"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-163"/>
         <source>%1: %2 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 mots</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, %1 in the branch</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 dans la branche</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>; target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; objectif %1</translation>
     </message>
 </context>
 <context>
@@ -4599,7 +4789,7 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/reference/WordPairs.cpp" line="+83"/>
         <source>Cannot read the word list %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste de mots %1</translation>
     </message>
 </context>
 <context>
@@ -4607,30 +4797,33 @@ Free to use; your stories stay your own.</source>
     <message>
         <location filename="../src/document/WorkspaceRecovery.cpp" line="+108"/>
         <source>a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>un nouveau document</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Varnel was closed unexpectedly while editing %1. Recover the unsaved changes?
 
 Yes recovers them, No discards them, Cancel asks again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnel a été fermé inopinément pendant la modification de %1. Récupérer les modifications non enregistrées ?
+
+Oui les récupère, Non les abandonne, Annuler redemande au prochain démarrage.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>its marker names no folder of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>son marqueur ne désigne aucun dossier propre</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>no workspace folder could be created</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier de travail n’a pu être créé</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The unsaved changes could not be recovered: %1
 They stay in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications non enregistrées n’ont pas pu être récupérées : %1
+Elles restent dans %2.</translation>
     </message>
 </context>
 <context>
@@ -4638,37 +4831,37 @@ They stay in %2.</source>
     <message>
         <location filename="../src/document/ZipCentralDirectory.cpp" line="+265"/>
         <source>the member&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>l’en-tête du membre est endommagé</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the member lies outside the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>le membre se trouve hors de l’archive</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the member is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>le membre est tronqué</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>the member claims an impossible size</source>
-        <translation type="unfinished"></translation>
+        <translation>le membre annonce une taille impossible</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the compressed data is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>les données compressées sont endommagées</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the member fails its checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>le membre échoue au contrôle de somme</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>%1: no such member</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun membre de ce nom</translation>
     </message>
 </context>
 <context>
@@ -4676,52 +4869,52 @@ They stay in %2.</source>
     <message>
         <location filename="../src/document/ZlbArchive.cpp" line="+25"/>
         <source>No archive is currently open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune archive n’est ouverte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Archive file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d’archive introuvable</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to open file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The archive file appears to be corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’archive semble corrompu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to read archive file list</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste des fichiers de l’archive</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Index out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Index hors limites</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to create destination path</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le chemin de destination</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File (%1) is corrupt</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier (%1) est corrompu</translation>
     </message>
     <message>
         <location line="+170"/>
         <source>Extracting archive registry</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction du registre de l’archive</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>Extracting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de %1</translation>
     </message>
 </context>
 <context>
@@ -4729,7 +4922,7 @@ They stay in %2.</source>
     <message>
         <location filename="../src/shell/widgets/ZoomBox.cpp" line="+5"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 </TS>

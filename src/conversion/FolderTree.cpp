@@ -551,4 +551,15 @@ bool ImportDirTree(DocumentSession& session, const ImportOptions& options, QStan
     return true;
 }
 
+QString importSummaryText(const ImportSummary& summary, const QString& into) {
+    QString text = QStringLiteral("imported %1 files into %2: %3 new nodes, %4 failed")
+                       .arg(summary.files)
+                       .arg(into)
+                       .arg(summary.nodes)
+                       .arg(summary.failures);
+    if (summary.cancelled)
+        text += QStringLiteral(" (stopped)");
+    return text;
+}
+
 } // namespace FolderTree

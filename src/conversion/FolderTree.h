@@ -107,6 +107,10 @@ struct ImportSummary {
 // the user locale's order (LocaleOrder).
 QStringList importFolders(const ImportOptions& options);
 
+// What an import did, as the command line and the window both report it: "imported 45 files
+// into story.bnl: 46 new nodes, 0 failed" (`into` names the document).
+QString importSummaryText(const ImportSummary& summary, const QString& into);
+
 // ImportDirTree: builds nodes under `target` from the folder tree. Each folder on the way to a
 // file becomes a node (a child of the same title, ignoring case, is found again instead); each
 // file becomes a child of its folder's node titled by its base name, except that a file named

@@ -2,6 +2,8 @@
 
 #include "PageTextIndex.h"
 #include "document/DocumentSession.h"
+#include "document/NodePages.h"
+#include "document/StructureHistory.h"
 #include "editing/RtfFile.h"
 #include "platform/Errors.h"
 
@@ -11,6 +13,7 @@
 #include <QTextDocument>
 
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 
@@ -316,17 +319,59 @@ QMap<int, QList<Match>> pageMatchesByNode(const QList<Match>& matches) {
 
 } // namespace
 
-int replaceAll(DocumentSession& session, PageTextIndex& index, const QList<Match>& matches,
-               const QString& replacement, const BeforeReplace& beforeReplace, QString* error) {
+QString replacedTitle(const QString& title, int nodeId, const QList<Match>& matches,
+                      const QString& replacement) {
+    QList<Match> titleMatches;
+    for (const Match& match : matches)
+        if (match.line == 0 && match.nodeId == nodeId)
+            titleMatches.append(match);
+    // From the last match back, so the places of the earlier ones stay where they were.
+    std::sort(titleMatches.begin(), titleMatches.end(),
+              [](const Match& a, const Match& b) { return a.column > b.column; });
+    QString result = title;
+    for (const Match& match : std::as_const(titleMatches))
+        if (match.column >= 0 && match.column + match.length <= result.size())
+            result.replace(match.column, match.length, replacement);
+    return result;
+}
+
+Replaced replaceAll(DocumentSession& session, PageTextIndex& index, const QList<Match>& matches,
+                    const QString& replacement, const BeforeReplace& beforeReplace,
+                    QString* error) {
     const QMap<int, QList<Match>> byNode = pageMatchesByNode(matches);
+    QSet<int> titled;
+    for (const Match& match : matches)
+        if (match.line == 0)
+            titled.insert(match.nodeId);
+    const QList<int> pageNodes = byNode.keys();
+    StructureChange change(session, QCoreApplication::translate("DocumentSearch", "Replace All"),
+                           QSet<int>(pageNodes.cbegin(), pageNodes.cend()));
+    Replaced replaced;
+    // Titles first: a title that no longer reads as it did when searched is left alone.
+    for (const int nodeId : std::as_const(titled)) {
+        QStandardItem* item = session.tree().findById(nodeId);
+        if (!item)
+            continue;
+        const QString title = NodeTreeModel::caption(item);
+        int count = 0;
+        for (const Match& match : matches)
+            if (match.line == 0 && match.nodeId == nodeId && match.title == title)
+                ++count;
+        if (count == 0)
+            continue;
+        item->setText(replacedTitle(title, nodeId, matches, replacement));
+        replaced.inTitles += count;
+        if (nodeId == session.currentNodeId())
+            Q_EMIT session.captionChanged(
+                NodePages::nodeCaption(session.documentPath(), item->text()));
+    }
     QStringList failed;
-    int replaced = 0;
     for (auto it = byNode.begin(); it != byNode.end(); ++it) {
         const int nodeId = it.key();
         if (nodeId == session.currentNodeId()) {
             if (beforeReplace)
                 beforeReplace(nodeId, session.textPage());
-            replaced += replaceInPage(session.textPage(), it.value(), replacement);
+            replaced.inPages += replaceInPage(session.textPage(), it.value(), replacement);
             continue;
         }
         const QString path = session.nodeFilePath(nodeId, QStringLiteral(".rtf"));
@@ -344,9 +389,10 @@ int replaceAll(DocumentSession& session, PageTextIndex& index, const QList<Match
             continue;
         }
         index.invalidate(nodeId);
-        replaced += count;
+        replaced.inPages += count;
     }
-    if (replaced > 0)
+    change.commit();
+    if (replaced.total() > 0)
         session.setModified(true);
     if (!failed.isEmpty())
         Errors::fail(error, failed.join(u'\n'));

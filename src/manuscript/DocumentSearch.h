@@ -91,13 +91,25 @@ int replaceInPage(QTextDocument& page, const QList<Match>& matches, const QStrin
 // Is told of a page about to be replaced in, with the page as it still is.
 using BeforeReplace = std::function<void(int nodeId, const QTextDocument& page)>;
 
-// Replaces the page matches of a search (titles stay as they are) page by page: the page in the
-// editor in one step its undo takes back, every other page in its file. Returns how many were
-// replaced; the document is then modified. A page file that cannot be read or written is left
-// as it was and named in `error`, and the others are still replaced.
-int replaceAll(DocumentSession& session, PageTextIndex& index, const QList<Match>& matches,
-               const QString& replacement, const BeforeReplace& beforeReplace,
-               QString* error = nullptr);
+// How many matches a Replace All replaced, in pages and in node titles.
+struct Replaced {
+    int inPages = 0;
+    int inTitles = 0;
+    int total() const { return inPages + inTitles; }
+};
+
+// The title with its matches (of `matches`, those in the title of `nodeId`) replaced.
+QString replacedTitle(const QString& title, int nodeId, const QList<Match>& matches,
+                      const QString& replacement);
+
+// Replaces every match of a search, in the node titles and in the pages: the page in the editor
+// and every other page in its file. The whole replacement is one step of the document's
+// structure history, whose undo takes back the titles and the pages together. The document is
+// then modified. A page file that cannot be read or written is left as it was and named in
+// `error`, and the others are still replaced.
+Replaced replaceAll(DocumentSession& session, PageTextIndex& index, const QList<Match>& matches,
+                    const QString& replacement, const BeforeReplace& beforeReplace,
+                    QString* error = nullptr);
 
 } // namespace DocumentSearch
 

@@ -4,9 +4,11 @@
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
 #include "document/StructureHistory.h"
+#include "document/TreeCommands.h"
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QTimer>
 
 #include <functional>
@@ -315,4 +317,58 @@ bool OutlineModel::setFields(int row, const ManuscriptFields& fields, const QStr
         Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
     return true;
+}
+
+bool OutlineModel::moveRowBefore(int row, int beforeRow) {
+    refreshNow();
+    if (row < 0 || row >= m_rows.size() || beforeRow < 0 || beforeRow > m_rows.size() ||
+        beforeRow == row)
+        return false;
+    QStandardItem* item = m_rows.at(row).item;
+    const bool atEnd = beforeRow == m_rows.size();
+    QStandardItem* target = m_rows.at(atEnd ? beforeRow - 1 : beforeRow).item;
+    if (TreeOps::isInSubtree(target, item))
+        return false;
+    if (atEnd) // behind the last row: at the level of the branch's first row
+        while (target->parent() != m_rows.first().item->parent())
+            target = target->parent();
+    if (atEnd && target == item)
+        return false;
+    StructureChange change(m_session,
+                           TreeCommands::stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Node")));
+    NodeTreeModel& tree = m_session.tree();
+    if (!(atEnd ? TreeOps::moveBehind(tree, item, target)
+                : TreeOps::moveInFrontOf(tree, item, target)))
+        return false;
+    if (!change.commit())
+        return false;
+    m_session.setModified(true);
+    refreshNow();
+    return true;
+}
+
+QStringList OutlineModel::mimeTypes() const {
+    return {kRowMimeType};
+}
+
+QMimeData* OutlineModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty() || !indexes.first().isValid())
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setData(kRowMimeType, QByteArray::number(m_rows.at(indexes.first().row()).id));
+    return data;
+}
+
+bool OutlineModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                const QModelIndex& parent) {
+    if (!data || action != Qt::MoveAction || !data->hasFormat(kRowMimeType))
+        return false;
+    bool ok = false;
+    const int from = rowOf(data->data(kRowMimeType).toInt(&ok));
+    if (!ok || from < 0)
+        return false;
+    // Dropped on a row: in front of it; between rows: in front of the row below.
+    const int before = parent.isValid() ? parent.row() : (row < 0 ? rowCount() : row);
+    moveRowBefore(from, before);
+    return false; // the move is done; nothing for the view to remove
 }

@@ -59,6 +59,19 @@ public:
                    QString* error = nullptr);
     const ManuscriptFields& fieldsAt(int row) const;
 
+    // Moves the node of `row` (with its branch) in front of the node of `beforeRow`, at that
+    // node's level; `beforeRow` == rowCount() puts it behind the last row's node. One step of
+    // the structure history; false when the move is refused (into its own branch, onto itself).
+    bool moveRowBefore(int row, int beforeRow);
+
+    // Rows are dragged to reorder: the drag carries the node's id.
+    static inline const QString kRowMimeType = QStringLiteral("application/x-varnel-outline-row");
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+
 Q_SIGNALS:
     // A field could not be written.
     void writeFailed(const QString& message);

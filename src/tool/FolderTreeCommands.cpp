@@ -201,8 +201,7 @@ int runImportDir(const QStringList& arguments) {
     }
     if (!document.file().SaveDocument(documentPath))
         return 1;
-    std::printf("imported %d files into %s: %d new nodes, %d failed\n", summary.files,
-                documentPath.toUtf8().constData(), summary.nodes, summary.failures);
+    std::printf("%s\n", FolderTree::importSummaryText(summary, documentPath).toUtf8().constData());
     return summary.failures == 0 ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "manuscript/DocumentSearch.h"
 #include "manuscript/PageTextIndex.h"
 
+#include "document/StructureHistory.h"
 #include "editing/RtfFile.h"
 
 #include "../document/DocumentTestSupport.h"
@@ -221,12 +222,13 @@ TEST(DocumentSearch, ReplaceAllChangesEveryPageAndTellsWhatWasThereBefore) {
     d.session.setModified(false);
     const QList<Match> matches = d.find(optionsFor("jon", false, false, true));
     QStringList before;
-    const int replaced = DocumentSearch::replaceAll(
+    const DocumentSearch::Replaced replaced = DocumentSearch::replaceAll(
         d.session, d.index, matches, QStringLiteral("Jóan"),
         [&](int id, const QTextDocument& page) {
             before.append(QString::number(id) + u':' + page.toPlainText());
         });
-    EXPECT_EQ(replaced, 4) << "the title is left alone";
+    EXPECT_EQ(replaced.inPages, 4);
+    EXPECT_EQ(replaced.inTitles, 1);
     EXPECT_EQ(before, (QStringList{QStringLiteral("1:Jon met John.\nJon left Jonathan."),
                                    QStringLiteral("3:Note: hidden Jon note"),
                                    QStringLiteral("4:Straße über jon.")}));
@@ -234,11 +236,45 @@ TEST(DocumentSearch, ReplaceAllChangesEveryPageAndTellsWhatWasThereBefore) {
     EXPECT_EQ(d.index.pageText(1), QStringLiteral("Jóan met John.\r\nJóan left Jonathan."));
     EXPECT_EQ(d.index.pageText(3), QStringLiteral("Note: hidden Jóan note"));
     EXPECT_EQ(d.session.textPage().toPlainText(), QStringLiteral("Straße über Jóan."));
-    EXPECT_EQ(placesOf(d.find(optionsFor("jon", false, false, true))), (QList<Place>{{3, 0, 0}}));
+    EXPECT_EQ(NodeTreeModel::caption(d.session.tree().findById(3)), QStringLiteral("Jóan"));
+    EXPECT_TRUE(d.find(optionsFor("jon", false, false, true)).isEmpty())
+        << "titles are replaced with the pages";
+}
 
-    d.session.textPage().undo();
-    EXPECT_EQ(d.session.textPage().toPlainText(), QStringLiteral("Straße über jon."))
-        << "the page in the editor takes it back in one step";
+// Titles and pages come back together in one undo, and come again in one redo.
+TEST(DocumentSearch, ReplaceAllIsOneUndoStepWithTheTitles) {
+    SearchFixture d;
+    ASSERT_TRUE(d.pages.SelectNodeById(4));
+    const QList<Match> matches = d.find(optionsFor("jon", false, false, true));
+    ASSERT_EQ(matches.size(), 5);
+    const int stepsBefore = d.session.history().index();
+    DocumentSearch::replaceAll(d.session, d.index, matches, QStringLiteral("Joan"), {});
+    EXPECT_EQ(d.session.history().index(), stepsBefore + 1);
+    EXPECT_EQ(d.session.history().undoText(), QStringLiteral("Replace All"));
+
+    QString error;
+    ASSERT_TRUE(d.session.history().undo(&error)) << error.toStdString();
+    d.index.invalidate(1);
+    d.index.invalidate(3);
+    EXPECT_EQ(placesOf(d.find(optionsFor("jon", false, false, true))), placesOf(matches));
+    EXPECT_EQ(NodeTreeModel::caption(d.session.tree().findById(3)), QStringLiteral("Jon"));
+    EXPECT_EQ(d.session.textPage().toPlainText(), QStringLiteral("Straße über jon."));
+
+    ASSERT_TRUE(d.session.history().redo(&error)) << error.toStdString();
+    d.index.invalidate(1);
+    d.index.invalidate(3);
+    EXPECT_TRUE(d.find(optionsFor("jon", false, false, true)).isEmpty());
+    EXPECT_EQ(d.session.textPage().toPlainText(), QStringLiteral("Straße über Joan."));
+}
+
+TEST(DocumentSearch, ATitleIsReplacedAtEachOfItsMatches) {
+    const QList<Match> matches{{7, QStringLiteral("Jon and jon"), 0, 0, 3, {}},
+                               {7, QStringLiteral("Jon and jon"), 0, 8, 3, {}},
+                               {8, QStringLiteral("Jon"), 0, 0, 3, {}},
+                               {7, QString(), 1, 0, 3, {}}};
+    EXPECT_EQ(DocumentSearch::replacedTitle(QStringLiteral("Jon and jon"), 7, matches,
+                                            QStringLiteral("Joanna")),
+              QStringLiteral("Joanna and Joanna"));
 }
 
 // A search reads the pages of many nodes together (on several threads): the texts, matches and

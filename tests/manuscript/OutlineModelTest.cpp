@@ -7,7 +7,10 @@
 #include "../document/DocumentTestSupport.h"
 
 #include <QCoreApplication>
+#include <QMimeData>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -101,4 +104,31 @@ TEST(OutlineModel, ANodeLeftOutDimsItsBranch) {
     ASSERT_TRUE(ManuscriptFieldFiles::writeNode(d.session, 1, {false, {}, {}, {}}));
     d.model.setBranch(1);
     EXPECT_EQ(dimmed(), (QList<bool>{true, true, true}));
+}
+
+TEST(OutlineModel, ARowDraggedMovesItsNodeAsOneUndoStep) {
+    OutlineFixture d; // rows: Chapter 1, Scene, Chapter 2
+    const auto titles = [&d] { return d.column(OutlineModel::Title); };
+    // Dropped on "Chapter 1": Chapter 2 goes in front of it.
+    std::unique_ptr<QMimeData> data(d.model.mimeData({d.model.index(2, 0)}));
+    ASSERT_NE(data, nullptr);
+    d.model.dropMimeData(data.get(), Qt::MoveAction, -1, -1, d.model.index(0, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(), (QStringList{"Chapter 2", "Chapter 1", "Scene"}));
+    EXPECT_EQ(d.session.tree().findById(4)->parent(), d.session.tree().findById(1));
+    EXPECT_EQ(d.session.history().count(), 1);
+    EXPECT_TRUE(d.session.isModified());
+    // Below the last row: behind the last node at the branch's first level.
+    EXPECT_TRUE(d.model.moveRowBefore(0, d.model.rowCount()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(), (QStringList{"Chapter 1", "Scene", "Chapter 2"}));
+    // Into its own branch, or onto itself: refused, nothing recorded.
+    EXPECT_FALSE(d.model.moveRowBefore(0, 1));
+    EXPECT_FALSE(d.model.moveRowBefore(2, 2));
+    EXPECT_EQ(d.session.history().count(), 2);
+    ASSERT_TRUE(d.session.history().undo());
+    ASSERT_TRUE(d.session.history().undo());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(), (QStringList{"Chapter 1", "Scene", "Chapter 2"}));
+    EXPECT_EQ(d.session.tree().findById(4)->row(), 1);
 }

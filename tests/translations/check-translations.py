@@ -2,8 +2,8 @@
 """Checks the shipped translations (translations/varnel_<lang>.ts): no obsolete or vanished
 entries, and every finished translation keeps what the program relies on: the same %1..%9 and
 %n placeholders, a keyboard mnemonic (&) where the English has one, the "=Name:" and ">" prefixes
-of the main menu's items, and no mnemonic letter used twice among the menu titles. Prints how many
-messages are still unfinished (those show in English). usage: check-translations.py TS..."""
+of the main menu's items, and no mnemonic letter used twice among the menu titles. Every message
+must be finished: an unfinished one would show in English. usage: check-translations.py TS..."""
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -37,6 +37,7 @@ def check(path):
                 continue
             if kind == "unfinished":
                 unfinished += 1
+                problems.append(f"{context}: {source!r} is not translated (unfinished)")
                 continue
             forms = [f.text or "" for f in translation.iter("numerusform")] or [translation.text or ""]
             for text in forms:

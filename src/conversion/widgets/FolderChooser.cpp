@@ -14,6 +14,15 @@ FolderChooser::FolderChooser(QWidget* parent)
         hideColumn(column);
     header()->hide();
     setMinimumSize(300, 260);
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (m_toShow.isEmpty())
+            return;
+        const QModelIndex index = m_model->index(m_toShow);
+        if (index.isValid())
+            scrollTo(index, QAbstractItemView::PositionAtCenter);
+        if (QFileInfo(m_toShow).absolutePath() == QDir::cleanPath(loaded))
+            m_toShow.clear();
+    });
 }
 
 QString FolderChooser::directory() const {
@@ -29,4 +38,5 @@ void FolderChooser::setDirectory(const QString& path) {
         return;
     setCurrentIndex(index);
     scrollTo(index);
+    m_toShow = QDir::cleanPath(path);
 }

@@ -18,4 +18,7 @@ public:
 
 private:
     QFileSystemModel* m_model;
+    // The chosen folder to show once the folders around it are read (they are read in the
+    // background, so the tree is not laid out yet when a folder is chosen).
+    QString m_toShow;
 };

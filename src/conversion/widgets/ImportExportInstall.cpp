@@ -18,6 +18,7 @@
 #include "shell/widgets/WindowContext.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeView>
@@ -109,37 +110,39 @@ void showImportedPage(DocumentSession& session, NodePages& pages,
 }
 
 void importDirectory(WindowContext& context, NodePages& pages) {
+    QStandardItem* target = startNode(context);
+    TfrmImportDir dialog(context.editor.dialogParent());
+    // While the dialog waits for the user, nothing is working yet.
+    if (dialog.exec() != QDialog::Accepted || dialog.importOptions().folder.isEmpty())
+        return;
+    FolderTree::ImportSummary summary;
     {
         BusyRun busy(context);
-        QStandardItem* target = startNode(context);
-        TfrmImportDir dialog(context.editor.dialogParent());
-        if (dialog.exec() == QDialog::Accepted && !dialog.importOptions().folder.isEmpty()) {
-            pages.StoreCurrentPages();
-            busy.offerStop();
-            // One step of the structure history; the pages of folder nodes the import fills
-            // come back on Undo too.
-            StructureChange change(
-                context.session,
-                QCoreApplication::translate("ImportExportInstall", "Import Directory"),
-                branchIds(context.session, target));
-            FolderTree::ImportSummary summary;
-            QString error;
-            if (!FolderTree::ImportDirTree(context.session, dialog.importOptions(), target,
-                                           &summary, &busy.run, &error))
-                context.prompter.error(error);
-            change.commit();
-            if (summary.nodes > 0 || summary.files > 0)
-                context.session.setModified(true);
-            showImportedPage(context.session, pages, summary);
-            if (summary.failures > 0)
-                context.prompter.warning(
-                    QCoreApplication::translate("ImportExportInstall",
-                                                "%1 files could not be imported.")
-                        .arg(summary.failures));
-        }
+        pages.StoreCurrentPages();
+        busy.offerStop();
+        // One step of the structure history; the pages of folder nodes the import fills
+        // come back on Undo too.
+        StructureChange change(
+            context.session, QCoreApplication::translate("ImportExportInstall", "Import Directory"),
+            branchIds(context.session, target));
+        QString error;
+        if (!FolderTree::ImportDirTree(context.session, dialog.importOptions(), target, &summary,
+                                       &busy.run, &error))
+            context.prompter.error(error);
+        change.commit();
+        if (summary.nodes > 0 || summary.files > 0)
+            context.session.setModified(true);
+        showImportedPage(context.session, pages, summary);
     }
-    context.prompter.information(
-        QCoreApplication::translate("ImportExportInstall", "Directory Import Complete"));
+    const QString path = context.session.documentPath();
+    const QString into =
+        path.isEmpty() ? QCoreApplication::translate("ImportExportInstall", "the new document")
+                       : QFileInfo(path).fileName();
+    const QString text = FolderTree::importSummaryText(summary, into);
+    if (summary.failures > 0)
+        context.prompter.warning(text);
+    else
+        context.prompter.information(text);
 }
 
 void importDocument(WindowContext& context) {

@@ -328,6 +328,10 @@ QString DocumentSearchPane::pageCount(int count) {
     return count == 1 ? tr("%n page", nullptr, count) : tr("%n pages", nullptr, count);
 }
 
+QString DocumentSearchPane::titleCount(int count) {
+    return count == 1 ? tr("%n title", nullptr, count) : tr("%n titles", nullptr, count);
+}
+
 void DocumentSearchPane::listResults(const QList<DocumentSearch::Match>& matches) {
     // Filling the list moves no page: only the person's choice does.
     const QScopedValueRollback listing(m_listing, true);
@@ -403,29 +407,39 @@ void DocumentSearchPane::replaceAll() {
         return;
     }
     QSet<int> pages;
-    int count = 0;
+    QSet<int> titles;
     for (const DocumentSearch::Match& match : matches)
-        if (match.line > 0) {
-            pages.insert(match.nodeId);
-            ++count;
-        }
+        (match.line > 0 ? pages : titles).insert(match.nodeId);
+    const int count = int(matches.size());
     if (count == 0) {
         m_prompter.information(tr("There is nothing to replace."));
         return;
     }
+    QString places;
+    if (pages.isEmpty())
+        places = titleCount(int(titles.size()));
+    else if (titles.isEmpty())
+        places = pageCount(int(pages.size()));
+    else
+        places = tr("%1 and %2").arg(pageCount(int(pages.size())), titleCount(int(titles.size())));
     QString question =
-        tr("Replace %1 in %2 with \"%3\"?")
-            .arg(matchCount(count), pageCount(int(pages.size())), m_replacement->text());
-    if (m_beforeReplace)
+        tr("Replace %1 in %2 with \"%3\"?").arg(matchCount(count), places, m_replacement->text());
+    if (m_beforeReplace && !pages.isEmpty())
         question += tr("\nEach page changed keeps a snapshot of how it was.");
+    question += tr("\nUndo takes the whole replacement back.");
     if (!m_prompter.confirm(question))
         return;
     QString error;
-    const int replaced = DocumentSearch::replaceAll(m_session, m_index, matches,
-                                                    m_replacement->text(), m_beforeReplace, &error);
+    const DocumentSearch::Replaced replaced = DocumentSearch::replaceAll(
+        m_session, m_index, matches, m_replacement->text(), m_beforeReplace, &error);
     if (!error.isEmpty())
         m_prompter.error(tr("Some pages could not be changed:\n%1").arg(error));
-    if (replaced > 0)
+    if (replaced.total() > 0)
         m_editor.markModified();
     runSearch();
+    m_summary->setText(tr("Replaced %1 (%2 in pages, %3 in titles); left: %4")
+                           .arg(matchCount(replaced.total()))
+                           .arg(replaced.inPages)
+                           .arg(replaced.inTitles)
+                           .arg(m_summary->text()));
 }

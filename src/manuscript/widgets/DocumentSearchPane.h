@@ -42,7 +42,7 @@ public:
     // Ends the running search after the node it is in; what it found so far is listed.
     void stopSearch();
     bool isSearching() const { return m_searching; }
-    // Counts the matches, asks, and replaces them in every page.
+    // Counts the matches, asks, and replaces them in every title and page, in one undo step.
     void replaceAll();
     // Opens the node of the result and selects the match (a title match selects the node); the
     // focus stays where it is. False when the node cannot be opened.
@@ -69,6 +69,7 @@ public:
     static QString matchCount(int count);
     static QString nodeCount(int count);
     static QString pageCount(int count);
+    static QString titleCount(int count);
 
 Q_SIGNALS:
     // A search started (true) or ended (false).

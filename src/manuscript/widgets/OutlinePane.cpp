@@ -137,6 +137,12 @@ OutlinePane::OutlinePane(DocumentSession& session, PageTextIndex& index, QWidget
     m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
                             QAbstractItemView::SelectedClicked);
     m_view->setItemDelegate(new OutlineDelegate(session, m_view));
+    // Rows are dragged to reorder the nodes (the model moves them in the tree).
+    m_view->setDragEnabled(true);
+    m_view->setAcceptDrops(true);
+    m_view->setDropIndicatorShown(true);
+    m_view->setDragDropMode(QAbstractItemView::DragDrop);
+    m_view->setDefaultDropAction(Qt::MoveAction);
     m_view->header()->setStretchLastSection(false);
     m_view->header()->setSectionResizeMode(OutlineModel::Synopsis, QHeaderView::Stretch);
     m_view->setColumnWidth(OutlineModel::Title, 160);

@@ -14,6 +14,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -93,27 +96,78 @@ TEST(ImportExportWindow, ImportDirectoryBuildsNodesAndSaysItIsComplete) {
     w.session.setModified(false);
 
     QString title;
+    QString statusWhileAsking;
     whenDialogOpens<TfrmImportDir>([&](TfrmImportDir& dialog) {
         title = dialog.windowTitle();
+        statusWhileAsking = w.window->shell().statusBar().simpleText();
+        EXPECT_FALSE(w.window->isBusy()) << "nothing works while the dialog waits";
         EXPECT_FALSE(dialog.chkHTML()->isVisible());
         dialog.dirs()->setDirectory(in);
         dialog.chkRecursive()->setChecked(true);
         dialog.accept();
     });
-    w.prompter.expectMessage(ScriptedPrompter::Kind::Information, "Directory Import Complete");
+    // The same summary as the command line's.
+    w.prompter.expectMessage(ScriptedPrompter::Kind::Information,
+                             "imported 2 files into story.bnl: 2 new nodes, 0 failed");
     w.action("ImportDirTree")->trigger();
 
     EXPECT_EQ(title, QStringLiteral("Import From Directory"));
+    EXPECT_EQ(statusWhileAsking, QString());
     EXPECT_EQ(treeOf(w), QStringLiteral("Root(Part(Scene))"));
     EXPECT_TRUE(w.session.isModified());
     EXPECT_FALSE(w.window->isBusy());
 
-    // Cancelled, the dialog changes nothing but still reports the import complete.
+    // Cancelled, the dialog changes nothing and reports nothing.
     whenDialogOpens<TfrmImportDir>([](TfrmImportDir& dialog) { dialog.reject(); });
-    w.prompter.expectMessage(ScriptedPrompter::Kind::Information, "Directory Import Complete");
     w.action("ImportDirTree")->trigger();
     EXPECT_EQ(treeOf(w), QStringLiteral("Root(Part(Scene))"));
     EXPECT_TRUE(w.prompter.done());
+}
+
+TEST(ImportExportWindow, ImportSummaryReadsAsTheCommandLineSaysIt) {
+    FolderTree::ImportSummary summary;
+    summary.files = 45;
+    summary.nodes = 46;
+    EXPECT_EQ(FolderTree::importSummaryText(summary, QStringLiteral("story.bnl")),
+              QStringLiteral("imported 45 files into story.bnl: 46 new nodes, 0 failed"));
+    summary.failures = 2;
+    summary.cancelled = true;
+    EXPECT_EQ(FolderTree::importSummaryText(summary, QStringLiteral("a.bnl")),
+              QStringLiteral("imported 45 files into a.bnl: 46 new nodes, 2 failed (stopped)"));
+}
+
+// The dialog starts at the folder of the last import, else at home; the path field and the
+// places lead to a folder as the tree does.
+TEST(ImportExportWindow, ImportDialogStartsAtTheLastFolderAndOffersPathAndPlaces) {
+    const QString last = QDir::cleanPath(TestEnvironment::freshDir());
+    {
+        TfrmImportDir dialog;
+        dialog.edtPath()->setText(last);
+        EXPECT_EQ(dialog.importOptions().folder, last) << "a typed folder is the one imported";
+        dialog.accept();
+    }
+    {
+        TfrmImportDir dialog;
+        EXPECT_EQ(dialog.edtPath()->text(), last);
+        EXPECT_EQ(dialog.dirs()->directory(), last);
+        QStringList places;
+        for (QPushButton* place : dialog.placeButtons())
+            places.append(place->toolTip());
+        ASSERT_FALSE(places.isEmpty());
+        EXPECT_EQ(places.first(), QDir::cleanPath(QDir::homePath()));
+        EXPECT_EQ(places.size(), QSet<QString>(places.cbegin(), places.cend()).size())
+            << "no place twice";
+        dialog.placeButtons().first()->click();
+        EXPECT_EQ(dialog.importOptions().folder, QDir::cleanPath(QDir::homePath()));
+        EXPECT_EQ(dialog.edtPath()->text(), QDir::cleanPath(QDir::homePath()));
+        dialog.edtPath()->setText(last);
+        dialog.accept();
+    }
+    ASSERT_TRUE(QDir(last).removeRecursively());
+    TfrmImportDir dialog;
+    EXPECT_EQ(dialog.edtPath()->text(), QDir::cleanPath(QDir::homePath()))
+        << "the last folder is gone: home";
+    EXPECT_EQ(dialog.dirs()->directory(), QDir::cleanPath(QDir::homePath()));
 }
 
 TEST(ImportExportWindow, ImportDialogKeepsOneTypeChosen) {

@@ -232,19 +232,23 @@ TEST(DocumentSearchPane, ReplaceAllAsksWithTheCountFirst) {
     w.pane->patternBox()->setText(QStringLiteral("jon"));
     w.pane->wholeWordBox()->setChecked(true);
     w.pane->replacementBox()->setText(QStringLiteral("Joan"));
-    w.fake.prompter.expectConfirm(QStringLiteral("Replace 2 matches in 2 pages"), false);
+    w.fake.prompter.expectConfirm(QStringLiteral("Replace 3 matches in 2 pages and 1 title"),
+                                  false);
     w.pane->replaceAll();
     EXPECT_EQ(w.fake.editor.modifiedMarks, 0) << "nothing changes when the person says no";
 
     QStringList snapshots;
     w.pane->setBeforeReplace(
         [&](int id, const QTextDocument&) { snapshots.append(QString::number(id)); });
-    w.fake.prompter.expectConfirm(QStringLiteral("Replace 2 matches in 2 pages"), true);
+    w.fake.prompter.expectConfirm(QStringLiteral("Replace 3 matches in 2 pages and 1 title"), true);
     w.pane->replaceAll();
     EXPECT_EQ(snapshots, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(w.fake.editor.modifiedMarks, 1);
-    EXPECT_EQ(w.listed(), (QStringList{QStringLiteral("Jon: title | Jon")}))
-        << "the list shows what is left";
+    EXPECT_TRUE(w.listed().isEmpty()) << "the title is replaced too";
+    EXPECT_EQ(w.pane->summary(),
+              QStringLiteral("Replaced 3 matches (2 in pages, 1 in titles); left: 0 matches in 0 "
+                             "nodes"));
+    EXPECT_EQ(w.session.tree().findById(1)->text(), QStringLiteral("Joan"));
     EXPECT_TRUE(w.fake.prompter.done());
 }
 
