@@ -1387,7 +1387,7 @@ Diese Änderungen überschreiben?</translation>
 <context>
     <name>DocumentSearch</name>
     <message>
-        <location filename="../src/manuscript/DocumentSearch.cpp" line="+97"/>
+        <location filename="../src/manuscript/DocumentSearch.cpp" line="+100"/>
         <source>There is nothing to search for.</source>
         <translation>Es gibt nichts zu suchen.</translation>
     </message>
@@ -1400,6 +1400,11 @@ Diese Änderungen überschreiben?</translation>
         <location line="+76"/>
         <source>There is no node %1.</source>
         <translation>Es gibt keinen Artikel %1.</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Replace All</source>
+        <translation>Alle ersetzen</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1529,22 @@ Diese Änderungen überschreiben?</translation>
             <numerusform>%n Seiten</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n title</source>
+        <translation>
+            <numerusform>%n Titel</numerusform>
+            <numerusform>%n Titel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n titles</source>
+        <translation>
+            <numerusform>%n Titel</numerusform>
+            <numerusform>%n Titel</numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+18"/>
         <source>title</source>
@@ -1545,21 +1566,33 @@ Diese Änderungen überschreiben?</translation>
         <translation>Alle ersetzen angehalten: nichts wurde ersetzt.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>There is nothing to replace.</source>
         <translation>Es gibt nichts zu ersetzen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Replace %1 in %2 with &quot;%3&quot;?</source>
         <translation>%1 in %2 durch „%3“ ersetzen?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>
 Each page changed keeps a snapshot of how it was.</source>
         <translation>
 Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+Undo takes the whole replacement back.</source>
+        <translation>
+Rückgängig nimmt die ganze Ersetzung zurück.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1567,6 +1600,11 @@ Jede geänderte Seite behält einen Schnappschuss ihres vorigen Stands.</transla
 %1</source>
         <translation>Einige Seiten konnten nicht geändert werden:
 %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Replaced %1 (%2 in pages, %3 in titles); left: %4</source>
+        <translation>%1 ersetzt (%2 in Seiten, %3 in Titeln); übrig: %4</translation>
     </message>
     <message>
         <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
@@ -1770,7 +1808,7 @@ Eine vollständige Installation enthält es; eine Neuinstallation von Varnel bri
 <context>
     <name>ImportExportInstall</name>
     <message>
-        <location filename="../src/conversion/widgets/ImportExportInstall.cpp" line="+54"/>
+        <location filename="../src/conversion/widgets/ImportExportInstall.cpp" line="+55"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
@@ -1780,22 +1818,17 @@ Eine vollständige Installation enthält es; eine Neuinstallation von Varnel bri
         <translation>%1 von %2 Artikeln konnten nicht nach %3 geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Import Directory</source>
         <translation>Ordner importieren</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>%1 files could not be imported.</source>
-        <translation>%1 Dateien konnten nicht importiert werden.</translation>
+        <source>the new document</source>
+        <translation>das neue Dokument</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Directory Import Complete</source>
-        <translation>Ordnerimport abgeschlossen</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Import Document</source>
         <translation>Dokument importieren</translation>
     </message>
@@ -3692,7 +3725,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmImportDir</name>
     <message>
-        <location filename="../src/conversion/widgets/TfrmImportDir.cpp" line="+29"/>
+        <location filename="../src/conversion/widgets/TfrmImportDir.cpp" line="+35"/>
         <source>Import Subdirectories As Well</source>
         <translation>Auch Unterordner importieren</translation>
     </message>
@@ -3712,12 +3745,32 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;HTML-Dateien importieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Import From Directory</source>
         <translation>Aus Ordner importieren</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Home</source>
+        <translation>&amp;Persönlicher Ordner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Documents</source>
+        <translation>&amp;Dokumente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>D&amp;esktop</source>
+        <translation>Sch&amp;reibtisch</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>

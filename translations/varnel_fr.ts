@@ -1387,7 +1387,7 @@ Overwrite those changes?</source>
 <context>
     <name>DocumentSearch</name>
     <message>
-        <location filename="../src/manuscript/DocumentSearch.cpp" line="+97"/>
+        <location filename="../src/manuscript/DocumentSearch.cpp" line="+100"/>
         <source>There is nothing to search for.</source>
         <translation>Il n’y a rien à rechercher.</translation>
     </message>
@@ -1400,6 +1400,11 @@ Overwrite those changes?</source>
         <location line="+76"/>
         <source>There is no node %1.</source>
         <translation>Il n’y a pas d’article %1.</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Replace All</source>
+        <translation>Tout remplacer</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1529,22 @@ Overwrite those changes?</source>
             <numerusform>%n pages</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n title</source>
+        <translation>
+            <numerusform>%n titre</numerusform>
+            <numerusform>%n titres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n titles</source>
+        <translation>
+            <numerusform>%n titre</numerusform>
+            <numerusform>%n titres</numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+18"/>
         <source>title</source>
@@ -1545,21 +1566,33 @@ Overwrite those changes?</source>
         <translation>Tout remplacer s’est arrêté : rien n’a été remplacé.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>There is nothing to replace.</source>
         <translation>Il n’y a rien à remplacer.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Replace %1 in %2 with &quot;%3&quot;?</source>
         <translation>Remplacer %1 dans %2 par « %3 » ?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>
 Each page changed keeps a snapshot of how it was.</source>
         <translation>
 Chaque page modifiée garde un instantané de son état antérieur.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+Undo takes the whole replacement back.</source>
+        <translation>
+Annuler reprend tout le remplacement.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1567,6 +1600,11 @@ Chaque page modifiée garde un instantané de son état antérieur.</translation
 %1</source>
         <translation>Certaines pages n’ont pas pu être modifiées :
 %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Replaced %1 (%2 in pages, %3 in titles); left: %4</source>
+        <translation>%1 remplacé(s) (%2 dans les pages, %3 dans les titres) ; reste : %4</translation>
     </message>
     <message>
         <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
@@ -1770,7 +1808,7 @@ Une installation complète le contient ; réinstaller Varnel le rétablit.</tran
 <context>
     <name>ImportExportInstall</name>
     <message>
-        <location filename="../src/conversion/widgets/ImportExportInstall.cpp" line="+54"/>
+        <location filename="../src/conversion/widgets/ImportExportInstall.cpp" line="+55"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -1780,22 +1818,17 @@ Une installation complète le contient ; réinstaller Varnel le rétablit.</tran
         <translation>%1 des %2 articles n’ont pas pu être écrits dans %3.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Import Directory</source>
         <translation>Importer un dossier</translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>%1 files could not be imported.</source>
-        <translation>%1 fichiers n’ont pas pu être importés.</translation>
+        <source>the new document</source>
+        <translation>le nouveau document</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Directory Import Complete</source>
-        <translation>Importation du dossier terminée</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>Import Document</source>
         <translation>Importer un document</translation>
     </message>
@@ -3692,7 +3725,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmImportDir</name>
     <message>
-        <location filename="../src/conversion/widgets/TfrmImportDir.cpp" line="+29"/>
+        <location filename="../src/conversion/widgets/TfrmImportDir.cpp" line="+35"/>
         <source>Import Subdirectories As Well</source>
         <translation>Importer aussi les sous-dossiers</translation>
     </message>
@@ -3712,12 +3745,32 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Importer les fichiers &amp;HTML</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Import From Directory</source>
         <translation>Importer depuis un dossier</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Home</source>
+        <translation>Dossier &amp;personnel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Documents</source>
+        <translation>&amp;Documents</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>D&amp;esktop</source>
+        <translation>&amp;Bureau</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
