@@ -268,29 +268,37 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
             showCounts();
         });
     QObject::connect(&pages, &NodePages::nodeSwitched, label, showCounts);
-    // The manuscript's words (the nodes it includes) beside them, counted again when the whole
-    // document was counted and when the document is saved or changed first: finding what is left
-    // out reads every property file, too much for each node switch.
+    // The manuscript's words (the nodes it includes) beside them. Finding what is left out reads
+    // every property file, too much for each keystroke or node switch: that set is found again
+    // when the whole document was counted, when the document is saved or changed first and after
+    // each step of the structure history; the words are summed again with every count shown.
     auto* manuscriptLabel = new QLabel(&window);
     manuscriptLabel->setObjectName(QStringLiteral("lblManuscriptWords"));
     window.shell().statusBar().bar().addPermanentWidget(manuscriptLabel);
-    const auto showManuscript = [&session, &index, manuscriptLabel] {
-        if (!index.knownDocumentWords()) {
+    auto leftOut = std::make_shared<QSet<int>>();
+    const auto showManuscript = [&index, manuscriptLabel, leftOut] {
+        const std::optional<int> documentWords = index.knownDocumentWords();
+        if (!documentWords) {
             manuscriptLabel->clear();
             return;
         }
-        const QSet<int> leftOut = ManuscriptFieldFiles::leftOutNodes(session);
-        int words = 0;
-        session.tree().forEachNode([&](QStandardItem* node) {
-            const int id = NodeTreeModel::nodeId(node);
-            if (!leftOut.contains(id))
-                words += index.pageWords(id);
-        });
+        // The document's total less the pages left out: few, where every page would be many.
+        int words = *documentWords;
+        for (const int id : std::as_const(*leftOut))
+            words -= index.pageWords(id);
         manuscriptLabel->setText(
             QCoreApplication::translate("ManuscriptInstall", "Manuscript: %1").arg(words));
     };
-    QObject::connect(&index, &PageTextIndex::documentCounted, manuscriptLabel, showManuscript);
-    QObject::connect(&session, &DocumentSession::modifiedChanged, manuscriptLabel, showManuscript);
+    const auto findLeftOutAndShow = [&session, leftOut, showManuscript] {
+        *leftOut = ManuscriptFieldFiles::leftOutNodes(session);
+        showManuscript();
+    };
+    QObject::connect(&index, &PageTextIndex::documentCounted, manuscriptLabel, findLeftOutAndShow);
+    QObject::connect(&session, &DocumentSession::modifiedChanged, manuscriptLabel,
+                     findLeftOutAndShow);
+    QObject::connect(&session.history(), &StructureHistory::stateChanged, manuscriptLabel,
+                     findLeftOutAndShow);
+    QObject::connect(&pages, &NodePages::nodeSwitched, manuscriptLabel, showManuscript);
     QObject::connect(
         &session, &DocumentSession::modifiedChanged, label,
         [&session, &index, recordToday, showCounts, savedWhileCounting](bool modified) {
@@ -313,6 +321,7 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
     typingPause->setSingleShot(true);
     typingPause->setInterval(kTypingPauseMs);
     QObject::connect(typingPause, &QTimer::timeout, label, showCounts);
+    QObject::connect(typingPause, &QTimer::timeout, manuscriptLabel, showManuscript);
     QObject::connect(&session.textPage(), &QTextDocument::contentsChanged, typingPause,
                      qOverload<>(&QTimer::start));
 

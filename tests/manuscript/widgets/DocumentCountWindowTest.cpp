@@ -6,6 +6,7 @@
 #include "document/DocumentFile.h"
 #include "document/NodePages.h"
 #include "document/Workspace.h"
+#include "manuscript/ManuscriptFields.h"
 #include "manuscript/WritingHistory.h"
 #include "manuscript/widgets/ManuscriptInstall.h"
 #include "manuscript/widgets/TfrmWritingProgress.h"
@@ -225,4 +226,36 @@ TEST(DocumentCountWindow, ANodeSwitchLeavesTheHistoryFileAsItWas) {
         ASSERT_EQ(::stat(historyPath.constData(), &now), 0);
         EXPECT_EQ(now.st_ino, before.st_ino) << "written anew after switching to node " << id;
     }
+}
+
+// The manuscript's count beside the document's follows switching and typing as that does, and
+// leaves out the pages of a node the manuscript does not include.
+TEST(DocumentCountWindow, TheManuscriptCountFollowsTypingAndLeavesOutWhatIsLeftOut) {
+    CountingWindow w;
+    const QString path = w.savedDocument(QStringLiteral("manuscript.bnl"), 4);
+    ASSERT_TRUE(w.file.OpenDocument(path));
+    ASSERT_TRUE(w.countEnds());
+    const auto manuscriptCount = [&w] {
+        return w.fake.window.findChild<QLabel*>(QStringLiteral("lblManuscriptWords"))->text();
+    };
+    EXPECT_EQ(manuscriptCount(), QStringLiteral("Manuscript: 12"));
+
+    ManuscriptFields leftOut;
+    leftOut.include = false;
+    QString error;
+    ASSERT_TRUE(ManuscriptFieldFiles::writeNode(w.session, 2, leftOut, &error))
+        << error.toStdString();
+    w.session.setModified(true); // an edit of the fields marks the document modified
+    EXPECT_EQ(manuscriptCount(), QStringLiteral("Manuscript: 9"));
+
+    ASSERT_TRUE(w.pages.SelectNodeById(3));
+    w.session.textPage().setPlainText(QStringLiteral("now five words on this"));
+    ASSERT_TRUE(w.pages.SelectNodeById(1));
+    EXPECT_EQ(manuscriptCount(), QStringLiteral("Manuscript: 11"));
+    w.session.textPage().setPlainText(QStringLiteral("one"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return manuscriptCount() == QStringLiteral("Manuscript: 9"); }, kWaitMs))
+        << manuscriptCount().toStdString();
+    EXPECT_TRUE(w.wordCounts().contains(QStringLiteral("(document 12)")))
+        << w.wordCounts().toStdString();
 }
