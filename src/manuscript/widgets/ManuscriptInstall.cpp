@@ -44,6 +44,27 @@ namespace {
 constexpr int kStatusMessageMs = 10000;
 constexpr int kTypingPauseMs = 600;
 
+// The nodes left out of the manuscript, for the status bar's count and the tree's dimmed titles
+// alike. Finding them reads every property file, so a change only marks the set stale and the
+// first reader after it finds it again, once for both.
+class LeftOutNodes {
+public:
+    explicit LeftOutNodes(const DocumentSession& session) : m_session(session) {}
+    void markStale() { m_stale = true; }
+    const QSet<int>& nodes() {
+        if (m_stale) {
+            m_nodes = ManuscriptFieldFiles::leftOutNodes(m_session);
+            m_stale = false;
+        }
+        return m_nodes;
+    }
+
+private:
+    const DocumentSession& m_session;
+    QSet<int> m_nodes;
+    bool m_stale = true;
+};
+
 void showStatus(TfrmBrindle& window, const QString& text) {
     window.shell().statusBar().bar().showMessage(text, kStatusMessageMs);
 }
@@ -210,7 +231,8 @@ private:
     std::shared_ptr<WritingHistoryCache> m_history;
 };
 
-void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& index) {
+void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& index,
+                       const std::shared_ptr<LeftOutNodes>& leftOut) {
     DocumentSession& session = context.session;
     EditorContext& editor = context.editor;
     TfrmBrindle& window = context.window;
@@ -268,14 +290,11 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
             showCounts();
         });
     QObject::connect(&pages, &NodePages::nodeSwitched, label, showCounts);
-    // The manuscript's words (the nodes it includes) beside them. Finding what is left out reads
-    // every property file, too much for each keystroke or node switch: that set is found again
-    // when the whole document was counted, when the document is saved or changed first and after
-    // each step of the structure history; the words are summed again with every count shown.
+    // The manuscript's words (the nodes it includes) beside them, the set of the nodes left out
+    // being found again only after a change that may change it.
     auto* manuscriptLabel = new QLabel(&window);
     manuscriptLabel->setObjectName(QStringLiteral("lblManuscriptWords"));
     window.shell().statusBar().bar().addPermanentWidget(manuscriptLabel);
-    auto leftOut = std::make_shared<QSet<int>>();
     const auto showManuscript = [&index, manuscriptLabel, leftOut] {
         const std::optional<int> documentWords = index.knownDocumentWords();
         if (!documentWords) {
@@ -284,13 +303,13 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
         }
         // The document's total less the pages left out: few, where every page would be many.
         int words = *documentWords;
-        for (const int id : std::as_const(*leftOut))
+        for (const int id : leftOut->nodes())
             words -= index.pageWords(id);
         manuscriptLabel->setText(
             QCoreApplication::translate("ManuscriptInstall", "Manuscript: %1").arg(words));
     };
-    const auto findLeftOutAndShow = [&session, leftOut, showManuscript] {
-        *leftOut = ManuscriptFieldFiles::leftOutNodes(session);
+    const auto findLeftOutAndShow = [leftOut, showManuscript] {
+        leftOut->markStale();
         showManuscript();
     };
     QObject::connect(&index, &PageTextIndex::documentCounted, manuscriptLabel, findLeftOutAndShow);
@@ -386,18 +405,20 @@ void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& ind
 // after each change that may change it (a structure step, undone or redone, with the outline's and
 // the Properties dialog's field edits among them; a tree rebuilt or rearranged; a document opened
 // or saved), once events are let through, never while painting.
-void installLeftOutMarks(WindowContext& context) {
-    auto* view = qobject_cast<THETreeView*>(context.window.tvBrowser());
-    if (!view)
-        return;
+void installLeftOutMarks(WindowContext& context, const std::shared_ptr<LeftOutNodes>& leftOut) {
     DocumentSession& session = context.session;
-    auto* timer = new QTimer(view);
+    auto* view = qobject_cast<THETreeView*>(context.window.tvBrowser());
+    auto* timer = new QTimer(&context.window);
     timer->setSingleShot(true);
     timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, view, [view, &session] {
-        view->setDimmedNodes(ManuscriptFieldFiles::leftOutNodes(session));
+    QObject::connect(timer, &QTimer::timeout, &context.window, [view, leftOut] {
+        if (view)
+            view->setDimmedNodes(leftOut->nodes());
     });
-    const auto schedule = [timer] { timer->start(); };
+    const auto schedule = [timer, leftOut] {
+        leftOut->markStale();
+        timer->start();
+    };
     NodeTreeModel& tree = session.tree();
     QObject::connect(&session.history(), &StructureHistory::stateChanged, timer, schedule);
     QObject::connect(&session, &DocumentSession::modifiedChanged, timer, schedule);
@@ -412,7 +433,8 @@ void installManuscript(WindowContext& context, NodePages& pages) {
     installSearch(context, pages, *index);
     installSnapshots(context);
     installNameCheck(context, *index);
-    installWordCounts(context, pages, *index);
+    const auto leftOut = std::make_shared<LeftOutNodes>(context.session);
+    installWordCounts(context, pages, *index, leftOut);
     installOutline(context, pages, *index);
-    installLeftOutMarks(context);
+    installLeftOutMarks(context, leftOut);
 }
