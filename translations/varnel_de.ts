@@ -1607,7 +1607,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
         <translation>%1 ersetzt (%2 in Seiten, %3 in Titeln); übrig: %4</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+82"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
@@ -2089,7 +2089,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>„%1“ ist mit „%2“ verwechselbar (%3).</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Words: %1</source>
         <translation>Wörter: %1</translation>
     </message>
@@ -2104,12 +2104,12 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation> (Dokument %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>Manuscript: %1</source>
         <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -3227,44 +3227,44 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmAddStory</name>
     <message>
-        <location filename="../src/stories/widgets/TfrmAddStory.cpp" line="+16"/>
+        <location filename="../src/stories/widgets/TfrmAddStory.cpp" line="+15"/>
         <source>Add Story</source>
         <translation>Geschichte hinzufügen</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Story Name</source>
-        <translation>Name der Geschichte</translation>
+        <location line="+11"/>
+        <source>Story &amp;Name</source>
+        <translation>&amp;Name der Geschichte</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Total Chapters</source>
-        <translation>Anzahl der Kapitel</translation>
+        <source>Total C&amp;hapters</source>
+        <translation>Anzahl der &amp;Kapitel</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Include Plan</source>
-        <translation>Mit Plan</translation>
+        <source>Include &amp;Plan</source>
+        <translation>Mit &amp;Plan</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Cast List</source>
-        <translation>Mit Figurenliste</translation>
+        <source>Include Cast &amp;List</source>
+        <translation>Mit &amp;Figurenliste</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Targets</source>
-        <translation>Mit Zielen</translation>
+        <source>Include &amp;Targets</source>
+        <translation>Mit &amp;Zielen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Reviews</source>
-        <translation>Mit Rezensionen</translation>
+        <source>Include &amp;Reviews</source>
+        <translation>Mit &amp;Rezensionen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Research</source>
-        <translation>Mit Recherche</translation>
+        <source>Include R&amp;esearch</source>
+        <translation>Mit R&amp;echerche</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3290,59 +3290,69 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Textformatierung</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Font Name</source>
-        <translation>Schriftart</translation>
+        <location line="+4"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Font Size</source>
-        <translation>Schriftgröße</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Font &amp;Name</source>
+        <translation>&amp;Schriftart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font &amp;Size</source>
+        <translation>Schrift&amp;größe</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hidden</source>
-        <translation>Verborgen</translation>
+        <source>&amp;Hidden</source>
+        <translation>&amp;Verborgen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Disabled</source>
-        <translation>Deaktiviert</translation>
+        <source>&amp;Disabled</source>
+        <translation>&amp;Deaktiviert</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Protected</source>
-        <translation>Geschützt</translation>
+        <source>&amp;Protected</source>
+        <translation>Gesc&amp;hützt</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Is Link</source>
-        <translation>Ist Verweis</translation>
+        <source>Is &amp;Link</source>
+        <translation>Ist Ver&amp;weis</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Bold</source>
-        <translation>Fett</translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Underline</source>
-        <translation>Unterstrichen</translation>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Strike Out</source>
-        <translation>Durchgestrichen</translation>
+        <source>Stri&amp;ke Out</source>
+        <translation>Durchgest&amp;richen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Underline Style</source>
-        <translation>Unterstreichung</translation>
+        <source>Underline St&amp;yle</source>
+        <translation>Unters&amp;treichung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3376,11 +3386,21 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Text Style</source>
-        <translation>Textart</translation>
+        <source>Te&amp;xt Style</source>
+        <translation>Te&amp;xtart</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Foreground</source>
+        <translation>Vord&amp;ergrund</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>B&amp;ackground</source>
+        <translation>H&amp;intergrund</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
@@ -3400,17 +3420,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Farben</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Foreground</source>
-        <translation>Vordergrund</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Background</source>
-        <translation>Hintergrund</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Various</source>
         <translation>Verschiedenes</translation>
     </message>
@@ -3929,39 +3939,39 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+95"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+98"/>
         <source>Print Preview</source>
         <translation>Druckvorschau</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Columns:</source>
-        <translation>Spalten:</translation>
+        <source>Col&amp;umns:</source>
+        <translation>S&amp;palten:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Rows:</source>
-        <translation>Zeilen:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Scale:</source>
-        <translation>Maßstab:</translation>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Zeilen:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vert:</source>
-        <translation>Vert.:</translation>
+        <source>Sc&amp;ale:</source>
+        <translation>&amp;Maßstab:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Horz:</source>
-        <translation>Horiz.:</translation>
+        <source>&amp;Vert:</source>
+        <translation>&amp;Vert.:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Horz:</source>
+        <translation>&amp;Horiz.:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Scale Mode:</source>
-        <translation>Skalierungsmodus:</translation>
+        <source>Scale &amp;Mode:</source>
+        <translation>Ska&amp;lierungsmodus:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3997,6 +4007,51 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location line="+6"/>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>First Page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Previous Page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pa&amp;ge:</source>
+        <translation>&amp;Seite:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last Page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>of %1</source>
+        <translation>von %1</translation>
     </message>
 </context>
 <context>
@@ -4822,7 +4877,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-163"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
         <source>%1: %2 words</source>
         <translation>%1: %2 Wörter</translation>
     </message>

@@ -1607,7 +1607,7 @@ Annuler reprend tout le remplacement.</translation>
         <translation>%1 remplacé(s) (%2 dans les pages, %3 dans les titres) ; reste : %4</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+82"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -2089,7 +2089,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>« %1 » peut être confondu avec « %2 » (%3).</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Words: %1</source>
         <translation>Mots : %1</translation>
     </message>
@@ -2104,12 +2104,12 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation> (document %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>Manuscript: %1</source>
         <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Le fichier de propriétés n’a pas pu être écrit :
@@ -3227,44 +3227,44 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmAddStory</name>
     <message>
-        <location filename="../src/stories/widgets/TfrmAddStory.cpp" line="+16"/>
+        <location filename="../src/stories/widgets/TfrmAddStory.cpp" line="+15"/>
         <source>Add Story</source>
         <translation>Ajouter une histoire</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Story Name</source>
-        <translation>Nom de l’histoire</translation>
+        <location line="+11"/>
+        <source>Story &amp;Name</source>
+        <translation>Nom de l’&amp;histoire</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Total Chapters</source>
-        <translation>Nombre de chapitres</translation>
+        <source>Total C&amp;hapters</source>
+        <translation>Nombre de &amp;chapitres</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Include Plan</source>
-        <translation>Inclure le plan</translation>
+        <source>Include &amp;Plan</source>
+        <translation>Inclure le &amp;plan</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Cast List</source>
-        <translation>Inclure la liste des personnages</translation>
+        <source>Include Cast &amp;List</source>
+        <translation>Inclure la &amp;liste des personnages</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Targets</source>
-        <translation>Inclure les objectifs</translation>
+        <source>Include &amp;Targets</source>
+        <translation>Inclure les ob&amp;jectifs</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Reviews</source>
-        <translation>Inclure les révisions</translation>
+        <source>Include &amp;Reviews</source>
+        <translation>Inclure les &amp;révisions</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Research</source>
-        <translation>Inclure la documentation</translation>
+        <source>Include R&amp;esearch</source>
+        <translation>Inclure la &amp;documentation</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3290,59 +3290,69 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Mise en forme du texte</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Font Name</source>
-        <translation>Nom de la police</translation>
+        <location line="+4"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Font Size</source>
-        <translation>Taille de la police</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Font &amp;Name</source>
+        <translation>Nom de la &amp;police</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font &amp;Size</source>
+        <translation>&amp;Taille de la police</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hidden</source>
-        <translation>Masqué</translation>
+        <source>&amp;Hidden</source>
+        <translation>&amp;Masqué</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Disabled</source>
-        <translation>Désactivé</translation>
+        <source>&amp;Disabled</source>
+        <translation>&amp;Désactivé</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Protected</source>
-        <translation>Protégé</translation>
+        <source>&amp;Protected</source>
+        <translation>P&amp;rotégé</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Is Link</source>
-        <translation>Est un lien</translation>
+        <source>Is &amp;Link</source>
+        <translation>Est un &amp;lien</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Bold</source>
-        <translation>Gras</translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Italic</source>
-        <translation>Italique</translation>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italique</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Underline</source>
-        <translation>Souligné</translation>
+        <source>&amp;Underline</source>
+        <translation>So&amp;uligné</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Strike Out</source>
-        <translation>Barré</translation>
+        <source>Stri&amp;ke Out</source>
+        <translation>&amp;Barré</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Underline Style</source>
-        <translation>Style de soulignement</translation>
+        <source>Underline St&amp;yle</source>
+        <translation>St&amp;yle de soulignement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3376,11 +3386,21 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Text Style</source>
-        <translation>Style du texte</translation>
+        <source>Te&amp;xt Style</source>
+        <translation>Style du te&amp;xte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Foreground</source>
+        <translation>Premier pl&amp;an</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>B&amp;ackground</source>
+        <translation>Arrièr&amp;e-plan</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
@@ -3400,17 +3420,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Couleurs</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Foreground</source>
-        <translation>Premier plan</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Background</source>
-        <translation>Arrière-plan</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Various</source>
         <translation>Divers</translation>
     </message>
@@ -3929,39 +3939,39 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+95"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+98"/>
         <source>Print Preview</source>
         <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <location line="+19"/>
-        <source>Columns:</source>
-        <translation>Colonnes :</translation>
+        <source>Col&amp;umns:</source>
+        <translation>Colo&amp;nnes :</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Rows:</source>
-        <translation>Lignes :</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Scale:</source>
-        <translation>Échelle :</translation>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Lignes :</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vert:</source>
-        <translation>Vert. :</translation>
+        <source>Sc&amp;ale:</source>
+        <translation>Éc&amp;helle :</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Horz:</source>
-        <translation>Horiz. :</translation>
+        <source>&amp;Vert:</source>
+        <translation>&amp;Vert. :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Horz:</source>
+        <translation>Hori&amp;z. :</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Scale Mode:</source>
-        <translation>Mode d’échelle :</translation>
+        <source>Scale &amp;Mode:</source>
+        <translation>&amp;Mode d’échelle :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3997,6 +4007,51 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location line="+6"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>First Page</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Previous Page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pa&amp;ge:</source>
+        <translation>&amp;Page :</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last Page</source>
+        <translation>Dernière page</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>of %1</source>
+        <translation>sur %1</translation>
     </message>
 </context>
 <context>
@@ -4822,7 +4877,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-163"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
         <source>%1: %2 words</source>
         <translation>%1 : %2 mots</translation>
     </message>
