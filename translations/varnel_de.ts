@@ -2812,9 +2812,19 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Den gewählten Artikel nach oben verschieben</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Move the selected node down</source>
         <translation>Den gewählten Artikel nach unten verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2822,13 +2832,23 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Zeile: 0 Spalte: 0 Artikel: 0</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The document has unsaved changes: click to save</source>
         <translation>Das Dokument hat ungespeicherte Änderungen: zum Speichern klicken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Related articles</source>
+        <translation>Verwandte Artikel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Related Articles</source>
         <translation>Verwandte Artikel</translation>
     </message>
 </context>
@@ -2965,7 +2985,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>TImagePageView</name>
     <message>
-        <location filename="../src/document/widgets/NodePageViews.cpp" line="+112"/>
+        <location filename="../src/document/widgets/NodePageViews.cpp" line="+114"/>
         <source>Import JPEG Image</source>
         <translation>JPEG-Bild importieren</translation>
     </message>
@@ -2974,11 +2994,23 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <source>Export JPEG Image</source>
         <translation>JPEG-Bild exportieren</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>The picture page of the chosen article</source>
+        <translation>Die Bildseite des gewählten Artikels</translation>
+    </message>
 </context>
 <context>
     <name>TMatrixPageView</name>
     <message>
-        <location line="-41"/>
+        <location line="-57"/>
         <source>Add Row</source>
         <translation>Zeile hinzufügen</translation>
     </message>
@@ -2986,6 +3018,16 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <location line="+2"/>
         <source>Add Column</source>
         <translation>Spalte hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Matrix</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The grid page of the chosen article</source>
+        <translation>Die Tabellenseite des gewählten Artikels</translation>
     </message>
 </context>
 <context>
@@ -3433,7 +3475,22 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+75"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <source>Articles</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tree of the document&apos;s articles; choose one to show its pages</source>
+        <translation>Der Baum der Artikel des Dokuments; wählen Sie einen, um seine Seiten zu zeigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Editor</source>
         <translation>Editor</translation>
     </message>
@@ -3446,6 +3503,16 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location line="+1"/>
         <source>&amp;Image</source>
         <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The text page of the chosen article</source>
+        <translation>Die Textseite des gewählten Artikels</translation>
     </message>
     <message>
         <location filename="../src/shell/widgets/TfrmBrindleLifecycle.cpp" line="+133"/>
@@ -3939,12 +4006,22 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+98"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+99"/>
         <source>Print Preview</source>
         <translation>Druckvorschau</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pages of the text as they will print</source>
+        <translation>Die Seiten des Textes, wie sie gedruckt werden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Col&amp;umns:</source>
         <translation>S&amp;palten:</translation>
     </message>
@@ -3954,12 +4031,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Zeilen:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sc&amp;ale:</source>
         <translation>&amp;Maßstab:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Vert:</source>
         <translation>&amp;Vert.:</translation>
     </message>
@@ -4009,7 +4086,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>First Page</source>
         <translation>Erste Seite</translation>
     </message>
@@ -4029,17 +4106,17 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Nächste Seite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Last Page</source>
         <translation>Letzte Seite</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Zoom &amp;Out</source>
         <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Zoom &amp;In</source>
         <translation>Ver&amp;größern</translation>
     </message>
@@ -4062,7 +4139,22 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Suchformular</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Search term</source>
+        <translation>Suchbegriff</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The words to look up on the web</source>
+        <translation>Die Wörter, die im Web gesucht werden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Search engine</source>
+        <translation>Suchmaschine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Whole Phrase</source>
         <translation>Ganze Wortgruppe</translation>
     </message>
@@ -4710,18 +4802,40 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+1"/>
         <source>Paragraph style</source>
         <translation>Absatzformat</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The style of the paragraph at the caret; choosing one applies it</source>
+        <translation>Die Formatvorlage des Absatzes an der Schreibmarke; eine Auswahl wendet sie an</translation>
+    </message>
+    <message>
         <location line="+7"/>
+        <location line="+1"/>
         <source>Font</source>
         <translation>Schrift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The font of the selected text</source>
+        <translation>Die Schriftart des markierten Textes</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font size (click to apply)</source>
         <translation>Schriftgröße (zum Anwenden klicken)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The size of the selected text in points; the up and down arrows apply it</source>
+        <translation>Die Größe des markierten Textes in Punkt; die Pfeile nach oben und unten wenden sie an</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -5029,8 +5143,14 @@ Sie bleiben in %2.</translation>
     <name>ZoomBox</name>
     <message>
         <location filename="../src/shell/widgets/ZoomBox.cpp" line="+5"/>
+        <location line="+1"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How large the page is shown, in percent</source>
+        <translation>Wie groß die Seite gezeigt wird, in Prozent</translation>
     </message>
 </context>
 </TS>

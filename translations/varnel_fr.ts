@@ -2812,9 +2812,19 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Monter l’article sélectionné</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Move the selected node down</source>
         <translation>Descendre l’article sélectionné</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2822,13 +2832,23 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Ligne : 0 Col : 0 Nombre d’articles : 0</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The document has unsaved changes: click to save</source>
         <translation>Le document a des modifications non enregistrées : cliquez pour enregistrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Related articles</source>
+        <translation>Articles liés</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Related Articles</source>
         <translation>Articles liés</translation>
     </message>
 </context>
@@ -2965,7 +2985,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>TImagePageView</name>
     <message>
-        <location filename="../src/document/widgets/NodePageViews.cpp" line="+112"/>
+        <location filename="../src/document/widgets/NodePageViews.cpp" line="+114"/>
         <source>Import JPEG Image</source>
         <translation>Importer une image JPEG</translation>
     </message>
@@ -2974,11 +2994,23 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <source>Export JPEG Image</source>
         <translation>Exporter une image JPEG</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>The picture page of the chosen article</source>
+        <translation>La page image de l’article choisi</translation>
+    </message>
 </context>
 <context>
     <name>TMatrixPageView</name>
     <message>
-        <location line="-41"/>
+        <location line="-57"/>
         <source>Add Row</source>
         <translation>Ajouter une ligne</translation>
     </message>
@@ -2986,6 +3018,16 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <location line="+2"/>
         <source>Add Column</source>
         <translation>Ajouter une colonne</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Matrix</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The grid page of the chosen article</source>
+        <translation>La page tableau de l’article choisi</translation>
     </message>
 </context>
 <context>
@@ -3433,7 +3475,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+75"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <source>Articles</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tree of the document&apos;s articles; choose one to show its pages</source>
+        <translation>L’arbre des articles du document ; choisissez-en un pour afficher ses pages</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Editor</source>
         <translation>Éditeur</translation>
     </message>
@@ -3446,6 +3503,16 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location line="+1"/>
         <source>&amp;Image</source>
         <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The text page of the chosen article</source>
+        <translation>La page de texte de l’article choisi</translation>
     </message>
     <message>
         <location filename="../src/shell/widgets/TfrmBrindleLifecycle.cpp" line="+133"/>
@@ -3939,12 +4006,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+98"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+99"/>
         <source>Print Preview</source>
         <translation>Aperçu avant impression</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pages of the text as they will print</source>
+        <translation>Les pages du texte telles qu’elles seront imprimées</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Col&amp;umns:</source>
         <translation>Colo&amp;nnes :</translation>
     </message>
@@ -3954,12 +4031,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Lignes :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sc&amp;ale:</source>
         <translation>Éc&amp;helle :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Vert:</source>
         <translation>&amp;Vert. :</translation>
     </message>
@@ -4009,7 +4086,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>First Page</source>
         <translation>Première page</translation>
     </message>
@@ -4029,17 +4106,17 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Page suivante</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Last Page</source>
         <translation>Dernière page</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Zoom &amp;Out</source>
         <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Zoom &amp;In</source>
         <translation>Zoom &amp;avant</translation>
     </message>
@@ -4062,7 +4139,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Formulaire de recherche</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Search term</source>
+        <translation>Terme recherché</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The words to look up on the web</source>
+        <translation>Les mots à chercher sur le web</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Search engine</source>
+        <translation>Moteur de recherche</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Whole Phrase</source>
         <translation>Expression entière</translation>
     </message>
@@ -4710,18 +4802,40 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+1"/>
         <source>Paragraph style</source>
         <translation>Style de paragraphe</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The style of the paragraph at the caret; choosing one applies it</source>
+        <translation>Le style du paragraphe au curseur ; en choisir un l’applique</translation>
+    </message>
+    <message>
         <location line="+7"/>
+        <location line="+1"/>
         <source>Font</source>
         <translation>Police</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The font of the selected text</source>
+        <translation>La police du texte sélectionné</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font size (click to apply)</source>
         <translation>Taille de police (cliquer pour appliquer)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The size of the selected text in points; the up and down arrows apply it</source>
+        <translation>La taille du texte sélectionné en points ; les flèches haut et bas l’appliquent</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -5029,8 +5143,14 @@ Elles restent dans %2.</translation>
     <name>ZoomBox</name>
     <message>
         <location filename="../src/shell/widgets/ZoomBox.cpp" line="+5"/>
+        <location line="+1"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How large the page is shown, in percent</source>
+        <translation>La taille d’affichage de la page, en pour cent</translation>
     </message>
 </context>
 </TS>

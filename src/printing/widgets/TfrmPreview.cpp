@@ -108,6 +108,8 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
     // The preview control lays its pages out anew when it makes them or changes its view.
     connect(m_pd, &QPrintPreviewWidget::previewChanged, this, &TfrmPreview::spacePages);
     if (QGraphicsView* view = pageView()) {
+        view->setAccessibleName(tr("Pages"));
+        view->setAccessibleDescription(tr("The pages of the text as they will print"));
         m_watchedViewport = view->viewport();
         m_watchedViewport->installEventFilter(this);
     }
@@ -152,8 +154,9 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pd, 1);
-    layout->addWidget(buildNavigationBar());
+    // Below the settings, so that Tab meets them in the order they are seen.
     layout->addWidget(panel);
+    layout->addWidget(buildNavigationBar());
     connect(m_pd, &QPrintPreviewWidget::previewChanged, this, &TfrmPreview::showCurrentPage);
 
     m_cbScaleMode->setCurrentIndex(PageWidth);

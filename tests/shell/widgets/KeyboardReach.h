@@ -125,3 +125,30 @@ inline Walk walk(QWidget* root) {
 }
 
 } // namespace KeyboardReach
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+
+namespace KeyboardReach {
+
+// The name a screen reader says for the widget (its own, its label's, its caption's).
+inline QString accessibleName(QWidget* w) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+// The controls of `root` shown and taking the focus or a click that a screen reader would
+// announce without a name.
+inline QStringList unnamedControls(QWidget* root) {
+    QStringList found;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!(isControl(w) || qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QTabBar*>(w)) ||
+            !w->isVisibleTo(root))
+            continue;
+        if (accessibleName(w).isEmpty())
+            found << describe(w);
+    }
+    return found;
+}
+
+} // namespace KeyboardReach

@@ -2,14 +2,17 @@
 // of its label, or a key of its own, and no letter twice in one dialog, in English and in the
 // shipped German and French.
 #include "KeyboardReach.h"
+#include "ShellTestWindow.h"
 #include "TestEnvironment.h"
 #include "editing/widgets/TfrmAdvFormat.h"
 #include "printing/widgets/TfrmPreview.h"
+#include "reference/widgets/TfrmSearchTool.h"
 #include "stories/widgets/TfrmAddStory.h"
 
 #include <QApplication>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTranslator>
 
@@ -93,6 +96,65 @@ TEST(KeyboardReach, FindsAControlWithoutKeyAndASharedLetter) {
     EXPECT_EQ(walk.users.value(QStringLiteral("k")).size(), 1);
     button->setText(QStringLiteral("Ne&xt"));
     EXPECT_TRUE(KeyboardReach::walk(&window).duplicates().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Every control of the main window has a name a screen reader can say, on each of its pages.
+TEST(Accessibility, EveryControlOfTheMainWindowHasAName) {
+    ShellTestWindow w;
+    auto* pages = w.window->findChild<QTabWidget*>(QStringLiteral("pcMain"));
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        const QStringList unnamed = KeyboardReach::unnamedControls(w.window.get());
+        EXPECT_TRUE(unnamed.isEmpty()) << "page " << page << ":\n"
+                                       << unnamed.join(u'\n').toStdString();
+    }
+    // The main regions also say what they are for.
+    for (const char* name :
+         {"tvBrowser", "editor", "sgMatrix", "imgScroll", "cboStyles", "seFontSize", "cboZoom"}) {
+        auto* control = w.window->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->accessibleDescription().isEmpty()) << name;
+    }
+}
+
+TEST(Accessibility, EveryControlOfTheDialogsHasAName) {
+    QList<Dialog> all = dialogs();
+    all.append({"Search Form", [] { return std::make_unique<TfrmSearchTool>(); }});
+    for (const Dialog& dialog : all) {
+        SCOPED_TRACE(dialog.name);
+        std::unique_ptr<QWidget> window = dialog.make();
+        window->show();
+        QApplication::processEvents();
+        const QStringList unnamed = KeyboardReach::unnamedControls(window.get());
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+    }
+}
+
+// Tab goes from the tree to the page tabs and into the page, then over the tool-bar boxes.
+TEST(Accessibility, TabLeadsFromTheTreeToThePageAndThenToTheToolBarBoxes) {
+    ShellTestWindow w;
+    QWidget* start = w.window->findChild<QWidget*>(QStringLiteral("tvBrowser"));
+    QStringList order;
+    for (QWidget* at = start->nextInFocusChain(); at != start; at = at->nextInFocusChain()) {
+        if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus) &&
+            !at->objectName().isEmpty())
+            order << at->objectName();
+    }
+    const QStringList expected = {QStringLiteral("qt_tabwidget_tabbar"), QStringLiteral("editor"),
+                                  QStringLiteral("cboStyles"),           QStringLiteral("cboFonts"),
+                                  QStringLiteral("seFontSize"),          QStringLiteral("cboZoom")};
+    qsizetype last = -1;
+    for (const QString& name : expected) {
+        const qsizetype at = order.indexOf(name);
+        EXPECT_GT(at, last) << name.toStdString() << " in " << order.join(u' ').toStdString();
+        last = at;
+    }
 }
 
 } // namespace
