@@ -21,8 +21,7 @@ MAX_LINES = 1000
 ALLOWED = {"platform": set(), "formats": {"platform"}}
 # Files that still break a rule while the layout is being mended; each leaves this list when it
 # is mended.
-PENDING = {"conversion/RtfToHtml.cpp", "shell/widgets/CommandTable.cpp",
-           "shell/widgets/MainWindowParts.cpp"}
+PENDING = {"conversion/RtfToHtml.cpp", "shell/widgets/CommandTable.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 

@@ -1,3 +1,4 @@
+#include "app/MainWindowParts.h"
 #include "document/DocumentFile.h"
 #include "document/MatrixFile.h"
 #include "document/NodePages.h"
@@ -5,7 +6,6 @@
 #include "document/ZipDocument.h"
 #include "editing/widgets/RichEditor.h"
 #include "formats/RtfFile.h"
-#include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/TfrmBrindle.h"
 
