@@ -1,12 +1,12 @@
 #include "TfrmAdvFormat.h"
 
 #include "editing/ColorValue.h"
-#include "editing/TextAttributes.h"
 #include "editing/TextFormatting.h"
 #include "editing/widgets/ColorButton.h"
 #include "editing/widgets/FontNameBox.h"
 #include "editing/widgets/RadioGroup.h"
 #include "editing/widgets/WholeNumberBox.h"
+#include "formats/TextAttributes.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
