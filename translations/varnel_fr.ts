@@ -1226,7 +1226,7 @@
         <translation>Impossible d’écrire le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
     </message>
