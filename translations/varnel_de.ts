@@ -43,17 +43,17 @@
         <translation>Starten, ein Bild des Fensters als PNG-Datei speichern und beenden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Varnel, a notebook for fiction writers.</source>
         <translation>Varnel, ein Notizbuch für Romanautoren.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>The document to open (.bnl).</source>
         <translation>Das zu öffnende Dokument (.bnl).</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>The document &quot;%1&quot; does not exist.</source>
         <translation>Das Dokument „%1“ gibt es nicht.</translation>
     </message>
@@ -5828,6 +5828,24 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location line="+6"/>
         <source>the archive unpacks to more than %1 MB; the file is damaged or hostile</source>
         <translation>das Archiv entpackt sich zu mehr als %1 MB; die Datei ist beschädigt oder bösartig</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <location filename="../src/shell/widgets/WindowPicture.cpp" line="+29"/>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no command %1</source>
+        <translation>kein Befehl %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 showed nothing</source>
+        <translation>%1 hat nichts gezeigt</translation>
     </message>
 </context>
 <context>

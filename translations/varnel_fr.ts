@@ -43,17 +43,17 @@
         <translation>Démarrer, enregistrer une image de la fenêtre en fichier PNG et quitter.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Varnel, a notebook for fiction writers.</source>
         <translation>Varnel, un carnet pour les romanciers.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>The document to open (.bnl).</source>
         <translation>Le document à ouvrir (.bnl).</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>The document &quot;%1&quot; does not exist.</source>
         <translation>Le document « %1 » n’existe pas.</translation>
     </message>
@@ -5828,6 +5828,24 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location line="+6"/>
         <source>the archive unpacks to more than %1 MB; the file is damaged or hostile</source>
         <translation>l’archive dépasse %1 Mo une fois décompressée ; le fichier est endommagé ou malveillant</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <location filename="../src/shell/widgets/WindowPicture.cpp" line="+29"/>
+        <source>cannot write %1</source>
+        <translation>impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no command %1</source>
+        <translation>aucune commande %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 showed nothing</source>
+        <translation>%1 n’a rien affiché</translation>
     </message>
 </context>
 <context>
