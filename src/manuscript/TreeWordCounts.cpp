@@ -12,13 +12,24 @@ TreeWordCounts::TreeWordCounts(DocumentSession& session, PageTextIndex& index, Q
     : QObject(parent), m_session(session), m_index(index) {
     NodeTreeModel& tree = session.tree();
     // Nodes added may carry ids of nodes deleted before (their pages are others): their figures
-    // are taken again, as are those of a node moved (taken out and added again).
+    // are taken again. A node moved is taken out and added again, and keeps its figures.
+    connect(&tree, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this, &tree](const QModelIndex& parent, int first, int last) {
+                const QStandardItem* holder =
+                    parent.isValid() ? tree.itemFromIndex(parent) : tree.invisibleRootItem();
+                for (int row = first; row <= last; ++row)
+                    m_taken.insert(holder->child(row));
+                // Items removed for good are deleted: none is taken for one added later.
+                QMetaObject::invokeMethod(
+                    this, [this] { m_taken.clear(); }, Qt::QueuedConnection);
+            });
     connect(&tree, &QAbstractItemModel::rowsInserted, this,
             [this, &tree](const QModelIndex& parent, int first, int last) {
                 const QStandardItem* holder =
                     parent.isValid() ? tree.itemFromIndex(parent) : tree.invisibleRootItem();
                 for (int row = first; row <= last; ++row)
-                    forgetNodes(holder->child(row));
+                    if (!m_taken.remove(holder->child(row)))
+                        forgetNodes(holder->child(row));
                 forgetBranchTotals();
             });
     connect(&tree, &QAbstractItemModel::rowsRemoved, this, &TreeWordCounts::forgetBranchTotals);
@@ -38,8 +49,8 @@ TreeWordCounts::TreeWordCounts(DocumentSession& session, PageTextIndex& index, Q
     // The page left was stored; the page shown is counted as the editor holds it.
     connect(&session, &DocumentSession::currentNodeChanged, this, &TreeWordCounts::pageChanged);
     connect(&index, &PageTextIndex::pageInvalidated, this, &TreeWordCounts::pageChanged);
-    connect(&index, &PageTextIndex::countStarted, this, &TreeWordCounts::countsChanged);
-    connect(&index, &PageTextIndex::documentCounted, this, &TreeWordCounts::clear);
+    // The totals left unknown while the count ran are worked out now.
+    connect(&index, &PageTextIndex::documentCounted, this, &TreeWordCounts::countsChanged);
     // An undo or redo may rewrite any page.
     connect(&session.history(), &StructureHistory::restored, this, &TreeWordCounts::clear);
 }
@@ -55,15 +66,20 @@ int TreeWordCounts::nodeWords(const QStandardItem* node) {
 }
 
 std::optional<int> TreeWordCounts::branchWords(const QStandardItem* node) {
-    if (m_index.isCounting())
-        return std::nullopt;
     const int id = NodeTreeModel::nodeId(node);
     const auto found = m_branchWords.constFind(id);
     if (found != m_branchWords.constEnd())
         return found.value();
+    // While the count runs, a page not known yet would be read here: the total waits for it.
+    if (m_index.isCounting() && !m_pageWords.contains(id))
+        return std::nullopt;
     qint64 words = nodeWords(node);
-    for (int row = 0; row < node->rowCount(); ++row)
-        words += *branchWords(node->child(row));
+    for (int row = 0; row < node->rowCount(); ++row) {
+        const std::optional<int> below = branchWords(node->child(row));
+        if (!below)
+            return std::nullopt;
+        words += *below;
+    }
     const int total = int(std::min<qint64>(words, std::numeric_limits<int>::max()));
     m_branchWords.insert(id, total);
     return total;

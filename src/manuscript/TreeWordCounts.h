@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 #include <optional>
 
@@ -14,17 +15,19 @@ class QStandardItem;
 // for a few dozen kept numbers, never for the pages themselves. What a change makes stale goes:
 // a page stored or edited takes its node's figure and the branch totals above it; nodes added,
 // removed or moved take the branch totals (worked out again from the kept page figures); a tree
-// rebuilt, an undo and the end of a count take everything.
+// rebuilt and an undo take everything.
 //
-// While the pages of a document just opened are counted on the second thread, branch totals are
-// unknown (they would read every page here); a node's own page is read when asked for.
+// While the pages are counted on the second thread (a document just opened, nodes added), a
+// branch total that needs a page not known yet is unknown (it would read the page here); a
+// node's own page is read when asked for.
 class TreeWordCounts : public QObject {
     Q_OBJECT
 public:
     TreeWordCounts(DocumentSession& session, PageTextIndex& index, QObject* parent = nullptr);
 
     int nodeWords(const QStandardItem* node);
-    // The node and every node below it; nothing while the document is counted.
+    // The node and every node below it; nothing while the count runs and a page below is not
+    // known yet.
     std::optional<int> branchWords(const QStandardItem* node);
 
     // The page of `nodeId` changed (it was typed into, stored or rewritten).
@@ -46,5 +49,7 @@ private:
     PageTextIndex& m_index;
     QHash<int, int> m_pageWords;   // by node id
     QHash<int, int> m_branchWords; // by node id
+    // Nodes just taken out of the tree: added again, they were moved.
+    QSet<const QStandardItem*> m_taken;
     int m_pagesAsked = 0;
 };
