@@ -213,11 +213,11 @@ TEST(HelpWindow, TheShippedManualCoversEveryTopic) {
     for (int i = 0; i < help.contents()->count(); ++i)
         chapters.append(help.contents()->item(i)->text());
     for (const char* topic :
-         {"Starting a story", "The tree", "Pages", "The View menu and focus mode",
-          "Formatting and styles", "Spelling", "Tools", "Import and export", "Search in Document",
-          "The outline", "Snapshots", "Writing progress and targets", "Check Names",
-          "Compiling a manuscript", "Recovery and the lock", "Printing", "Preferences",
-          "Keyboard shortcuts"})
+         {"Starting a story", "The tree", "The corkboard", "Pages",
+          "The View menu and focus mode", "Formatting and styles", "Spelling", "Tools",
+          "Import and export", "Search in Document", "The outline", "Snapshots",
+          "Writing progress and targets", "Check Names", "Compiling a manuscript",
+          "Recovery and the lock", "Printing", "Preferences", "Keyboard shortcuts"})
         EXPECT_TRUE(chapters.contains(QString::fromUtf8(topic))) << topic;
 }
 
