@@ -213,11 +213,11 @@ TEST(HelpWindow, TheShippedManualCoversEveryTopic) {
     for (int i = 0; i < help.contents()->count(); ++i)
         chapters.append(help.contents()->item(i)->text());
     for (const char* topic :
-         {"Starting a story", "The tree", "The corkboard", "Pages",
-          "The View menu and focus mode", "Formatting and styles", "Spelling", "Tools",
-          "Import and export", "Search in Document", "The outline", "Snapshots",
-          "Writing progress and targets", "Check Names", "Compiling a manuscript",
-          "Recovery and the lock", "Printing", "Preferences", "Keyboard shortcuts"})
+         {"Starting a story", "The tree", "The corkboard", "Pages", "The View menu and focus mode",
+          "Formatting and styles", "Spelling", "Tools", "Import and export", "Search in Document",
+          "The outline", "Snapshots", "Writing progress and targets", "Check Names",
+          "Compiling a manuscript", "Recovery and the lock", "Printing", "Preferences",
+          "Keyboard shortcuts"})
         EXPECT_TRUE(chapters.contains(QString::fromUtf8(topic))) << topic;
 }
 
@@ -246,10 +246,11 @@ TEST(HelpWindow, TheShippedManualShowsItsPicturesAndNamesOnlyKeysThatWork) {
         for (const QKeySequence& key : w.table().shortcuts())
             keys.insert(key.toString(QKeySequence::PortableText));
     }
-    // Keys of the page, the tree, dialogs and the preview rather than of a command, and the
-    // manual's own.
+    // Keys of the page, the tree, the corkboard, dialogs and the preview rather than of a command,
+    // and the manual's own.
     for (const char* other :
-         {"F1", "Alt", "Tab", "Return", "Escape", "Ctrl+Up", "Ctrl+Down", "Ctrl+Home", "Ctrl+End",
+         {"F1", "Alt", "Ctrl", "Tab", "Return", "Enter", "Escape", "Insert", "Backspace",
+          "Alt+Enter", "Alt+Up", "Alt+Down", "Ctrl+Up", "Ctrl+Down", "Ctrl+Home", "Ctrl+End",
           "Ctrl+PgUp", "Ctrl+PgDown", "Ctrl+Backspace"})
         keys.insert(QString::fromLatin1(other));
     const QRegularExpression kbd(QStringLiteral("<kbd>([^<]+)</kbd>"));
