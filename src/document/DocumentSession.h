@@ -2,6 +2,7 @@
 
 #include "document/NodeTreeModel.h"
 #include "document/StructureHistory.h"
+#include "document/ZipDocument.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -69,7 +70,15 @@ public:
     const QSet<QString>& documentMembers() const { return m_documentMembers; }
     void setDocumentMembers(const QSet<QString>& names) { m_documentMembers = names; }
     // The workspace file `name` was removed on purpose (a new node reusing an id).
-    void forgetDocumentMember(const QString& name) { m_documentMembers.remove(name); }
+    void forgetDocumentMember(const QString& name) {
+        m_documentMembers.remove(name);
+        m_memberStamps.remove(name);
+    }
+    // The stamps of the workspace files that held, when they were taken, what the members of
+    // their names in the document file (as `documentPath()` was when it was opened or last
+    // saved) hold: a save copies those members as they are while the files keep their stamps.
+    const ZipDocument::FileStamps& memberStamps() const { return m_memberStamps; }
+    void setMemberStamps(const ZipDocument::FileStamps& stamps) { m_memberStamps = stamps; }
     // A save is running: the window must not close.
     bool isSaving() const { return m_saving; }
     void setSaving(bool saving) { m_saving = saving; }
@@ -98,6 +107,7 @@ private:
     QString m_workspaceRoot;
     QString m_workDir;
     QSet<QString> m_documentMembers;
+    ZipDocument::FileStamps m_memberStamps;
     int m_currentNodeId = 0;
     bool m_modified = false;
     bool m_saving = false;

@@ -90,6 +90,7 @@ void ResetWorkspace(DocumentSession& session) {
     host.setBusy(true);
     DeleteFilesIn(session.workDir());
     session.setDocumentMembers({});
+    session.setMemberStamps({});
     // The root stays: it is this run's home for the next document and is removed at close.
     if (!session.workDir().isEmpty() && session.workDir() != session.workspaceRoot())
         QDir().rmdir(withoutTrailingSlash(session.workDir()));

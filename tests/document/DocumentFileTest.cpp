@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+
+#include <zip.h>
 
 namespace {
 
@@ -387,4 +390,106 @@ TEST(DocumentFile, SavingAndOpeningShowTheirProgressWhileBusy) {
     EXPECT_GE(e.host.progress.size(), 10);
     EXPECT_FALSE(e.host.isBusy);
     ASSERT_NE(node(e.session, 40), nullptr);
+}
+
+namespace {
+
+constexpr std::time_t kLongAgo = 946684800; // 1 January 2000
+
+// A document at `path` of a root and 12 nodes whose pages are `letter` repeated, all of one
+// size; its members carry a time long past, as in a document saved long ago.
+void agedDocument(const QString& path, char letter) {
+    OpenDocumentFixture d;
+    DocumentSession& s = d.session;
+    for (int id = 1; id <= 12; ++id) {
+        s.tree().addNode(node(s, 0), QStringLiteral("Scene %1").arg(id), id);
+        putFile(s.nodeFilePath(id, QStringLiteral(".rtf")),
+                "{\\rtf1 " + QByteArray(400, letter) + QByteArray::number(id % 10) + '}');
+    }
+    ASSERT_TRUE(d.file.SaveDocument(path));
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), 0, &code);
+    ASSERT_NE(z, nullptr);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+        zip_file_set_mtime(z, zip_uint64_t(i), kLongAgo, 0);
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+// The content and time of the member `name` of `archive`.
+QByteArray memberOf(const QString& archive, const char* name, std::time_t* modified = nullptr) {
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &code);
+    if (!z)
+        return "<no archive>";
+    QByteArray data = "<missing>";
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(z, name, 0, &stat) == 0) {
+        data = QByteArray(qsizetype(stat.size), Qt::Uninitialized);
+        zip_file_t* f = zip_fopen(z, name, 0);
+        if (!f || zip_fread(f, data.data(), stat.size) != zip_int64_t(stat.size))
+            data = "<unreadable>";
+        if (f)
+            zip_fclose(f);
+        if (modified)
+            *modified = stat.mtime;
+    }
+    zip_discard(z);
+    return data;
+}
+
+} // namespace
+
+// A save takes the members of pages untouched since the open (or the last save) from the
+// document file as they are stored; a page written again is packed from its file, however soon
+// after and whatever its size.
+TEST(DocumentFile, PagesWrittenAgainAreSavedFromTheirFilesHoweverSoonAndSameInSize) {
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("aged.bnl");
+    agedDocument(path, 'a');
+    OpenDocumentFixture d;
+    ASSERT_TRUE(d.file.OpenDocument(path));
+    EXPECT_TRUE(d.session.memberStamps().contains(QStringLiteral("3.rtf")));
+    const auto page = [&](int id) { return d.session.nodeFilePath(id, QStringLiteral(".rtf")); };
+    const QByteArray sameSize = "{\\rtf1 " + QByteArray(400, 'b') + "5}";
+    ASSERT_EQ(sameSize.size(), fileBytes(page(5)).size());
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // Written again at once, in place, keeping the size: only the content tells.
+        const QByteArray changed = QByteArray(sameSize).replace('b', char('b' + round));
+        putFile(page(5), changed);
+        if (round > 0)
+            putFile(page(7), QByteArray(changed).replace("5}", "7}"));
+        d.session.setModified(true);
+        ASSERT_TRUE(d.file.SaveDocument(path));
+        for (int id = 1; id <= 12; ++id) {
+            const QByteArray name = QByteArray::number(id) + ".rtf";
+            std::time_t modified = 0;
+            EXPECT_EQ(memberOf(path, name.constData(), &modified), fileBytes(page(id))) << id;
+            if (id != 5 && id != 7) {
+                EXPECT_EQ(modified, kLongAgo) << id << " is copied as stored";
+            }
+        }
+        EXPECT_TRUE(unzipTestPasses(path));
+    }
+}
+
+// When the document file was replaced by another program since it was opened (and the person
+// chose to overwrite it), none of its members stands for the workspace's pages, even where the
+// sizes agree.
+TEST(DocumentFile, ADocumentFileChangedOnDiskLendsNoMembersToTheSave) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString path = dir + QStringLiteral("story.bnl");
+    const QString theirs = dir + QStringLiteral("theirs.bnl");
+    agedDocument(path, 'm');
+    agedDocument(theirs, 't');
+    OpenDocumentFixture d;
+    ASSERT_TRUE(d.file.OpenDocument(path));
+    const QByteArray mine = fileBytes(d.session.nodeFilePath(4, QStringLiteral(".rtf")));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(theirs, path));
+    d.prompter.expectConfirm(QStringLiteral("was changed on disk"), true);
+    d.session.setModified(true);
+    ASSERT_TRUE(d.file.FileSave());
+    EXPECT_EQ(memberOf(path, "4.rtf"), mine);
+    EXPECT_EQ(memberOf(path, "12.rtf").count('m'), 400);
 }
