@@ -149,6 +149,27 @@ QStringList DocumentFile::memberList() const {
     return members;
 }
 
+QStringList DocumentFile::packedMemberList() const {
+    if (m_session.packedMembers().isEmpty())
+        return {};
+    const QSet<QString> nodeIds = nodeIdTexts(m_session.tree());
+    const QString folder = ZipDocument::kMemberFolder + u'/';
+    QStringList listed = fileNamesIn(m_session.workDir());
+    for (const QString& name : fileNamesIn(m_session.workDir() + folder))
+        listed.append(folder + name);
+    const QSet<QString> present(listed.begin(), listed.end());
+    QStringList names;
+    for (const QString& name : m_session.packedMembers()) {
+        const bool belongs = name.startsWith(folder)
+                                 ? nodeIds.contains(name.mid(folder.size()).section(u'-', 0, 0))
+                                 : isNodeFileOf(name, nodeIds);
+        if (belongs && !present.contains(name))
+            names.append(name);
+    }
+    names.sort();
+    return names;
+}
+
 bool DocumentFile::isSaving() const {
     return m_session.isSaving();
 }
@@ -224,7 +245,7 @@ bool DocumentFile::restoreMissingMembers(const QString& sourceDocument) {
     QStringList missing;
     for (const QString& name : m_session.documentMembers())
         if ((name == kFileProperties || name == kBookmarks || isNodeFileOf(name, nodeIds)) &&
-            !present.contains(name))
+            !present.contains(name) && !m_session.packedMembers().contains(name))
             missing.append(name);
     if (missing.isEmpty())
         return true;
@@ -267,10 +288,20 @@ bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceD
     QString error;
     // Members whose files are unchanged keep the data the document file has for them. The
     // stamps of the files say so only while that file is the one they were taken from.
-    ZipDocument::Source source{sourceDocument, {}};
-    if (!sourceDocument.isEmpty() && m_diskState.path == sourceDocument &&
-        diskStateOf(sourceDocument) == m_diskState)
+    ZipDocument::Source source{sourceDocument, {}, packedMemberList()};
+    const bool sourceAsKnown = !sourceDocument.isEmpty() && m_diskState.path == sourceDocument &&
+                               diskStateOf(sourceDocument) == m_diskState;
+    if (sourceAsKnown) {
         source.sameAsStored = m_session.memberStamps();
+    } else if (!source.keptAsStored.isEmpty()) {
+        // The pages left packed are no longer in that file as they were.
+        m_session.prompter().error(notSavedMessage(
+            path, QCoreApplication::translate("DocumentFile",
+                                              "the document file was changed on disk since it "
+                                              "was opened, and pages left packed in it would be "
+                                              "lost")));
+        return false;
+    }
     ZipDocument::FileStamps stamps;
     if (!ZipDocument::writeArchive(temporary, members, source, &stamps, gaugeOf(m_session.host()),
                                    &error) ||
@@ -281,8 +312,11 @@ bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceD
     QSet<QString> written;
     for (const QString& member : members)
         written.insert(QFileInfo(member).fileName());
+    for (const QString& member : std::as_const(source.keptAsStored))
+        written.insert(member);
     m_session.setDocumentMembers(written);
     m_session.setMemberStamps(stamps);
+    m_session.setPackedMembers({source.keptAsStored.begin(), source.keptAsStored.end()});
     return true;
 }
 
@@ -302,14 +336,18 @@ void DocumentFile::finishSave(const QString& path, int rememberedNode) {
 }
 
 bool DocumentFile::OpenDocument(const QString& path) {
-    return openDocumentFile(path, false);
+    return openDocumentFile(path, Opening::ToEdit);
 }
 
 bool DocumentFile::OpenDocumentToRead(const QString& path) {
-    return openDocumentFile(path, true);
+    return openDocumentFile(path, Opening::ToRead);
 }
 
-bool DocumentFile::openDocumentFile(const QString& path, bool toRead) {
+bool DocumentFile::OpenDocumentToAddTo(const QString& path) {
+    return openDocumentFile(path, Opening::ToAddTo);
+}
+
+bool DocumentFile::openDocumentFile(const QString& path, Opening opening) {
     if (!path.isEmpty() && QFileInfo(path).isDir()) {
         reportOpenFailure(path, QCoreApplication::translate(
                                     "DocumentFile", "it is a folder, not a Varnel document"));
@@ -318,11 +356,13 @@ bool DocumentFile::openDocumentFile(const QString& path, bool toRead) {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     DocumentLock lockOfPath;
-    const Access access = toRead ? Access::ReadOnly : accessForOpening(path, lockOfPath);
+    const Access access =
+        opening == Opening::ToRead ? Access::ReadOnly : accessForOpening(path, lockOfPath);
     if (access == Access::None)
         return false;
     QString error;
     ZipDocument::ExtractedMembers unpacked;
+    QStringList packed;
     QString unpackError;
     bool unpackedWhole = false;
     const QString workDir = Workspace::NewDocumentWorkspace(m_session, path);
@@ -330,8 +370,11 @@ bool DocumentFile::openDocumentFile(const QString& path, bool toRead) {
         error = QCoreApplication::translate("DocumentFile", "no workspace folder could be created");
     } else {
         BusyScope busy(m_session.host());
-        unpackedWhole = ZipDocument::extractAll(path, workDir, &unpacked, gaugeOf(m_session.host()),
-                                                &unpackError);
+        unpackedWhole =
+            opening == Opening::ToAddTo
+                ? ZipDocument::extractAllButPages(path, workDir, &unpacked, &packed, &unpackError)
+                : ZipDocument::extractAll(path, workDir, &unpacked, gaugeOf(m_session.host()),
+                                          &unpackError);
         if (unpacked.written.isEmpty())
             error = unpackError.isEmpty()
                         ? QCoreApplication::translate("DocumentFile", "it is no Varnel document")
@@ -362,6 +405,11 @@ bool DocumentFile::openDocumentFile(const QString& path, bool toRead) {
     settleAccess(path, access, lockOfPath);
     m_session.setDocumentMembers(QSet<QString>(unpacked.written.begin(), unpacked.written.end()));
     m_session.setMemberStamps(unpacked.stamps);
+    if (!packed.isEmpty()) {
+        // The pages stay in the document file: none is shown, so none is stored over them.
+        m_session.setPackedMembers(QSet<QString>(packed.begin(), packed.end()));
+        m_session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
+    }
     return true;
 }
 

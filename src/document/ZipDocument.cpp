@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <zip.h>
 
@@ -255,6 +256,36 @@ void reportWriteProgress(zip_t*, double done, void* progress) {
 
 } // namespace
 
+bool isPageMember(const QString& name) {
+    if (name.startsWith(kMemberFolder + u'/'))
+        return true;
+    static const QSet<QString> extensions{QStringLiteral("rtf"), QStringLiteral("matrix"),
+                                          QStringLiteral("jpg"), QStringLiteral("ini")};
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot <= 0 || !extensions.contains(name.mid(dot + 1)))
+        return false;
+    bool isNumber = false;
+    const int id = name.left(dot).toInt(&isNumber);
+    return isNumber && QString::number(id) == name.left(dot);
+}
+
+bool extractAllButPages(const QString& archivePath, const QString& directory,
+                        ExtractedMembers* members, QStringList* left, QString* error) {
+    left->clear();
+    ZipCentralDirectory::Archive archive;
+    if (!archive.open(archivePath))
+        return extractMembers(archivePath, directory, {}, members, {}, error);
+    QStringList wanted;
+    for (const QString& name : archive.names())
+        (isPageMember(name) ? *left : wanted).append(name);
+    if (wanted.isEmpty())
+        return true;
+    if (!extractMembers(archivePath, directory, wanted, nullptr, {}, error))
+        return false;
+    members->written = wanted;
+    return true;
+}
+
 bool writeArchive(const QString& archivePath, const QStringList& files, QString* error) {
     return writeArchive(archivePath, files, {}, error);
 }
@@ -361,6 +392,28 @@ bool writeNewArchive(const QString& archivePath, const QStringList& files, const
         }
         batch.clear();
     }
+    if (!source.keptAsStored.isEmpty() && !haveSource)
+        return Errors::fail(error, QStringLiteral("%1: %2").arg(
+                                       source.path, QCoreApplication::translate(
+                                                        "ZipDocument", "it cannot be read")));
+    for (qsizetype first = 0; first < source.keptAsStored.size(); first += kBatch) {
+        const qsizetype count = std::min(kBatch, source.keptAsStored.size() - first);
+        batch.resize(count);
+        failures = QStringList(count);
+        ParallelFor::run(count, [&](qsizetype j) {
+            const QString& name = source.keptAsStored.at(first + j);
+            if (archive.readStored(name, &batch[j], &failures[j]))
+                batch[j].name = name.toUtf8();
+        });
+        for (qsizetype j = 0; j < count; ++j) {
+            if (!failures.at(j).isEmpty())
+                return Errors::fail(error,
+                                    QStringLiteral("%1: %2").arg(source.path, failures.at(j)));
+            if (!writer.add(batch.at(j), error))
+                return false;
+        }
+        batch.clear();
+    }
     if (!writer.finish(error))
         return false;
     if (written) {
@@ -384,7 +437,7 @@ FileStamp stampOf(const QString& path) {
 
 bool writeArchive(const QString& archivePath, const QStringList& files, const QString& source,
                   const Progress& progress, QString* error) {
-    return writeArchive(archivePath, files, Source{source, {}}, nullptr, progress, error);
+    return writeArchive(archivePath, files, Source{source, {}, {}}, nullptr, progress, error);
 }
 
 bool writeArchive(const QString& archivePath, const QStringList& files, const Source& source,

@@ -64,6 +64,14 @@ bool extractAll(const QString& archivePath, const QString& directory, QString* e
 bool extractAll(const QString& archivePath, const QString& directory, const QStringList& only,
                 ExtractedMembers* members, QString* error = nullptr);
 
+// Whether the member `name` is a page of a node: "<id>.rtf", ".matrix", ".jpg" or ".ini", or a
+// page snapshot in the member folder.
+bool isPageMember(const QString& name);
+// extractAll for every member but the pages (isPageMember()): their names go to `left`, and
+// they stay in the archive. `members->written` receives the names written.
+bool extractAllButPages(const QString& archivePath, const QString& directory,
+                        ExtractedMembers* members, QStringList* left, QString* error);
+
 // How far a long archive operation has come, in percent (0 to 100). It is called often, with the
 // same percentage too, and may let the window repaint.
 using Progress = std::function<void(int percent)>;
@@ -93,6 +101,9 @@ bool writeArchive(const QString& archivePath, const QStringList& files, const QS
 struct Source {
     QString path;
     FileStamps sameAsStored;
+    // Members of the source that have no file (they were never unpacked): each is taken as it
+    // is stored, after the files; the write fails when one cannot be read.
+    QStringList keptAsStored;
 };
 // The same with stamps: a file whose stamp is in `source.sameAsStored` as it is now is copied
 // from the source without a look at its content. A new archive is written in one pass (members

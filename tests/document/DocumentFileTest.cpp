@@ -493,3 +493,61 @@ TEST(DocumentFile, ADocumentFileChangedOnDiskLendsNoMembersToTheSave) {
     EXPECT_EQ(memberOf(path, "4.rtf"), mine);
     EXPECT_EQ(memberOf(path, "12.rtf").count('m'), 400);
 }
+
+// Opened to add to, a document unpacks only its own files; its pages stay packed and the save
+// takes them from the document file as they are stored: the pages of nodes still in the tree,
+// their snapshots too, but not those of a node whose id a new node takes, and a page written
+// meanwhile wins over its packed member.
+TEST(DocumentFile, ADocumentOpenedToAddToKeepsItsPagesPackedAndSavesThemAsStored) {
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("aged.bnl");
+    {
+        OpenDocumentFixture d;
+        DocumentSession& s = d.session;
+        for (int id = 1; id <= 3; ++id) {
+            s.tree().addNode(node(s, 0), QStringLiteral("Scene %1").arg(id), id);
+            putFile(s.nodeFilePath(id, QStringLiteral(".rtf")),
+                    "{\\rtf1 scene " + QByteArray::number(id) + "}");
+        }
+        putFile(s.nodeFilePath(2, QStringLiteral(".matrix")), "|a|b|\r\n");
+        QDir().mkpath(s.workDir() + ZipDocument::kMemberFolder);
+        putFile(s.workDir() + QStringLiteral("Snapshots/2-1.rtf"), "{\\rtf1 snapshot of two}");
+        putFile(s.workDir() + QStringLiteral("Snapshots/3-1.rtf"), "{\\rtf1 snapshot of three}");
+        ASSERT_TRUE(d.file.SaveDocument(path));
+    }
+    OpenDocumentFixture d;
+    DocumentSession& s = d.session;
+    ASSERT_TRUE(d.file.OpenDocumentToAddTo(path));
+    EXPECT_EQ(s.tree().nodeCount(), 4);
+    EXPECT_EQ(s.currentNodeId(), DocumentSession::kNoCurrentNode);
+    EXPECT_FALSE(QFileInfo::exists(s.nodeFilePath(1, QStringLiteral(".rtf"))));
+    EXPECT_TRUE(QFileInfo::exists(s.workDir() + QStringLiteral("Nodes.tree")));
+    // Node 3 goes and a new node takes its id; node 1's page is written anew; a node is added.
+    s.tree().removeRow(node(s, 3)->row(), node(s, 3)->parent()->index());
+    QStandardItem* again = Workspace::AddNewNode(s, node(s, 0), QStringLiteral("Again"));
+    ASSERT_EQ(NodeTreeModel::nodeId(again), 3);
+    putFile(s.nodeFilePath(1, QStringLiteral(".rtf")), "{\\rtf1 scene one, imported}");
+    putFile(s.nodeFilePath(3, QStringLiteral(".rtf")), "{\\rtf1 a new three}");
+    s.setModified(true);
+    ASSERT_TRUE(d.file.SaveDocument(path));
+    EXPECT_TRUE(unzipTestPasses(path));
+    EXPECT_EQ(unzipList(path), (QStringList{"1.rtf", "2.matrix", "2.rtf", "3.rtf", "Nodes.tree",
+                                            "Snapshots/2-1.rtf"}));
+    EXPECT_EQ(memberOf(path, "1.rtf"), QByteArray("{\\rtf1 scene one, imported}"));
+    EXPECT_EQ(memberOf(path, "2.rtf"), QByteArray("{\\rtf1 scene 2}"));
+    EXPECT_EQ(memberOf(path, "2.matrix"), QByteArray("|a|b|\r\n"));
+    EXPECT_EQ(memberOf(path, "3.rtf"), QByteArray("{\\rtf1 a new three}"));
+    EXPECT_EQ(memberOf(path, "Snapshots/2-1.rtf"), QByteArray("{\\rtf1 snapshot of two}"));
+
+    // A second save takes them from the file just written; when another program replaced the
+    // file meanwhile, the packed pages are not there to take: nothing is written.
+    ASSERT_TRUE(d.file.SaveDocument(path));
+    EXPECT_EQ(memberOf(path, "2.rtf"), QByteArray("{\\rtf1 scene 2}"));
+    const QString other = TestEnvironment::freshDir() + QStringLiteral("other.bnl");
+    agedDocument(other, 'x');
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(other, path));
+    d.prompter.expectConfirm(QStringLiteral("was changed on disk"), true);
+    d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("left packed"));
+    EXPECT_FALSE(d.file.SaveDocument(path));
+    EXPECT_EQ(fileBytes(path), fileBytes(other));
+}
