@@ -9,6 +9,7 @@
 #include "shell/widgets/ToolBars.h"
 #include "shell/widgets/WindowContext.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenuBar>
 #include <QPointer>
@@ -189,6 +190,8 @@ private:
             tabs->hide();
         m_focus = true;
         m_escape->setEnabled(true);
+        // The page takes the room of what went now, so that the column is measured on it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         applyColumn();
         refreshChecks();
         centreTypingLine();
