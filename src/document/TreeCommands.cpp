@@ -509,6 +509,10 @@ QStandardItem* TreeCommands::splitNode(QStandardItem* selected, int caret) {
                               RtfPictures::imageResource(page, format.name()));
         });
     tail.removeSelectedText();
+    // Split at the start of a paragraph, the break before it goes too: this page ends with the
+    // paragraph above, and Merge With Next joins the two pages again without an empty line.
+    if (tail.atBlockStart() && !tail.atStart())
+        tail.deletePreviousChar();
     QStandardItem* added = Workspace::AddNewNode(m_session, selected->parent(), *name);
     TreeOps::moveBehind(m_session.tree(), added, selected);
     QDir().mkpath(m_session.workDir());

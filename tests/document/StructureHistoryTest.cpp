@@ -339,7 +339,12 @@ TEST(StructureHistory, SplitNodeHereMovesTheTextBehindTheCaretWithItsFormatsAndP
         });
     EXPECT_EQ(pictures, 1);
     d.show(QStringLiteral("Ch1"));
-    EXPECT_EQ(d.page(), QStringLiteral("Morning at the harbour.\n"));
+    EXPECT_EQ(d.page(), QStringLiteral("Morning at the harbour."));
+    // Merged again, the two pages are the page split (no empty paragraph between them).
+    ASSERT_TRUE(d.commands.mergeWithNext(d.node(QStringLiteral("Ch1"))));
+    EXPECT_EQ(d.page(), QStringLiteral("Morning at the harbour.\nNight falls over the town\uFFFC"));
+    d.undo();
+    d.show(QStringLiteral("Ch1"));
 
     // One step: Undo joins the page again and takes the node away.
     EXPECT_EQ(s.history().undoText(), QStringLiteral("Split Node"));
