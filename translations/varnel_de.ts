@@ -1326,7 +1326,7 @@
         <translation>Titel, Status und Inhaltsangabe der Karte bearbeiten (Alt+Eingabe)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>No board</source>
         <translation>Keine Pinnwand</translation>
     </message>
@@ -5657,13 +5657,40 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <source>Writing Progress</source>
         <translation>Schreibfortschritt</translation>
     </message>
-    <message>
-        <location line="+16"/>
-        <source>Streak: %1 days. Today: %2 words.</source>
-        <translation>Serie: %1 Tage. Heute: %2 Wörter.</translation>
+    <message numerus="yes">
+        <location line="+64"/>
+        <source>Streak: %n day.</source>
+        <translation>
+            <numerusform>Serie: %n Tag.</numerusform>
+            <numerusform>Serie: %n Tage.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Streak: %n days.</source>
+        <translation>
+            <numerusform>Serie: %n Tag.</numerusform>
+            <numerusform>Serie: %n Tage.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Today: %n word.</source>
+        <translation>
+            <numerusform>Heute: %n Wort.</numerusform>
+            <numerusform>Heute: %n Wörter.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Today: %n words.</source>
+        <translation>
+            <numerusform>Heute: %n Wort.</numerusform>
+            <numerusform>Heute: %n Wörter.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-48"/>
         <source>Manuscript (included nodes): %1 of the document&apos;s %2 words.</source>
         <translation>Manuskript (aufgenommene Artikel): %1 von %2 Wörtern des Dokuments.</translation>
     </message>
@@ -5930,7 +5957,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Artikel teilen</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <source>Merge With Next</source>
         <translation>Mit nächstem zusammenführen</translation>
     </message>

@@ -1326,7 +1326,7 @@
         <translation>Modifier le titre, l’état et le résumé de la fiche (Alt+Entrée)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>No board</source>
         <translation>Aucun tableau</translation>
     </message>
@@ -5657,13 +5657,40 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <source>Writing Progress</source>
         <translation>Progression de l’écriture</translation>
     </message>
-    <message>
-        <location line="+16"/>
-        <source>Streak: %1 days. Today: %2 words.</source>
-        <translation>Série : %1 jours. Aujourd’hui : %2 mots.</translation>
+    <message numerus="yes">
+        <location line="+64"/>
+        <source>Streak: %n day.</source>
+        <translation>
+            <numerusform>Série : %n jour.</numerusform>
+            <numerusform>Série : %n jours.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Streak: %n days.</source>
+        <translation>
+            <numerusform>Série : %n jour.</numerusform>
+            <numerusform>Série : %n jours.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Today: %n word.</source>
+        <translation>
+            <numerusform>Aujourd’hui : %n mot.</numerusform>
+            <numerusform>Aujourd’hui : %n mots.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Today: %n words.</source>
+        <translation>
+            <numerusform>Aujourd’hui : %n mot.</numerusform>
+            <numerusform>Aujourd’hui : %n mots.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-48"/>
         <source>Manuscript (included nodes): %1 of the document&apos;s %2 words.</source>
         <translation>Manuscrit (articles inclus) : %1 des %2 mots du document.</translation>
     </message>
@@ -5930,7 +5957,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Scinder l’article</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <source>Merge With Next</source>
         <translation>Fusionner avec le suivant</translation>
     </message>

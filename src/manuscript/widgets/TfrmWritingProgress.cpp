@@ -110,9 +110,7 @@ TfrmWritingProgress::TfrmWritingProgress(DocumentSession& session, PageTextIndex
     m_documentProgress = newProgressBar("pbDocumentTarget");
     m_chart = new DailyWordsChart;
     m_chart->setDays(today, history.wordsPerDay(today, kChartDays));
-    m_streak = new QLabel(tr("Streak: %1 days. Today: %2 words.")
-                              .arg(history.streak(today))
-                              .arg(history.wordsWritten(today)));
+    m_streak = new QLabel(streakText(history.streak(today), history.wordsWritten(today)));
     m_streak->setObjectName(QStringLiteral("lblStreak"));
     auto* manuscript = new QLabel(tr("Manuscript (included nodes): %1 of the document's %2 words.")
                                       .arg(WordCounts::manuscriptWords(index, session))
@@ -156,4 +154,12 @@ void TfrmWritingProgress::keepTargets() {
     history.setTarget(WritingHistory::kDocument, m_documentTarget->value());
     if (history.save(m_session))
         m_session.setModified(true);
+}
+
+QString TfrmWritingProgress::streakText(int days, int words) {
+    const QString streak =
+        days == 1 ? tr("Streak: %n day.", nullptr, days) : tr("Streak: %n days.", nullptr, days);
+    const QString today =
+        words == 1 ? tr("Today: %n word.", nullptr, words) : tr("Today: %n words.", nullptr, words);
+    return streak + QLatin1Char(' ') + today;
 }

@@ -33,6 +33,8 @@ class TfrmWritingProgress : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kChartDays = 30;
+    // "Streak: 1 day. Today: 25 words.": the days in a row with words written, today's words.
+    static QString streakText(int days, int words);
 
     TfrmWritingProgress(DocumentSession& session, PageTextIndex& index, QDate today,
                         QWidget* parent = nullptr);

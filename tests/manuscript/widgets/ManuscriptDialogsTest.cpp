@@ -169,3 +169,18 @@ TEST(ManuscriptDialogs, WritingProgressShowsTargetsHistoryAndStreak) {
     }
     EXPECT_EQ(WritingHistory::load(w.session).target(WritingHistory::kDocument), 1000);
 }
+
+TEST(ManuscriptDialogs, TheStreakLineSaysOneDayAndOneWordInTheSingular) {
+    const struct {
+        int days, words;
+        const char* text;
+    } cases[] = {
+        {1, 1, "Streak: 1 day. Today: 1 word."},
+        {1, 25, "Streak: 1 day. Today: 25 words."},
+        {0, 0, "Streak: 0 days. Today: 0 words."},
+        {3, 1, "Streak: 3 days. Today: 1 word."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TfrmWritingProgress::streakText(c.days, c.words), QString::fromLatin1(c.text))
+            << c.days << " " << c.words;
+}
