@@ -18,11 +18,14 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -91,6 +94,19 @@ TfrmTopicProp::TfrmTopicProp(Use use, const QStandardItemModel& tree, Prompter* 
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (const QScreen* shownOn = screen())
+        fitInto(shownOn->availableGeometry().size());
+}
+
+void TfrmTopicProp::fitInto(const QSize& available) {
+    memNotes->setMinimumHeight(0);
+    memNotes->setMaximumHeight(QWIDGETSIZE_MAX);
+    layout()->invalidate();
+    const int lines = memNotes->fontMetrics().lineSpacing() * 3;
+    const int missing = layout()->totalSizeHint().height() + kFrameAllowance - available.height();
+    if (missing > 0)
+        memNotes->setFixedHeight(std::max(lines, memNotes->sizeHint().height() - missing));
+    layout()->activate();
 }
 
 TfrmTopicProp::~TfrmTopicProp() = default;

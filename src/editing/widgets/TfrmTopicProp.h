@@ -54,6 +54,12 @@ public:
                   QWidget* parent = nullptr);
     ~TfrmTopicProp() override;
 
+    // The room a window manager's title bar and borders take around the dialog.
+    static constexpr int kFrameAllowance = 40;
+    // Fixed in size, the dialog still fits a screen of `available` size (a laptop's, or one
+    // scaled twice): the notes box gives up the height that is missing, down to three lines.
+    void fitInto(const QSize& available);
+
     Use use() const { return m_use; }
 
     void setProperties(const ArticleProperties& properties);

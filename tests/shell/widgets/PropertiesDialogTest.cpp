@@ -422,3 +422,35 @@ TEST(PropertiesDialog, TheTreeDimsWhatIsLeftOutAndFollowsEachChange) {
     QCoreApplication::processEvents();
     EXPECT_EQ(t.view->dimmedNodes(), (QSet<int>{3, 4, 5}));
 }
+
+TEST(PropertiesDialog, TheArticleDialogFitsAScreenTooLowForIt) {
+    // A laptop's screen, or a large one scaled twice: the fixed-size dialog still fits in it, so
+    // that OK and Cancel can be reached; the notes box gives up the height, not its use.
+    QStandardItemModel tree;
+    TfrmTopicProp dialog(TfrmTopicProp::Use::Article, tree, nullptr);
+    const int tall = dialog.sizeHint().height();
+    const auto* notes = dialog.findChild<QPlainTextEdit*>(u"memNotes"_qs);
+    const int lines = notes->fontMetrics().lineSpacing() * 3;
+    const struct {
+        int screenHeight;
+        bool fits;
+    } cases[] = {{tall + 200, true}, {tall - 40, true}, {tall - 400, false}};
+    for (const auto& c : cases) {
+        dialog.fitInto(QSize(1000, c.screenHeight));
+        dialog.show();
+        QCoreApplication::processEvents();
+        if (c.fits)
+            EXPECT_LE(dialog.height() + TfrmTopicProp::kFrameAllowance, c.screenHeight)
+                << c.screenHeight;
+        else // as low as it goes: the notes keep three lines
+            EXPECT_EQ(notes->height(), lines);
+        EXPECT_GE(notes->height(), lines) << c.screenHeight;
+        dialog.hide();
+    }
+    // Given room again, the dialog takes its full height back.
+    dialog.fitInto(QSize(1000, tall + 200));
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.height(), tall);
+    dialog.reject();
+}
