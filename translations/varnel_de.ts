@@ -1326,7 +1326,7 @@
         <translation>Titel, Status und Inhaltsangabe der Karte bearbeiten (Alt+Eingabe)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>No board</source>
         <translation>Keine Pinnwand</translation>
     </message>
@@ -4628,12 +4628,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Compile Manuscript</source>
         <translation>Manuskript erstellen</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-102"/>
         <source>The &amp;whole document</source>
         <translation>Das &amp;ganze Dokument</translation>
     </message>
@@ -4649,11 +4649,16 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>&amp;Browse...</source>
+        <source>Brow&amp;se...</source>
         <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+21"/>
+        <source>F&amp;ile:</source>
+        <translation>D&amp;atei:</translation>
+    </message>
+    <message>
+        <location line="-15"/>
         <source>Node titles as &amp;headings</source>
         <translation>Artikeltitel als Ü&amp;berschriften</translation>
     </message>
@@ -4678,12 +4683,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Format:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;File:</source>
-        <translation>D&amp;atei:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Body f&amp;ont:</source>
         <translation>Text&amp;schrift:</translation>
     </message>
@@ -4696,6 +4696,11 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location line="+4"/>
         <source>&amp;Compile</source>
         <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;ancel</source>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5054,7 +5059,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>First Page</source>
         <translation>Erste Seite</translation>
     </message>

@@ -1326,7 +1326,7 @@
         <translation>Modifier le titre, l’état et le résumé de la fiche (Alt+Entrée)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>No board</source>
         <translation>Aucun tableau</translation>
     </message>
@@ -4628,12 +4628,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Compile Manuscript</source>
         <translation>Compiler le manuscrit</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-102"/>
         <source>The &amp;whole document</source>
         <translation>Le document &amp;entier</translation>
     </message>
@@ -4649,11 +4649,16 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>&amp;Browse...</source>
+        <source>Brow&amp;se...</source>
         <translation>&amp;Parcourir...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+21"/>
+        <source>F&amp;ile:</source>
+        <translation>Fic&amp;hier :</translation>
+    </message>
+    <message>
+        <location line="-15"/>
         <source>Node titles as &amp;headings</source>
         <translation>Titres des articles comme &amp;intertitres</translation>
     </message>
@@ -4678,12 +4683,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Format :</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;File:</source>
-        <translation>F&amp;ichier :</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Body f&amp;ont:</source>
         <translation>P&amp;olice du texte :</translation>
     </message>
@@ -4696,6 +4696,11 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location line="+4"/>
         <source>&amp;Compile</source>
         <translation>&amp;Compiler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;ancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5054,7 +5059,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>First Page</source>
         <translation>Première page</translation>
     </message>

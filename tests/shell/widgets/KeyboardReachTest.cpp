@@ -2,9 +2,11 @@
 // of its label, or a key of its own, and no letter twice in one dialog, in English and in the
 // shipped German and French.
 #include "KeyboardReach.h"
+#include "ScriptedPrompter.h"
 #include "ShellTestWindow.h"
 #include "TestEnvironment.h"
 #include "editing/widgets/TfrmAdvFormat.h"
+#include "printing/widgets/TfrmCompile.h"
 #include "printing/widgets/TfrmPreview.h"
 #include "reference/widgets/TfrmSearchTool.h"
 #include "stories/widgets/TfrmAddStory.h"
@@ -58,6 +60,17 @@ const QList<Dialog>& dialogs() {
              printer->setOutputFileName(TestEnvironment::freshDir() +
                                         QStringLiteral("preview.pdf"));
              return std::make_unique<Preview>(page, printer);
+         }},
+        {"Compile Manuscript",
+         [] {
+             struct Compile : TfrmCompile {
+                 explicit Compile(ScriptedPrompter* prompter)
+                     : TfrmCompile(*prompter, QStringLiteral("Chapter One"),
+                                   TestEnvironment::freshDir() + QStringLiteral("story.bnl")),
+                       m_prompter(prompter) {}
+                 std::unique_ptr<ScriptedPrompter> m_prompter;
+             };
+             return std::make_unique<Compile>(new ScriptedPrompter);
          }},
     };
     return list;
