@@ -91,6 +91,40 @@ TEST(KeyboardReach, EveryControlOfTheDialogsHasAKeyAndNoLetterServesTwo) {
     }
 }
 
+// Tab meets the controls in the order they are read: down the fields, then the buttons.
+TEST(KeyboardReach, TabFollowsTheOrderOfTheDialogs) {
+    const struct {
+        const char* dialog;
+        QStringList order;
+    } cases[] = {
+        {"Add Story",
+         {"txtName", "seChapterCount", "chkPlan", "chkCastList", "chkTargets", "chkReviews",
+          "chkResearch", "btnOK", "btnCancel"}},
+        {"Print Preview",
+         {"udCols", "udRows", "udZoom", "udVertSpacing", "udHorzSpacing", "cbScaleMode", "btnSetup",
+          "btnPrint", "btnFirstPage", "btnPreviousPage", "sePage", "btnNextPage", "btnLastPage",
+          "btnZoomOut", "btnZoomIn", "btnClose"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        std::unique_ptr<QWidget> window;
+        for (const Dialog& dialog : dialogs())
+            if (qstrcmp(dialog.name, c.dialog) == 0)
+                window = dialog.make();
+        ASSERT_NE(window, nullptr);
+        window->show();
+        QApplication::processEvents();
+        QStringList met;
+        QWidget* at = window.get();
+        do {
+            at = at->nextInFocusChain();
+            if (c.order.contains(at->objectName()) && !met.contains(at->objectName()))
+                met << at->objectName();
+        } while (at != window.get());
+        EXPECT_EQ(met.join(u' ').toStdString(), c.order.join(u' ').toStdString());
+    }
+}
+
 // The walk itself finds what it is there to find.
 TEST(KeyboardReach, FindsAControlWithoutKeyAndASharedLetter) {
     QWidget window;
