@@ -250,6 +250,11 @@ QString Manuscript::presetName(Preset preset) {
     return QStringLiteral("draft");
 }
 
+bool Manuscript::validLevels(int chapterLevel, int sceneLevel) {
+    return chapterLevel >= 1 && chapterLevel <= kDeepestLevel &&
+           (sceneLevel == 0 || (sceneLevel > chapterLevel && sceneLevel <= kDeepestLevel));
+}
+
 int Manuscript::approximateWordCount(int words) {
     if (words <= 0)
         return 0;
@@ -283,8 +288,14 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
                 error, QCoreApplication::translate("Manuscript", "there is no node with id %1")
                            .arg(*options.branchId));
     }
-    auto nodes = nodesToCompile(tree, branch, workDir);
     const bool draft = options.preset == Preset::Draft;
+    if (!draft && !validLevels(options.chapterLevel, options.sceneLevel))
+        return Errors::fail(error, QCoreApplication::translate(
+                                       "Manuscript", "chapters at level %1 and scenes at level %2 "
+                                                     "cannot be laid out")
+                                       .arg(options.chapterLevel)
+                                       .arg(options.sceneLevel));
+    auto nodes = nodesToCompile(tree, branch, workDir);
 
     // A whole tree under one top node is a book: its title names the manuscript and its
     // children are the first level of headings.

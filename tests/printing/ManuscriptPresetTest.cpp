@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "support/IndependentReaders.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -197,6 +198,64 @@ TEST(ManuscriptPreset, IncludedNodesAndTheBookTitle) {
         EXPECT_EQ(html.contains(QStringLiteral("<h1>Chapter One</h1>")), !c.topAsHeading) << name;
         EXPECT_EQ(html.contains(QStringLiteral(">Arrival<")), c.sceneTitles) << name;
     }
+}
+
+// The levels of the tree that hold the chapters and the scenes: a chapter (and every level above
+// it) starts a new page with its heading, scenes are parted by the preset's mark, the nodes
+// between and below run on. Read as the HTML's sequence of page breaks, headings, scene marks and
+// the first word of each page.
+TEST(ManuscriptPreset, ChapterAndSceneLevelsChooseBreaksAndHeadings) {
+    const Book book = makeBook();
+    struct Case {
+        Preset preset;
+        int chapterLevel;
+        int sceneLevel;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Preset::Manuscript, 1, 2,
+         "page|h1 Chapter One|ARRIVAL|#|DEPART|page|h1 Chapter Two|RETURN|END"},
+        {Preset::Manuscript, 1, 0,
+         "page|h1 Chapter One|ARRIVAL|DEPART|page|h1 Chapter Two|RETURN|END"},
+        {Preset::Manuscript, 2, 0,
+         "page|h1 Chapter One|page|h2 Arrival|ARRIVAL|page|h2 Departure|DEPART|page|h1 Chapter "
+         "Two|page|h2 Return|RETURN|END"},
+        {Preset::Reading, 1, 2, "page|h1 Chapter One|ARRIVAL|*|DEPART|page|h1 Chapter Two|RETURN"},
+    };
+    for (const Case& c : cases) {
+        Manuscript::Options options = presetOptions(c.preset);
+        options.chapterLevel = c.chapterLevel;
+        options.sceneLevel = c.sceneLevel;
+        const QString html =
+            QString::fromUtf8(TestFiles::readBytes(compileBook(book, Format::Html, options)));
+        QStringList seen;
+        static const QRegularExpression part(
+            QStringLiteral("page-break-after|<h(\\d)>([^<]*)</h\\d>|<p[^>]*>([^<]*)</p>"));
+        for (auto match = part.globalMatch(html.section(QStringLiteral("<body>"), 1));
+             match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            if (m.captured(0).startsWith(u"page"))
+                seen << QStringLiteral("page");
+            else if (!m.captured(1).isEmpty())
+                seen << QStringLiteral("h%1 %2").arg(m.captured(1), m.captured(2));
+            else if (!m.captured(3).trimmed().isEmpty())
+                seen << m.captured(3).section(u' ', 0, 0);
+        }
+        // What comes before the first chapter is the title page.
+        while (!seen.isEmpty() && seen.first() != u"page")
+            seen.removeFirst();
+        EXPECT_EQ(seen.join(u'|').toStdString(), c.expected)
+            << Manuscript::presetName(c.preset).toStdString() << " " << c.chapterLevel << "/"
+            << c.sceneLevel;
+    }
+    QString error;
+    Manuscript::Options scenesAbove = presetOptions(Preset::Manuscript);
+    scenesAbove.chapterLevel = 2;
+    scenesAbove.sceneLevel = 1;
+    EXPECT_FALSE(Manuscript::compile(*book.tree, book.workDir,
+                                     TestEnvironment::freshDir() + QStringLiteral("x.html"),
+                                     Format::Html, scenesAbove, {}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("level 1"))) << error.toStdString();
 }
 
 // The reading copy's EPUB passes epubcheck and names the title, the author and the language.
