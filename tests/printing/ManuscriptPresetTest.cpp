@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "support/IndependentReaders.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -198,6 +199,58 @@ TEST(ManuscriptPreset, IncludedNodesAndTheBookTitle) {
         EXPECT_EQ(html.contains(QStringLiteral("<h1>Chapter One</h1>")), !c.topAsHeading) << name;
         EXPECT_EQ(html.contains(QStringLiteral(">Arrival<")), c.sceneTitles) << name;
     }
+}
+
+// A chapter long enough to be laid out and painted in parts (a part ends at the next page break,
+// or after 400,000 characters without one): every paragraph comes out once, none lost or drawn
+// twice where a part ends, although a double-spaced paragraph often begins on the page after
+// the one its box starts on.
+TEST(ManuscriptPreset, ManuscriptPdfOfALongChapterKeepsEveryParagraph) {
+    SKIP_UNLESS_PROGRAM("pdftotext", "poppler-utils");
+    auto tree = std::make_unique<NodeTreeModel>();
+    const QString dir = TestEnvironment::freshDir(QStringLiteral("long"));
+    QStandardItem* chapter =
+        tree->addNode(tree->addNode(nullptr, QStringLiteral("The Long Night"), 0),
+                      QStringLiteral("Chapter One"), 1);
+    constexpr int kScenes = 40;
+    constexpr int kParagraphs = 120;
+    // Paragraphs of twelve words of different lengths: some take two lines.
+    const char* const words[] = {"the",    "harbour", "lantern", "quietly", "storm",  "letter",
+                                 "across", "before",  "window",  "promise", "silver", "road"};
+    quint32 seed = 20260101;
+    for (int scene = 0; scene < kScenes; ++scene) {
+        const int id = scene + 2;
+        tree->addNode(chapter, QStringLiteral("Scene %1").arg(scene + 1), id);
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
+        for (int k = 0; k < kParagraphs; ++k) {
+            rtf += QByteArray("P") +
+                   QByteArray::number(scene * kParagraphs + k).rightJustified(5, '0');
+            for (int w = 0; w < 11 + int(seed % 4); ++w) {
+                seed = seed * 1664525u + 1013904223u;
+                rtf += QByteArray(" ") + words[(seed >> 16) % std::size(words)];
+            }
+            rtf += ".\\par\r\n";
+        }
+        TestFiles::writeBytes(dir + QString::number(id) + QStringLiteral(".rtf"), rtf + "}");
+    }
+    const QString out = TestEnvironment::freshDir(QStringLiteral("out")) + QStringLiteral("n.pdf");
+    QString error;
+    ASSERT_TRUE(Manuscript::compile(*tree, dir, out, Format::Pdf, presetOptions(Preset::Manuscript),
+                                    {}, &error))
+        << error.toStdString();
+    const auto run = runReader(QStringLiteral("pdftotext"), {out, QStringLiteral("-")});
+    ASSERT_TRUE(run.has_value());
+    QHash<int, int> seen;
+    static const QRegularExpression marker(QStringLiteral("\\bP(\\d{5})\\b"));
+    for (auto match = marker.globalMatch(QString::fromUtf8(run->out)); match.hasNext();)
+        ++seen[match.next().captured(1).toInt()];
+    QList<int> wrong;
+    for (int k = 0; k < kScenes * kParagraphs; ++k)
+        if (seen.value(k) != 1)
+            wrong << k;
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " paragraphs lost or doubled, the first P"
+                                 << (wrong.isEmpty() ? 0 : wrong.first());
+    EXPECT_GT(run->out.count('\f'), 200) << "the chapter fills the pages of several parts";
 }
 
 // The levels of the tree that hold the chapters and the scenes: a chapter (and every level above
