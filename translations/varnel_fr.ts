@@ -89,7 +89,7 @@
 <context>
     <name>CommandStates</name>
     <message>
-        <location filename="../src/shell/widgets/CommandStates.cpp" line="+149"/>
+        <location filename="../src/shell/widgets/CommandStates.cpp" line="+151"/>
         <source>Working....</source>
         <translation>Traitement en cours....</translation>
     </message>
@@ -1390,7 +1390,7 @@
 <context>
     <name>DocumentFile</name>
     <message>
-        <location filename="../src/document/DocumentFile.cpp" line="+29"/>
+        <location filename="../src/document/DocumentFile.cpp" line="+31"/>
         <source>Varnel Files (*.bnl)</source>
         <translation>Fichiers Varnel (*.bnl)</translation>
     </message>
@@ -1412,27 +1412,32 @@
 %2</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+68"/>
         <source>Overwrite Old Temporary File ?</source>
         <translation>Écraser l’ancien fichier temporaire ?</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+154"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Le document n’a pas été enregistré : les pages %1 ont disparu du dossier de travail et n’ont pas pu être reprises du fichier du document non plus. Enregistrer maintenant les perdrait.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+36"/>
+        <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>it is a folder, not a Varnel document</source>
         <translation>c’est un dossier, pas un document Varnel</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>no workspace folder could be created</source>
         <translation>aucun dossier de travail n’a pu être créé</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>it is no Varnel document</source>
         <translation>ce n’est pas un document Varnel</translation>
     </message>
@@ -1446,7 +1451,7 @@ What could be read is open as a new document; save it under a new name.</source>
 Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un nouveau nom.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>it holds no tree of articles</source>
         <translation>il ne contient aucun arbre d’articles</translation>
     </message>
@@ -5120,7 +5125,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <message>
         <location line="+31"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>
     </message>
@@ -5254,7 +5259,7 @@ Elles restent dans %2.</translation>
 <context>
     <name>ZipCentralDirectory</name>
     <message>
-        <location filename="../src/document/ZipCentralDirectory.cpp" line="+265"/>
+        <location filename="../src/document/ZipCentralDirectory.cpp" line="+277"/>
         <source>the member&apos;s header is damaged</source>
         <translation>l’en-tête du membre est endommagé</translation>
     </message>
@@ -5264,7 +5269,7 @@ Elles restent dans %2.</translation>
         <translation>le membre se trouve hors de l’archive</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>the member is cut short</source>
         <translation>le membre est tronqué</translation>
     </message>
@@ -5285,8 +5290,30 @@ Elles restent dans %2.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <location line="+21"/>
         <source>%1: no such member</source>
         <translation>%1 : aucun membre de ce nom</translation>
+    </message>
+</context>
+<context>
+    <name>ZipDocument</name>
+    <message>
+        <location filename="../src/document/ZipDocument.cpp" line="+355"/>
+        <source>the file is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZipWriter</name>
+    <message>
+        <location filename="../src/document/ZipWriter.cpp" line="+146"/>
+        <source>%1: the file is too large to store</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
