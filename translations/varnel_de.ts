@@ -1424,7 +1424,7 @@
     <message>
         <location line="+36"/>
         <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dokumentdatei wurde seit dem Öffnen auf der Festplatte geändert, und darin gepackt gelassene Seiten gingen verloren</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -5300,12 +5300,12 @@ Sie bleiben in %2.</translation>
     <message>
         <location filename="../src/document/ZipDocument.cpp" line="+355"/>
         <source>the file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei fehlt</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -5313,7 +5313,7 @@ Sie bleiben in %2.</translation>
     <message>
         <location filename="../src/document/ZipWriter.cpp" line="+146"/>
         <source>%1: the file is too large to store</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Datei ist zu groß zum Speichern</translation>
     </message>
 </context>
 <context>

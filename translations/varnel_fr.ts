@@ -1424,7 +1424,7 @@
     <message>
         <location line="+36"/>
         <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier du document a été modifié sur le disque depuis son ouverture, et les pages laissées compressées dedans seraient perdues</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -5300,12 +5300,12 @@ Elles restent dans %2.</translation>
     <message>
         <location filename="../src/document/ZipDocument.cpp" line="+355"/>
         <source>the file is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier manque</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu</translation>
     </message>
 </context>
 <context>
@@ -5313,7 +5313,7 @@ Elles restent dans %2.</translation>
     <message>
         <location filename="../src/document/ZipWriter.cpp" line="+146"/>
         <source>%1: the file is too large to store</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le fichier est trop grand pour être enregistré</translation>
     </message>
 </context>
 <context>
