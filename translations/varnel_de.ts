@@ -2265,7 +2265,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -2755,17 +2755,17 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>RtfToHtml</name>
     <message>
-        <location filename="../src/conversion/RtfToHtml.cpp" line="+514"/>
+        <location filename="../src/conversion/RtfHtmlConverter.cpp" line="+228"/>
         <source>Bad character escape \&apos;%1 in the RTF text.</source>
         <translation>Ungültige Zeichenmaskierung \&apos;%1 im RTF-Text.</translation>
     </message>
     <message>
-        <location line="+454"/>
+        <location filename="../src/conversion/RtfHtmlText.cpp" line="+337"/>
         <source>Colour %1 is not in the colour table of the RTF text.</source>
         <translation>Farbe %1 steht nicht in der Farbtabelle des RTF-Textes.</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location filename="../src/conversion/RtfToHtml.cpp" line="+28"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -5199,7 +5199,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
         <source>%1: %2 words</source>
         <translation>%1: %2 Wörter</translation>
     </message>

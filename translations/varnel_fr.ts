@@ -2265,7 +2265,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Le fichier de propriétés n’a pas pu être écrit :
@@ -2755,17 +2755,17 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>RtfToHtml</name>
     <message>
-        <location filename="../src/conversion/RtfToHtml.cpp" line="+514"/>
+        <location filename="../src/conversion/RtfHtmlConverter.cpp" line="+228"/>
         <source>Bad character escape \&apos;%1 in the RTF text.</source>
         <translation>Échappement de caractère \&apos;%1 invalide dans le texte RTF.</translation>
     </message>
     <message>
-        <location line="+454"/>
+        <location filename="../src/conversion/RtfHtmlText.cpp" line="+337"/>
         <source>Colour %1 is not in the colour table of the RTF text.</source>
         <translation>La couleur %1 n’est pas dans la table des couleurs du texte RTF.</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location filename="../src/conversion/RtfToHtml.cpp" line="+28"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>Impossible d’ouvrir « %1 » : %2</translation>
     </message>
@@ -5199,7 +5199,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
         <source>%1: %2 words</source>
         <translation>%1 : %2 mots</translation>
     </message>
