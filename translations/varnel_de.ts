@@ -1273,7 +1273,7 @@
     <message>
         <location line="+1"/>
         <source>E&amp;dit Card...</source>
-        <translation>Karte bea&amp;rbeiten...</translation>
+        <translation>Karte &amp;ändern...</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1306,7 +1306,7 @@
         <translation>Karten dar&amp;über zeigen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows the cards of the current card)</source>
         <translation>Die Karten des Artikels darüber zeigen (Rücktaste oder Alt+Auf; Alt+Ab zeigt die Karten der aktuellen Karte)</translation>
     </message>
@@ -1336,12 +1336,12 @@
         <translation>Wählen Sie einen Artikel im Baum: Seine Unterartikel erscheinen hier als Karten.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Cards of &quot;%1&quot;</source>
-        <translation>Karten von „%1“</translation>
+        <location line="+5"/>
+        <source>Ca&amp;rds of &quot;%1&quot;</source>
+        <translation>Ka&amp;rten von „%1“</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&quot;%1&quot; has no children yet. New Card (Insert) adds one.</source>
         <translation>„%1“ hat noch keine Unterartikel. Neue Karte (Einfg) fügt einen hinzu.</translation>
     </message>
@@ -1420,11 +1420,6 @@
         <location line="+154"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Das Dokument wurde nicht gespeichert: Die Seiten %1 fehlen im Arbeitsordner und konnten auch nicht aus der Dokumentdatei geholt werden. Jetzt zu speichern würde sie verlieren.</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
-        <translation>die Dokumentdatei wurde seit dem Öffnen auf der Festplatte geändert, und darin gepackt gelassene Seiten gingen verloren</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -3702,6 +3697,16 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location line="+2"/>
         <source>S&amp;ynopsis:</source>
         <translation>&amp;Inhaltsangabe:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>

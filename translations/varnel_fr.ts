@@ -1306,7 +1306,7 @@
         <translation>Afficher les fiches au-&amp;dessus</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows the cards of the current card)</source>
         <translation>Afficher les fiches de l’article au-dessus (Retour arrière ou Alt+Haut ; Alt+Bas affiche les fiches de la fiche courante)</translation>
     </message>
@@ -1336,12 +1336,12 @@
         <translation>Choisissez un article dans l’arbre : ses sous-articles s’affichent ici en fiches.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Cards of &quot;%1&quot;</source>
-        <translation>Fiches de « %1 »</translation>
+        <location line="+5"/>
+        <source>Ca&amp;rds of &quot;%1&quot;</source>
+        <translation>Fiche&amp;s de « %1 »</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&quot;%1&quot; has no children yet. New Card (Insert) adds one.</source>
         <translation>« %1 » n’a pas encore de sous-article. Nouvelle fiche (Inser) en ajoute un.</translation>
     </message>
@@ -1420,11 +1420,6 @@
         <location line="+154"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Le document n’a pas été enregistré : les pages %1 ont disparu du dossier de travail et n’ont pas pu être reprises du fichier du document non plus. Enregistrer maintenant les perdrait.</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
-        <translation>le fichier du document a été modifié sur le disque depuis son ouverture, et les pages laissées compressées dedans seraient perdues</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -3702,6 +3697,16 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location line="+2"/>
         <source>S&amp;ynopsis:</source>
         <translation>&amp;Résumé :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
