@@ -97,998 +97,998 @@
 <context>
     <name>CommandTable</name>
     <message>
-        <location filename="../src/shell/widgets/CommandTable.cpp" line="+20"/>
+        <location filename="../src/shell/widgets/CommandRows.cpp" line="+17"/>
         <source>Import Directory</source>
         <translation>Ordner importieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Import a directory tree structure for all selected file types</source>
         <translation>Eine Ordnerstruktur mit allen gewählten Dateitypen importieren</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Create New File</source>
         <translation>Neues Dokument anlegen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Format &amp;Text</source>
         <translation>&amp;Text formatieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format Text Dialog</source>
         <translation>Dialog „Text formatieren“</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Undo Last Action</source>
         <translation>Letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Background Color</source>
         <translation>&amp;Hintergrundfarbe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format background color</source>
         <translation>Hintergrundfarbe festlegen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Font</source>
         <translation>&amp;Schrift</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format font</source>
         <translation>Schrift festlegen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Paste &amp;Special</source>
         <translation>In&amp;halte einfügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Paste special dialog</source>
         <translation>Inhalte in gewähltem Format einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete Selected Text</source>
         <translation>Markierten Text löschen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Select &amp;All</source>
         <translation>Alles &amp;markieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Select All Text</source>
         <translation>Den ganzen Text markieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Open Existing fIle</source>
         <translation>Ein vorhandenes Dokument öffnen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save Current File</source>
         <translation>Das Dokument speichern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Save &amp;As</source>
         <translation>Speichern &amp;unter</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save Current File As</source>
         <translation>Das Dokument unter neuem Namen speichern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Print Current Document</source>
         <translation>Die Seite drucken</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Find</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find In Current Document</source>
         <translation>Im Text suchen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Find &amp;Next</source>
         <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find Next In Current Document</source>
         <translation>Die nächste Fundstelle suchen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Search and Replace In Current Document</source>
         <translation>Im Text suchen und ersetzen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Search in &amp;Document...</source>
         <translation>Im &amp;Dokument suchen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Search the titles and pages of every node</source>
         <translation>Die Titel und Seiten aller Artikel durchsuchen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Redo Last Action</source>
         <translation>Letzte Aktion wiederholen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>About Varnel</source>
         <translation>Über Varnel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Bold</source>
         <translation>&amp;Fett</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Bold</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Italic</source>
         <translation>&amp;Kursiv</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Italic</source>
         <translation>Kursiv</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Underline</source>
         <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Underline</source>
         <translation>Unterstrichen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Print Set&amp;up</source>
         <translation>Drucker&amp;einrichtung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Printer Setup</source>
         <translation>Drucker einrichten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Exit Application</source>
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Font &amp;Color</source>
         <translation>Schrift&amp;farbe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change Font Color</source>
         <translation>Schriftfarbe ändern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Left</source>
         <translation>&amp;Linksbündig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Left</source>
         <translation>Absatz linksbündig ausrichten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Center</source>
         <translation>&amp;Zentriert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Center</source>
         <translation>Absatz zentrieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Right</source>
         <translation>&amp;Rechtsbündig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Right</source>
         <translation>Absatz rechtsbündig ausrichten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Full</source>
         <translation>&amp;Blocksatz</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Bullets</source>
         <translation>Auf&amp;zählung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Bulletted List</source>
         <translation>Aufzählung mit Punkten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Add Node</source>
         <translation>Artikel &amp;hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add Node To Tree</source>
         <translation>Einen Artikel in den Baum einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Delete Node</source>
         <translation>Artikel &amp;löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete Node From Tree</source>
         <translation>Den Artikel aus dem Baum löschen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Change Icon</source>
         <translation>Symbol ändern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change Icon Of Selected Node In Tree</source>
         <translation>Das Symbol des gewählten Artikels ändern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Object</source>
         <translation>Objekt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert an object into document</source>
         <translation>Ein Objekt in den Text einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Picture</source>
         <translation>&amp;Bild</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert a picture from a file into your document</source>
         <translation>Ein Bild aus einer Datei in den Text einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Format Paragraph</source>
         <translation>Absatz formatieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format paragraph</source>
         <translation>Absatz formatieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>C&amp;hange Case</source>
         <translation>&amp;Groß-/Kleinschreibung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change case of selected text</source>
         <translation>Groß- und Kleinschreibung des markierten Textes ändern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Object P&amp;roperties</source>
         <translation>Objekt&amp;eigenschaften</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View object properties</source>
         <translation>Eigenschaften des Objekts zeigen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Hidden</source>
         <translation>Verborgen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as hidden</source>
         <translation>Als verborgen formatieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Disabled</source>
         <translation>&amp;Deaktiviert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as disabled</source>
         <translation>Als deaktiviert formatieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Pro&amp;tected</source>
         <translation>Ge&amp;schützt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as protected</source>
         <translation>Als geschützt formatieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>From Text &amp;File</source>
         <translation>Aus &amp;Textdatei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert from file</source>
         <translation>Text aus einer Datei einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Spell Check Selection</source>
         <translation>Markierung &amp;prüfen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Spell check selection</source>
         <translation>Rechtschreibung der Markierung prüfen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Spell Check Document</source>
         <translation>&amp;Rechtschreibprüfung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Spell check</source>
         <translation>Rechtschreibung prüfen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Calculator</source>
         <translation>Rechner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Use calculator</source>
         <translation>Den Rechner verwenden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Rename node</source>
         <translation>Artikel umbenennen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Join Lines</source>
         <translation>Zeilen verbinden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Join selected lines into one</source>
         <translation>Die markierten Zeilen zu einer verbinden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Import &amp;Document</source>
         <translation>&amp;Dokument importieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Import a document</source>
         <translation>Ein Dokument importieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Style Manager</source>
         <translation>&amp;Formatvorlagen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Style Manager Dialog</source>
         <translation>Formatvorlagen verwalten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Properties</source>
         <translation>&amp;Eigenschaften</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Edit article properties</source>
         <translation>Eigenschaften des Artikels bearbeiten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View / Set Document Proerties</source>
         <translation>Eigenschaften des Dokuments zeigen und festlegen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Word Wrap</source>
         <translation>&amp;Zeilenumbruch</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Toggle word wrap</source>
         <translation>Zeilenumbruch ein- oder ausschalten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Word S&amp;election</source>
         <translation>&amp;Wortweise markieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Toggle word selection</source>
         <translation>Wortweises Markieren ein- oder ausschalten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Live Spelling Marks</source>
         <translation>Rechtschreibung &amp;beim Tippen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Mark unknown words as you type</source>
         <translation>Unbekannte Wörter beim Schreiben markieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Preferences...</source>
         <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Keys, start-up and editing preferences</source>
         <translation>Einstellungen für Tasten, Programmstart und Bearbeiten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Sort Node</source>
         <translation>Artikel &amp;sortieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Sort nodes</source>
         <translation>Artikel sortieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Reformat Lines</source>
         <translation>Zeilen &amp;neu umbrechen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reformat Paragraphs</source>
         <translation>Absätze neu umbrechen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Remove &amp;Blank Lines</source>
         <translation>&amp;Leerzeilen entfernen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Remove Blank lines from paragraph</source>
         <translation>Leerzeilen aus dem Absatz entfernen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim All</source>
         <translation>Beidseitig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from both sides</source>
         <translation>Leerzeichen an beiden Seiten entfernen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim Left</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from the left</source>
         <translation>Leerzeichen links entfernen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim Right</source>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from the right</source>
         <translation>Leerzeichen rechts entfernen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Export &amp;Document</source>
         <translation>&amp;Dokument exportieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Export a document</source>
         <translation>Ein Dokument exportieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Copy Link</source>
         <translation>Verweis &amp;kopieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Copy node link</source>
         <translation>Verweis auf den Artikel kopieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Reverse</source>
         <translation>Umkehren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reverse the string</source>
         <translation>Die Zeichenfolge umkehren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Scramble</source>
         <translation>Verwürfeln</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scramble the selected text by a fixed shift of its letters. This is not encryption: anyone can unscramble it</source>
         <translation>Verwürfelt den markierten Text durch eine feste Verschiebung seiner Buchstaben. Das ist keine Verschlüsselung: jeder kann ihn entwürfeln</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Unscramble</source>
         <translation>Entwirren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Unscramble text that Scramble shifted (a fixed shift, not encryption)</source>
         <translation>Mit „Verwürfeln“ verschobenen Text zurückverschieben (eine feste Verschiebung, keine Verschlüsselung)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Sort</source>
         <translation>&amp;Sortieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Sort selected lines</source>
         <translation>Die markierten Zeilen sortieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Count &amp;Words</source>
         <translation>&amp;Wörter zählen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Count words</source>
         <translation>Wörter zählen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Count Characters</source>
         <translation>Zeichen zählen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Count characters</source>
         <translation>Zeichen zählen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Ico&amp;n</source>
         <translation>&amp;Symbol</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert an icon</source>
         <translation>Ein Symbol einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Print Tree Layout</source>
         <translation>Baumstruktur drucken</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Print tree layout</source>
         <translation>Die Baumstruktur drucken</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Insert &amp;Link</source>
         <translation>&amp;Verweis einfügen</translation>
     </message>
     <message>
-        <location line="+8"/>
         <location line="+2"/>
+        <location line="+1"/>
         <source>Find Node</source>
         <translation>Artikel suchen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Export Node To Directory</source>
         <translation>Artikel in Ordner exportieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Export node tree to a directory structure</source>
         <translation>Den Artikelbaum als Ordnerstruktur exportieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>TreeMoveDown</source>
         <translation>TreeMoveDown</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>Move &amp;Left</source>
         <translation>Nach &amp;links</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Move the node one level out, behind its parent (Ctrl+Left in the tree)</source>
         <translation>Den Artikel eine Ebene höher hinter seinen Elternartikel verschieben (Strg+Links im Baum)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Move &amp;Right</source>
         <translation>Nach &amp;rechts</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Move the node one level in, under the node above it (Ctrl+Right in the tree)</source>
         <translation>Den Artikel eine Ebene tiefer unter den Artikel darüber verschieben (Strg+Rechts im Baum)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>S&amp;plit Node Here</source>
         <translation>Artikel hier &amp;teilen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Make the text behind the caret a new node after this one</source>
         <translation>Den Text hinter der Schreibmarke zu einem neuen Artikel danach machen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Merge With Next</source>
         <translation>Mit nächstem &amp;zusammenführen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add the page and the children of the next node to this one</source>
         <translation>Seite und Unterartikel des nächsten Artikels an diesen anfügen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Evaluate</source>
         <translation>Berechnen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+4"/>
         <source>Import Varnel File</source>
         <translation>Varnel-Datei importieren</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Add Story</source>
         <translation>&amp;Geschichte hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add Story Template Node Tree</source>
         <translation>Den Artikelbaum einer Geschichtenvorlage hinzufügen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Add &amp;Scene</source>
         <translation>&amp;Szene hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>scene</source>
         <translation>Szene</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Add &amp;Plotline</source>
         <translation>&amp;Handlungsstrang hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>plotline</source>
         <translation>Handlungsstrang</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Add &amp;Character Sketch</source>
         <translation>&amp;Figurenskizze hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>sketch</source>
         <translation>Skizze</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Add Character &amp;Biography</source>
         <translation>Figuren&amp;biografie hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>biography</source>
         <translation>Biografie</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>World Builder - &amp;Fantasy</source>
         <translation>Weltenbau - &amp;Fantasy</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>fantasy</source>
         <translation>Fantasy</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>World Builder - Sc&amp;i Fi</source>
         <translation>Weltenbau - Sc&amp;i-Fi</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scifi</source>
         <translation>Science-Fiction</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Add Review</source>
         <translation>&amp;Rezension hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>review</source>
         <translation>Rezension</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Lingua</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Name Lookup</source>
         <translation>&amp;Namen nachschlagen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View Name Lookup Tool</source>
         <translation>Namen nachschlagen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Check &amp;Names...</source>
         <translation>&amp;Namen prüfen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find character names a reader may confuse</source>
         <translation>Figurennamen finden, die Leser verwechseln könnten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Outline</source>
         <translation>&amp;Gliederung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The branch as an outline: status, POV, synopsis, words and what is included</source>
         <translation>Der Zweig als Gliederung: Status, Erzählperspektive, Inhaltsangabe, Wörter und was aufgenommen ist</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>&amp;Corkboard</source>
         <translation>&amp;Pinnwand</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The children of the selected node as cards: title, synopsis and status</source>
         <translation>Die Unterartikel des gewählten Artikels als Karten: Titel, Inhaltsangabe und Status</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Words Column</source>
         <translation>Wörterspal&amp;te</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show beside the tree the words of each page and the total of each branch</source>
         <translation>Neben dem Baum die Wörter jeder Seite und die Summe jedes Zweigs zeigen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Writing Progress...</source>
         <translation>&amp;Schreibfortschritt...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Words against their targets, words written per day and the streak</source>
         <translation>Wörter gegenüber den Zielen, geschriebene Wörter pro Tag und die Serie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Take S&amp;napshot...</source>
         <translation>&amp;Schnappschuss anlegen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Keep a dated copy of the node&apos;s text</source>
         <translation>Eine datierte Kopie des Artikeltextes aufbewahren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Snapsh&amp;ots...</source>
         <translation>Schnappsch&amp;üsse...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Compare the node&apos;s text with its snapshots and restore one</source>
         <translation>Den Artikeltext mit seinen Schnappschüssen vergleichen und einen wiederherstellen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Search Tool</source>
         <translation>&amp;Recherche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Use this to search various research related search engines</source>
         <translation>In Suchmaschinen für die Recherche suchen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>P&amp;rint Preview</source>
         <translation>Druck&amp;vorschau</translation>
     </message>
@@ -1098,152 +1098,152 @@
         <translation>Zeigen, wie die Seite gedruckt aussieht</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Co&amp;mpile Manuscript...</source>
         <translation>&amp;Manuskript erstellen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Join the pages into one manuscript file (ODT, DOCX, EPUB, PDF, Markdown, HTML, text)</source>
         <translation>Die Seiten zu einer Manuskriptdatei zusammenfügen (ODT, DOCX, EPUB, PDF, Markdown, HTML, Text)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>File Tool Bar</source>
         <translation>Werkzeugleiste Datei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the File tool bar</source>
         <translation>Die Werkzeugleiste Datei zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Edit Tool Bar</source>
         <translation>Werkzeugleiste Bearbeiten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Edit tool bar</source>
         <translation>Die Werkzeugleiste Bearbeiten zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Tree Tool Bar</source>
         <translation>Werkzeugleiste Baum</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Tree tool bar</source>
         <translation>Die Werkzeugleiste Baum zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Text Tools Tool Bar</source>
         <translation>Werkzeugleiste Textwerkzeuge</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Text Tools tool bar</source>
         <translation>Die Werkzeugleiste Textwerkzeuge zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Style Tool Bar</source>
         <translation>Werkzeugleiste Formatvorlage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Style tool bar</source>
         <translation>Die Werkzeugleiste Formatvorlage zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Various Tool Bar</source>
         <translation>Werkzeugleiste Verschiedenes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Various tool bar</source>
         <translation>Die Werkzeugleiste Verschiedenes zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom Tool Bar</source>
         <translation>Werkzeugleiste Zoom</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Zoom tool bar</source>
         <translation>Die Werkzeugleiste Zoom zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Tr&amp;ee</source>
         <translation>&amp;Baum</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the tree pane</source>
         <translation>Den Baum zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Status &amp;Bar</source>
         <translation>&amp;Statusleiste</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the status bar</source>
         <translation>Die Statusleiste zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom &amp;In</source>
         <translation>Ver&amp;größern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page larger (the text itself keeps its sizes)</source>
         <translation>Die Seite größer zeigen (der Text selbst behält seine Größen)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom O&amp;ut</source>
         <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page smaller (the text itself keeps its sizes)</source>
         <translation>Die Seite kleiner zeigen (der Text selbst behält seine Größen)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Reset &amp;Zoom</source>
         <translation>&amp;Zoom zurücksetzen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page at its own size</source>
         <translation>Die Seite in ihrer eigenen Größe zeigen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Full Screen</source>
         <translation>&amp;Vollbild</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fill the screen with the window</source>
         <translation>Das Fenster füllt den Bildschirm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Focus &amp;Mode</source>
         <translation>&amp;Fokusmodus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Only the page: a column of readable width, the typing line in the middle (Escape goes back)</source>
         <translation>Nur die Seite: eine Spalte lesbarer Breite, die Schreibzeile in der Mitte (Escape kehrt zurück)</translation>
     </message>
@@ -1420,6 +1420,11 @@
         <location line="+154"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Das Dokument wurde nicht gespeichert: Die Seiten %1 fehlen im Arbeitsordner und konnten auch nicht aus der Dokumentdatei geholt werden. Jetzt zu speichern würde sie verlieren.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+53"/>

@@ -97,998 +97,998 @@
 <context>
     <name>CommandTable</name>
     <message>
-        <location filename="../src/shell/widgets/CommandTable.cpp" line="+20"/>
+        <location filename="../src/shell/widgets/CommandRows.cpp" line="+17"/>
         <source>Import Directory</source>
         <translation>Importer un dossier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Import a directory tree structure for all selected file types</source>
         <translation>Importer une arborescence de dossiers pour tous les types de fichiers choisis</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Create New File</source>
         <translation>Créer un nouveau document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Format &amp;Text</source>
         <translation>Mettre en forme le &amp;texte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format Text Dialog</source>
         <translation>Boîte de dialogue Mettre en forme le texte</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Undo Last Action</source>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Cu&amp;t</source>
         <translation>Co&amp;uper</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cut</source>
         <translation>Couper</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Background Color</source>
         <translation>Couleur de &amp;fond</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format background color</source>
         <translation>Couleur d’arrière-plan</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Font</source>
         <translation>&amp;Police</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format font</source>
         <translation>Police</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Paste &amp;Special</source>
         <translation>Collage s&amp;pécial</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Paste special dialog</source>
         <translation>Boîte de dialogue Collage spécial</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Paste</source>
         <translation>C&amp;oller</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>&amp;Delete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete Selected Text</source>
         <translation>Supprimer le texte sélectionné</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Select &amp;All</source>
         <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Select All Text</source>
         <translation>Sélectionner tout le texte</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Open Existing fIle</source>
         <translation>Ouvrir un document existant</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save Current File</source>
         <translation>Enregistrer le document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Save &amp;As</source>
         <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save Current File As</source>
         <translation>Enregistrer le document sous un autre nom</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Print Current Document</source>
         <translation>Imprimer la page</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Find</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find In Current Document</source>
         <translation>Rechercher dans le document actuel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Find &amp;Next</source>
         <translation>Rechercher le &amp;suivant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find Next In Current Document</source>
         <translation>Rechercher le suivant dans le document actuel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Replace</source>
         <translation>R&amp;emplacer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Search and Replace In Current Document</source>
         <translation>Rechercher et remplacer dans le document actuel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Search in &amp;Document...</source>
         <translation>Rechercher dans le &amp;document...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Search the titles and pages of every node</source>
         <translation>Rechercher dans les titres et les pages de tous les articles</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Redo Last Action</source>
         <translation>Rétablir la dernière action</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>About Varnel</source>
         <translation>À propos de Varnel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Bold</source>
         <translation>&amp;Gras</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Bold</source>
         <translation>Gras</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Italic</source>
         <translation>&amp;Italique</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Italic</source>
         <translation>Italique</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Underline</source>
         <translation>&amp;Souligné</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Underline</source>
         <translation>Souligné</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Print Set&amp;up</source>
         <translation>&amp;Configuration de l’impression</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Printer Setup</source>
         <translation>Configuration de l’imprimante</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Exit Application</source>
         <translation>Quitter le programme</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Font &amp;Color</source>
         <translation>&amp;Couleur du texte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change Font Color</source>
         <translation>Changer la couleur de police</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Left</source>
         <translation>Aligner à &amp;gauche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Left</source>
         <translation>Aligner le paragraphe à gauche</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Center</source>
         <translation>&amp;Centrer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Center</source>
         <translation>Centrer le paragraphe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Right</source>
         <translation>Aligner à &amp;droite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Right</source>
         <translation>Aligner le paragraphe à droite</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Full</source>
         <translation>&amp;Justifier</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Bullets</source>
         <translation>&amp;Puces</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Bulletted List</source>
         <translation>Liste à puces</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Add Node</source>
         <translation>&amp;Ajouter un article</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add Node To Tree</source>
         <translation>Ajouter un article à l’arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Delete Node</source>
         <translation>&amp;Supprimer l’article</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete Node From Tree</source>
         <translation>Supprimer l’article de l’arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Change Icon</source>
         <translation>Changer l’icône</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change Icon Of Selected Node In Tree</source>
         <translation>Changer l’icône de l’article sélectionné dans l’arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Object</source>
         <translation>Objet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert an object into document</source>
         <translation>Insérer un objet dans le document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Picture</source>
         <translation>&amp;Image</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert a picture from a file into your document</source>
         <translation>Insérer une image d’un fichier dans le document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Format Paragraph</source>
         <translation>Paragraphe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format paragraph</source>
         <translation>Mettre en forme le paragraphe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>C&amp;hange Case</source>
         <translation>Changer la c&amp;asse</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change case of selected text</source>
         <translation>Changer la casse du texte sélectionné</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Object P&amp;roperties</source>
         <translation>P&amp;ropriétés de l’objet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View object properties</source>
         <translation>Afficher les propriétés de l’objet</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Hidden</source>
         <translation>Masqué</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as hidden</source>
         <translation>Mettre en forme comme masqué</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Disabled</source>
         <translation>&amp;Désactivé</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as disabled</source>
         <translation>Mettre en forme comme désactivé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Pro&amp;tected</source>
         <translation>Pro&amp;tégé</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as protected</source>
         <translation>Mettre en forme comme protégé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>From Text &amp;File</source>
         <translation>Depuis un &amp;fichier texte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert from file</source>
         <translation>Insérer depuis un fichier</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Spell Check Selection</source>
         <translation>Vérifier la &amp;sélection</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Spell check selection</source>
         <translation>Vérifier l’orthographe de la sélection</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Spell Check Document</source>
         <translation>&amp;Vérifier l’orthographe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Spell check</source>
         <translation>Vérifier l’orthographe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Calculator</source>
         <translation>Calculatrice</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Use calculator</source>
         <translation>Utiliser la calculatrice</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Rename node</source>
         <translation>Renommer l’article</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Join Lines</source>
         <translation>Joindre les lignes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Join selected lines into one</source>
         <translation>Joindre les lignes sélectionnées en une seule</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Import &amp;Document</source>
         <translation>Importer un &amp;document</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Import a document</source>
         <translation>Importer un document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Style Manager</source>
         <translation>Gestionnaire de &amp;styles</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Style Manager Dialog</source>
         <translation>Boîte de dialogue Gestionnaire de styles</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Properties</source>
         <translation>&amp;Propriétés</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Edit article properties</source>
         <translation>Modifier les propriétés de l’article</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View / Set Document Proerties</source>
         <translation>Afficher / définir les propriétés du document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Word Wrap</source>
         <translation>&amp;Retour à la ligne</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Toggle word wrap</source>
         <translation>Activer ou désactiver le retour à la ligne automatique</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Word S&amp;election</source>
         <translation>Sélection par &amp;mot</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Toggle word selection</source>
         <translation>Activer ou désactiver la sélection par mot</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Live Spelling Marks</source>
         <translation>Orthographe en &amp;direct</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Mark unknown words as you type</source>
         <translation>Marquer les mots inconnus pendant la frappe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Preferences...</source>
         <translation>&amp;Préférences...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Keys, start-up and editing preferences</source>
         <translation>Préférences des touches, du démarrage et de l’édition</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Sort Node</source>
         <translation>&amp;Trier les articles</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Sort nodes</source>
         <translation>Trier les articles</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Reformat Lines</source>
         <translation>&amp;Reformater les lignes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reformat Paragraphs</source>
         <translation>Reformater les paragraphes</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Remove &amp;Blank Lines</source>
         <translation>Supprimer les lignes &amp;vides</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Remove Blank lines from paragraph</source>
         <translation>Supprimer les lignes vides du paragraphe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim All</source>
         <translation>Tout rogner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from both sides</source>
         <translation>Supprimer les espaces des deux côtés</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim Left</source>
         <translation>Rogner à gauche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from the left</source>
         <translation>Supprimer les espaces à gauche</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim Right</source>
         <translation>Rogner à droite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from the right</source>
         <translation>Supprimer les espaces à droite</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Export &amp;Document</source>
         <translation>Exporter le &amp;document</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Export a document</source>
         <translation>Exporter un document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Copy Link</source>
         <translation>Copier le &amp;lien</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Copy node link</source>
         <translation>Copier le lien de l’article</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Reverse</source>
         <translation>Inverser</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reverse the string</source>
         <translation>Inverser la chaîne</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Scramble</source>
         <translation>Brouiller</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scramble the selected text by a fixed shift of its letters. This is not encryption: anyone can unscramble it</source>
         <translation>Brouille le texte sélectionné par un décalage fixe de ses lettres. Ce n’est pas un chiffrement : n’importe qui peut le débrouiller</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Unscramble</source>
         <translation>Débrouiller</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Unscramble text that Scramble shifted (a fixed shift, not encryption)</source>
         <translation>Débrouiller un texte que Brouiller a décalé (un décalage fixe, pas un chiffrement)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Sort</source>
         <translation>&amp;Trier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Sort selected lines</source>
         <translation>Trier les lignes sélectionnées</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Count &amp;Words</source>
         <translation>Compter les &amp;mots</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Count words</source>
         <translation>Compter les mots</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Count Characters</source>
         <translation>Compter les caractères</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Count characters</source>
         <translation>Compter les caractères</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Ico&amp;n</source>
         <translation>Ico&amp;ne</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert an icon</source>
         <translation>Insérer une icône</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Print Tree Layout</source>
         <translation>Imprimer l’arbre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Print tree layout</source>
         <translation>Imprimer la structure de l’arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Insert &amp;Link</source>
         <translation>Insérer un &amp;lien</translation>
     </message>
     <message>
-        <location line="+8"/>
         <location line="+2"/>
+        <location line="+1"/>
         <source>Find Node</source>
         <translation>Trouver un article</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Export Node To Directory</source>
         <translation>Exporter l’article vers un dossier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Export node tree to a directory structure</source>
         <translation>Exporter l’arbre des articles vers une arborescence de dossiers</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>TreeMoveDown</source>
         <translation>TreeMoveDown</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>Move &amp;Left</source>
         <translation>Déplacer à &amp;gauche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Move the node one level out, behind its parent (Ctrl+Left in the tree)</source>
         <translation>Remonter l’article d’un niveau, après son parent (Ctrl+Left dans l’arbre)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Move &amp;Right</source>
         <translation>Déplacer à &amp;droite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Move the node one level in, under the node above it (Ctrl+Right in the tree)</source>
         <translation>Descendre l’article d’un niveau, sous l’article au-dessus (Ctrl+Right dans l’arbre)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>S&amp;plit Node Here</source>
         <translation>Sc&amp;inder l’article ici</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Make the text behind the caret a new node after this one</source>
         <translation>Faire du texte après le curseur un nouvel article après celui-ci</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Merge With Next</source>
         <translation>&amp;Fusionner avec le suivant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add the page and the children of the next node to this one</source>
         <translation>Ajouter à celui-ci la page et les enfants de l’article suivant</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Evaluate</source>
         <translation>Évaluer</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+4"/>
         <source>Import Varnel File</source>
         <translation>Importer un fichier Varnel</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Add Story</source>
         <translation>&amp;Ajouter une histoire</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add Story Template Node Tree</source>
         <translation>Ajouter l’arbre d’articles d’un modèle d’histoire</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Add &amp;Scene</source>
         <translation>Ajouter une &amp;scène</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>scene</source>
         <translation>scène</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Add &amp;Plotline</source>
         <translation>Ajouter une &amp;intrigue</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>plotline</source>
         <translation>intrigue</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Add &amp;Character Sketch</source>
         <translation>Ajouter un &amp;portrait de personnage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>sketch</source>
         <translation>portrait</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Add Character &amp;Biography</source>
         <translation>Ajouter une &amp;biographie de personnage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>biography</source>
         <translation>biographie</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>World Builder - &amp;Fantasy</source>
         <translation>Création d’univers - F&amp;antasy</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>fantasy</source>
         <translation>fantasy</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>World Builder - Sc&amp;i Fi</source>
         <translation>Création d’univers - Science-fic&amp;tion</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scifi</source>
         <translation>Science-fiction</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Add Review</source>
         <translation>Ajouter une &amp;critique</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>review</source>
         <translation>critique</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Lingua</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Name Lookup</source>
         <translation>Recherche de &amp;noms</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View Name Lookup Tool</source>
         <translation>Afficher l’outil de recherche de noms</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Check &amp;Names...</source>
         <translation>Vérifier les &amp;noms...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find character names a reader may confuse</source>
         <translation>Trouver les noms de personnages qu’un lecteur pourrait confondre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Outline</source>
         <translation>&amp;Plan</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The branch as an outline: status, POV, synopsis, words and what is included</source>
         <translation>La branche en plan : état, point de vue, résumé, mots et ce qui est inclus</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>&amp;Corkboard</source>
         <translation>Tableau de &amp;liège</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The children of the selected node as cards: title, synopsis and status</source>
         <translation>Les sous-articles de l’article choisi en fiches : titre, résumé et état</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Words Column</source>
         <translation>Colonne des &amp;mots</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show beside the tree the words of each page and the total of each branch</source>
         <translation>Afficher à côté de l’arbre les mots de chaque page et le total de chaque branche</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Writing Progress...</source>
         <translation>&amp;Progression de l’écriture...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Words against their targets, words written per day and the streak</source>
         <translation>Les mots face à leurs objectifs, les mots écrits par jour et la série</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Take S&amp;napshot...</source>
         <translation>Prendre un i&amp;nstantané...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Keep a dated copy of the node&apos;s text</source>
         <translation>Garder une copie datée du texte de l’article</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Snapsh&amp;ots...</source>
         <translation>Instantan&amp;és...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Compare the node&apos;s text with its snapshots and restore one</source>
         <translation>Comparer le texte de l’article à ses instantanés et en restaurer un</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Search Tool</source>
         <translation>Outil de &amp;recherche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Use this to search various research related search engines</source>
         <translation>Pour chercher dans divers moteurs de recherche utiles à la documentation</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>P&amp;rint Preview</source>
         <translation>&amp;Aperçu avant impression</translation>
     </message>
@@ -1098,152 +1098,152 @@
         <translation>Aperçu du document actuel tel qu’il sera imprimé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Co&amp;mpile Manuscript...</source>
         <translation>Compiler le &amp;manuscrit...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Join the pages into one manuscript file (ODT, DOCX, EPUB, PDF, Markdown, HTML, text)</source>
         <translation>Réunir les pages en un seul fichier manuscrit (ODT, DOCX, EPUB, PDF, Markdown, HTML, texte)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>File Tool Bar</source>
         <translation>Barre d’outils Fichier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the File tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Fichier</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Edit Tool Bar</source>
         <translation>Barre d’outils Édition</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Edit tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Édition</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Tree Tool Bar</source>
         <translation>Barre d’outils Arbre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Tree tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Text Tools Tool Bar</source>
         <translation>Barre d’outils Outils de texte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Text Tools tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Outils de texte</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Style Tool Bar</source>
         <translation>Barre d’outils Style</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Style tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Style</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Various Tool Bar</source>
         <translation>Barre d’outils Divers</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Various tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Divers</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom Tool Bar</source>
         <translation>Barre d’outils Zoom</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Zoom tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Zoom</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Tr&amp;ee</source>
         <translation>&amp;Arbre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the tree pane</source>
         <translation>Afficher ou masquer le volet de l’arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Status &amp;Bar</source>
         <translation>Barre d’é&amp;tat</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the status bar</source>
         <translation>Afficher ou masquer la barre d’état</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom &amp;In</source>
         <translation>Zoom a&amp;vant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page larger (the text itself keeps its sizes)</source>
         <translation>Afficher la page plus grande (le texte garde ses tailles)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom O&amp;ut</source>
         <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page smaller (the text itself keeps its sizes)</source>
         <translation>Afficher la page plus petite (le texte garde ses tailles)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Reset &amp;Zoom</source>
         <translation>Réinitialiser le &amp;zoom</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page at its own size</source>
         <translation>Afficher la page à sa propre taille</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Full Screen</source>
         <translation>&amp;Plein écran</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fill the screen with the window</source>
         <translation>La fenêtre remplit l’écran</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Focus &amp;Mode</source>
         <translation>Mode &amp;concentration</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Only the page: a column of readable width, the typing line in the middle (Escape goes back)</source>
         <translation>La page seule : une colonne de largeur lisible, la ligne de frappe au milieu (Escape pour revenir)</translation>
     </message>
@@ -1420,6 +1420,11 @@
         <location line="+154"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Le document n’a pas été enregistré : les pages %1 ont disparu du dossier de travail et n’ont pas pu être reprises du fichier du document non plus. Enregistrer maintenant les perdrait.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+53"/>
