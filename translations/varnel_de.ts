@@ -1424,7 +1424,7 @@
     <message>
         <location line="+36"/>
         <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dokumentdatei wurde seit dem Öffnen auf der Festplatte geändert, und darin gepackt gelassene Seiten gingen verloren</translation>
     </message>
     <message>
         <location line="+53"/>

@@ -1424,7 +1424,7 @@
     <message>
         <location line="+36"/>
         <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier du document a été modifié sur le disque depuis son ouverture, et les pages laissées compressées dedans seraient perdues</translation>
     </message>
     <message>
         <location line="+53"/>
