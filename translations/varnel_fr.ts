@@ -1326,7 +1326,7 @@
         <translation>Modifier le titre, l’état et le résumé de la fiche (Alt+Entrée)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>No board</source>
         <translation>Aucun tableau</translation>
     </message>
