@@ -66,17 +66,17 @@
         <translation>Starten, ein Bild des Fensters als PNG-Datei speichern und beenden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Varnel, a notebook for fiction writers.</source>
         <translation>Varnel, ein Notizbuch für Romanautoren.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>The document to open (.bnl).</source>
         <translation>Das zu öffnende Dokument (.bnl).</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>The document &quot;%1&quot; does not exist.</source>
         <translation>Das Dokument „%1“ gibt es nicht.</translation>
     </message>
@@ -1774,24 +1774,19 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
 <context>
     <name>EditorStatus</name>
     <message>
-        <location filename="../src/shell/widgets/EditorStatus.cpp" line="+71"/>
-        <source>Line: </source>
-        <translation>Zeile: </translation>
+        <location filename="../src/shell/widgets/EditorStatus.cpp" line="+70"/>
+        <source>Line: %1 Col: %2</source>
+        <translation>Zeile: %1 Spalte: %2</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> Col: </source>
-        <translation> Spalte: </translation>
+        <location line="+8"/>
+        <source>Node: %1/%2</source>
+        <translation>Artikel: %1/%2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source> Node: </source>
-        <translation> Artikel: </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> Node Count: </source>
-        <translation> Artikel: </translation>
+        <location line="+3"/>
+        <source>Node Count: %1</source>
+        <translation>Artikel: %1</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1878,16 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
         <location line="+4"/>
         <source>There is no node to import under.</source>
         <translation>Es gibt keinen Artikel, unter den importiert werden kann.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>imported %1 files into %2: %3 new nodes, %4 failed</source>
+        <translation>%1 Dateien in %2 importiert: %3 neue Artikel, %4 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 (stopped)</source>
+        <translation>%1 (abgebrochen)</translation>
     </message>
 </context>
 <context>
@@ -2013,8 +2018,8 @@ Eine vollständige Installation enthält es; eine Neuinstallation von Varnel bri
     </message>
     <message>
         <location line="+26"/>
-        <source>All Supported File Types (</source>
-        <translation>Alle unterstützten Dateitypen (</translation>
+        <source>All Supported File Types (%1)</source>
+        <translation>Alle unterstützten Dateitypen (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -2351,6 +2356,759 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <location filename="../src/reference/NameLookup.cpp" line="+128"/>
         <source>Cannot read the name list %1</source>
         <translation>Die Namensliste %1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>NodeIcons</name>
+    <message>
+        <location filename="../src/document/widgets/NodeIcons.cpp" line="+112"/>
+        <source>Navy Page</source>
+        <translation>Marineblaue Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Page</source>
+        <translation>Rote Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sky Blue Page</source>
+        <translation>Himmelblaue Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Page</source>
+        <translation>Grüne Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Book</source>
+        <translation>Violettes Buch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Book</source>
+        <translation>Gelbes Buch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help Book</source>
+        <translation>Hilfebuch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Folder</source>
+        <translation>Offener Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Book</source>
+        <translation>Rotes Buch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notepad</source>
+        <translation>Notizblock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Post It</source>
+        <translation>Blauer Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Post It</source>
+        <translation>Grüner Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Post It</source>
+        <translation>Roter Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Post It</source>
+        <translation>Gelber Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Post It</source>
+        <translation>Weißer Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Post It</source>
+        <translation>Rosa Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Microchip</source>
+        <translation>Mikrochip</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys</source>
+        <translation>Schlüsselbund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Camera</source>
+        <translation>Videokamera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Television</source>
+        <translation>Fernseher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speaker</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calander</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card Deck</source>
+        <translation>Kartenspiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robot</source>
+        <translation>Roboter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiley Face</source>
+        <translation>Smiley</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mine</source>
+        <translation>Mine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver Ball</source>
+        <translation>Silberne Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Globe</source>
+        <translation>Globus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone World</source>
+        <translation>Telefon und Welt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caution</source>
+        <translation>Vorsicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question Mark</source>
+        <translation>Fragezeichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two Heads</source>
+        <translation>Zwei Köpfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upside Down Man</source>
+        <translation>Mann kopfüber</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Falling Man</source>
+        <translation>Fallender Mann</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>People</source>
+        <translation>Leute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hate Computer</source>
+        <translation>Computerfrust</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ying Yang (Red/Yellow)</source>
+        <translation>Yin und Yang (Rot/Gelb)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation>Zielscheibe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data CD</source>
+        <translation>Daten-CD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio CD</source>
+        <translation>Audio-CD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floppy Disk</source>
+        <translation>Diskette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desk</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I-Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brain</source>
+        <translation>Gehirn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nut and Bolt</source>
+        <translation>Schraube und Mutter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange Pepper</source>
+        <translation>Orange Paprika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tomato</source>
+        <translation>Tomate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Pepper</source>
+        <translation>Rote Paprika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pumpkin</source>
+        <translation>Kürbis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqua Ball</source>
+        <translation>Türkise Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Flower</source>
+        <translation>Blaue Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lilac Flower</source>
+        <translation>Fliederfarbene Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spikey Flower</source>
+        <translation>Stachelige Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Flower</source>
+        <translation>Gelbe Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Flower</source>
+        <translation>Violette Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Flower</source>
+        <translation>Weiße Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Flower</source>
+        <translation>Rote Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Flower</source>
+        <translation>Grüne Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Flower</source>
+        <translation>Rosa Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rose</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Cog</source>
+        <translation>Rotes Zahnrad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Star</source>
+        <translation>Blauer Stern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow and Red Star</source>
+        <translation>Gelb-roter Stern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Star</source>
+        <translation>Gelber Stern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Star</source>
+        <translation>Grüner Stern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Four Triangles</source>
+        <translation>Vier Dreiecke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hammer</source>
+        <translation>Hammer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye</source>
+        <translation>Auge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Butterfly</source>
+        <translation>Roter Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bee</source>
+        <translation>Biene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Butterfly</source>
+        <translation>Rosa Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Butterfly</source>
+        <translation>Gelber Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bowling Ball</source>
+        <translation>Bowlingkugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music Note</source>
+        <translation>Musiknote</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flame</source>
+        <translation>Flamme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skull</source>
+        <translation>Totenkopf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aeroplane</source>
+        <translation>Flugzeug</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paw Print</source>
+        <translation>Pfotenabdruck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Bulb</source>
+        <translation>Glühbirne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spade (Card)</source>
+        <translation>Pik (Karte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diamond (Card)</source>
+        <translation>Karo (Karte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Club (Card)</source>
+        <translation>Kreuz (Karte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart (Card)</source>
+        <translation>Herz (Karte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coin</source>
+        <translation>Münze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mug</source>
+        <translation>Becher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crystal Ball</source>
+        <translation>Kristallkugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lovers (Tarot)</source>
+        <translation>Die Liebenden (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chariot (Tarot)</source>
+        <translation>Der Wagen (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Death (Tarot)</source>
+        <translation>Der Tod (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devil (Tarot)</source>
+        <translation>Der Teufel (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emperor (Tarot)</source>
+        <translation>Der Herrscher (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empress (Tarot)</source>
+        <translation>Die Herrscherin (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hang (Tarot)</source>
+        <translation>Der Gehängte (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hermit (Tarot)</source>
+        <translation>Der Eremit (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judge (Tarot)</source>
+        <translation>Das Gericht (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Justice (Tarot)</source>
+        <translation>Die Gerechtigkeit (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magician (Tarot)</source>
+        <translation>Der Magier (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moon (Tarot)</source>
+        <translation>Der Mond (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pope (Tarot)</source>
+        <translation>Der Hierophant (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prestess (Tarot)</source>
+        <translation>Die Hohepriesterin (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Star (Tarot)</source>
+        <translation>Der Stern (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strength (Tarot)</source>
+        <translation>Die Kraft (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun (Tarot)</source>
+        <translation>Die Sonne (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperance (Tarot)</source>
+        <translation>Die Mäßigkeit (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tower (Tarot)</source>
+        <translation>Der Turm (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Universe (Tarot)</source>
+        <translation>Die Welt (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Running Man</source>
+        <translation>Laufender Mann</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Butterfly</source>
+        <translation>Violetter Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Butterfly</source>
+        <translation>Blauer Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Butterfly</source>
+        <translation>Weißer Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Blue Ball</source>
+        <translation>Hellblaue Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Ball</source>
+        <translation>Blaue Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange Ball</source>
+        <translation>Orange Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Ball</source>
+        <translation>Grüne Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 0</source>
+        <translation>Ziffer 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 1</source>
+        <translation>Ziffer 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 2</source>
+        <translation>Ziffer 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 3</source>
+        <translation>Ziffer 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 4</source>
+        <translation>Ziffer 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 5</source>
+        <translation>Ziffer 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 6</source>
+        <translation>Ziffer 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 7</source>
+        <translation>Ziffer 7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 8</source>
+        <translation>Ziffer 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 9</source>
+        <translation>Ziffer 9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cat</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picture Frame</source>
+        <translation>Bilderrahmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Tick</source>
+        <translation>Grüner Haken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Cross</source>
+        <translation>Rotes Kreuz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth</source>
+        <translation>Mund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lightning Bolt</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beach</source>
+        <translation>Strand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snow Flake</source>
+        <translation>Schneeflocke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cocktail</source>
+        <translation>Cocktail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yin Yang</source>
+        <translation>Yin und Yang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Candle</source>
+        <translation>Kerze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Man In Box</source>
+        <translation>Mann in der Kiste</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +3495,16 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
 </context>
 <context>
+    <name>ReferenceCommands</name>
+    <message>
+        <location filename="../src/reference/widgets/ReferenceCommands.h" line="+17"/>
+        <source>Unable to load Wordweb Dict.
+<byte value="xd"/>WordWeb May Not Be Installed</source>
+        <translation>Das Wörterbuch von WordWeb ließ sich nicht laden.
+<byte value="xd"/>WordWeb ist vielleicht nicht installiert</translation>
+    </message>
+</context>
+<context>
     <name>RtfHeaderTables</name>
     <message>
         <location filename="../src/conversion/RtfHeaderTables.cpp" line="+240"/>
@@ -2789,13 +3557,8 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     <name>SearchCommands</name>
     <message>
         <location filename="../src/editing/widgets/SearchCommands.cpp" line="+73"/>
-        <source>Text </source>
-        <translation>Text </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> not found.</source>
-        <translation> nicht gefunden.</translation>
+        <source>Text %1 not found.</source>
+        <translation>Text %1 nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -3139,6 +3902,14 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
 </context>
 <context>
+    <name>TFreeWordWeb</name>
+    <message>
+        <location filename="../src/reference/FreeWordWeb.cpp" line="+142"/>
+        <source>No thesaurus for %1 is installed: install the Debian package %2.</source>
+        <translation>Für %1 ist kein Thesaurus installiert: Installieren Sie das Debian-Paket %2.</translation>
+    </message>
+</context>
+<context>
     <name>TImagePageView</name>
     <message>
         <location filename="../src/document/widgets/NodePageViews.cpp" line="+114"/>
@@ -3346,6 +4117,14 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
 </context>
 <context>
+    <name>TZLBArchive</name>
+    <message>
+        <location filename="../src/document/ZlbArchive.cpp" line="+203"/>
+        <source>the list unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>das Verzeichnis entpackt sich zu mehr als %1 MB; die Datei ist beschädigt oder bösartig</translation>
+    </message>
+</context>
+<context>
     <name>TextCommands</name>
     <message>
         <location filename="../src/texttools/TextCommands.cpp" line="+82"/>
@@ -3401,8 +4180,8 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     <name>TfrmAbout</name>
     <message>
         <location filename="../src/shell/widgets/TfrmAbout.cpp" line="+12"/>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4160,8 +4939,8 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+53"/>
-        <source>Lingua (</source>
-        <translation>Lingua (</translation>
+        <source>Lingua (%1)</source>
+        <translation>Lingua (%1)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4651,12 +5430,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     <name>TfrmTopicProp</name>
     <message>
         <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
-        <location line="+202"/>
+        <location line="+205"/>
         <source>Related Articles</source>
         <translation>Verwandte Artikel</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-205"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -4697,36 +5476,36 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location line="+171"/>
+        <location line="+174"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Author</source>
         <translation>Autor</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>EMail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Homepage</source>
         <translation>Homepage</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-173"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -4781,12 +5560,42 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Kopieren von</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Document Stats</source>
         <translation>Dokumentstatistik</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>Total Lines : </source>
+        <translation>Zeilen insgesamt: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Words : </source>
+        <translation>Wörter insgesamt: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total Characters : </source>
+        <translation>Zeichen insgesamt: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Words In Selection : </source>
+        <translation>Wörter in der Auswahl: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Characters In Selection : </source>
+        <translation>Zeichen in der Auswahl: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lines In Selection : </source>
+        <translation>Zeilen in der Auswahl: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Percent Selected : </source>
         <translation>Anteil der Auswahl : </translation>
     </message>
@@ -4796,7 +5605,27 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Artikelstatistik</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>Node Title : </source>
+        <translation>Artikeltitel: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Node Index : </source>
+        <translation>Artikelnummer: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Node Subnode Count : </source>
+        <translation>Anzahl der Unterartikel: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Nodes In Tree : </source>
+        <translation>Artikel im Baum insgesamt: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Percent Of Tree : </source>
         <translation>Anteil am Baum : </translation>
     </message>
@@ -5207,6 +6036,37 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
 </context>
 <context>
+    <name>UnpackBudget</name>
+    <message>
+        <location filename="../src/document/UnpackBudget.h" line="+52"/>
+        <source>a member unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>ein Eintrag entpackt sich zu mehr als %1 MB; die Datei ist beschädigt oder bösartig</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>das Archiv entpackt sich zu mehr als %1 MB; die Datei ist beschädigt oder bösartig</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <location filename="../src/shell/widgets/WindowPicture.cpp" line="+29"/>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no command %1</source>
+        <translation>kein Befehl %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 showed nothing</source>
+        <translation>%1 hat nichts gezeigt</translation>
+    </message>
+</context>
+<context>
     <name>WordCountToolTips</name>
     <message>
         <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
@@ -5323,13 +6183,13 @@ Sie bleiben in %2.</translation>
     <message>
         <location filename="../src/document/ZipWriter.cpp" line="+146"/>
         <source>%1: the file is too large to store</source>
-        <translation>%1: die Datei ist zu groß zum Speichern</translation>
+        <translation>%1: Die Datei ist zu groß zum Speichern</translation>
     </message>
 </context>
 <context>
     <name>ZlbArchive</name>
     <message>
-        <location filename="../src/document/ZlbArchive.cpp" line="+25"/>
+        <location filename="../src/document/ZlbArchive.cpp" line="-178"/>
         <source>No archive is currently open</source>
         <translation>Derzeit ist kein Archiv geöffnet</translation>
     </message>
@@ -5369,7 +6229,7 @@ Sie bleiben in %2.</translation>
         <translation>Datei (%1) ist beschädigt</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+171"/>
         <source>Extracting archive registry</source>
         <translation>Archivverzeichnis wird entpackt</translation>
     </message>

@@ -66,17 +66,17 @@
         <translation>Démarrer, enregistrer une image de la fenêtre en fichier PNG et quitter.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Varnel, a notebook for fiction writers.</source>
         <translation>Varnel, un carnet pour les romanciers.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>The document to open (.bnl).</source>
         <translation>Le document à ouvrir (.bnl).</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>The document &quot;%1&quot; does not exist.</source>
         <translation>Le document « %1 » n’existe pas.</translation>
     </message>
@@ -1424,7 +1424,7 @@
     <message>
         <location line="+36"/>
         <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
-        <translation>le fichier du document a été modifié sur le disque depuis son ouverture, et les pages laissées compressées dedans seraient perdues</translation>
+        <translation>le fichier du document a été modifié sur le disque depuis son ouverture, et les pages restées compressées dedans seraient perdues</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -1774,24 +1774,19 @@ Annuler reprend tout le remplacement.</translation>
 <context>
     <name>EditorStatus</name>
     <message>
-        <location filename="../src/shell/widgets/EditorStatus.cpp" line="+71"/>
-        <source>Line: </source>
-        <translation>Ligne : </translation>
+        <location filename="../src/shell/widgets/EditorStatus.cpp" line="+70"/>
+        <source>Line: %1 Col: %2</source>
+        <translation>Ligne : %1 Col : %2</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> Col: </source>
-        <translation> Col : </translation>
+        <location line="+8"/>
+        <source>Node: %1/%2</source>
+        <translation>Article : %1/%2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source> Node: </source>
-        <translation> Article : </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> Node Count: </source>
-        <translation> Nombre d’articles : </translation>
+        <location line="+3"/>
+        <source>Node Count: %1</source>
+        <translation>Nombre d’articles : %1</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1878,16 @@ Annuler reprend tout le remplacement.</translation>
         <location line="+4"/>
         <source>There is no node to import under.</source>
         <translation>Il n’y a aucun article sous lequel importer.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>imported %1 files into %2: %3 new nodes, %4 failed</source>
+        <translation>%1 fichiers importés dans %2 : %3 nouveaux articles, %4 en échec</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 (stopped)</source>
+        <translation>%1 (interrompu)</translation>
     </message>
 </context>
 <context>
@@ -2013,8 +2018,8 @@ Une installation complète le contient ; réinstaller Varnel le rétablit.</tran
     </message>
     <message>
         <location line="+26"/>
-        <source>All Supported File Types (</source>
-        <translation>Tous les types de fichiers pris en charge (</translation>
+        <source>All Supported File Types (%1)</source>
+        <translation>Tous les types de fichiers pris en charge (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -2351,6 +2356,759 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <location filename="../src/reference/NameLookup.cpp" line="+128"/>
         <source>Cannot read the name list %1</source>
         <translation>Impossible de lire la liste de noms %1</translation>
+    </message>
+</context>
+<context>
+    <name>NodeIcons</name>
+    <message>
+        <location filename="../src/document/widgets/NodeIcons.cpp" line="+112"/>
+        <source>Navy Page</source>
+        <translation>Page bleu marine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Page</source>
+        <translation>Page rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sky Blue Page</source>
+        <translation>Page bleu ciel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Page</source>
+        <translation>Page verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Book</source>
+        <translation>Livre violet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Book</source>
+        <translation>Livre jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help Book</source>
+        <translation>Livre d’aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Folder</source>
+        <translation>Dossier ouvert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Book</source>
+        <translation>Livre rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notepad</source>
+        <translation>Bloc-notes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Post It</source>
+        <translation>Post-it bleu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Post It</source>
+        <translation>Post-it vert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Post It</source>
+        <translation>Post-it rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Post It</source>
+        <translation>Post-it jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Post It</source>
+        <translation>Post-it blanc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Post It</source>
+        <translation>Post-it rose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Microchip</source>
+        <translation>Puce électronique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys</source>
+        <translation>Trousseau de clés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Camera</source>
+        <translation>Caméra vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Television</source>
+        <translation>Téléviseur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speaker</source>
+        <translation>Haut-parleur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calander</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card Deck</source>
+        <translation>Jeu de cartes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiley Face</source>
+        <translation>Smiley</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mine</source>
+        <translation>Mine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver Ball</source>
+        <translation>Boule argentée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Globe</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone World</source>
+        <translation>Téléphone et monde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>World</source>
+        <translation>Monde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caution</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question Mark</source>
+        <translation>Point d’interrogation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two Heads</source>
+        <translation>Deux têtes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upside Down Man</source>
+        <translation>Homme à l’envers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Falling Man</source>
+        <translation>Homme qui tombe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hate Computer</source>
+        <translation>Rage contre l’ordinateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ying Yang (Red/Yellow)</source>
+        <translation>Yin et yang (rouge/jaune)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data CD</source>
+        <translation>CD de données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio CD</source>
+        <translation>CD audio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floppy Disk</source>
+        <translation>Disquette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desk</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I-Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brain</source>
+        <translation>Cerveau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nut and Bolt</source>
+        <translation>Écrou et boulon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rocket</source>
+        <translation>Fusée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange Pepper</source>
+        <translation>Poivron orange</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tomato</source>
+        <translation>Tomate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Pepper</source>
+        <translation>Poivron rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pumpkin</source>
+        <translation>Citrouille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqua Ball</source>
+        <translation>Boule turquoise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Flower</source>
+        <translation>Fleur bleue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lilac Flower</source>
+        <translation>Fleur lilas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spikey Flower</source>
+        <translation>Fleur épineuse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Flower</source>
+        <translation>Fleur jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Flower</source>
+        <translation>Fleur violette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Flower</source>
+        <translation>Fleur blanche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Flower</source>
+        <translation>Fleur rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Flower</source>
+        <translation>Fleur verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Flower</source>
+        <translation>Fleur rose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rose</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Cog</source>
+        <translation>Roue dentée rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Star</source>
+        <translation>Étoile bleue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow and Red Star</source>
+        <translation>Étoile jaune et rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Star</source>
+        <translation>Étoile jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Star</source>
+        <translation>Étoile verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Four Triangles</source>
+        <translation>Quatre triangles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hammer</source>
+        <translation>Marteau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye</source>
+        <translation>Œil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Butterfly</source>
+        <translation>Papillon rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bee</source>
+        <translation>Abeille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Butterfly</source>
+        <translation>Papillon rose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Butterfly</source>
+        <translation>Papillon jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hand</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bowling Ball</source>
+        <translation>Boule de bowling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music Note</source>
+        <translation>Note de musique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flame</source>
+        <translation>Flamme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skull</source>
+        <translation>Tête de mort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aeroplane</source>
+        <translation>Avion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paw Print</source>
+        <translation>Empreinte de patte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Bulb</source>
+        <translation>Ampoule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spade (Card)</source>
+        <translation>Pique (carte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diamond (Card)</source>
+        <translation>Carreau (carte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Club (Card)</source>
+        <translation>Trèfle (carte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart (Card)</source>
+        <translation>Cœur (carte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coin</source>
+        <translation>Pièce de monnaie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mug</source>
+        <translation>Tasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crystal Ball</source>
+        <translation>Boule de cristal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lovers (Tarot)</source>
+        <translation>L’Amoureux (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chariot (Tarot)</source>
+        <translation>Le Chariot (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Death (Tarot)</source>
+        <translation>La Mort (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devil (Tarot)</source>
+        <translation>Le Diable (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emperor (Tarot)</source>
+        <translation>L’Empereur (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empress (Tarot)</source>
+        <translation>L’Impératrice (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hang (Tarot)</source>
+        <translation>Le Pendu (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hermit (Tarot)</source>
+        <translation>L’Ermite (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judge (Tarot)</source>
+        <translation>Le Jugement (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Justice (Tarot)</source>
+        <translation>La Justice (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magician (Tarot)</source>
+        <translation>Le Bateleur (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moon (Tarot)</source>
+        <translation>La Lune (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pope (Tarot)</source>
+        <translation>Le Pape (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prestess (Tarot)</source>
+        <translation>La Papesse (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Star (Tarot)</source>
+        <translation>L’Étoile (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strength (Tarot)</source>
+        <translation>La Force (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun (Tarot)</source>
+        <translation>Le Soleil (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperance (Tarot)</source>
+        <translation>La Tempérance (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tower (Tarot)</source>
+        <translation>La Maison Dieu (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Universe (Tarot)</source>
+        <translation>Le Monde (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Running Man</source>
+        <translation>Homme qui court</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Butterfly</source>
+        <translation>Papillon violet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Butterfly</source>
+        <translation>Papillon bleu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Butterfly</source>
+        <translation>Papillon blanc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Blue Ball</source>
+        <translation>Boule bleu clair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Ball</source>
+        <translation>Boule bleue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange Ball</source>
+        <translation>Boule orange</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Ball</source>
+        <translation>Boule verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 0</source>
+        <translation>Chiffre 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 1</source>
+        <translation>Chiffre 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 2</source>
+        <translation>Chiffre 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 3</source>
+        <translation>Chiffre 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 4</source>
+        <translation>Chiffre 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 5</source>
+        <translation>Chiffre 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 6</source>
+        <translation>Chiffre 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 7</source>
+        <translation>Chiffre 7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 8</source>
+        <translation>Chiffre 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 9</source>
+        <translation>Chiffre 9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picture Frame</source>
+        <translation>Cadre photo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Tick</source>
+        <translation>Coche verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Cross</source>
+        <translation>Croix rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth</source>
+        <translation>Bouche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lightning Bolt</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beach</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snow Flake</source>
+        <translation>Flocon de neige</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cocktail</source>
+        <translation>Cocktail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yin Yang</source>
+        <translation>Yin et yang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Female</source>
+        <translation>Féminin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Male</source>
+        <translation>Masculin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Candle</source>
+        <translation>Bougie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Man In Box</source>
+        <translation>Homme dans une boîte</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +3495,16 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     </message>
 </context>
 <context>
+    <name>ReferenceCommands</name>
+    <message>
+        <location filename="../src/reference/widgets/ReferenceCommands.h" line="+17"/>
+        <source>Unable to load Wordweb Dict.
+<byte value="xd"/>WordWeb May Not Be Installed</source>
+        <translation>Impossible de charger le dictionnaire WordWeb.
+<byte value="xd"/>WordWeb n’est peut-être pas installé</translation>
+    </message>
+</context>
+<context>
     <name>RtfHeaderTables</name>
     <message>
         <location filename="../src/conversion/RtfHeaderTables.cpp" line="+240"/>
@@ -2789,13 +3557,8 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     <name>SearchCommands</name>
     <message>
         <location filename="../src/editing/widgets/SearchCommands.cpp" line="+73"/>
-        <source>Text </source>
-        <translation>Texte </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> not found.</source>
-        <translation> introuvable.</translation>
+        <source>Text %1 not found.</source>
+        <translation>Texte %1 introuvable.</translation>
     </message>
 </context>
 <context>
@@ -3139,6 +3902,14 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     </message>
 </context>
 <context>
+    <name>TFreeWordWeb</name>
+    <message>
+        <location filename="../src/reference/FreeWordWeb.cpp" line="+142"/>
+        <source>No thesaurus for %1 is installed: install the Debian package %2.</source>
+        <translation>Aucun dictionnaire des synonymes pour %1 n’est installé : installez le paquet Debian %2.</translation>
+    </message>
+</context>
+<context>
     <name>TImagePageView</name>
     <message>
         <location filename="../src/document/widgets/NodePageViews.cpp" line="+114"/>
@@ -3346,6 +4117,14 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     </message>
 </context>
 <context>
+    <name>TZLBArchive</name>
+    <message>
+        <location filename="../src/document/ZlbArchive.cpp" line="+203"/>
+        <source>the list unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>la liste dépasse %1 Mo une fois décompressée ; le fichier est endommagé ou malveillant</translation>
+    </message>
+</context>
+<context>
     <name>TextCommands</name>
     <message>
         <location filename="../src/texttools/TextCommands.cpp" line="+82"/>
@@ -3401,8 +4180,8 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     <name>TfrmAbout</name>
     <message>
         <location filename="../src/shell/widgets/TfrmAbout.cpp" line="+12"/>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4160,8 +4939,8 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+53"/>
-        <source>Lingua (</source>
-        <translation>Lingua (</translation>
+        <source>Lingua (%1)</source>
+        <translation>Lingua (%1)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4651,12 +5430,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <name>TfrmTopicProp</name>
     <message>
         <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
-        <location line="+202"/>
+        <location line="+205"/>
         <source>Related Articles</source>
         <translation>Articles liés</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-205"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -4697,36 +5476,36 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location line="+171"/>
+        <location line="+174"/>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Author</source>
         <translation>Auteur</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>EMail</source>
         <translation>Courriel</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Homepage</source>
         <translation>Page d’accueil</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-173"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
@@ -4781,12 +5560,42 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Copier depuis</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Document Stats</source>
         <translation>Statistiques du document</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>Total Lines : </source>
+        <translation>Lignes au total : </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Words : </source>
+        <translation>Mots au total : </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total Characters : </source>
+        <translation>Caractères au total : </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Words In Selection : </source>
+        <translation>Mots dans la sélection : </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Characters In Selection : </source>
+        <translation>Caractères dans la sélection : </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lines In Selection : </source>
+        <translation>Lignes dans la sélection : </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Percent Selected : </source>
         <translation>Pourcentage sélectionné : </translation>
     </message>
@@ -4796,7 +5605,27 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Statistiques de l’article</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>Node Title : </source>
+        <translation>Titre de l’article : </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Node Index : </source>
+        <translation>Numéro de l’article : </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Node Subnode Count : </source>
+        <translation>Nombre de sous-articles : </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Nodes In Tree : </source>
+        <translation>Articles dans l’arbre au total : </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Percent Of Tree : </source>
         <translation>Pourcentage de l’arbre : </translation>
     </message>
@@ -5207,6 +6036,37 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
 </context>
 <context>
+    <name>UnpackBudget</name>
+    <message>
+        <location filename="../src/document/UnpackBudget.h" line="+52"/>
+        <source>a member unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>un élément dépasse %1 Mo une fois décompressé ; le fichier est endommagé ou malveillant</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>l’archive dépasse %1 Mo une fois décompressée ; le fichier est endommagé ou malveillant</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <location filename="../src/shell/widgets/WindowPicture.cpp" line="+29"/>
+        <source>cannot write %1</source>
+        <translation>impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no command %1</source>
+        <translation>aucune commande %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 showed nothing</source>
+        <translation>%1 n’a rien affiché</translation>
+    </message>
+</context>
+<context>
     <name>WordCountToolTips</name>
     <message>
         <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
@@ -5310,7 +6170,7 @@ Elles restent dans %2.</translation>
     <message>
         <location filename="../src/document/ZipDocument.cpp" line="+355"/>
         <source>the file is missing</source>
-        <translation>le fichier manque</translation>
+        <translation>le fichier est introuvable</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -5323,13 +6183,13 @@ Elles restent dans %2.</translation>
     <message>
         <location filename="../src/document/ZipWriter.cpp" line="+146"/>
         <source>%1: the file is too large to store</source>
-        <translation>%1 : le fichier est trop grand pour être enregistré</translation>
+        <translation>%1 : le fichier est trop volumineux pour être stocké</translation>
     </message>
 </context>
 <context>
     <name>ZlbArchive</name>
     <message>
-        <location filename="../src/document/ZlbArchive.cpp" line="+25"/>
+        <location filename="../src/document/ZlbArchive.cpp" line="-178"/>
         <source>No archive is currently open</source>
         <translation>Aucune archive n’est ouverte</translation>
     </message>
@@ -5369,7 +6229,7 @@ Elles restent dans %2.</translation>
         <translation>Le fichier (%1) est corrompu</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+171"/>
         <source>Extracting archive registry</source>
         <translation>Extraction du registre de l’archive</translation>
     </message>
