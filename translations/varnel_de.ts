@@ -1607,7 +1607,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
         <translation>%1 ersetzt (%2 in Seiten, %3 in Titeln); übrig: %4</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+82"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
@@ -2089,7 +2089,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>„%1“ ist mit „%2“ verwechselbar (%3).</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Words: %1</source>
         <translation>Wörter: %1</translation>
     </message>
@@ -2104,12 +2104,12 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation> (Dokument %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>Manuscript: %1</source>
         <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -4692,17 +4692,42 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+461"/>
         <source>Add Node</source>
         <translation>Artikel hinzufügen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
+        <source>The node below it goes too.</source>
+        <translation>Der Artikel darunter wird mitgelöscht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The %1 nodes below it go too.</source>
+        <translation>Die %1 Artikel darunter werden mitgelöscht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 nodes?</source>
+        <translation>Möchten Sie diese %1 Artikel wirklich löschen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 branches (%2 nodes in all)?</source>
+        <translation>Möchten Sie diese %1 Zweige (insgesamt %2 Artikel) wirklich löschen?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Delete Node</source>
         <translation>Artikel löschen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+1"/>
+        <source>Delete Nodes</source>
+        <translation>Artikel löschen (mehrere)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Rename Node</source>
         <translation>Artikel umbenennen</translation>
     </message>
@@ -4712,32 +4737,32 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Artikel sortieren</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Change Icon</source>
         <translation>Symbol ändern</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+52"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
         <source>Move Down</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+9"/>
         <source>Move Left</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Move Right</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Split Node</source>
         <translation>Artikel teilen</translation>
     </message>
@@ -4747,10 +4772,20 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Mit nächstem zusammenführen</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
         <translation>Artikel verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Nodes</source>
+        <translation>Artikel verschieben (mehrere)</translation>
+    </message>
+    <message>
+        <location filename="../src/document/TreeCommands.h" line="+157"/>
+        <source>Are you sure you wish to delete this node?</source>
+        <translation>Möchten Sie diesen Artikel wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -4814,7 +4849,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Browser</source>
         <translation>Browser</translation>
     </message>
@@ -4822,7 +4857,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-163"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
         <source>%1: %2 words</source>
         <translation>%1: %2 Wörter</translation>
     </message>

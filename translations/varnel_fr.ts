@@ -1607,7 +1607,7 @@ Annuler reprend tout le remplacement.</translation>
         <translation>%1 remplacé(s) (%2 dans les pages, %3 dans les titres) ; reste : %4</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+82"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -2089,7 +2089,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>« %1 » peut être confondu avec « %2 » (%3).</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Words: %1</source>
         <translation>Mots : %1</translation>
     </message>
@@ -2104,12 +2104,12 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation> (document %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>Manuscript: %1</source>
         <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Le fichier de propriétés n’a pas pu être écrit :
@@ -4692,17 +4692,42 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+461"/>
         <source>Add Node</source>
         <translation>Ajouter un article</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
+        <source>The node below it goes too.</source>
+        <translation>L’article en dessous sera supprimé aussi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The %1 nodes below it go too.</source>
+        <translation>Les %1 articles en dessous seront supprimés aussi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 nodes?</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 articles ?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 branches (%2 nodes in all)?</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 branches (%2 articles en tout) ?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Delete Node</source>
         <translation>Supprimer l’article</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+1"/>
+        <source>Delete Nodes</source>
+        <translation>Supprimer les articles</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Rename Node</source>
         <translation>Renommer l’article</translation>
     </message>
@@ -4712,32 +4737,32 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Trier les articles</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Change Icon</source>
         <translation>Changer l’icône</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+52"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
         <source>Move Down</source>
         <translation>Descendre</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+9"/>
         <source>Move Left</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Move Right</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Split Node</source>
         <translation>Scinder l’article</translation>
     </message>
@@ -4747,10 +4772,20 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Fusionner avec le suivant</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Nodes</source>
+        <translation>Déplacer les articles</translation>
+    </message>
+    <message>
+        <location filename="../src/document/TreeCommands.h" line="+157"/>
+        <source>Are you sure you wish to delete this node?</source>
+        <translation>Voulez-vous vraiment supprimer cet article ?</translation>
     </message>
 </context>
 <context>
@@ -4814,7 +4849,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Browser</source>
         <translation>Navigateur</translation>
     </message>
@@ -4822,7 +4857,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-163"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
         <source>%1: %2 words</source>
         <translation>%1 : %2 mots</translation>
     </message>
