@@ -70,12 +70,16 @@ QString EditorStatus::positionText() const {
     QString text =
         tr("Line: ") + QString::number(line + 1) + tr(" Col: ") + QString::number(column + 1);
     const QAbstractItemView& tree = m_parts.tree;
-    const QModelIndexList selected = tree.selectionModel() != nullptr
-                                         ? tree.selectionModel()->selectedIndexes()
-                                         : QModelIndexList();
-    if (!selected.isEmpty() && tree.model() != nullptr) {
-        text += tr(" Node: ") + QString::number(absoluteIndex(*tree.model(), selected.first())) +
-                u'/' + QString::number(count - 1);
+    const QItemSelectionModel* selection = tree.selectionModel();
+    QModelIndex node;
+    // Of several selected nodes, the current one (whose page is shown) is named.
+    if (selection != nullptr && selection->isSelected(tree.currentIndex()))
+        node = tree.currentIndex();
+    else if (selection != nullptr && selection->hasSelection())
+        node = selection->selectedIndexes().first();
+    if (node.isValid() && tree.model() != nullptr) {
+        text += tr(" Node: ") + QString::number(absoluteIndex(*tree.model(), node)) + u'/' +
+                QString::number(count - 1);
     } else {
         // An empty tree counts no node rather than -1.
         text += tr(" Node Count: ") + QString::number(std::max(0, count - 1));
