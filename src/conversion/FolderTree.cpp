@@ -6,9 +6,9 @@
 #include "document/NodeTreeModel.h"
 #include "document/TreeScanner.h"
 #include "document/Workspace.h"
-#include "editing/RtfFile.h"
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 #include "platform/Host.h"
@@ -255,7 +255,7 @@ private:
         QTextDocument document;
         if (QFileInfo::exists(page) && !RtfFile::load(page, document))
             return false;
-        return FileWrite::replaceWhole(target, TextEncoding::encode(plainTextOf(document)),
+        return FileWrite::replaceWhole(target, TextEncoding::encode(RtfFile::plainTextOf(document)),
                                        FileWrite::Sync::Cache);
     }
 

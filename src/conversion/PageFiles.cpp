@@ -2,9 +2,9 @@
 
 #include "conversion/HtmlToRtf.h"
 #include "conversion/RtfToHtml.h"
-#include "editing/RtfFile.h"
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 #include "platform/TextEncoding.h"
@@ -116,7 +116,7 @@ bool exportPage(const QTextDocument& page, const QString& path, QString* error) 
     QByteArray bytes;
     switch (formatOf(path)) {
     case Format::Text:
-        bytes = TextEncoding::encode(plainTextOf(page));
+        bytes = TextEncoding::encode(RtfFile::plainTextOf(page));
         break;
     case Format::Html: {
         const RtfToHtmlResult html = RtfTextToHtml(QString::fromLatin1(RtfWriter::write(page)),

@@ -3,7 +3,7 @@
 
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "platform/ParallelFor.h"
 #include "texttools/StringUtils.h"
 
@@ -160,6 +160,7 @@ void PageTextIndex::invalidate(int nodeId) {
     m_storedAgain.insert(nodeId);
     if (isCounting())
         m_touchedWhileCounting.insert(nodeId);
+    Q_EMIT pageInvalidated(nodeId);
 }
 
 void PageTextIndex::clear() {
@@ -259,14 +260,14 @@ bool PageTextIndex::isShown(int nodeId) const {
 
 QString PageTextIndex::pageText(int nodeId) {
     if (isShown(nodeId))
-        return plainTextOf(m_session.textPage());
+        return RtfFile::plainTextOf(m_session.textPage());
     const Entry* entry = fileEntry(nodeId);
     return entry ? entry->text : QString();
 }
 
 int PageTextIndex::pageWords(int nodeId) {
     if (isShown(nodeId))
-        return StringUtils::CountWords(plainTextOf(m_session.textPage()));
+        return StringUtils::CountWords(RtfFile::plainTextOf(m_session.textPage()));
     return storedWords(nodeId);
 }
 
@@ -285,7 +286,7 @@ QList<QString> PageTextIndex::pageTexts(const QList<int>& nodeIds) {
     for (qsizetype at = 0; at < nodeIds.size(); ++at) {
         const int id = nodeIds.at(at);
         if (isShown(id)) {
-            texts[at] = plainTextOf(m_session.textPage());
+            texts[at] = RtfFile::plainTextOf(m_session.textPage());
             continue;
         }
         Reading reading{at, m_session.nodeFilePath(id, QStringLiteral(".rtf")), {}};

@@ -2,7 +2,7 @@
 #include "ManuscriptMarkup.h"
 #include "ManuscriptWriter.h"
 
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "platform/FileWrite.h"
 
 #include <QTextBlock>
@@ -77,7 +77,7 @@ public:
             m_text += node.title + kEol + kEol;
     }
     void page(QTextDocument& page) override {
-        QString text = withPlatformLineEnds(plainTextOf(page));
+        QString text = withPlatformLineEnds(RtfFile::plainTextOf(page));
         while (text.endsWith(u'\n'))
             text.chop(1);
         if (!text.isEmpty())

@@ -2,7 +2,7 @@
 #include "manuscript/PageTextIndex.h"
 
 #include "document/StructureHistory.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 
 #include "../document/DocumentTestSupport.h"
 #include "TestEnvironment.h"
@@ -203,7 +203,7 @@ TEST(DocumentSearch, ReplacingKeepsTheFormatAndIsOneUndoStep) {
     DocumentSearch::Matcher matcher;
     ASSERT_TRUE(matcher.compile(optionsFor("jon", false, false, true)));
     QList<Match> matches;
-    for (const auto& [start, length] : matcher.findAll(plainTextOf(page)))
+    for (const auto& [start, length] : matcher.findAll(RtfFile::plainTextOf(page)))
         matches.append({0, QString(), 1, int(start), int(length), QString()});
     ASSERT_EQ(matches.size(), 2);
 

@@ -3,8 +3,8 @@
 
 #include "conversion/HtmlToRtf.h"
 #include "document/NodeTreeModel.h"
-#include "editing/RtfFile.h"
-#include "editing/RtfReader.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfReader.h"
 
 #include "ManuscriptTestSupport.h"
 #include "TestEnvironment.h"
@@ -54,7 +54,7 @@ QString htmlText(const QString& path) {
                                       QFileInfo(path).absolutePath(), false);
     QTextDocument document;
     RtfReader::read(rtf.toLatin1(), document);
-    return plainTextOf(document);
+    return RtfFile::plainTextOf(document);
 }
 
 QString epubText(const QString& path) {

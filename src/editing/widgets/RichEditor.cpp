@@ -1,9 +1,9 @@
 #include "editing/widgets/RichEditor.h"
 
-#include "editing/RtfFile.h"
-#include "editing/RtfPictures.h"
-#include "editing/TextAttributes.h"
 #include "editing/widgets/DisplayFormats.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfPictures.h"
+#include "formats/TextAttributes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -189,7 +189,7 @@ bool RichEditor::saveFile(const QString& path, QString* error) const {
 }
 
 QString RichEditor::text() const {
-    return plainTextOf(*document());
+    return RtfFile::plainTextOf(*document());
 }
 
 int RichEditor::textLength() const {

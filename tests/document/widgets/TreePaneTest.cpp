@@ -3,7 +3,7 @@
 #include "document/NodeTreeModel.h"
 #include "document/StructureHistory.h"
 #include "document/widgets/THETreeView.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "shell/widgets/CommandTable.h"
 
 #include "RecordingHost.h"

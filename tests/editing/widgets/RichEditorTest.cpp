@@ -1,10 +1,10 @@
 #include "editing/widgets/RichEditor.h"
-#include "editing/RtfFile.h"
-#include "editing/RtfPictures.h"
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
-#include "editing/TextAttributes.h"
 #include "editing/widgets/PasteFormatDialog.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfPictures.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
+#include "formats/TextAttributes.h"
 
 #include "TestEnvironment.h"
 
@@ -336,7 +336,7 @@ TEST_F(RichEditorTest, AnotherPageDocumentKeepsTheDisplayAndTheUndoLimit) {
     QTest::keyClicks(&editor, "!");
     EXPECT_TRUE(editor.canUndo());
     editor.undo();
-    EXPECT_EQ(plainTextOf(page), QStringLiteral("shown\r\ngone"));
+    EXPECT_EQ(RtfFile::plainTextOf(page), QStringLiteral("shown\r\ngone"));
     editor.setDocument(nullptr); // the page goes before the editor
 }
 

@@ -7,9 +7,9 @@
 #include "editing/widgets/EditingInstall.h"
 
 #include "editing/CharacterTable.h"
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
 #include "editing/widgets/FormatCommands.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
 #include "shell/widgets/ToolBars.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -109,6 +109,25 @@ TEST(FormatCommands, HiddenDisabledAndProtectedFlipTheirReading) {
         EXPECT_TRUE(w.action(c.command)->isChecked());
         w.action(c.command)->trigger();
         EXPECT_FALSE(formatAt(*w.editor, 2).boolProperty(c.property));
+    }
+}
+
+// A selection of nothing but a paragraph break holds no stretch of text: it reads as the format
+// typed text would get, never as "every flag set".
+TEST(FormatCommands, ASelectedParagraphBreakReadsAsTheTypingFormat) {
+    ShellTestWindow w;
+    w.setText(QStringLiteral("first\nsecond"));
+    w.select(5, 6);
+    ASSERT_TRUE(w.editor->textCursor().hasSelection());
+    const auto read = FormatCommands::readSelection(*w.editor);
+    EXPECT_FALSE(read.bold);
+    EXPECT_FALSE(read.hidden);
+    EXPECT_FALSE(read.fontName.isEmpty());
+    EXPECT_GT(read.pointSize, 0);
+    for (const char* toggle : {"FormatBold", "FormatItalic", "FormatUnderline", "formatHidden",
+                               "FormatDisabled", "formatProtected"}) {
+        SCOPED_TRACE(toggle);
+        EXPECT_FALSE(w.action(toggle)->isChecked());
     }
 }
 
