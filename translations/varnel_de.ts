@@ -89,7 +89,7 @@
 <context>
     <name>CommandStates</name>
     <message>
-        <location filename="../src/shell/widgets/CommandStates.cpp" line="+149"/>
+        <location filename="../src/shell/widgets/CommandStates.cpp" line="+151"/>
         <source>Working....</source>
         <translation>In Arbeit....</translation>
     </message>
@@ -1273,7 +1273,7 @@
     <message>
         <location line="+1"/>
         <source>E&amp;dit Card...</source>
-        <translation>Karte bea&amp;rbeiten...</translation>
+        <translation>Karte &amp;ändern...</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1306,7 +1306,7 @@
         <translation>Karten dar&amp;über zeigen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows the cards of the current card)</source>
         <translation>Die Karten des Artikels darüber zeigen (Rücktaste oder Alt+Auf; Alt+Ab zeigt die Karten der aktuellen Karte)</translation>
     </message>
@@ -1336,12 +1336,12 @@
         <translation>Wählen Sie einen Artikel im Baum: Seine Unterartikel erscheinen hier als Karten.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Cards of &quot;%1&quot;</source>
-        <translation>Karten von „%1“</translation>
+        <location line="+5"/>
+        <source>Ca&amp;rds of &quot;%1&quot;</source>
+        <translation>Ka&amp;rten von „%1“</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&quot;%1&quot; has no children yet. New Card (Insert) adds one.</source>
         <translation>„%1“ hat noch keine Unterartikel. Neue Karte (Einfg) fügt einen hinzu.</translation>
     </message>
@@ -1390,7 +1390,7 @@
 <context>
     <name>DocumentFile</name>
     <message>
-        <location filename="../src/document/DocumentFile.cpp" line="+29"/>
+        <location filename="../src/document/DocumentFile.cpp" line="+31"/>
         <source>Varnel Files (*.bnl)</source>
         <translation>Varnel-Dateien (*.bnl)</translation>
     </message>
@@ -1412,27 +1412,27 @@
 %2</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+68"/>
         <source>Overwrite Old Temporary File ?</source>
         <translation>Alte temporäre Datei überschreiben?</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+154"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Das Dokument wurde nicht gespeichert: Die Seiten %1 fehlen im Arbeitsordner und konnten auch nicht aus der Dokumentdatei geholt werden. Jetzt zu speichern würde sie verlieren.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+53"/>
         <source>it is a folder, not a Varnel document</source>
         <translation>es ist ein Ordner, kein Varnel-Dokument</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>no workspace folder could be created</source>
         <translation>kein Arbeitsordner konnte angelegt werden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>it is no Varnel document</source>
         <translation>es ist kein Varnel-Dokument</translation>
     </message>
@@ -1446,7 +1446,7 @@ What could be read is open as a new document; save it under a new name.</source>
 Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es unter einem neuen Namen.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>it holds no tree of articles</source>
         <translation>es enthält keinen Artikelbaum</translation>
     </message>
@@ -2255,7 +2255,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -3692,6 +3692,16 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location line="+2"/>
         <source>S&amp;ynopsis:</source>
         <translation>&amp;Inhaltsangabe:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -5202,7 +5212,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
         <source>%1: %2 words</source>
         <translation>%1: %2 Wörter</translation>
     </message>
@@ -5262,7 +5272,7 @@ Sie bleiben in %2.</translation>
 <context>
     <name>ZipCentralDirectory</name>
     <message>
-        <location filename="../src/document/ZipCentralDirectory.cpp" line="+265"/>
+        <location filename="../src/document/ZipCentralDirectory.cpp" line="+277"/>
         <source>the member&apos;s header is damaged</source>
         <translation>der Kopf des Archiveintrags ist beschädigt</translation>
     </message>
@@ -5272,7 +5282,7 @@ Sie bleiben in %2.</translation>
         <translation>der Archiveintrag liegt außerhalb des Archivs</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>the member is cut short</source>
         <translation>der Archiveintrag ist abgeschnitten</translation>
     </message>
@@ -5293,6 +5303,7 @@ Sie bleiben in %2.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <location line="+21"/>
         <source>%1: no such member</source>
         <translation>%1: kein solcher Archiveintrag</translation>
     </message>

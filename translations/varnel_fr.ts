@@ -89,7 +89,7 @@
 <context>
     <name>CommandStates</name>
     <message>
-        <location filename="../src/shell/widgets/CommandStates.cpp" line="+149"/>
+        <location filename="../src/shell/widgets/CommandStates.cpp" line="+151"/>
         <source>Working....</source>
         <translation>Traitement en cours....</translation>
     </message>
@@ -1306,7 +1306,7 @@
         <translation>Afficher les fiches au-&amp;dessus</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows the cards of the current card)</source>
         <translation>Afficher les fiches de l’article au-dessus (Retour arrière ou Alt+Haut ; Alt+Bas affiche les fiches de la fiche courante)</translation>
     </message>
@@ -1336,12 +1336,12 @@
         <translation>Choisissez un article dans l’arbre : ses sous-articles s’affichent ici en fiches.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Cards of &quot;%1&quot;</source>
-        <translation>Fiches de « %1 »</translation>
+        <location line="+5"/>
+        <source>Ca&amp;rds of &quot;%1&quot;</source>
+        <translation>Fiche&amp;s de « %1 »</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&quot;%1&quot; has no children yet. New Card (Insert) adds one.</source>
         <translation>« %1 » n’a pas encore de sous-article. Nouvelle fiche (Inser) en ajoute un.</translation>
     </message>
@@ -1390,7 +1390,7 @@
 <context>
     <name>DocumentFile</name>
     <message>
-        <location filename="../src/document/DocumentFile.cpp" line="+29"/>
+        <location filename="../src/document/DocumentFile.cpp" line="+31"/>
         <source>Varnel Files (*.bnl)</source>
         <translation>Fichiers Varnel (*.bnl)</translation>
     </message>
@@ -1412,27 +1412,27 @@
 %2</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+68"/>
         <source>Overwrite Old Temporary File ?</source>
         <translation>Écraser l’ancien fichier temporaire ?</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+154"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Le document n’a pas été enregistré : les pages %1 ont disparu du dossier de travail et n’ont pas pu être reprises du fichier du document non plus. Enregistrer maintenant les perdrait.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+53"/>
         <source>it is a folder, not a Varnel document</source>
         <translation>c’est un dossier, pas un document Varnel</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>no workspace folder could be created</source>
         <translation>aucun dossier de travail n’a pu être créé</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>it is no Varnel document</source>
         <translation>ce n’est pas un document Varnel</translation>
     </message>
@@ -1446,7 +1446,7 @@ What could be read is open as a new document; save it under a new name.</source>
 Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un nouveau nom.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>it holds no tree of articles</source>
         <translation>il ne contient aucun arbre d’articles</translation>
     </message>
@@ -2255,7 +2255,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Le fichier de propriétés n’a pas pu être écrit :
@@ -3692,6 +3692,16 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location line="+2"/>
         <source>S&amp;ynopsis:</source>
         <translation>&amp;Résumé :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -5202,7 +5212,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
         <source>%1: %2 words</source>
         <translation>%1 : %2 mots</translation>
     </message>
@@ -5262,7 +5272,7 @@ Elles restent dans %2.</translation>
 <context>
     <name>ZipCentralDirectory</name>
     <message>
-        <location filename="../src/document/ZipCentralDirectory.cpp" line="+265"/>
+        <location filename="../src/document/ZipCentralDirectory.cpp" line="+277"/>
         <source>the member&apos;s header is damaged</source>
         <translation>l’en-tête du membre est endommagé</translation>
     </message>
@@ -5272,7 +5282,7 @@ Elles restent dans %2.</translation>
         <translation>le membre se trouve hors de l’archive</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>the member is cut short</source>
         <translation>le membre est tronqué</translation>
     </message>
@@ -5293,6 +5303,7 @@ Elles restent dans %2.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <location line="+21"/>
         <source>%1: no such member</source>
         <translation>%1 : aucun membre de ce nom</translation>
     </message>
