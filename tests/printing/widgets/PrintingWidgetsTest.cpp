@@ -5,6 +5,7 @@
 
 #include "document/NodeTreeModel.h"
 #include "document/widgets/THETreeView.h"
+#include "platform/StartFolder.h"
 
 #include "ScriptedPrompter.h"
 #include "TestEnvironment.h"
@@ -597,6 +598,7 @@ TEST(CompileDialog, RemembersItsChoicesAndItsLabelsLeadToTheirBoxes) {
               QFileInfo(document).absoluteDir().filePath(QStringLiteral("tale.docx")));
 }
 
+<<<<<<< HEAD
 // The levels of chapters and scenes are the presets' own (the draft gives every node a heading
 // and the chosen break), and the scenes stay below the chapters.
 TEST(CompileDialog, ChapterAndSceneLevelsFollowThePresetAndEachOther) {
@@ -658,6 +660,33 @@ TEST(CompileDialog, ItsChoicesOutliveAChangeOfLanguage) {
     TfrmCompile again(prompter, QString(), document);
     EXPECT_EQ(again.options().preset, Manuscript::Preset::Manuscript);
     EXPECT_EQ(again.options().chapterLevel, 2);
+=======
+// A first compile of a document goes next to it, not where another document's manuscript went;
+// a document without a file compiles to where the last file dialog ended, else to home.
+TEST(CompileDialog, AFirstCompileGoesNextToTheDocument) {
+    ScriptedPrompter prompter;
+    const QString first = TestEnvironment::freshDir() + QStringLiteral("first/tale.bnl");
+    const QString second = TestEnvironment::freshDir() + QStringLiteral("second/saga.bnl");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(first).path()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(second).path()));
+    {
+        TfrmCompile dialog(prompter, QString(), first);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+    TfrmCompile dialog(prompter, QString(), second);
+    EXPECT_EQ(QFileInfo(dialog.outputPath()).absolutePath(), QFileInfo(second).absolutePath());
+    EXPECT_EQ(QFileInfo(dialog.outputPath()).completeBaseName(), QStringLiteral("saga"));
+
+    // Not the working folder, which the writer never chose.
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(TestEnvironment::freshDir());
+    EXPECT_EQ(QFileInfo(TfrmCompile(prompter, QString(), QString()).outputPath()).absolutePath(),
+              QDir::homePath());
+    StartFolder::remember(second);
+    EXPECT_EQ(QFileInfo(TfrmCompile(prompter, QString(), QString()).outputPath()).absolutePath(),
+              QFileInfo(second).absolutePath());
+    QDir::setCurrent(working);
+>>>>>>> main
 }
 
 // Compile Manuscript into the document's own file would put the manuscript in the place of the
