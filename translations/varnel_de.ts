@@ -1779,7 +1779,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
         <translation>Zeile: %1 Spalte: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Node: %1/%2</source>
         <translation>Artikel: %1/%2</translation>
     </message>
@@ -4410,7 +4410,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+74"/>
         <source>Articles</source>
         <translation>Artikel</translation>
     </message>
@@ -4562,7 +4562,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmCompile</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+30"/>
+        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+31"/>
         <source>OpenDocument text (*.odt)</source>
         <translation>OpenDocument-Text (*.odt)</translation>
     </message>
@@ -4628,12 +4628,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Compile Manuscript</source>
         <translation>Manuskript erstellen</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>Each node at this level of the tree starts a new page with its title as the heading (1: the top nodes, or the children of a single top node, which is the book)</source>
         <translation>Jeder Artikel auf dieser Ebene des Baums beginnt eine neue Seite mit seinem Titel als Überschrift (1: die obersten Artikel oder die Kinder eines einzigen obersten Artikels, der das Buch ist)</translation>
     </message>
@@ -4664,11 +4664,16 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>&amp;Browse...</source>
+        <source>Brow&amp;se...</source>
         <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+21"/>
+        <source>F&amp;ile:</source>
+        <translation>D&amp;atei:</translation>
+    </message>
+    <message>
+        <location line="-15"/>
         <source>Node titles as &amp;headings</source>
         <translation>Artikeltitel als Ü&amp;berschriften</translation>
     </message>
@@ -4693,12 +4698,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Format:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;File:</source>
-        <translation>D&amp;atei:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Body f&amp;ont:</source>
         <translation>Text&amp;schrift:</translation>
     </message>
@@ -4721,6 +4721,11 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location line="+4"/>
         <source>&amp;Compile</source>
         <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;ancel</source>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -5079,7 +5084,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>First Page</source>
         <translation>Erste Seite</translation>
     </message>
@@ -5904,7 +5909,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+461"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Artikel hinzufügen</translation>
@@ -5955,22 +5960,14 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Symbol ändern</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location line="+24"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
-=======
         <location line="+52"/>
->>>>>>> main
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location line="+20"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
-=======
         <location line="+10"/>
->>>>>>> main
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
         <source>Move Down</source>
         <translation>Nach unten</translation>
     </message>
@@ -5995,7 +5992,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Mit nächstem zusammenführen</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
         <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
         <source>Move Node</source>

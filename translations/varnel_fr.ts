@@ -1779,7 +1779,7 @@ Annuler reprend tout le remplacement.</translation>
         <translation>Ligne : %1 Col : %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Node: %1/%2</source>
         <translation>Article : %1/%2</translation>
     </message>
@@ -4410,7 +4410,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+74"/>
         <source>Articles</source>
         <translation>Articles</translation>
     </message>
@@ -4562,7 +4562,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmCompile</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+30"/>
+        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+31"/>
         <source>OpenDocument text (*.odt)</source>
         <translation>Texte OpenDocument (*.odt)</translation>
     </message>
@@ -4628,12 +4628,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Compile Manuscript</source>
         <translation>Compiler le manuscrit</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>Each node at this level of the tree starts a new page with its title as the heading (1: the top nodes, or the children of a single top node, which is the book)</source>
         <translation>Chaque article à ce niveau de l’arbre commence une nouvelle page, son titre en intertitre (1 : les articles du haut, ou les enfants de l’unique article du haut, qui est le livre)</translation>
     </message>
@@ -4664,11 +4664,16 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>&amp;Browse...</source>
+        <source>Brow&amp;se...</source>
         <translation>&amp;Parcourir...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+21"/>
+        <source>F&amp;ile:</source>
+        <translation>Fic&amp;hier :</translation>
+    </message>
+    <message>
+        <location line="-15"/>
         <source>Node titles as &amp;headings</source>
         <translation>Titres des articles comme &amp;intertitres</translation>
     </message>
@@ -4693,12 +4698,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Format :</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;File:</source>
-        <translation>F&amp;ichier :</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Body f&amp;ont:</source>
         <translation>P&amp;olice du texte :</translation>
     </message>
@@ -4721,6 +4721,11 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location line="+4"/>
         <source>&amp;Compile</source>
         <translation>&amp;Compiler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;ancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -5079,7 +5084,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>First Page</source>
         <translation>Première page</translation>
     </message>
@@ -5904,7 +5909,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+461"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Ajouter un article</translation>
@@ -5955,22 +5960,14 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Changer l’icône</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location line="+24"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
-=======
         <location line="+52"/>
->>>>>>> main
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location line="+20"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
-=======
         <location line="+10"/>
->>>>>>> main
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
         <source>Move Down</source>
         <translation>Descendre</translation>
     </message>
@@ -5995,7 +5992,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Fusionner avec le suivant</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
         <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
         <source>Move Node</source>
