@@ -2190,7 +2190,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+197"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+207"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>die Seite des Artikels %1 konnte nicht gelesen werden: %2</translation>
     </message>

@@ -2190,7 +2190,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+197"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+207"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>la page de l’article %1 n’a pas pu être lue : %2</translation>
     </message>
