@@ -4663,12 +4663,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Der &amp;Zweig von „%1“</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Brow&amp;se...</source>
-        <translation>&amp;Durchsuchen...</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+32"/>
         <source>F&amp;ile:</source>
         <translation>D&amp;atei:</translation>
     </message>
@@ -4678,7 +4673,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Artikeltitel als Ü&amp;berschriften</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-6"/>
+        <source>Brows&amp;e...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Title page from the document properties</source>
         <translation>&amp;Titelseite aus den Dokumenteigenschaften</translation>
     </message>

@@ -4663,14 +4663,9 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>La &amp;branche de « %1 »</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Brow&amp;se...</source>
-        <translation>&amp;Parcourir...</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+32"/>
         <source>F&amp;ile:</source>
-        <translation>Fic&amp;hier :</translation>
+        <translation>Fichie&amp;r :</translation>
     </message>
     <message>
         <location line="-15"/>
@@ -4678,7 +4673,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Titres des articles comme &amp;intertitres</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-6"/>
+        <source>Brows&amp;e...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Title page from the document properties</source>
         <translation>Page de &amp;titre d’après les propriétés du document</translation>
     </message>

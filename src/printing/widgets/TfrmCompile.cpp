@@ -121,7 +121,7 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
         m_cboFormat->addItem(tr(choice.caption));
     m_edFile = new QLineEdit(this);
     m_edFile->setObjectName(QStringLiteral("edFile"));
-    auto* browse = new QPushButton(tr("Brow&se..."), this);
+    auto* browse = new QPushButton(tr("Brows&e..."), this);
     browse->setObjectName(QStringLiteral("btnBrowse"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_edFile, 1);
