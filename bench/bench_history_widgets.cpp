@@ -13,8 +13,8 @@
 //   6 MB file): 1.5-1.9 s, 21-27 ms, 177 MB. A switch no longer depends on the history.
 #include "support/OpenSession.h"
 
+#include "app/MainWindowParts.h"
 #include "document/DocumentFile.h"
-#include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
 
 #include <QApplication>

@@ -47,7 +47,7 @@
 #include "document/NodePages.h"
 #include "document/TreeFile.h"
 #include "document/Workspace.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "manuscript/DocumentSearch.h"
 #include "manuscript/PageTextIndex.h"
 #include "platform/Host.h"

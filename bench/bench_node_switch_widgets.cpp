@@ -23,8 +23,8 @@
 #include "document/DocumentSession.h"
 #include "document/NodePages.h"
 #include "document/Workspace.h"
-#include "editing/RtfWriter.h"
 #include "editing/widgets/RichEditor.h"
+#include "formats/RtfWriter.h"
 #include "platform/Host.h"
 #include "platform/TerminalPrompter.h"
 

@@ -1,7 +1,7 @@
 // Reading and writing text pages as RTF against QTextDocument's own HTML import and export of
 // the same content. Pages grow in steps up to about 2 MB of RTF to show that costs stay linear.
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
 
 #include <QRandomGenerator>
 #include <QTextCursor>

@@ -9,7 +9,7 @@
 // the rows take about twice the time.
 #include "support/SideBySide.h"
 
-#include "editing/RtfReader.h"
+#include "formats/RtfReader.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -2,7 +2,7 @@
 // reading the page's plain text and splitting it into words, in the same run. Finding the unknown
 // words must take no longer than three times the reading and splitting; BM_MarksAgainstSplitting
 // prints the ratio of the two as "ratio".
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "spelling/SpellingLists.h"
 #include "spelling/UnknownWords.h"
 #include "texttools/StringUtils.h"

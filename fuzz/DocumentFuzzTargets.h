@@ -11,7 +11,7 @@
 #include "document/Workspace.h"
 #include "document/ZipDocument.h"
 #include "document/ZlbArchive.h"
-#include "editing/IniFile.h"
+#include "formats/IniFile.h"
 #include "platform/TextEncoding.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // libFuzzer harness over the RTF reader: any bytes must load without a crash, a hang or unbounded
 // memory, and whatever loaded must write and read again.
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -1607,7 +1607,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
         <translation>%1 ersetzt (%2 in Seiten, %3 in Titeln); übrig: %4</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+82"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
@@ -2089,7 +2089,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>„%1“ ist mit „%2“ verwechselbar (%3).</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Words: %1</source>
         <translation>Wörter: %1</translation>
     </message>
@@ -2104,12 +2104,12 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation> (Dokument %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>Manuscript: %1</source>
         <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -2812,9 +2812,19 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Den gewählten Artikel nach oben verschieben</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Move the selected node down</source>
         <translation>Den gewählten Artikel nach unten verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2822,13 +2832,23 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Zeile: 0 Spalte: 0 Artikel: 0</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The document has unsaved changes: click to save</source>
         <translation>Das Dokument hat ungespeicherte Änderungen: zum Speichern klicken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Related articles</source>
+        <translation>Verwandte Artikel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Related Articles</source>
         <translation>Verwandte Artikel</translation>
     </message>
 </context>
@@ -2965,7 +2985,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>TImagePageView</name>
     <message>
-        <location filename="../src/document/widgets/NodePageViews.cpp" line="+112"/>
+        <location filename="../src/document/widgets/NodePageViews.cpp" line="+114"/>
         <source>Import JPEG Image</source>
         <translation>JPEG-Bild importieren</translation>
     </message>
@@ -2974,11 +2994,23 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <source>Export JPEG Image</source>
         <translation>JPEG-Bild exportieren</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>The picture page of the chosen article</source>
+        <translation>Die Bildseite des gewählten Artikels</translation>
+    </message>
 </context>
 <context>
     <name>TMatrixPageView</name>
     <message>
-        <location line="-41"/>
+        <location line="-57"/>
         <source>Add Row</source>
         <translation>Zeile hinzufügen</translation>
     </message>
@@ -2986,6 +3018,16 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <location line="+2"/>
         <source>Add Column</source>
         <translation>Spalte hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Matrix</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The grid page of the chosen article</source>
+        <translation>Die Tabellenseite des gewählten Artikels</translation>
     </message>
 </context>
 <context>
@@ -3227,44 +3269,44 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmAddStory</name>
     <message>
-        <location filename="../src/stories/widgets/TfrmAddStory.cpp" line="+16"/>
+        <location filename="../src/stories/widgets/TfrmAddStory.cpp" line="+15"/>
         <source>Add Story</source>
         <translation>Geschichte hinzufügen</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Story Name</source>
-        <translation>Name der Geschichte</translation>
+        <location line="+11"/>
+        <source>Story &amp;Name</source>
+        <translation>&amp;Name der Geschichte</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Total Chapters</source>
-        <translation>Anzahl der Kapitel</translation>
+        <source>Total C&amp;hapters</source>
+        <translation>Anzahl der &amp;Kapitel</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Include Plan</source>
-        <translation>Mit Plan</translation>
+        <source>Include &amp;Plan</source>
+        <translation>Mit &amp;Plan</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Cast List</source>
-        <translation>Mit Figurenliste</translation>
+        <source>Include Cast &amp;List</source>
+        <translation>Mit &amp;Figurenliste</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Targets</source>
-        <translation>Mit Zielen</translation>
+        <source>Include &amp;Targets</source>
+        <translation>Mit &amp;Zielen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Reviews</source>
-        <translation>Mit Rezensionen</translation>
+        <source>Include &amp;Reviews</source>
+        <translation>Mit &amp;Rezensionen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Research</source>
-        <translation>Mit Recherche</translation>
+        <source>Include R&amp;esearch</source>
+        <translation>Mit R&amp;echerche</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3290,59 +3332,69 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Textformatierung</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Font Name</source>
-        <translation>Schriftart</translation>
+        <location line="+4"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Font Size</source>
-        <translation>Schriftgröße</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Font &amp;Name</source>
+        <translation>&amp;Schriftart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font &amp;Size</source>
+        <translation>Schrift&amp;größe</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hidden</source>
-        <translation>Verborgen</translation>
+        <source>&amp;Hidden</source>
+        <translation>&amp;Verborgen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Disabled</source>
-        <translation>Deaktiviert</translation>
+        <source>&amp;Disabled</source>
+        <translation>&amp;Deaktiviert</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Protected</source>
-        <translation>Geschützt</translation>
+        <source>&amp;Protected</source>
+        <translation>Gesc&amp;hützt</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Is Link</source>
-        <translation>Ist Verweis</translation>
+        <source>Is &amp;Link</source>
+        <translation>Ist Ver&amp;weis</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Bold</source>
-        <translation>Fett</translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Underline</source>
-        <translation>Unterstrichen</translation>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Strike Out</source>
-        <translation>Durchgestrichen</translation>
+        <source>Stri&amp;ke Out</source>
+        <translation>Durchgest&amp;richen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Underline Style</source>
-        <translation>Unterstreichung</translation>
+        <source>Underline St&amp;yle</source>
+        <translation>Unters&amp;treichung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3376,11 +3428,21 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Text Style</source>
-        <translation>Textart</translation>
+        <source>Te&amp;xt Style</source>
+        <translation>Te&amp;xtart</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Foreground</source>
+        <translation>Vord&amp;ergrund</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>B&amp;ackground</source>
+        <translation>H&amp;intergrund</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
@@ -3400,17 +3462,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Farben</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Foreground</source>
-        <translation>Vordergrund</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Background</source>
-        <translation>Hintergrund</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Various</source>
         <translation>Verschiedenes</translation>
     </message>
@@ -3423,7 +3475,22 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+75"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <source>Articles</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tree of the document&apos;s articles; choose one to show its pages</source>
+        <translation>Der Baum der Artikel des Dokuments; wählen Sie einen, um seine Seiten zu zeigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Editor</source>
         <translation>Editor</translation>
     </message>
@@ -3436,6 +3503,16 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location line="+1"/>
         <source>&amp;Image</source>
         <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The text page of the chosen article</source>
+        <translation>Die Textseite des gewählten Artikels</translation>
     </message>
     <message>
         <location filename="../src/shell/widgets/TfrmBrindleLifecycle.cpp" line="+133"/>
@@ -3929,39 +4006,49 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+95"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+99"/>
         <source>Print Preview</source>
         <translation>Druckvorschau</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Columns:</source>
-        <translation>Spalten:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Rows:</source>
-        <translation>Zeilen:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Scale:</source>
-        <translation>Maßstab:</translation>
+        <location line="+12"/>
+        <source>Pages</source>
+        <translation>Seiten</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vert:</source>
-        <translation>Vert.:</translation>
+        <source>The pages of the text as they will print</source>
+        <translation>Die Seiten des Textes, wie sie gedruckt werden</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Horz:</source>
-        <translation>Horiz.:</translation>
+        <location line="+8"/>
+        <source>Col&amp;umns:</source>
+        <translation>S&amp;palten:</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Scale Mode:</source>
-        <translation>Skalierungsmodus:</translation>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Zeilen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sc&amp;ale:</source>
+        <translation>&amp;Maßstab:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Vert:</source>
+        <translation>&amp;Vert.:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Horz:</source>
+        <translation>&amp;Horiz.:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scale &amp;Mode:</source>
+        <translation>Ska&amp;lierungsmodus:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3998,6 +4085,51 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
+    <message>
+        <location line="+38"/>
+        <source>First Page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Previous Page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pa&amp;ge:</source>
+        <translation>&amp;Seite:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Last Page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>of %1</source>
+        <translation>von %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSearchTool</name>
@@ -4007,7 +4139,22 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Suchformular</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Search term</source>
+        <translation>Suchbegriff</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The words to look up on the web</source>
+        <translation>Die Wörter, die im Web gesucht werden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Search engine</source>
+        <translation>Suchmaschine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Whole Phrase</source>
         <translation>Ganze Wortgruppe</translation>
     </message>
@@ -4655,18 +4802,40 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+1"/>
         <source>Paragraph style</source>
         <translation>Absatzformat</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The style of the paragraph at the caret; choosing one applies it</source>
+        <translation>Die Formatvorlage des Absatzes an der Schreibmarke; eine Auswahl wendet sie an</translation>
+    </message>
+    <message>
         <location line="+7"/>
+        <location line="+1"/>
         <source>Font</source>
         <translation>Schrift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The font of the selected text</source>
+        <translation>Die Schriftart des markierten Textes</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font size (click to apply)</source>
         <translation>Schriftgröße (zum Anwenden klicken)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The size of the selected text in points; the up and down arrows apply it</source>
+        <translation>Die Größe des markierten Textes in Punkt; die Pfeile nach oben und unten wenden sie an</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4822,7 +4991,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-163"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
         <source>%1: %2 words</source>
         <translation>%1: %2 Wörter</translation>
     </message>
@@ -4974,8 +5143,14 @@ Sie bleiben in %2.</translation>
     <name>ZoomBox</name>
     <message>
         <location filename="../src/shell/widgets/ZoomBox.cpp" line="+5"/>
+        <location line="+1"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How large the page is shown, in percent</source>
+        <translation>Wie groß die Seite gezeigt wird, in Prozent</translation>
     </message>
 </context>
 </TS>

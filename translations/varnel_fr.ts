@@ -1607,7 +1607,7 @@ Annuler reprend tout le remplacement.</translation>
         <translation>%1 remplacé(s) (%2 dans les pages, %3 dans les titres) ; reste : %4</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+61"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+82"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -2089,7 +2089,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>« %1 » peut être confondu avec « %2 » (%3).</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>Words: %1</source>
         <translation>Mots : %1</translation>
     </message>
@@ -2104,12 +2104,12 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation> (document %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>Manuscript: %1</source>
         <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Le fichier de propriétés n’a pas pu être écrit :
@@ -2812,9 +2812,19 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Monter l’article sélectionné</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Move the selected node down</source>
         <translation>Descendre l’article sélectionné</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2822,13 +2832,23 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Ligne : 0 Col : 0 Nombre d’articles : 0</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The document has unsaved changes: click to save</source>
         <translation>Le document a des modifications non enregistrées : cliquez pour enregistrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Related articles</source>
+        <translation>Articles liés</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Related Articles</source>
         <translation>Articles liés</translation>
     </message>
 </context>
@@ -2965,7 +2985,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>TImagePageView</name>
     <message>
-        <location filename="../src/document/widgets/NodePageViews.cpp" line="+112"/>
+        <location filename="../src/document/widgets/NodePageViews.cpp" line="+114"/>
         <source>Import JPEG Image</source>
         <translation>Importer une image JPEG</translation>
     </message>
@@ -2974,11 +2994,23 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <source>Export JPEG Image</source>
         <translation>Exporter une image JPEG</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>The picture page of the chosen article</source>
+        <translation>La page image de l’article choisi</translation>
+    </message>
 </context>
 <context>
     <name>TMatrixPageView</name>
     <message>
-        <location line="-41"/>
+        <location line="-57"/>
         <source>Add Row</source>
         <translation>Ajouter une ligne</translation>
     </message>
@@ -2986,6 +3018,16 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <location line="+2"/>
         <source>Add Column</source>
         <translation>Ajouter une colonne</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Matrix</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The grid page of the chosen article</source>
+        <translation>La page tableau de l’article choisi</translation>
     </message>
 </context>
 <context>
@@ -3227,44 +3269,44 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmAddStory</name>
     <message>
-        <location filename="../src/stories/widgets/TfrmAddStory.cpp" line="+16"/>
+        <location filename="../src/stories/widgets/TfrmAddStory.cpp" line="+15"/>
         <source>Add Story</source>
         <translation>Ajouter une histoire</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Story Name</source>
-        <translation>Nom de l’histoire</translation>
+        <location line="+11"/>
+        <source>Story &amp;Name</source>
+        <translation>Nom de l’&amp;histoire</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Total Chapters</source>
-        <translation>Nombre de chapitres</translation>
+        <source>Total C&amp;hapters</source>
+        <translation>Nombre de &amp;chapitres</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Include Plan</source>
-        <translation>Inclure le plan</translation>
+        <source>Include &amp;Plan</source>
+        <translation>Inclure le &amp;plan</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Cast List</source>
-        <translation>Inclure la liste des personnages</translation>
+        <source>Include Cast &amp;List</source>
+        <translation>Inclure la &amp;liste des personnages</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Targets</source>
-        <translation>Inclure les objectifs</translation>
+        <source>Include &amp;Targets</source>
+        <translation>Inclure les ob&amp;jectifs</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Reviews</source>
-        <translation>Inclure les révisions</translation>
+        <source>Include &amp;Reviews</source>
+        <translation>Inclure les &amp;révisions</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Include Research</source>
-        <translation>Inclure la documentation</translation>
+        <source>Include R&amp;esearch</source>
+        <translation>Inclure la &amp;documentation</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3290,59 +3332,69 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Mise en forme du texte</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Font Name</source>
-        <translation>Nom de la police</translation>
+        <location line="+4"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Font Size</source>
-        <translation>Taille de la police</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Font &amp;Name</source>
+        <translation>Nom de la &amp;police</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font &amp;Size</source>
+        <translation>&amp;Taille de la police</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Hidden</source>
-        <translation>Masqué</translation>
+        <source>&amp;Hidden</source>
+        <translation>&amp;Masqué</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Disabled</source>
-        <translation>Désactivé</translation>
+        <source>&amp;Disabled</source>
+        <translation>&amp;Désactivé</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Protected</source>
-        <translation>Protégé</translation>
+        <source>&amp;Protected</source>
+        <translation>P&amp;rotégé</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Is Link</source>
-        <translation>Est un lien</translation>
+        <source>Is &amp;Link</source>
+        <translation>Est un &amp;lien</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Bold</source>
-        <translation>Gras</translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Italic</source>
-        <translation>Italique</translation>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italique</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Underline</source>
-        <translation>Souligné</translation>
+        <source>&amp;Underline</source>
+        <translation>So&amp;uligné</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Strike Out</source>
-        <translation>Barré</translation>
+        <source>Stri&amp;ke Out</source>
+        <translation>&amp;Barré</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Underline Style</source>
-        <translation>Style de soulignement</translation>
+        <source>Underline St&amp;yle</source>
+        <translation>St&amp;yle de soulignement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3376,11 +3428,21 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Text Style</source>
-        <translation>Style du texte</translation>
+        <source>Te&amp;xt Style</source>
+        <translation>Style du te&amp;xte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Foreground</source>
+        <translation>Premier pl&amp;an</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>B&amp;ackground</source>
+        <translation>Arrièr&amp;e-plan</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
@@ -3400,17 +3462,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Couleurs</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Foreground</source>
-        <translation>Premier plan</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Background</source>
-        <translation>Arrière-plan</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Various</source>
         <translation>Divers</translation>
     </message>
@@ -3423,7 +3475,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+75"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <source>Articles</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tree of the document&apos;s articles; choose one to show its pages</source>
+        <translation>L’arbre des articles du document ; choisissez-en un pour afficher ses pages</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Editor</source>
         <translation>Éditeur</translation>
     </message>
@@ -3436,6 +3503,16 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location line="+1"/>
         <source>&amp;Image</source>
         <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The text page of the chosen article</source>
+        <translation>La page de texte de l’article choisi</translation>
     </message>
     <message>
         <location filename="../src/shell/widgets/TfrmBrindleLifecycle.cpp" line="+133"/>
@@ -3929,39 +4006,49 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+95"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+99"/>
         <source>Print Preview</source>
         <translation>Aperçu avant impression</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Columns:</source>
-        <translation>Colonnes :</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Rows:</source>
-        <translation>Lignes :</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Scale:</source>
-        <translation>Échelle :</translation>
+        <location line="+12"/>
+        <source>Pages</source>
+        <translation>Pages</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Vert:</source>
-        <translation>Vert. :</translation>
+        <source>The pages of the text as they will print</source>
+        <translation>Les pages du texte telles qu’elles seront imprimées</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Horz:</source>
-        <translation>Horiz. :</translation>
+        <location line="+8"/>
+        <source>Col&amp;umns:</source>
+        <translation>Colo&amp;nnes :</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Scale Mode:</source>
-        <translation>Mode d’échelle :</translation>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Lignes :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sc&amp;ale:</source>
+        <translation>Éc&amp;helle :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Vert:</source>
+        <translation>&amp;Vert. :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Horz:</source>
+        <translation>Hori&amp;z. :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scale &amp;Mode:</source>
+        <translation>&amp;Mode d’échelle :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3998,6 +4085,51 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
+    <message>
+        <location line="+38"/>
+        <source>First Page</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Previous Page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pa&amp;ge:</source>
+        <translation>&amp;Page :</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Last Page</source>
+        <translation>Dernière page</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>of %1</source>
+        <translation>sur %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSearchTool</name>
@@ -4007,7 +4139,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Formulaire de recherche</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
+        <source>Search term</source>
+        <translation>Terme recherché</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The words to look up on the web</source>
+        <translation>Les mots à chercher sur le web</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Search engine</source>
+        <translation>Moteur de recherche</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Whole Phrase</source>
         <translation>Expression entière</translation>
     </message>
@@ -4655,18 +4802,40 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+1"/>
         <source>Paragraph style</source>
         <translation>Style de paragraphe</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The style of the paragraph at the caret; choosing one applies it</source>
+        <translation>Le style du paragraphe au curseur ; en choisir un l’applique</translation>
+    </message>
+    <message>
         <location line="+7"/>
+        <location line="+1"/>
         <source>Font</source>
         <translation>Police</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The font of the selected text</source>
+        <translation>La police du texte sélectionné</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Font size (click to apply)</source>
         <translation>Taille de police (cliquer pour appliquer)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The size of the selected text in points; the up and down arrows apply it</source>
+        <translation>La taille du texte sélectionné en points ; les flèches haut et bas l’appliquent</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4822,7 +4991,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-163"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
         <source>%1: %2 words</source>
         <translation>%1 : %2 mots</translation>
     </message>
@@ -4974,8 +5143,14 @@ Elles restent dans %2.</translation>
     <name>ZoomBox</name>
     <message>
         <location filename="../src/shell/widgets/ZoomBox.cpp" line="+5"/>
+        <location line="+1"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How large the page is shown, in percent</source>
+        <translation>La taille d’affichage de la page, en pour cent</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 // The notebook program: splash, main window, message loop.
+#include "app/MainWindowParts.h"
 #include "document/widgets/TreePane.h"
 #include "platform/ProcessTimeZone.h"
 #include "platform/QuitSignals.h"
@@ -8,7 +9,6 @@
 #include "shell/StartupWarmUp.h"
 #include "shell/widgets/FirstPaint.h"
 #include "shell/widgets/LazyStandardIcons.h"
-#include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/StatusBar.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/TfrmSplash.h"

@@ -2,9 +2,9 @@
 
 #include "conversion/HtmlToRtf.h"
 #include "conversion/RtfToHtml.h"
-#include "editing/RtfFile.h"
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 #include "platform/TextEncoding.h"

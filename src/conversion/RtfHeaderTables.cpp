@@ -2,7 +2,7 @@
 
 #include "ConversionError.h"
 #include "HtmlLineWriter.h"
-#include "editing/RtfCodePages.h"
+#include "formats/RtfCodePages.h"
 #include "platform/TextEncoding.h"
 
 #include <QCoreApplication>

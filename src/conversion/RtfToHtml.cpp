@@ -3,7 +3,7 @@
 #include "ConversionError.h"
 #include "HtmlLineWriter.h"
 #include "RtfHeaderTables.h"
-#include "editing/RtfCodePages.h"
+#include "formats/RtfCodePages.h"
 #include "platform/TextEncoding.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "document/NodePages.h"
 #include "document/Workspace.h"
 #include "document/ZipDocument.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "platform/Errors.h"
 #include "platform/Host.h"
 #include "platform/Prompter.h"

@@ -2,9 +2,9 @@
 
 #include "document/DocumentSession.h"
 #include "document/MatrixFile.h"
-#include "editing/ColorParts.h"
-#include "editing/IniFile.h"
-#include "editing/RtfFile.h"
+#include "formats/ColorParts.h"
+#include "formats/IniFile.h"
+#include "formats/RtfFile.h"
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 #include "platform/Host.h"

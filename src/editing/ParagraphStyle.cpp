@@ -1,9 +1,9 @@
 #include "editing/ParagraphStyle.h"
 
-#include "editing/ColorParts.h"
-#include "editing/IniFile.h"
-#include "editing/TextAttributes.h"
 #include "editing/TextFormatting.h"
+#include "formats/ColorParts.h"
+#include "formats/IniFile.h"
+#include "formats/TextAttributes.h"
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>

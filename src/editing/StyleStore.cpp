@@ -1,6 +1,6 @@
 #include "editing/StyleStore.h"
 
-#include "editing/IniFile.h"
+#include "formats/IniFile.h"
 #include "platform/Errors.h"
 #include "platform/ProgramDir.h"
 

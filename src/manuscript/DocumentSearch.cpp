@@ -4,7 +4,7 @@
 #include "document/DocumentSession.h"
 #include "document/NodePages.h"
 #include "document/StructureHistory.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "platform/Errors.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
-#include "editing/ArticleProperties.h"
-#include "editing/IniFile.h"
+#include "formats/ArticleProperties.h"
+#include "formats/IniFile.h"
 
 #include <QFile>
 

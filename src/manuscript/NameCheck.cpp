@@ -3,7 +3,7 @@
 #include "PageTextIndex.h"
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
-#include "editing/IniFile.h"
+#include "formats/IniFile.h"
 #include "platform/FileWrite.h"
 #include "spelling/soundex/Soundex.h"
 

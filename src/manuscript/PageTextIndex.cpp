@@ -3,7 +3,7 @@
 
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "platform/ParallelFor.h"
 #include "texttools/StringUtils.h"
 

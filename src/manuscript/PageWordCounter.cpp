@@ -1,6 +1,6 @@
 #include "PageWordCounter.h"
 
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "texttools/StringUtils.h"
 
 #include <QFile>

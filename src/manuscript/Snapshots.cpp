@@ -1,8 +1,8 @@
 #include "Snapshots.h"
 
 #include "document/DocumentSession.h"
-#include "editing/RtfFile.h"
-#include "editing/RtfPictures.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfPictures.h"
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 

@@ -3,7 +3,7 @@
 #include "ManuscriptFields.h"
 #include "PageTextIndex.h"
 #include "document/DocumentSession.h"
-#include "editing/IniFile.h"
+#include "formats/IniFile.h"
 
 #include <QFile>
 

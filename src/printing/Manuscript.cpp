@@ -4,8 +4,8 @@
 #include "ManuscriptWriter.h"
 
 #include "document/NodeTreeModel.h"
-#include "editing/IniFile.h"
-#include "editing/RtfFile.h"
+#include "formats/IniFile.h"
+#include "formats/RtfFile.h"
 #include "manuscript/ManuscriptFields.h"
 #include "platform/Errors.h"
 #include "texttools/StringUtils.h"

@@ -2,7 +2,7 @@
 #include "ManuscriptMarkup.h"
 #include "ManuscriptWriter.h"
 
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "platform/FileWrite.h"
 
 #include <QTextBlock>

@@ -1,7 +1,7 @@
 #include "ManuscriptMarkup.h"
 
-#include "editing/RtfPictures.h"
-#include "editing/TextAttributes.h"
+#include "formats/RtfPictures.h"
+#include "formats/TextAttributes.h"
 
 #include <QBuffer>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "SpellCheckRun.h"
 
-#include "editing/TextAttributes.h"
+#include "formats/TextAttributes.h"
 #include "texttools/StringUtils.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "SpellingLanguages.h"
 
-#include "editing/IniFile.h"
+#include "formats/IniFile.h"
 #include "platform/AppSettings.h"
 #include "platform/Errors.h"
 #include "platform/ProgramDir.h"

@@ -10,7 +10,7 @@
 #include "document/Workspace.h"
 #include "document/ZipDocument.h"
 #include "document/ZlbArchive.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "platform/Errors.h"
 #include "platform/Host.h"
 #include "platform/PrivateTempDir.h"

@@ -1,6 +1,6 @@
 #include "ToolCommand.h"
 
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 
 #include <QTextDocument>
 

@@ -1,7 +1,7 @@
 #include "ConversionTestSupport.h"
 #include "conversion/HtmlToRtf.h"
 #include "conversion/RtfToHtml.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "platform/TextEncoding.h"
 #include "support/IndependentReaders.h"
 #include "support/TestEnvironment.h"

@@ -3,7 +3,7 @@
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
 #include "document/Workspace.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 
 #include "ConversionTestSupport.h"
 #include "RecordingHost.h"

@@ -1,6 +1,6 @@
 #include "document/TreeFile.h"
 #include "document/ZipDocument.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 
 #include "DocumentTestSupport.h"
 #include "QtPrinters.h"

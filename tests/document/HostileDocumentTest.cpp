@@ -3,7 +3,7 @@
 #include "document/TreeFile.h"
 #include "document/ZipDocument.h"
 #include "document/ZlbArchive.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "platform/TextEncoding.h"
 
 #include "ChildProcess.h"

@@ -1,8 +1,8 @@
 #include "document/StructureHistory.h"
 #include "document/TreeCommands.h"
 #include "document/ZipDocument.h"
-#include "editing/RtfFile.h"
-#include "editing/RtfPictures.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfPictures.h"
 
 #include "DocumentTestSupport.h"
 #include "QtPrinters.h"

@@ -1,7 +1,7 @@
 #include "document/TreeCommands.h"
 #include "document/DocumentSession.h"
 #include "document/Workspace.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"

@@ -1,12 +1,12 @@
 #include "StyleTestSupport.h"
 
-#include "editing/ColorParts.h"
-#include "editing/IniFile.h"
 #include "editing/ParagraphStyle.h"
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
-#include "editing/TextAttributes.h"
 #include "editing/TextFormatting.h"
+#include "formats/ColorParts.h"
+#include "formats/IniFile.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
+#include "formats/TextAttributes.h"
 
 #include "TestEnvironment.h"
 

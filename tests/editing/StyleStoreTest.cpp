@@ -1,7 +1,7 @@
 #include "StyleTestSupport.h"
 
-#include "editing/IniFile.h"
 #include "editing/StyleStore.h"
+#include "formats/IniFile.h"
 
 #include "TestEnvironment.h"
 #include "TestFiles.h"

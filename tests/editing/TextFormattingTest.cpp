@@ -1,5 +1,5 @@
 #include "editing/TextFormatting.h"
-#include "editing/TextAttributes.h"
+#include "formats/TextAttributes.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

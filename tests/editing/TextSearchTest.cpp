@@ -1,5 +1,5 @@
 #include "editing/TextSearch.h"
-#include "editing/TextAttributes.h"
+#include "formats/TextAttributes.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -2,7 +2,7 @@
 #include "manuscript/PageTextIndex.h"
 
 #include "document/StructureHistory.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 
 #include "../document/DocumentTestSupport.h"
 #include "TestEnvironment.h"

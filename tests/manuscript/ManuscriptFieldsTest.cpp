@@ -1,6 +1,6 @@
 #include "manuscript/ManuscriptFields.h"
-#include "editing/ArticleProperties.h"
-#include "editing/IniFile.h"
+#include "formats/ArticleProperties.h"
+#include "formats/IniFile.h"
 
 #include "../document/DocumentTestSupport.h"
 #include "TestEnvironment.h"

@@ -4,7 +4,7 @@
 #include "../document/DocumentTestSupport.h"
 #include "TestEnvironment.h"
 
-#include "editing/RtfPictures.h"
+#include "formats/RtfPictures.h"
 
 #include <QFileInfo>
 #include <QImage>

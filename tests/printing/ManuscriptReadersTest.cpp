@@ -3,7 +3,7 @@
 #include "printing/ManuscriptWriter.h"
 
 #include "document/NodeTreeModel.h"
-#include "editing/RtfWriter.h"
+#include "formats/RtfWriter.h"
 
 #include "ManuscriptTestSupport.h"
 #include "TestEnvironment.h"

@@ -3,8 +3,8 @@
 
 #include "conversion/HtmlToRtf.h"
 #include "document/NodeTreeModel.h"
-#include "editing/RtfFile.h"
-#include "editing/RtfReader.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfReader.h"
 
 #include "ManuscriptTestSupport.h"
 #include "TestEnvironment.h"

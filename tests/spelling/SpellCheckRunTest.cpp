@@ -1,7 +1,7 @@
 #include "spelling/SpellCheckRun.h"
 
 #include "SpellingTestLists.h"
-#include "editing/TextAttributes.h"
+#include "formats/TextAttributes.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

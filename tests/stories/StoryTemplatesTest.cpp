@@ -2,7 +2,7 @@
 
 #include "document/DocumentSession.h"
 #include "document/Workspace.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "manuscript/ManuscriptFields.h"
 
 #include "RecordingHost.h"

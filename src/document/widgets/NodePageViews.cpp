@@ -80,6 +80,8 @@ TMatrixPageView::TMatrixPageView(DocumentSession& session, NodePages& pages, QWi
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("sgMatrix"));
+    m_grid->setAccessibleName(tr("Matrix"));
+    m_grid->setAccessibleDescription(tr("The grid page of the chosen article"));
     m_grid->setModel(&session.matrixPage());
     m_grid->setItemDelegate(new LiveCellDelegate(m_grid));
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -120,7 +122,12 @@ TImagePageView::TImagePageView(DocumentSession& session, NodePages& pages, QWidg
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("imgEditor"));
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture->setAccessibleName(tr("Picture"));
+    m_picture->setAccessibleDescription(tr("The picture page of the chosen article"));
     auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("imgScroll"));
+    scroll->setAccessibleName(tr("Picture"));
+    scroll->setAccessibleDescription(tr("The picture page of the chosen article"));
     scroll->setWidget(m_picture);
     scroll->setWidgetResizable(true);
 

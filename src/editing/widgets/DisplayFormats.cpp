@@ -1,6 +1,6 @@
 #include "editing/widgets/DisplayFormats.h"
 
-#include "editing/TextAttributes.h"
+#include "formats/TextAttributes.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -2,9 +2,9 @@
 
 #include "document/widgets/NodeIcons.h"
 #include "document/widgets/TfrmChooseIcon.h"
-#include "editing/TextAttributes.h"
 #include "editing/widgets/FormatCommands.h"
 #include "editing/widgets/RichEditor.h"
+#include "formats/TextAttributes.h"
 #include "platform/Prompter.h"
 #include "platform/TextEncoding.h"
 #include "shell/widgets/CommandTable.h"

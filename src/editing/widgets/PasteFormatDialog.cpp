@@ -1,7 +1,7 @@
 #include "PasteFormatDialog.h"
 
-#include "editing/TextAttributes.h"
 #include "editing/widgets/RichEditor.h"
+#include "formats/TextAttributes.h"
 
 #include <QDialogButtonBox>
 #include <QImage>

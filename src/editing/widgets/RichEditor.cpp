@@ -1,9 +1,9 @@
 #include "editing/widgets/RichEditor.h"
 
-#include "editing/RtfFile.h"
-#include "editing/RtfPictures.h"
-#include "editing/TextAttributes.h"
 #include "editing/widgets/DisplayFormats.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfPictures.h"
+#include "formats/TextAttributes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>

@@ -1,12 +1,12 @@
 #include "TfrmAdvFormat.h"
 
 #include "editing/ColorValue.h"
-#include "editing/TextAttributes.h"
 #include "editing/TextFormatting.h"
 #include "editing/widgets/ColorButton.h"
 #include "editing/widgets/FontNameBox.h"
 #include "editing/widgets/RadioGroup.h"
 #include "editing/widgets/WholeNumberBox.h"
+#include "formats/TextAttributes.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -52,6 +52,9 @@ TfrmAdvFormat::TfrmAdvFormat(Prompter* prompter, QWidget* parent) : QDialog(pare
     pcFormat->addTab(buildPage(prompter), tr("Text Formatting"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    // Underlined letters of their own: the platform's captions have none.
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -65,28 +68,28 @@ QWidget* TfrmAdvFormat::buildPage(Prompter* prompter) {
     auto* font = new QFormLayout;
     cboFonts = new FontNameBox(QStringLiteral("cboFonts"), page);
     seFontSize = new WholeNumberBox(QStringLiteral("seFontSize"), page);
-    font->addRow(tr("Font Name"), cboFonts);
-    font->addRow(tr("Font Size"), seFontSize);
+    font->addRow(tr("Font &Name"), cboFonts);
+    font->addRow(tr("Font &Size"), seFontSize);
 
-    chkHidden = checkBox(QStringLiteral("chkHidden"), tr("Hidden"), page);
-    chkDisabled = checkBox(QStringLiteral("chkDisabled"), tr("Disabled"), page);
-    chkProtected = checkBox(QStringLiteral("chkProtected"), tr("Protected"), page);
-    chkLink = checkBox(QStringLiteral("chkLink"), tr("Is Link"), page);
-    chkBold = checkBox(QStringLiteral("chkBold"), tr("Bold"), page);
-    chkItalic = checkBox(QStringLiteral("chkItalic"), tr("Italic"), page);
-    chkUnderline = checkBox(QStringLiteral("chkUnderline"), tr("Underline"), page);
-    chkStrikeOut = checkBox(QStringLiteral("chkStrikeOut"), tr("Strike Out"), page);
+    chkHidden = checkBox(QStringLiteral("chkHidden"), tr("&Hidden"), page);
+    chkDisabled = checkBox(QStringLiteral("chkDisabled"), tr("&Disabled"), page);
+    chkProtected = checkBox(QStringLiteral("chkProtected"), tr("&Protected"), page);
+    chkLink = checkBox(QStringLiteral("chkLink"), tr("Is &Link"), page);
+    chkBold = checkBox(QStringLiteral("chkBold"), tr("&Bold"), page);
+    chkItalic = checkBox(QStringLiteral("chkItalic"), tr("&Italic"), page);
+    chkUnderline = checkBox(QStringLiteral("chkUnderline"), tr("&Underline"), page);
+    chkStrikeOut = checkBox(QStringLiteral("chkStrikeOut"), tr("Stri&ke Out"), page);
     rdoUnderline = new RadioGroup(
-        QStringLiteral("rdoUnderline"), tr("Underline Style"),
+        QStringLiteral("rdoUnderline"), tr("Underline St&yle"),
         {tr("None"), tr("Solid"), tr("Word"), tr("Double"), tr("Dotted"), tr("Dash")}, 2, page);
-    rdoTextStyle = new RadioGroup(QStringLiteral("rdoTextStyle"), tr("Text Style"),
+    rdoTextStyle = new RadioGroup(QStringLiteral("rdoTextStyle"), tr("Te&xt Style"),
                                   {tr("Normal"), tr("Subscript"), tr("Superscript")}, 1, page);
     auto* colours = new QGroupBox(tr("Colors"), page);
     auto* colourForm = new QFormLayout(colours);
     btnColor = new ColorButton(QStringLiteral("btnColor"), QString(), prompter, colours);
     btnBGColor = new ColorButton(QStringLiteral("btnBGColor"), QString(), prompter, colours);
-    colourForm->addRow(tr("Foreground"), btnColor);
-    colourForm->addRow(tr("Background"), btnBGColor);
+    colourForm->addRow(tr("&Foreground"), btnColor);
+    colourForm->addRow(tr("B&ackground"), btnBGColor);
 
     auto* grid = new QGridLayout(page);
     grid->addLayout(font, 0, 0, 1, 2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/ArticleProperties.h"
+#include "formats/ArticleProperties.h"
 #include "manuscript/ManuscriptFields.h"
 
 #include <QDialog>

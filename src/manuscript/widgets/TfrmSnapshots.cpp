@@ -1,7 +1,7 @@
 #include "TfrmSnapshots.h"
 
 #include "document/DocumentSession.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "manuscript/TextDiff.h"
 #include "platform/Prompter.h"
 

@@ -6,8 +6,8 @@
 
 #include "document/DocumentSession.h"
 #include "document/widgets/THETreeView.h"
-#include "editing/RtfFile.h"
 #include "editing/widgets/RichEditor.h"
+#include "formats/RtfFile.h"
 #include "platform/Prompter.h"
 #include "printing/Manuscript.h"
 #include "printing/TreePrintout.h"

@@ -2,6 +2,7 @@
 
 #include "PagePrinting.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QGraphicsItem>
@@ -15,9 +16,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -104,6 +108,8 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
     // The preview control lays its pages out anew when it makes them or changes its view.
     connect(m_pd, &QPrintPreviewWidget::previewChanged, this, &TfrmPreview::spacePages);
     if (QGraphicsView* view = pageView()) {
+        view->setAccessibleName(tr("Pages"));
+        view->setAccessibleDescription(tr("The pages of the text as they will print"));
         m_watchedViewport = view->viewport();
         m_watchedViewport->installEventFilter(this);
     }
@@ -111,18 +117,18 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("pnlBottom"));
     auto* row = new QHBoxLayout(panel);
-    m_udCols = addNumberBox(row, tr("Columns:"), "edCols", "udCols", 1, 100, 1,
+    m_udCols = addNumberBox(row, tr("Col&umns:"), "edCols", "udCols", 1, 100, 1,
                             &TfrmPreview::applyColumns);
     m_udRows =
-        addNumberBox(row, tr("Rows:"), "edRows", "udRows", 1, 100, 1, &TfrmPreview::applyRows);
+        addNumberBox(row, tr("&Rows:"), "edRows", "udRows", 1, 100, 1, &TfrmPreview::applyRows);
     m_udZoom =
-        addNumberBox(row, tr("Scale:"), "edScale", "udZoom", 1, 500, 100, &TfrmPreview::applyZoom);
-    m_udVertSpacing = addNumberBox(row, tr("Vert:"), "edVert", "udVertSpacing", 0, 500, 8,
+        addNumberBox(row, tr("Sc&ale:"), "edScale", "udZoom", 1, 500, 100, &TfrmPreview::applyZoom);
+    m_udVertSpacing = addNumberBox(row, tr("&Vert:"), "edVert", "udVertSpacing", 0, 500, 8,
                                    &TfrmPreview::applyVerticalSpacing);
-    m_udHorzSpacing = addNumberBox(row, tr("Horz:"), "edHorz", "udHorzSpacing", 0, 500, 8,
+    m_udHorzSpacing = addNumberBox(row, tr("&Horz:"), "edHorz", "udHorzSpacing", 0, 500, 8,
                                    &TfrmPreview::applyHorizontalSpacing);
 
-    auto* modeLabel = new QLabel(tr("Scale Mode:"), panel);
+    auto* modeLabel = new QLabel(tr("Scale &Mode:"), panel);
     m_cbScaleMode = new QComboBox(panel);
     m_cbScaleMode->setObjectName(QStringLiteral("cbScaleMode"));
     m_cbScaleMode->addItems({tr("Full Page"), tr("Page Width"), tr("Use Scale"),
@@ -148,10 +154,134 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pd, 1);
+    // Below the settings, so that Tab meets them in the order they are seen.
     layout->addWidget(panel);
+    layout->addWidget(buildNavigationBar());
+    connect(m_pd, &QPrintPreviewWidget::previewChanged, this, &TfrmPreview::showCurrentPage);
 
     m_cbScaleMode->setCurrentIndex(PageWidth);
     applyScaleMode(PageWidth);
+}
+
+// The row of page turning and zoom buttons, the page number box and "&Close".
+QWidget* TfrmPreview::buildNavigationBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("pnlNavigation"));
+    auto* row = new QHBoxLayout(bar);
+    const auto button = [bar, row](const char* name, const QString& hint,
+                                   QStyle::StandardPixmap picture, const QKeySequence& key,
+                                   auto&& action) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(bar->style()->standardIcon(picture));
+        b->setToolTip(QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText)));
+        b->setAccessibleName(hint);
+        b->setShortcut(key);
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, bar, action);
+        row->addWidget(b);
+        return b;
+    };
+    button("btnFirstPage", tr("First Page"), QStyle::SP_MediaSkipBackward,
+           QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(1); });
+    button("btnPreviousPage", tr("Previous Page"), QStyle::SP_MediaSeekBackward,
+           QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { goToPage(m_pd->currentPage() - 1); });
+
+    auto* pageLabel = new QLabel(tr("Pa&ge:"), bar);
+    m_sePage = new QSpinBox(bar);
+    m_sePage->setObjectName(QStringLiteral("sePage"));
+    m_sePage->setKeyboardTracking(false);
+    m_sePage->setRange(1, 1);
+    pageLabel->setBuddy(m_sePage);
+    m_lblPageCount = new QLabel(bar);
+    m_lblPageCount->setObjectName(QStringLiteral("lblPageCount"));
+    row->addWidget(pageLabel);
+    row->addWidget(m_sePage);
+    row->addWidget(m_lblPageCount);
+    connect(m_sePage, &QSpinBox::valueChanged, this, [this](int page) {
+        if (!m_showingPage)
+            goToPage(page);
+    });
+
+    button("btnNextPage", tr("Next Page"), QStyle::SP_MediaSeekForward,
+           QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+           [this] { goToPage(m_pd->currentPage() + 1); });
+    button("btnLastPage", tr("Last Page"), QStyle::SP_MediaSkipForward,
+           QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goToPage(pageCount()); });
+    row->addSpacing(16);
+    // Keys besides the mnemonic: Ctrl++ and Ctrl+- as the platform spells them, and Ctrl+= for
+    // keyboards where + needs Shift.
+    const auto zoomButton = [this, bar](const char* name, const QString& caption, bool in,
+                                        const QList<QKeySequence>& keys) {
+        auto* b = new QPushButton(caption, bar);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, in] { stepZoom(in); });
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QAction(b);
+            shortcut->setShortcut(key);
+            connect(shortcut, &QAction::triggered, b, &QPushButton::click);
+            addAction(shortcut);
+        }
+        return b;
+    };
+    QPushButton* zoomOut =
+        zoomButton("btnZoomOut", tr("Zoom &Out"), false, {QKeySequence(QKeySequence::ZoomOut)});
+    QPushButton* zoomIn =
+        zoomButton("btnZoomIn", tr("Zoom &In"), true,
+                   {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    row->addWidget(zoomOut);
+    row->addWidget(zoomIn);
+    row->addStretch();
+    auto* close = new QPushButton(tr("&Close"), bar);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    row->addWidget(close);
+    return bar;
+}
+
+void TfrmPreview::goToPage(int page) {
+    const int count = pageCount();
+    if (count < 1)
+        return;
+    m_pd->setCurrentPage(qBound(1, page, count));
+    showCurrentPage();
+}
+
+int TfrmPreview::currentPage() const {
+    return m_pd->currentPage();
+}
+
+void TfrmPreview::showCurrentPage() {
+    const int count = qMax(1, pageCount());
+    m_showingPage = true;
+    m_sePage->setRange(1, count);
+    m_sePage->setValue(qBound(1, m_pd->currentPage(), count));
+    m_showingPage = false;
+    m_lblPageCount->setText(tr("of %1").arg(pageCount()));
+}
+
+// One step of the zoom to the next of the usual percentages, in or out, as the "Use Scale"
+// mode.
+void TfrmPreview::stepZoom(bool in) {
+    static constexpr int kSteps[] = {10, 25, 50, 75, 100, 125, 150, 200, 300, 400, 500};
+    const int now = zoomPercent();
+    int next = in ? kSteps[std::size(kSteps) - 1] : kSteps[0];
+    if (in) {
+        for (const int step : kSteps)
+            if (step > now) {
+                next = step;
+                break;
+            }
+    } else {
+        for (auto it = std::rbegin(kSteps); it != std::rend(kSteps); ++it)
+            if (*it < now) {
+                next = *it;
+                break;
+            }
+    }
+    applyZoom(next);
 }
 
 QSpinBox* TfrmPreview::addNumberBox(QHBoxLayout* row, const QString& label, const char* editName,

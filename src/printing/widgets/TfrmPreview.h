@@ -10,6 +10,7 @@
 class QComboBox;
 class QGraphicsScene;
 class QGraphicsView;
+class QLabel;
 class QPrintDialog;
 class QPrinter;
 class QPrintPreviewWidget;
@@ -17,8 +18,9 @@ class QSpinBox;
 class QTextDocument;
 
 // The print preview window: the pages of the text as they will print, with boxes for the
-// columns and rows of pages shown, the zoom, the spaces between pages and the scale mode.
-// A number box takes effect when its up-down button is clicked, not while it is typed in.
+// columns and rows of pages shown, the zoom, the spaces between pages and the scale mode, and a
+// row to turn the pages (Ctrl+Page Up, Ctrl+Page Down, Ctrl+Home, Ctrl+End), zoom in and out and
+// close. A number box takes effect when its up-down button is clicked, not while it is typed in.
 class TfrmPreview : public QDialog {
     Q_OBJECT
 public:
@@ -46,6 +48,10 @@ public:
     int horizontalSpacing() const { return m_horizontalSpacing; }
     ScaleMode scaleMode() const { return m_scaleMode; }
     int pageCount() const;
+    // The page the preview shows at its top (from 1).
+    int currentPage() const;
+    // Turns to the page, kept within the first and the last.
+    void goToPage(int page);
     QPrintPreviewWidget* previewControl() const { return m_pd; }
     // Where the pages lie in the preview, in page order (scene units of the preview).
     QList<QPointF> pagePositions() const;
@@ -64,6 +70,9 @@ private:
     QSpinBox* addNumberBox(class QHBoxLayout* row, const QString& label, const char* editName,
                            const char* upDownName, int minimum, int maximum, int start,
                            void (TfrmPreview::*apply)(int));
+    QWidget* buildNavigationBar();
+    void showCurrentPage();
+    void stepZoom(bool in);
     void applyScaleMode(int mode);
     void applyColumns(int value);
     void applyRows(int value);
@@ -87,6 +96,9 @@ private:
     QSpinBox* m_udZoom = nullptr;
     QSpinBox* m_udVertSpacing = nullptr;
     QSpinBox* m_udHorzSpacing = nullptr;
+    QSpinBox* m_sePage = nullptr;
+    QLabel* m_lblPageCount = nullptr;
+    bool m_showingPage = false; // the page box follows the preview
     int m_columns = 1;
     int m_rows = 1;
     int m_verticalSpacing = 8;

@@ -53,8 +53,11 @@ TfrmSearchTool::~TfrmSearchTool() = default;
 void TfrmSearchTool::buildControls() {
     m_txtSearch = new QLineEdit(this);
     m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    m_txtSearch->setAccessibleName(tr("Search term"));
+    m_txtSearch->setAccessibleDescription(tr("The words to look up on the web"));
     m_cboengine = new QComboBox(this);
     m_cboengine->setObjectName(QStringLiteral("cboengine"));
+    m_cboengine->setAccessibleName(tr("Search engine"));
     m_cboengine->addItems(SearchEngines::names());
     m_cboengine->setMaxVisibleItems(16);
     m_chkAllText = new QCheckBox(tr("Whole Phrase"), this);

@@ -54,15 +54,15 @@ StatusBar::StatusBar(QStatusBar& sbar) : QObject(&sbar), m_bar(sbar) {
     m_bar.setSizeGripEnabled(true);
 
     m_moveUp = pictureButton(QStringLiteral("sbarMoveUp"), QStringLiteral("PanelMoveUp"),
-                             tr("Move the selected node up"));
+                             tr("Move Up"), tr("Move the selected node up"));
     m_moveDown = pictureButton(QStringLiteral("sbarMoveDown"), QStringLiteral("PanelMoveDown"),
-                               tr("Move the selected node down"));
+                               tr("Move Down"), tr("Move the selected node down"));
     m_position = textPanel(m_bar, QStringLiteral("sbarPosition"), 240, Qt::AlignHCenter);
     m_position->setText(tr("Line: 0 Col: 0 Node Count: 0"));
-    m_save = pictureButton(QStringLiteral("sbarSave"), QStringLiteral("PanelSave"),
+    m_save = pictureButton(QStringLiteral("sbarSave"), QStringLiteral("PanelSave"), tr("Save"),
                            tr("The document has unsaved changes: click to save"));
     m_related = pictureButton(QStringLiteral("sbarRelated"), QStringLiteral("PanelRelated"),
-                              tr("Related articles"));
+                              tr("Related Articles"), tr("Related articles"));
     m_gauge = new ShrinkablePanel<QProgressBar>(150, &m_bar);
     m_gauge->setObjectName(QStringLiteral("sbarGauge"));
     m_gauge->setMaximumHeight(QFontMetrics(m_bar.font()).height() + 6);
@@ -92,9 +92,11 @@ StatusBar::StatusBar(QStatusBar& sbar) : QObject(&sbar), m_bar(sbar) {
 }
 
 QToolButton* StatusBar::pictureButton(const QString& name, const QString& picture,
-                                      const QString& tip) {
+                                      const QString& spokenName, const QString& tip) {
     auto* button = new QToolButton(&m_bar);
     button->setObjectName(name);
+    button->setAccessibleName(spokenName);
+    button->setAccessibleDescription(tip);
     button->setAutoRaise(true);
     button->setIcon(CommandIcons::forControl(picture));
     button->setIconSize(QSize(14, 14));

@@ -64,7 +64,8 @@ Q_SIGNALS:
     void relatedClicked();
 
 private:
-    QToolButton* pictureButton(const QString& name, const QString& picture, const QString& tip);
+    QToolButton* pictureButton(const QString& name, const QString& picture,
+                               const QString& spokenName, const QString& tip);
     void showGauge();
 
     QStatusBar& m_bar;

@@ -66,9 +66,13 @@ void TfrmBrindle::buildRegions() {
     m_tvBrowser->setHeaderHidden(true);
     m_tvBrowser->setModel(&m_session.tree());
     m_tvBrowser->setMinimumWidth(kTreePaneWidth);
+    m_tvBrowser->setAccessibleName(tr("Articles"));
+    m_tvBrowser->setAccessibleDescription(
+        tr("The tree of the document's articles; choose one to show its pages"));
 
     m_pcMain = new QTabWidget(m_splitter);
     m_pcMain->setObjectName(QStringLiteral("pcMain"));
+    m_pcMain->setAccessibleName(tr("Pages"));
     m_tsEditor = makeTabSheet(QStringLiteral("tsEditor"));
     m_tsMatrix = makeTabSheet(QStringLiteral("tsMatrix"));
     m_tsImage = makeTabSheet(QStringLiteral("tsImage"));
@@ -78,6 +82,8 @@ void TfrmBrindle::buildRegions() {
 
     m_editor = new RichEditor(m_tsEditor);
     m_editor->setDocument(&m_session.textPage());
+    m_editor->setAccessibleName(tr("Text"));
+    m_editor->setAccessibleDescription(tr("The text page of the chosen article"));
     m_tsEditor->layout()->addWidget(m_editor);
     SetEditorMargins();
     // The second editor serves the exports and is never shown.

@@ -28,7 +28,7 @@ struct WindowContext;
 //
 // The window itself only lays out its regions and runs its life cycle (start, close, settings).
 // Every part joins it through an install function that receives context() (see
-// MainWindowParts.cpp).
+// src/app/MainWindowParts.cpp).
 class TfrmBrindle : public QMainWindow, public Host {
     Q_OBJECT
 public:

@@ -135,6 +135,9 @@ void ToolBars::buildStyleToolBar() {
     m_cboStyles = new QComboBox(toolBar);
     m_cboStyles->setObjectName(QStringLiteral("cboStyles"));
     m_cboStyles->setToolTip(tr("Paragraph style"));
+    m_cboStyles->setAccessibleName(tr("Paragraph style"));
+    m_cboStyles->setAccessibleDescription(
+        tr("The style of the paragraph at the caret; choosing one applies it"));
     m_cboStyles->setMinimumContentsLength(12);
     m_cboStyles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     toolBar->addWidget(m_cboStyles);
@@ -142,6 +145,8 @@ void ToolBars::buildStyleToolBar() {
     m_cboFonts = new QFontComboBox(toolBar);
     m_cboFonts->setObjectName(QStringLiteral("cboFonts"));
     m_cboFonts->setToolTip(tr("Font"));
+    m_cboFonts->setAccessibleName(tr("Font"));
+    m_cboFonts->setAccessibleDescription(tr("The font of the selected text"));
     m_cboFonts->setEditable(false);
     m_cboFonts->setMinimumContentsLength(14);
     m_cboFonts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -151,6 +156,9 @@ void ToolBars::buildStyleToolBar() {
     m_seFontSize = new QSpinBox(toolBar);
     m_seFontSize->setObjectName(QStringLiteral("seFontSize"));
     m_seFontSize->setToolTip(tr("Font size (click to apply)"));
+    m_seFontSize->setAccessibleName(tr("Font size"));
+    m_seFontSize->setAccessibleDescription(
+        tr("The size of the selected text in points; the up and down arrows apply it"));
     m_seFontSize->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     m_seFontSize->setValue(10);
     m_seFontSize->setFixedWidth(64);

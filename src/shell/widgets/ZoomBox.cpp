@@ -3,6 +3,8 @@
 ZoomBox::ZoomBox(QWidget* parent) : QComboBox(parent) {
     setObjectName(QStringLiteral("cboZoom"));
     setToolTip(tr("Zoom"));
+    setAccessibleName(tr("Zoom"));
+    setAccessibleDescription(tr("How large the page is shown, in percent"));
     addItems(entries());
     setCurrentIndex(-1);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -1,8 +1,8 @@
 #include "StoriesInstall.h"
 
 #include "document/DocumentSession.h"
-#include "editing/RtfFile.h"
 #include "editing/widgets/RichEditor.h"
+#include "formats/RtfFile.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/WindowContext.h"

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -23,14 +22,15 @@ TfrmAddStory::TfrmAddStory(QWidget* parent)
     seChapterCount->setValue(0);
 
     auto* fields = new QFormLayout;
-    fields->addRow(new QLabel(tr("Story Name"), this), txtName);
-    fields->addRow(new QLabel(tr("Total Chapters"), this), seChapterCount);
+    // Each label leads to its box (Alt and the underlined letter).
+    fields->addRow(tr("Story &Name"), txtName);
+    fields->addRow(tr("Total C&hapters"), seChapterCount);
 
-    chkPlan = addCheckBox("chkPlan", tr("Include Plan"));
-    chkCastList = addCheckBox("chkCastList", tr("Include Cast List"));
-    chkTargets = addCheckBox("chkTargets", tr("Include Targets"));
-    chkReviews = addCheckBox("chkReviews", tr("Include Reviews"));
-    chkResearch = addCheckBox("chkResearch", tr("Include Research"));
+    chkPlan = addCheckBox("chkPlan", tr("Include &Plan"));
+    chkCastList = addCheckBox("chkCastList", tr("Include Cast &List"));
+    chkTargets = addCheckBox("chkTargets", tr("Include &Targets"));
+    chkReviews = addCheckBox("chkReviews", tr("Include &Reviews"));
+    chkResearch = addCheckBox("chkResearch", tr("Include R&esearch"));
     auto* parts = new QVBoxLayout;
     for (QCheckBox* box : {chkPlan, chkCastList, chkTargets, chkReviews, chkResearch})
         parts->addWidget(box);

@@ -1,6 +1,6 @@
 #include "texttools/widgets/TextToolCommands.h"
 
-#include "editing/TextAttributes.h"
+#include "formats/TextAttributes.h"
 #include "texttools/StringUtils.h"
 #include "texttools/TextCommands.h"
 #include "texttools/widgets/TChangeCaseDlg.h"

@@ -8,7 +8,7 @@
 #include "TestFiles.h"
 #include "TreeShape.h"
 #include "document/Workspace.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

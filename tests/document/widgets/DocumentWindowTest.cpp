@@ -1,11 +1,11 @@
+#include "app/MainWindowParts.h"
 #include "document/DocumentFile.h"
 #include "document/MatrixFile.h"
 #include "document/NodePages.h"
 #include "document/Workspace.h"
 #include "document/ZipDocument.h"
-#include "editing/RtfFile.h"
 #include "editing/widgets/RichEditor.h"
-#include "shell/widgets/MainWindowParts.h"
+#include "formats/RtfFile.h"
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/TfrmBrindle.h"
 

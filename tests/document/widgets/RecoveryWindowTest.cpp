@@ -1,5 +1,5 @@
+#include "app/MainWindowParts.h"
 #include "document/DocumentFile.h"
-#include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
 
 #include "document/RecoveryTestSupport.h"

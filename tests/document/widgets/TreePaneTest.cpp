@@ -2,7 +2,7 @@
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
 #include "document/widgets/THETreeView.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "shell/widgets/CommandTable.h"
 
 #include "RecordingHost.h"

@@ -2,7 +2,7 @@
 #include "document/NodeTreeModel.h"
 #include "document/widgets/THETreeView.h"
 #include "document/widgets/TreePaneInstall.h"
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/FakeWindowContext.h"
 #include "shell/widgets/TfrmBrindle.h"

@@ -1,4 +1,3 @@
-#include "editing/TextAttributes.h"
 #include "editing/TextFormatting.h"
 #include "editing/widgets/ColorButton.h"
 #include "editing/widgets/FontNameBox.h"
@@ -6,6 +5,7 @@
 #include "editing/widgets/TParaFormatDlg.h"
 #include "editing/widgets/TfrmAdvFormat.h"
 #include "editing/widgets/WholeNumberBox.h"
+#include "formats/TextAttributes.h"
 
 #include "ScriptedPrompter.h"
 

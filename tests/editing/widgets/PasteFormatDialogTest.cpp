@@ -1,5 +1,5 @@
 #include "editing/widgets/PasteFormatDialog.h"
-#include "editing/TextAttributes.h"
+#include "formats/TextAttributes.h"
 
 #include <QImage>
 #include <QLabel>

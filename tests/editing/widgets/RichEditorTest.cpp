@@ -1,10 +1,10 @@
 #include "editing/widgets/RichEditor.h"
-#include "editing/RtfFile.h"
-#include "editing/RtfPictures.h"
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
-#include "editing/TextAttributes.h"
 #include "editing/widgets/PasteFormatDialog.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfPictures.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
+#include "formats/TextAttributes.h"
 
 #include "TestEnvironment.h"
 

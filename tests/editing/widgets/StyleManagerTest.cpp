@@ -1,4 +1,3 @@
-#include "editing/IniFile.h"
 #include "editing/StyleStore.h"
 #include "editing/TextFormatting.h"
 #include "editing/widgets/ColorButton.h"
@@ -6,6 +5,7 @@
 #include "editing/widgets/RadioGroup.h"
 #include "editing/widgets/TfrmStyleManager.h"
 #include "editing/widgets/WholeNumberBox.h"
+#include "formats/IniFile.h"
 
 #include "ScriptedPrompter.h"
 #include "TestEnvironment.h"

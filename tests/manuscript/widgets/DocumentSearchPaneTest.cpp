@@ -1,10 +1,10 @@
 #include "../../shell/widgets/FakeWindowContext.h"
 
+#include "app/MainWindowParts.h"
 #include "document/NodePages.h"
 #include "document/Workspace.h"
 #include "manuscript/widgets/DocumentSearchPane.h"
 #include "manuscript/widgets/ManuscriptInstall.h"
-#include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/StatusBar.h"
 
 #include <QApplication>

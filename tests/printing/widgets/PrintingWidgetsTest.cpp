@@ -11,6 +11,7 @@
 #include "TestFiles.h"
 #include "shell/widgets/ShellTestWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +36,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -473,6 +476,89 @@ TEST_F(PreviewTest, ColumnsAndRowsModeFitsTheChosenBlockOfPages) {
         }
         EXPECT_EQ(seenWhole, c.columns * c.rows);
     }
+}
+
+// The row below the pages turns them by buttons, keys and the page box, zooms and closes.
+TEST_F(PreviewTest, PagesTurnByButtonsKeysAndThePageBoxAndTheZoomSteps) {
+    fillText(document, 400);
+    preview->previewControl()->updatePreview();
+    const int count = preview->pageCount();
+    ASSERT_GE(count, 4);
+    // The keys reach the page turning also from a number box, which keeps its own Page Up.
+    QApplication::setActiveWindow(preview.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview.get()));
+    child<QSpinBox>("udCols")->setFocus();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    auto* pageBox = child<QSpinBox>("sePage");
+    EXPECT_EQ(pageBox->maximum(), count);
+    EXPECT_EQ(child<QLabel>("lblPageCount")->text(), QStringLiteral("of %1").arg(count));
+    EXPECT_EQ(preview->currentPage(), 1);
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int page;
+    } steps[] = {
+        {"Next Page", [this] { child<QAbstractButton>("btnNextPage")->click(); }, 2},
+        {"Ctrl+Page Down",
+         [this] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+         },
+         3},
+        {"Last Page", [this] { child<QAbstractButton>("btnLastPage")->click(); }, count},
+        {"Next at the end", [this] { child<QAbstractButton>("btnNextPage")->click(); }, count},
+        {"Ctrl+Page Up",
+         [this] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+         },
+         count - 1},
+        {"Ctrl+Home on the pages",
+         [this] {
+             // A number box keeps Ctrl+Home for its own text.
+             auto* view = preview->previewControl()->findChild<QGraphicsView*>();
+             view->setFocus();
+             QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+             child<QSpinBox>("udCols")->setFocus();
+         },
+         1},
+        {"Previous at the start", [this] { child<QAbstractButton>("btnPreviousPage")->click(); },
+         1},
+        {"the page box",
+         [pageBox] {
+             pageBox->findChild<QLineEdit*>()->selectAll();
+             QTest::keyClicks(pageBox->findChild<QLineEdit*>(), QStringLiteral("3"));
+             QTest::keyClick(pageBox, Qt::Key_Return);
+         },
+         3},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        // A button's key clicks it as a person would see it: pressed for a moment.
+        (void)QTest::qWaitFor([&] { return preview->currentPage() == step.page; }, 2000);
+        EXPECT_EQ(preview->currentPage(), step.page) << step.what;
+        EXPECT_EQ(pageBox->value(), step.page) << step.what;
+    }
+    EXPECT_EQ(preview->columns(), 1) << "the keys went to the pages, not to the box";
+
+    // The zoom steps through the usual percentages.
+    auto* scale = child<QSpinBox>("udZoom");
+    const int before = preview->zoomPercent();
+    ASSERT_GT(before, 100);
+    ASSERT_LT(before, 125);
+    child<QPushButton>("btnZoomIn")->click();
+    EXPECT_EQ(preview->zoomPercent(), 125);
+    EXPECT_EQ(preview->scaleMode(), TfrmPreview::UseScale);
+    EXPECT_EQ(scale->value(), 125);
+    for (const int expected : {100, 75}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_EQ(preview->zoomPercent(), expected) << "Ctrl+-";
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(preview->zoomPercent(), 100) << "Ctrl+=";
+
+    child<QPushButton>("btnClose")->click();
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_EQ(preview->result(), QDialog::Rejected);
 }
 
 // The compile dialog: every label with a mnemonic leads to its box, a new format gives the file

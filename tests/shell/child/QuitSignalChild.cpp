@@ -2,8 +2,8 @@
 // argument "modified" its first page holds unsaved text; with "question" a question of the
 // prompter is open, with "about" the About box (shown in the busy state). It prints its workspace
 // root and "ready" once it runs (with the dialog open), and exits with the event loop's code.
+#include "app/MainWindowParts.h"
 #include "platform/QuitSignals.h"
-#include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/TfrmBrindle.h"
 
 #include <QApplication>

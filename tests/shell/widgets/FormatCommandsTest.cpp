@@ -7,9 +7,9 @@
 #include "editing/widgets/EditingInstall.h"
 
 #include "editing/CharacterTable.h"
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
 #include "editing/widgets/FormatCommands.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
 #include "shell/widgets/ToolBars.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -2,8 +2,8 @@
 
 #include "TestEnvironment.h"
 #include "TestFiles.h"
-#include "editing/TextAttributes.h"
 #include "editing/widgets/InsertCommands.h"
+#include "formats/TextAttributes.h"
 
 #include <QBuffer>
 #include <QDialog>

@@ -1,6 +1,6 @@
+#include "app/MainWindowParts.h"
 #include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandTable.h"
-#include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/TfrmAbout.h"
 #include "shell/widgets/TfrmBrindle.h"

@@ -3,10 +3,10 @@
 // The real main window, with every part installed, shown on the offscreen platform.
 
 #include "ScriptedPrompter.h"
+#include "app/MainWindowParts.h"
 #include "document/DocumentSession.h"
 #include "editing/widgets/RichEditor.h"
 #include "shell/widgets/CommandTable.h"
-#include "shell/widgets/MainWindowParts.h"
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/TfrmBrindle.h"
 

@@ -1,6 +1,6 @@
-#include "editing/RtfFile.h"
 #include "editing/widgets/RichEditor.h"
 #include "editing/widgets/SpellingMarks.h"
+#include "formats/RtfFile.h"
 #include "spelling/SpellingService.h"
 #include "spelling/widgets/SpellCheckCommands.h"
 #include "spelling/widgets/TfrmSpell.h"

@@ -20,11 +20,11 @@ TEST(TfrmAddStory, StartsWithAnEmptyNameNoChaptersAndEveryPartIncluded) {
     EXPECT_EQ(options.chapterCount, 0);
     EXPECT_TRUE(options.plan && options.castList && options.targets && options.reviews &&
                 options.research);
-    const std::pair<const char*, const char*> boxes[] = {{"chkPlan", "Include Plan"},
-                                                         {"chkCastList", "Include Cast List"},
-                                                         {"chkTargets", "Include Targets"},
-                                                         {"chkReviews", "Include Reviews"},
-                                                         {"chkResearch", "Include Research"}};
+    const std::pair<const char*, const char*> boxes[] = {{"chkPlan", "Include &Plan"},
+                                                         {"chkCastList", "Include Cast &List"},
+                                                         {"chkTargets", "Include &Targets"},
+                                                         {"chkReviews", "Include &Reviews"},
+                                                         {"chkResearch", "Include R&esearch"}};
     for (const auto& [name, caption] : boxes) {
         auto* box = dialog.findChild<QCheckBox*>(QLatin1String(name));
         ASSERT_NE(box, nullptr) << name;

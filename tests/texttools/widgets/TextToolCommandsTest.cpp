@@ -1,5 +1,5 @@
 #include "texttools/widgets/TextToolCommands.h"
-#include "editing/TextAttributes.h"
+#include "formats/TextAttributes.h"
 #include "texttools/TextCommands.h"
 #include "texttools/widgets/TChangeCaseDlg.h"
 

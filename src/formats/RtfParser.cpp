@@ -1,6 +1,6 @@
-#include "editing/RtfParser.h"
+#include "formats/RtfParser.h"
 
-#include "editing/RtfCodePages.h"
+#include "formats/RtfCodePages.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "editing/RtfPageBuilder.h"
+#include "formats/RtfPageBuilder.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>

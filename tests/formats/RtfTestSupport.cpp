@@ -1,7 +1,7 @@
 #include "RtfTestSupport.h"
 
 #include "TestEnvironment.h"
-#include "editing/TextAttributes.h"
+#include "formats/TextAttributes.h"
 
 #include <QFile>
 #include <QTextBlock>

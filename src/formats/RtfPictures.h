@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/TextAttributes.h"
+#include "formats/TextAttributes.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "RtfTestSupport.h"
 
-#include "editing/RtfFile.h"
-#include "editing/RtfReader.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfReader.h"
 
 #include "TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "editing/ArticleProperties.h"
+#include "formats/ArticleProperties.h"
 #include "editing/TextStatistics.h"
 
 #include "TestEnvironment.h"

@@ -1,9 +1,9 @@
 #include "RtfTestSupport.h"
 
-#include "editing/RtfFile.h"
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
-#include "editing/TextAttributes.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
+#include "formats/TextAttributes.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/RtfProperties.h"
+#include "formats/RtfProperties.h"
 
 #include <QHash>
 #include <QPointer>

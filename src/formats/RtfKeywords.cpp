@@ -1,4 +1,4 @@
-#include "editing/RtfKeywords.h"
+#include "formats/RtfKeywords.h"
 
 #include <unordered_map>
 

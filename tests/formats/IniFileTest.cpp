@@ -1,5 +1,5 @@
-#include "editing/IniFile.h"
-#include "editing/ColorParts.h"
+#include "formats/IniFile.h"
+#include "formats/ColorParts.h"
 
 #include "QtPrinters.h"
 #include "TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "editing/RtfCodePages.h"
+#include "formats/RtfCodePages.h"
 
 #include "platform/TextEncoding.h"
 

@@ -1,8 +1,8 @@
-#include "editing/RtfFile.h"
+#include "formats/RtfFile.h"
 
-#include "editing/RtfPageBuilder.h"
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
+#include "formats/RtfPageBuilder.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>

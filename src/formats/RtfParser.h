@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editing/RtfKeywords.h"
-#include "editing/RtfPageBuilder.h"
-#include "editing/RtfProperties.h"
+#include "formats/RtfKeywords.h"
+#include "formats/RtfPageBuilder.h"
+#include "formats/RtfProperties.h"
 
 #include <QByteArray>
 

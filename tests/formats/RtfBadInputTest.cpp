@@ -1,6 +1,6 @@
-#include "editing/RtfFile.h"
-#include "editing/RtfReader.h"
-#include "editing/RtfWriter.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfReader.h"
+#include "formats/RtfWriter.h"
 
 #include <QTextDocument>
 #include <gtest/gtest.h>

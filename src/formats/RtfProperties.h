@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/RtfPictures.h"
-#include "editing/TextAttributes.h"
+#include "formats/RtfPictures.h"
+#include "formats/TextAttributes.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "editing/RtfWriter.h"
+#include "formats/RtfWriter.h"
 
-#include "editing/RtfPictures.h"
-#include "editing/TextAttributes.h"
+#include "formats/RtfPictures.h"
+#include "formats/TextAttributes.h"
 #include "platform/TextEncoding.h"
 
 #include <QBuffer>

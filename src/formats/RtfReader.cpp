@@ -1,6 +1,6 @@
-#include "editing/RtfReader.h"
+#include "formats/RtfReader.h"
 
-#include "editing/RtfParser.h"
+#include "formats/RtfParser.h"
 
 #include <QCoreApplication>
 #include <QTextDocument>

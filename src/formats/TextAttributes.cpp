@@ -1,4 +1,4 @@
-#include "editing/TextAttributes.h"
+#include "formats/TextAttributes.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/ColorParts.h"
+#include "formats/ColorParts.h"
 
 #include <QList>
 #include <QString>

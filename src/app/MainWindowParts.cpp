@@ -2,8 +2,8 @@
 // its own widgets folder that receives the window's context, and adds one call below.
 #include "MainWindowParts.h"
 
-#include "ShellInstall.h"
-#include "TfrmBrindle.h"
+#include "shell/widgets/ShellInstall.h"
+#include "shell/widgets/TfrmBrindle.h"
 
 #include "conversion/widgets/ImportExportInstall.h"
 #include "document/widgets/DocumentParts.h"

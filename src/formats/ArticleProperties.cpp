@@ -1,6 +1,6 @@
 #include "ArticleProperties.h"
 
-#include "editing/IniFile.h"
+#include "formats/IniFile.h"
 
 namespace {
 

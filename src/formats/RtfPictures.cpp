@@ -1,4 +1,4 @@
-#include "editing/RtfPictures.h"
+#include "formats/RtfPictures.h"
 
 #include <QBuffer>
 #include <QImageReader>

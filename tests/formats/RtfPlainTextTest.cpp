@@ -1,7 +1,7 @@
 // The plain-text reading of a page (no document built) gives byte for byte the text that reading
 // the page into a document and taking plainTextOf() gives.
-#include "editing/RtfFile.h"
-#include "editing/RtfReader.h"
+#include "formats/RtfFile.h"
+#include "formats/RtfReader.h"
 
 #include "TestEnvironment.h"
 
