@@ -123,13 +123,13 @@ void BM_ReadWordListWriteOutputs(benchmark::State& state) {
     QStringList codes;
     QStringList table;
     QString error;
-    ReadLineFile(shippedDir() + QStringLiteral("english.hash"), &codes, &error);
-    ReadLineFile(shippedDir() + QStringLiteral("english.table"), &table, &error);
+    DictCompile::readLineFile(shippedDir() + QStringLiteral("english.hash"), &codes, &error);
+    DictCompile::readLineFile(shippedDir() + QStringLiteral("english.table"), &table, &error);
     for (auto _ : state) {
         QStringList words;
-        ReadLineFile(shippedDir() + kListFiles[0], &words, &error);
-        WriteLineFile(dir.path() + QStringLiteral("/out.hash"), codes, &error);
-        WriteLineFile(dir.path() + QStringLiteral("/out.table"), table, &error);
+        DictCompile::readLineFile(shippedDir() + kListFiles[0], &words, &error);
+        DictCompile::writeLineFile(dir.path() + QStringLiteral("/out.hash"), codes, &error);
+        DictCompile::writeLineFile(dir.path() + QStringLiteral("/out.table"), table, &error);
         benchmark::DoNotOptimize(words.size());
     }
 }
@@ -139,9 +139,9 @@ void BM_CompileDictionary(benchmark::State& state) {
     checkShipped(state);
     QTemporaryDir dir;
     for (auto _ : state) {
-        if (!CompileDictFiles(shippedDir() + kListFiles[0],
-                              dir.path() + QStringLiteral("/out.hash"),
-                              dir.path() + QStringLiteral("/out.table")))
+        if (!DictCompile::compileDictFiles(shippedDir() + kListFiles[0],
+                                           dir.path() + QStringLiteral("/out.hash"),
+                                           dir.path() + QStringLiteral("/out.table")))
             state.SkipWithError("the compile failed");
     }
 }

@@ -74,7 +74,7 @@ void checkShipped(benchmark::State& state) {
 
 qsizetype splitPage(const QTextDocument& document) {
     QStringList words;
-    StringUtils::SplitWords(plainTextOf(document), words);
+    StringUtils::SplitWords(RtfFile::plainTextOf(document), words);
     return words.size();
 }
 

@@ -7,6 +7,7 @@
 - shell/ (and shell/widgets/) offers the window and its services and includes no part's install
   function (a `*Install.h` of another folder): the window's composition lives in app/.
 - No source file in src/ is longer than 1,000 lines.
+- No member is F-named (`QString FText;`): members are `m_name`.
 
 usage: check-layout.py [SRC_DIR]   (default: the src/ beside this script's folder)
        check-layout.py --self-test   (checks the checker on small made-up trees)
@@ -23,6 +24,7 @@ ALLOWED = {"platform": set(), "formats": {"platform"}}
 # is mended.
 PENDING = {"conversion/RtfToHtml.cpp", "shell/widgets/CommandTable.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+F_MEMBER = re.compile(r"^\s+[A-Za-z_][\w:<>, *&]*[ *&](F[A-Z][a-z]\w*)\s*(=[^;]*|\{[^}]*\})?;")
 
 
 def folder_of(rel):
@@ -90,7 +92,10 @@ def check(src):
         if len(lines) > MAX_LINES and not pending:
             problems.append(f"{rel}: {len(lines)} lines, more than {MAX_LINES}")
         source = folder_of(rel)
-        for line in lines:
+        for number, line in enumerate(lines, 1):
+            member = F_MEMBER.match(line)
+            if member:
+                problems.append(f"{rel}:{number}: the member {member.group(1)} is F-named")
             match = INCLUDE.match(line)
             target_rel = match and resolve(rel, match.group(1), files)
             if not target_rel:
@@ -140,6 +145,8 @@ def self_test():
         "shell installs": ({"shell/widgets/Window.cpp": '#include "document/widgets/TreeInstall.h"\n'},
                            "install function"),
         "long file": ({"document/Tree.cpp": "\n" * (MAX_LINES + 1)}, "more than"),
+        "F member": ({"document/Tree.h": "class Tree {\n    std::vector<int> FItems;\n};\n"},
+                     "F-named"),
     }
     failures = []
     for name, (changes, expected) in [("sound", ({}, None))] + list(faults.items()):

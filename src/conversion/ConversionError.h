@@ -10,9 +10,9 @@
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const QString& message)
-        : std::runtime_error(message.toStdString()), FMessage(message) {}
-    const QString& message() const { return FMessage; }
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
 
 private:
-    QString FMessage;
+    QString m_message;
 };

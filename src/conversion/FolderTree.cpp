@@ -255,7 +255,7 @@ private:
         QTextDocument document;
         if (QFileInfo::exists(page) && !RtfFile::load(page, document))
             return false;
-        return FileWrite::replaceWhole(target, TextEncoding::encode(plainTextOf(document)),
+        return FileWrite::replaceWhole(target, TextEncoding::encode(RtfFile::plainTextOf(document)),
                                        FileWrite::Sync::Cache);
     }
 

@@ -48,28 +48,28 @@ QString ReplaceAll(const QString& text, const QString& find, const QString& repl
     return result;
 }
 
-HtmlLineWriter::HtmlLineWriter(bool optimize) : FOptimize(optimize) {
-    if (FOptimize)
+HtmlLineWriter::HtmlLineWriter(bool optimize) : m_optimize(optimize) {
+    if (m_optimize)
         for (const char* pattern : kSizePatterns)
             AddPattern(QString::fromLatin1(pattern));
 }
 
 HtmlLineWriter::~HtmlLineWriter() {
     // Unlink iteratively so a long pattern list cannot exhaust the stack.
-    while (FPatterns)
-        FPatterns = std::move(FPatterns->Next);
+    while (m_patterns)
+        m_patterns = std::move(m_patterns->Next);
 }
 
 void HtmlLineWriter::AddPattern(const QString& pattern) {
     auto element = std::make_unique<slelem>();
     element->Pattern = pattern;
-    element->Next = std::move(FPatterns);
-    FPatterns = std::move(element);
+    element->Next = std::move(m_patterns);
+    m_patterns = std::move(element);
 }
 
 QStringList HtmlLineWriter::patterns() const {
     QStringList list;
-    for (const slelem* e = FPatterns.get(); e; e = e->Next.get())
+    for (const slelem* e = m_patterns.get(); e; e = e->Next.get())
         list << e->Pattern;
     return list;
 }
@@ -81,16 +81,16 @@ QString HtmlLineWriter::OptimizeHtml(const QString& text) const {
     while (true) {
         if (!current.contains(kTagJoint))
             return current; // every pattern is two adjacent tags
-        if (!FOptimize && !current.contains(kListJoint))
+        if (!m_optimize && !current.contains(kListJoint))
             return current; // both list patterns hold "UL><"
         const QString before = current;
-        if (FOptimize)
+        if (m_optimize)
             for (const char* pair : kOptimizePairs)
                 removeAll(current, QString::fromLatin1(pair));
         removeAll(current, emptyList);
         removeAll(current, listJoint);
-        if (FOptimize)
-            for (const slelem* e = FPatterns.get(); e; e = e->Next.get())
+        if (m_optimize)
+            for (const slelem* e = m_patterns.get(); e; e = e->Next.get())
                 removeAll(current, e->Pattern);
         if (current == before)
             return current;
@@ -129,8 +129,8 @@ qsizetype HtmlLineWriter::findCut(const QString& text, qsizetype from) {
 }
 
 void HtmlLineWriter::putLine(const QString& line) {
-    FOutput += line;
-    FOutput += kLineEnd;
+    m_output += line;
+    m_output += kLineEnd;
 }
 
 void HtmlLineWriter::putLinkedLine(const QString& line) {
@@ -138,41 +138,41 @@ void HtmlLineWriter::putLinkedLine(const QString& line) {
 }
 
 QString HtmlLineWriter::takeBuffer() {
-    QString rest = std::move(FBuffer);
-    FBuffer.clear();
-    FBufferPlain = FBufferClean = true;
+    QString rest = std::move(m_buffer);
+    m_buffer.clear();
+    m_bufferPlain = m_bufferClean = true;
     return rest;
 }
 
 void HtmlLineWriter::WriteHtml(const QString& text) {
     if (text.isEmpty())
         return;
-    if (FBufferClean && !text.contains(u'<') && !text.contains(u'>')) {
+    if (m_bufferClean && !text.contains(u'<') && !text.contains(u'>')) {
         // A clean buffer followed by text without tags is clean and holds no cut; it does not
         // end with a tag either, so nothing is put into the output.
-        FBufferPlain = FBufferPlain && !text.contains(kTagJoint);
-        FBuffer += text;
+        m_bufferPlain = m_bufferPlain && !text.contains(kTagJoint);
+        m_buffer += text;
         return;
     }
-    const qsizetype oldLength = FBuffer.size();
-    const bool joinsTags = oldLength > 0 && FBuffer.back() == u'>' && text.front() == u'<';
-    FBuffer += text;
+    const qsizetype oldLength = m_buffer.size();
+    const bool joinsTags = oldLength > 0 && m_buffer.back() == u'>' && text.front() == u'<';
+    m_buffer += text;
 
     QString cleaned;
     qsizetype searchFrom = 0;
-    const bool plain = FBufferPlain && !joinsTags && !text.contains(kTagJoint);
+    const bool plain = m_bufferPlain && !joinsTags && !text.contains(kTagJoint);
     if (plain) {
         // Nothing to clean, and the old buffer held no cut.
-        cleaned = FBuffer;
+        cleaned = m_buffer;
         searchFrom = qMax<qsizetype>(0, oldLength - 3);
     } else {
-        cleaned = OptimizeHtml(FBuffer);
+        cleaned = OptimizeHtml(m_buffer);
     }
 
     qsizetype cut = findCut(cleaned, searchFrom);
     if (cut < 0 && cleaned.size() <= 100) {
-        FBufferPlain = plain || !FBuffer.contains(kTagJoint);
-        FBufferClean = FBufferPlain || cleaned.size() == FBuffer.size();
+        m_bufferPlain = plain || !m_buffer.contains(kTagJoint);
+        m_bufferClean = m_bufferPlain || cleaned.size() == m_buffer.size();
         return; // the buffer keeps the text as written; the next call cleans it again
     }
     qsizetype lineStart = 0;
@@ -181,14 +181,14 @@ void HtmlLineWriter::WriteHtml(const QString& text) {
         lineStart = cut;
         cut = findCut(cleaned, lineStart);
     }
-    FBuffer = cleaned.mid(lineStart);
-    FBufferPlain = plain || !FBuffer.contains(kTagJoint);
-    FBufferClean = true;
+    m_buffer = cleaned.mid(lineStart);
+    m_bufferPlain = plain || !m_buffer.contains(kTagJoint);
+    m_bufferClean = true;
 
-    const qsizetype n = FBuffer.size();
-    if (n > 100 && FBuffer.back() == u'>' && FBuffer[n - 2] != u'L' && FBuffer[n - 2] != u'A') {
-        putLinkedLine(FBuffer);
-        FBuffer.clear();
-        FBufferPlain = FBufferClean = true;
+    const qsizetype n = m_buffer.size();
+    if (n > 100 && m_buffer.back() == u'>' && m_buffer[n - 2] != u'L' && m_buffer[n - 2] != u'A') {
+        putLinkedLine(m_buffer);
+        m_buffer.clear();
+        m_bufferPlain = m_bufferClean = true;
     }
 }

@@ -38,15 +38,15 @@ public:
     // Puts a line into the output unchanged (no cleaning, no links).
     void putLine(const QString& line);
     // The text not yet put into the output as a line.
-    const QString& buffer() const { return FBuffer; }
+    const QString& buffer() const { return m_buffer; }
     // Takes the buffer away, leaving it empty.
     QString takeBuffer();
 
-    bool optimize() const { return FOptimize; }
+    bool optimize() const { return m_optimize; }
     // Room for about this many characters of output.
-    void reserveOutput(qsizetype size) { FOutput.reserve(size); }
+    void reserveOutput(qsizetype size) { m_output.reserve(size); }
     // Everything put so far, lines ended by CR LF.
-    const QString& output() const { return FOutput; }
+    const QString& output() const { return m_output; }
 
 private:
     void putLinkedLine(const QString& line);
@@ -54,15 +54,15 @@ private:
     // there is none.
     static qsizetype findCut(const QString& text, qsizetype from);
 
-    bool FOptimize;
-    std::unique_ptr<slelem> FPatterns;
-    QString FBuffer;
+    bool m_optimize;
+    std::unique_ptr<slelem> m_patterns;
+    QString m_buffer;
     // The buffer holds no "><": it is then its own cleaned form (every clean-up pattern is two
     // adjacent tags) and has no cut, so appending needs to look only at the new text.
-    bool FBufferPlain = true;
+    bool m_bufferPlain = true;
     // The buffer is its own cleaned form (it was cleaned, or cleaning changed nothing).
-    bool FBufferClean = true;
-    QString FOutput;
+    bool m_bufferClean = true;
+    QString m_output;
 };
 
 // Replaces every occurrence of `find` by `repl`, scanning left to right and going on after each

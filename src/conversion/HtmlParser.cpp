@@ -174,52 +174,52 @@ namespace {
 // The tokenizer's state between lines.
 class Tokenizer {
 public:
-    explicit Tokenizer(const TvelmHTMLParser::Sink& sink) : FSink(sink) {}
+    explicit Tokenizer(const TvelmHTMLParser::Sink& sink) : m_sink(sink) {}
 
     void feedLine(QStringView line) {
         for (QChar c : line) {
             if (c == u'<') {
-                if (!FText.isEmpty() && !FInTag)
+                if (!m_text.isEmpty() && !m_inTag)
                     emitText();
-                FInTag = true;
+                m_inTag = true;
             } else if (c == u'>') {
-                FInTag = false;
+                m_inTag = false;
                 emitTag();
-            } else if (FInTag) {
-                FTagText += c;
+            } else if (m_inTag) {
+                m_tagText += c;
             } else {
-                FText += c;
+                m_text += c;
             }
         }
-        if (!FInTag && !FText.isEmpty())
-            FText += u'\n';
+        if (!m_inTag && !m_text.isEmpty())
+            m_text += u'\n';
     }
 
     void finish() {
-        if (FInTag && !FTagText.isEmpty())
+        if (m_inTag && !m_tagText.isEmpty())
             emitTag();
-        if (!FText.isEmpty())
+        if (!m_text.isEmpty())
             emitText();
     }
 
 private:
     void emitText() {
-        FTextItem.SetText(FText);
-        FText.clear();
-        FSink(FTextItem);
+        m_textItem.SetText(m_text);
+        m_text.clear();
+        m_sink(m_textItem);
     }
     void emitTag() {
-        FTagItem.SetTag(FTagText);
-        FTagText.clear();
-        FSink(FTagItem);
+        m_tagItem.SetTag(m_tagText);
+        m_tagText.clear();
+        m_sink(m_tagItem);
     }
 
-    const TvelmHTMLParser::Sink& FSink;
-    QString FText;
-    QString FTagText;
-    bool FInTag = false;
-    THTMLText FTextItem;
-    THTMLTag FTagItem;
+    const TvelmHTMLParser::Sink& m_sink;
+    QString m_text;
+    QString m_tagText;
+    bool m_inTag = false;
+    THTMLText m_textItem;
+    THTMLTag m_tagItem;
 };
 
 } // namespace

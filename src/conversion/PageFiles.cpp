@@ -116,7 +116,7 @@ bool exportPage(const QTextDocument& page, const QString& path, QString* error) 
     QByteArray bytes;
     switch (formatOf(path)) {
     case Format::Text:
-        bytes = TextEncoding::encode(plainTextOf(page));
+        bytes = TextEncoding::encode(RtfFile::plainTextOf(page));
         break;
     case Format::Html: {
         const RtfToHtmlResult html = RtfTextToHtml(QString::fromLatin1(RtfWriter::write(page)),

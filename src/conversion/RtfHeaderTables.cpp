@@ -194,18 +194,18 @@ public:
             i = 2;
             while (i < E.size() && E[i].isDigit())
                 ++i;
-            FNumber = toInt(E.mid(2, i - 2), 300);
-            FNumbered = true;
+            m_number = toInt(E.mid(2, i - 2), 300);
+            m_numbered = true;
             if (i < E.size() && E[i] == u' ')
                 ++i;
         }
-        if (FNumber < 0 || FNumber >= RtfHeaderTables::kStyleSlots)
+        if (m_number < 0 || m_number >= RtfHeaderTables::kStyleSlots)
             return; // beyond the style table
-        ss& slot = T.styles[size_t(FNumber)];
-        FCodes = slot.Codes;
+        ss& slot = T.styles[size_t(m_number)];
+        m_codes = slot.Codes;
         readBody(i);
-        slot.Codes = MergeStyleCodes(FNumbered && FNumber != 0 ? FBasedOn : QString(), FCodes);
-        slot.Name = FName;
+        slot.Codes = MergeStyleCodes(m_numbered && m_number != 0 ? m_basedOn : QString(), m_codes);
+        slot.Name = m_name;
     }
 
 private:
@@ -216,13 +216,13 @@ private:
                 i = groupEnd(E, i + 1) + 1;
             } else if (c == u'\\') {
                 i = readEscape(i + 1);
-            } else if (c == u';' && !FNameDone) {
-                FNameDone = true;
+            } else if (c == u';' && !m_nameDone) {
+                m_nameDone = true;
                 markLevels();
                 ++i;
             } else {
-                if (!FNameDone)
-                    FName += c;
+                if (!m_nameDone)
+                    m_name += c;
                 ++i;
             }
         }
@@ -240,8 +240,8 @@ private:
                     QCoreApplication::translate("RtfHeaderTables",
                                                 "Bad character escape \\'%1 in a style name.")
                         .arg(hex));
-            if (!FNameDone)
-                FName += TextEncoding::cp1252ToChar(uchar(hex.toInt(nullptr, 16)));
+            if (!m_nameDone)
+                m_name += TextEncoding::cp1252ToChar(uchar(hex.toInt(nullptr, 16)));
             return i + 3;
         }
         if (c >= u'a' && c <= u'z') {
@@ -249,51 +249,51 @@ private:
             while (end < E.size() && isWordChar(E[end]))
                 ++end;
             const QString word = E.mid(i, end - i);
-            FCodes += u'\\' + word;
-            if (!FNameDone)
-                FName.clear(); // the name is the text after the last control word
+            m_codes += u'\\' + word;
+            if (!m_nameDone)
+                m_name.clear(); // the name is the text after the last control word
             const QChar after = end < E.size() ? E[end] : QChar();
             if (word.startsWith(u"sbasedon"))
                 basedOn(toInt(word.mid(8), -1), after);
             return after == u' ' ? end + 1 : end;
         }
-        if ((c == u'\\' || c == u'{' || c == u'}') && !FNameDone)
-            FName += c;
+        if ((c == u'\\' || c == u'{' || c == u'}') && !m_nameDone)
+            m_name += c;
         return i + 1;
     }
 
     void basedOn(int m, QChar endedBy) {
-        if (!FNumbered)
+        if (!m_numbered)
             return;
         const bool known = m >= 0 && m < RtfHeaderTables::kStyleSlots;
-        if (endedBy == u' ' && m >= 0 && m < FNumber) {
-            FBasedOn = T.styles[size_t(m)].Codes;
-            FCodes = MergeStyleCodes(FBasedOn, FCodes);
+        if (endedBy == u' ' && m >= 0 && m < m_number) {
+            m_basedOn = T.styles[size_t(m)].Codes;
+            m_codes = MergeStyleCodes(m_basedOn, m_codes);
         } else if (endedBy == u'\\' && m >= 0) {
-            FBasedOn = known ? T.styles[size_t(m)].Codes : QString();
+            m_basedOn = known ? T.styles[size_t(m)].Codes : QString();
         }
     }
 
     void markLevels() {
-        if (!FNumbered)
+        if (!m_numbered)
             return;
-        if (FName.contains(u"toc")) {
-            if (const int level = styleLevel(FName, 3))
-                T.tocStyle[size_t(level)] = FNumber;
-        } else if (FName.contains(u"heading")) {
-            if (const int level = styleLevel(FName, 7))
-                T.headingStyle[size_t(level)] = FNumber;
+        if (m_name.contains(u"toc")) {
+            if (const int level = styleLevel(m_name, 3))
+                T.tocStyle[size_t(level)] = m_number;
+        } else if (m_name.contains(u"heading")) {
+            if (const int level = styleLevel(m_name, 7))
+                T.headingStyle[size_t(level)] = m_number;
         }
     }
 
     const QString& E;
     RtfHeaderTables& T;
-    int FNumber = 0;
-    bool FNumbered = false;
-    QString FCodes;
-    QString FName;
-    bool FNameDone = false;
-    QString FBasedOn;
+    int m_number = 0;
+    bool m_numbered = false;
+    QString m_codes;
+    QString m_name;
+    bool m_nameDone = false;
+    QString m_basedOn;
 };
 
 } // namespace

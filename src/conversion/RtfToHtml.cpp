@@ -106,10 +106,10 @@ bool isLeadByte(int codePage, int byte) {
 // codes of a style put in front of the rest, and the groups cut out of a look-ahead.
 class RtfInput {
 public:
-    explicit RtfInput(QString text) : FText(std::move(text)) {}
+    explicit RtfInput(QString text) : m_text(std::move(text)) {}
 
-    bool atEnd() const { return !injecting() && FPos >= FText.size(); }
-    bool injecting() const { return FInjPos < FInjected.size(); }
+    bool atEnd() const { return !injecting() && m_pos >= m_text.size(); }
+    bool injecting() const { return m_injPos < m_injected.size(); }
     QChar peek() const {
         Cursor c = cursor();
         return next(c);
@@ -124,7 +124,7 @@ public:
     QString peekContent(int count) const {
         QString out;
         Cursor c = cursor();
-        while (out.size() < count && (c.injPos < FInjected.size() || c.pos < FText.size())) {
+        while (out.size() < count && (c.injPos < m_injected.size() || c.pos < m_text.size())) {
             const QChar ch = next(c);
             if (ch != u'\n')
                 out += ch;
@@ -132,27 +132,27 @@ public:
         return out;
     }
     // Position in the RTF text (the text a style put in front is not counted).
-    qsizetype position() const { return FPos; }
+    qsizetype position() const { return m_pos; }
     // Goes back to `pos`; the groups cut out since then are passed over.
     void seek(qsizetype pos) {
-        FPos = pos;
-        FInjected.clear();
-        FInjPos = 0;
-        FCut = 0;
-        while (FCut < FCuts.size() && FCuts[FCut].first < pos)
-            ++FCut;
+        m_pos = pos;
+        m_injected.clear();
+        m_injPos = 0;
+        m_cut = 0;
+        while (m_cut < m_cuts.size() && m_cuts[m_cut].first < pos)
+            ++m_cut;
     }
     void inject(const QString& text) {
-        FInjected = text;
-        FInjPos = 0;
+        m_injected = text;
+        m_injPos = 0;
     }
     void addCut(qsizetype from, qsizetype to) {
-        FCuts.emplace_back(from, to);
-        FCut = FCuts.size();
+        m_cuts.emplace_back(from, to);
+        m_cut = m_cuts.size();
     }
     void clearCuts() {
-        FCuts.clear();
-        FCut = 0;
+        m_cuts.clear();
+        m_cut = 0;
     }
 
 private:
@@ -161,33 +161,33 @@ private:
         qsizetype pos;
         size_t cut;
     };
-    Cursor cursor() const { return {FInjPos, FPos, FCut}; }
+    Cursor cursor() const { return {m_injPos, m_pos, m_cut}; }
     void setCursor(const Cursor& c) {
-        FInjPos = c.injPos;
-        FPos = c.pos;
-        FCut = c.cut;
-        if (FInjPos >= FInjected.size() && !FInjected.isEmpty()) {
-            FInjected.clear();
-            FInjPos = 0;
+        m_injPos = c.injPos;
+        m_pos = c.pos;
+        m_cut = c.cut;
+        if (m_injPos >= m_injected.size() && !m_injected.isEmpty()) {
+            m_injected.clear();
+            m_injPos = 0;
         }
     }
     QChar next(Cursor& c) const {
-        if (c.injPos < FInjected.size())
-            return FInjected[c.injPos++];
-        while (c.cut < FCuts.size() && c.pos >= FCuts[c.cut].first) {
-            if (c.pos == FCuts[c.cut].first)
-                c.pos = FCuts[c.cut].second;
+        if (c.injPos < m_injected.size())
+            return m_injected[c.injPos++];
+        while (c.cut < m_cuts.size() && c.pos >= m_cuts[c.cut].first) {
+            if (c.pos == m_cuts[c.cut].first)
+                c.pos = m_cuts[c.cut].second;
             ++c.cut;
         }
-        return c.pos < FText.size() ? FText[c.pos++] : QChar();
+        return c.pos < m_text.size() ? m_text[c.pos++] : QChar();
     }
 
-    QString FText;
-    qsizetype FPos = 0;
-    QString FInjected;
-    qsizetype FInjPos = 0;
-    std::vector<std::pair<qsizetype, qsizetype>> FCuts;
-    size_t FCut = 0;
+    QString m_text;
+    qsizetype m_pos = 0;
+    QString m_injected;
+    qsizetype m_injPos = 0;
+    std::vector<std::pair<qsizetype, qsizetype>> m_cuts;
+    size_t m_cut = 0;
 };
 
 struct stackelem {
@@ -251,10 +251,10 @@ QString sizeTag(int points) {
 class RtfHtmlConverter {
 public:
     RtfHtmlConverter(const QString& rtf, const QStringList& options)
-        : FOptions(readOptions(options)), FWriter(FOptions.optimize), FInput(normalized(rtf)) {
+        : m_options(readOptions(options)), m_writer(m_options.optimize), m_input(normalized(rtf)) {
         for (int k = 0; k <= 20; ++k)
-            FThresholds[size_t(k)] = 285 * k;
-        FWriter.reserveOutput(rtf.size() + rtf.size() / 2);
+            m_thresholds[size_t(k)] = 285 * k;
+        m_writer.reserveOutput(rtf.size() + rtf.size() / 2);
     }
 
     RtfToHtmlResult run(const QString& title) {
@@ -268,14 +268,14 @@ public:
             QStringLiteral("<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#3333FF\" "
                            "VLINK=\"#999999\" ALINK=\"#FF0000\">")};
         for (const QString& line : head)
-            FWriter.putLine(line);
+            m_writer.putLine(line);
         try {
             parseGroups();
         } catch (const ConversionError& e) {
             result.error = e.message();
         }
         closeDocument();
-        result.html = FWriter.output();
+        result.html = m_writer.output();
         return result;
     }
 
@@ -314,23 +314,23 @@ private:
 
     void write(const QString& text) {
         flushRun();
-        FWriter.WriteHtml(text);
+        m_writer.WriteHtml(text);
     }
     void flushRun() {
-        if (!FRun.isEmpty()) {
-            FWriter.WriteHtml(FRun);
-            FRun.clear();
+        if (!m_run.isEmpty()) {
+            m_writer.WriteHtml(m_run);
+            m_run.clear();
         }
     }
 
     void closeDocument() {
-        write(CloseAllTags() + (FFormat.AlignRight ? QStringLiteral("</DIV>") : QString()) +
-              (FFormat.Center ? QStringLiteral("</CENTER>") : QString()));
+        write(CloseAllTags() + (m_format.AlignRight ? QStringLiteral("</DIV>") : QString()) +
+              (m_format.Center ? QStringLiteral("</CENTER>") : QString()));
         write(CloseLists());
         flushRun();
-        FWriter.putLine(FWriter.takeBuffer());
-        FWriter.putLine(QStringLiteral("</BODY>"));
-        FWriter.putLine(QStringLiteral("</HTML>"));
+        m_writer.putLine(m_writer.takeBuffer());
+        m_writer.putLine(QStringLiteral("</BODY>"));
+        m_writer.putLine(QStringLiteral("</HTML>"));
     }
 
     // ---- groups -------------------------------------------------------------------------------
@@ -341,17 +341,17 @@ private:
     };
 
     void parseGroups() {
-        while (!FInput.atEnd()) {
-            const qsizetype at = FInput.position();
-            const QChar c = FInput.get();
+        while (!m_input.atEnd()) {
+            const qsizetype at = m_input.position();
+            const QChar c = m_input.get();
             if (c == u'\n')
                 continue;
             if (c == u'{') {
                 closeTocLink();
-                FGroups.push_back({FFormat, FUc});
+                m_groups.push_back({m_format, m_uc});
             } else if (c == u'}') {
                 closeTocLink();
-                if (FGroups.empty())
+                if (m_groups.empty())
                     return; // the outermost level ends the conversion
                 endGroup();
             } else if (c == u'\\') {
@@ -360,57 +360,57 @@ private:
                 textToken(Token::character(c));
             }
         }
-        while (!FGroups.empty())
+        while (!m_groups.empty())
             endGroup();
     }
 
     void endGroup() {
-        const GroupFrame frame = FGroups.back();
-        FGroups.pop_back();
-        FUc = frame.uc;
-        if (FFormat.differs(frame.saved)) {
+        const GroupFrame frame = m_groups.back();
+        m_groups.pop_back();
+        m_uc = frame.uc;
+        if (m_format.differs(frame.saved)) {
             write(CloseAllTags());
-            FFormatChanged = true;
-            FFormat.copyFrom(frame.saved);
+            m_formatChanged = true;
+            m_format.copyFrom(frame.saved);
         }
     }
 
     void closeTocLink() {
-        if (FTocLinkOpen) {
+        if (m_tocLinkOpen) {
             write(QStringLiteral("</A>"));
-            FTocLinkOpen = false;
+            m_tocLinkOpen = false;
         }
     }
 
     // A character of the text (a plain one or one given by \uN).
     void textToken(const Token& token) {
-        if (FItemPending) {
+        if (m_itemPending) {
             write(QStringLiteral("<LI type=disc>"));
-            FItemPending = false;
+            m_itemPending = false;
         }
-        if (FNumbered && FParagraphStart && !FNumberPrefix.isEmpty()) {
-            write(CharToHtml(Token::named(QStringLiteral("&&") + FNumberPrefix), FFormat));
-            FNumberPrefix.clear();
+        if (m_numbered && m_paragraphStart && !m_numberPrefix.isEmpty()) {
+            write(CharToHtml(Token::named(QStringLiteral("&&") + m_numberPrefix), m_format));
+            m_numberPrefix.clear();
         }
-        if (!FFormatChanged && !FParagraphStart && !(FTocParagraph && FTocLinkPending) &&
-            !FHeadingAnchor) {
-            appendTokenText(FRun, token, FFormat); // nothing else would be written with it
-            if (FRun.size() > 4096)
+        if (!m_formatChanged && !m_paragraphStart && !(m_tocParagraph && m_tocLinkPending) &&
+            !m_headingAnchor) {
+            appendTokenText(m_run, token, m_format); // nothing else would be written with it
+            if (m_run.size() > 4096)
                 flushRun();
         } else {
-            write(CharToHtml(token, FFormat));
+            write(CharToHtml(token, m_format));
         }
     }
 
     void backslash(qsizetype at) {
-        if (FInput.atEnd())
+        if (m_input.atEnd())
             return;
-        const QChar c = FInput.get();
+        const QChar c = m_input.get();
         if (c == u'*') {
             destination(at);
         } else if (c == u'\n') {
             groupWord(QStringLiteral("par"), at); // a backslash before a line end ends a paragraph
-        } else if (!escapedSymbol(c, FFormat, [this](const QString& html) { write(html); }) &&
+        } else if (!escapedSymbol(c, m_format, [this](const QString& html) { write(html); }) &&
                    (isLower(c) || isUpper(c))) {
             groupWord(readWord(c, true), at);
         }
@@ -437,26 +437,26 @@ private:
     }
 
     void destination(qsizetype at) {
-        const QString ahead = FInput.peekContent(5);
+        const QString ahead = m_input.peekContent(5);
         if (ahead.startsWith(u"\\pn") && ahead.size() >= 4 &&
             (ahead[3] == u' ' || ahead[3] == u'\\')) {
             numberingGroup();
             return;
         }
-        if (ahead.startsWith(u"\\bkmk") && !FBookmarkBreak) {
+        if (ahead.startsWith(u"\\bkmk") && !m_bookmarkBreak) {
             write(QStringLiteral("<P>"));
-            FBookmarkBreak = true;
+            m_bookmarkBreak = true;
         }
         skipGroup(at);
     }
 
     void groupWord(const QString& word, qsizetype at) {
         if (word == u"fonttbl") {
-            RtfHeader::ParseFontTable(readToGroupEnd(), FTables, FOptions, &FWriter);
+            RtfHeader::ParseFontTable(readToGroupEnd(), m_tables, m_options, &m_writer);
         } else if (word == u"colortbl") {
-            RtfHeader::ParseColorTable(readToGroupEnd(), FTables, FOptions, &FWriter);
+            RtfHeader::ParseColorTable(readToGroupEnd(), m_tables, m_options, &m_writer);
         } else if (word == u"stylesheet") {
-            RtfHeader::ParseStyleSheet(readToGroupEnd(), FTables);
+            RtfHeader::ParseStyleSheet(readToGroupEnd(), m_tables);
         } else if (word.size() > 1 && word[0] == u's' && word[1].isDigit()) {
             styleReference(word);
         } else if (word == u"trowd") {
@@ -466,14 +466,14 @@ private:
         } else if (isGroupSkipWord(word) || isExtensionWord(word)) {
             skipGroup(at);
             if (word == u"pict")
-                write(CharToHtml(Token::named(QStringLiteral("&pict;")), FFormat));
+                write(CharToHtml(Token::named(QStringLiteral("&pict;")), m_format));
         } else if (isUnicodeWord(word)) {
             unicodeChar(word, [this](const Token& t) { textToken(t); });
         } else {
-            if (FTocLinkOpen)
+            if (m_tocLinkOpen)
                 write(QStringLiteral("</A>"));
-            write(ApplyControlWord(word, FFormat));
-            FTocLinkOpen = false;
+            write(ApplyControlWord(word, m_format));
+            m_tocLinkOpen = false;
         }
     }
 
@@ -489,17 +489,17 @@ private:
     // `takeDelimiter` is set.
     QString readWord(QChar first, bool takeDelimiter) {
         QString word(first);
-        while (!FInput.atEnd() && (isWordChar(FInput.peek()) || isUpper(FInput.peek())))
-            word += FInput.get();
-        if (takeDelimiter && !FInput.atEnd() && FInput.peek() == u' ')
-            FInput.get();
+        while (!m_input.atEnd() && (isWordChar(m_input.peek()) || isUpper(m_input.peek())))
+            word += m_input.get();
+        if (takeDelimiter && !m_input.atEnd() && m_input.peek() == u' ')
+            m_input.get();
         return word;
     }
 
     // The next character that is not a line end; a null character at the end of the input.
     QChar nextContent() {
-        while (!FInput.atEnd()) {
-            const QChar c = FInput.get();
+        while (!m_input.atEnd()) {
+            const QChar c = m_input.get();
             if (c != u'\n')
                 return c;
         }
@@ -519,8 +519,8 @@ private:
 
     // The code page the 8-bit characters of format `f` are in.
     int codePageOf(const format& f) const {
-        const int font = f.CodeFont >= 0 ? f.CodeFont : FDefaultFont;
-        return FTables.fontCodePages.value(font, FDefaultCodePage);
+        const int font = f.CodeFont >= 0 ? f.CodeFont : m_defaultFont;
+        return m_tables.fontCodePages.value(font, m_defaultCodePage);
     }
 
     // A \' escape (the backslash and apostrophe read). Bytes of Windows-1252 and ASCII keep the
@@ -533,7 +533,7 @@ private:
         if (byte < 0x80 || codePage == 1252)
             return Token::hex(digits);
         QByteArray bytes(1, char(byte));
-        if (isLeadByte(codePage, byte) && FInput.peekContent(2) == u"\\'") {
+        if (isLeadByte(codePage, byte) && m_input.peekContent(2) == u"\\'") {
             nextContent();
             nextContent();
             bytes += char(readHexDigits().toInt(nullptr, 16));
@@ -551,11 +551,11 @@ private:
     template <typename OnChar, typename OnEscape>
     void walkToGroupEnd(OnChar onChar, OnEscape onEscape) {
         int depth = 0;
-        while (!FInput.atEnd()) {
-            const QChar c = FInput.peek();
+        while (!m_input.atEnd()) {
+            const QChar c = m_input.peek();
             if (c == u'}' && depth == 0)
                 break;
-            FInput.get();
+            m_input.get();
             if (c == u'{')
                 ++depth;
             else if (c == u'}')
@@ -588,18 +588,18 @@ private:
     void skipGroup(qsizetype from) {
         walkToGroupEnd([](QChar) {},
                        [&] {
-                           if (FInput.atEnd())
+                           if (m_input.atEnd())
                                return;
-                           const QChar d = FInput.get();
+                           const QChar d = m_input.get();
                            if (!isLower(d))
                                return;
                            const QString word = readWord(d, true);
                            if (word.startsWith(u"bin") && word.size() > 3 && word[3].isDigit())
-                               for (int n = toInt(word.mid(3)); n > 0 && !FInput.atEnd(); --n)
-                                   FInput.get();
+                               for (int n = toInt(word.mid(3)); n > 0 && !m_input.atEnd(); --n)
+                                   m_input.get();
                        });
-        if (FLookAhead)
-            FInput.addCut(from, FInput.position());
+        if (m_lookAhead)
+            m_input.addCut(from, m_input.position());
     }
 
     // \uN: the character, then the fallback characters that stand in for it are passed over.
@@ -608,8 +608,8 @@ private:
         if (code < 0)
             code += 65536;
         emit(Token::character(QChar(char16_t(code & 0xFFFF))));
-        for (int n = FUc; n > 0 && !FInput.atEnd(); --n) {
-            const QString ahead = FInput.peekContent(2);
+        for (int n = m_uc; n > 0 && !m_input.atEnd(); --n) {
+            const QString ahead = m_input.peekContent(2);
             if (ahead.isEmpty() || ahead[0] == u'{' || ahead[0] == u'}')
                 break;
             if (ahead[0] == u'\\') {
@@ -628,48 +628,48 @@ private:
     // ---- numbering, styles --------------------------------------------------------------------
 
     void numberingGroup() {
-        FTextBefore.clear();
-        FTextAfter.clear();
+        m_textBefore.clear();
+        m_textAfter.clear();
         QString startText;
         walkToGroupEnd([](QChar) {},
                        [&] {
-                           if (FInput.atEnd())
+                           if (m_input.atEnd())
                                return;
-                           const QChar d = FInput.get();
+                           const QChar d = m_input.get();
                            if (isLower(d))
                                numberingWord(readWord(d, false), startText);
                        });
-        if (FNumbered && !FBullet) {
-            const QString prefix = FTextBefore + startText + FTextAfter;
+        if (m_numbered && !m_bullet) {
+            const QString prefix = m_textBefore + startText + m_textAfter;
             if (!prefix.isEmpty())
-                write(CharToHtml(Token::named(QStringLiteral("&&") + prefix), FFormat));
+                write(CharToHtml(Token::named(QStringLiteral("&&") + prefix), m_format));
         }
     }
 
     void numberingWord(const QString& word, QString& startText) {
         const bool levelWord = word.startsWith(u"pnlvl") && word.size() == 6 && word[5].isDigit();
         const int level = levelWord ? word[5].unicode() - u'0' : 0;
-        if ((word == u"pntxta" || word == u"pntxtb") && FNumbered) {
-            (word == u"pntxta" ? FTextAfter : FTextBefore) = numberingText();
+        if ((word == u"pntxta" || word == u"pntxtb") && m_numbered) {
+            (word == u"pntxta" ? m_textAfter : m_textBefore) = numberingText();
             return;
         }
-        if (!FInput.atEnd() && FInput.peek() == u' ')
-            FInput.get();
+        if (!m_input.atEnd() && m_input.peek() == u' ')
+            m_input.get();
         if (word == u"pnlvlblt" || (levelWord && level >= 5)) {
-            FNumbered = false;
-            FBullet = FInItem = true;
-            ++FListDepth;
+            m_numbered = false;
+            m_bullet = m_inItem = true;
+            ++m_listDepth;
             write(QStringLiteral("<UL><LI type=disc>"));
         } else if (word == u"pnlvlcont" || word == u"pnlvlbody" || (levelWord && level >= 1)) {
-            FNumbered = word == u"pnlvlbody";
-            FBullet = FInItem = false;
+            m_numbered = word == u"pnlvlbody";
+            m_bullet = m_inItem = false;
         } else if (oneOf(word, {"pndec", "pncard", "pnucltr", "pnucrm", "pnlcltr", "pnlcrm",
                                 "pnord", "pnordt"})) {
-            FNumberStyle = true;
+            m_numberStyle = true;
         } else if (word.contains(u"pnstart")) {
-            if (FNumberStyle && FNumbered) {
+            if (m_numberStyle && m_numbered) {
                 startText = word.mid(7);
-                FListNumber = toInt(startText, 1);
+                m_listNumber = toInt(startText, 1);
             }
         }
     }
@@ -677,11 +677,11 @@ private:
     // The text of \pntxta or \pntxtb: the character after the word is its delimiter; the text
     // runs to the next '}', which stays unread.
     QString numberingText() {
-        if (!FInput.atEnd() && FInput.peek() != u'}')
-            FInput.get();
+        if (!m_input.atEnd() && m_input.peek() != u'}')
+            m_input.get();
         QString text;
-        while (!FInput.atEnd() && FInput.peek() != u'}') {
-            const QChar c = FInput.get();
+        while (!m_input.atEnd() && m_input.peek() != u'}') {
+            const QChar c = m_input.get();
             if (c != u'\n')
                 text += c;
         }
@@ -691,24 +691,24 @@ private:
     void styleReference(const QString& word) {
         const int n = toInt(word.mid(1), 0);
         for (int level = 1; level <= RtfHeader::RtfHeaderTables::kLevels; ++level) {
-            if (FTables.tocStyle[size_t(level)] == n) {
-                if (FTables.headingStyle[size_t(level)] >= 0) {
-                    FTocParagraph = FTocLinkPending = true;
-                    FTocLevel = level;
+            if (m_tables.tocStyle[size_t(level)] == n) {
+                if (m_tables.headingStyle[size_t(level)] >= 0) {
+                    m_tocParagraph = m_tocLinkPending = true;
+                    m_tocLevel = level;
                 }
                 break;
             }
-            if (FTables.headingStyle[size_t(level)] == n) {
-                FHeadingAnchor = true;
-                FHeadingLevel = level;
+            if (m_tables.headingStyle[size_t(level)] == n) {
+                m_headingAnchor = true;
+                m_headingLevel = level;
             }
         }
         // Codes replayed from a style never expand another style, so a style that names itself
         // cannot loop. The line end after them ends their last word.
-        if (n >= 0 && n < RtfHeader::RtfHeaderTables::kStyleSlots && !FInput.injecting()) {
-            const QString& codes = FTables.styles[size_t(n)].Codes;
+        if (n >= 0 && n < RtfHeader::RtfHeaderTables::kStyleSlots && !m_input.injecting()) {
+            const QString& codes = m_tables.styles[size_t(n)].Codes;
             if (!codes.isEmpty())
-                FInput.inject(codes + u'\n');
+                m_input.inject(codes + u'\n');
         }
     }
 
@@ -790,37 +790,37 @@ private:
 
     QString CharToHtml(const Token& token, const format& f) {
         QString out;
-        if (FFormatChanged)
+        if (m_formatChanged)
             out += CloseAllTags();
-        if (FParagraphStart) {
+        if (m_paragraphStart) {
             if (f.Center)
                 out += QStringLiteral("<CENTER>");
             else if (f.AlignRight)
                 out += QStringLiteral("<DIV ALIGN=right>");
         }
-        if (FFormatChanged || FParagraphStart)
+        if (m_formatChanged || m_paragraphStart)
             out += OpenFormatTags(f);
-        FParagraphStart = FFormatChanged = false;
-        if (FTocParagraph && FTocLinkPending) {
-            FTocLinkOpen = true;
-            FTocLinkPending = false;
-            const int n = ++FTocCounter[size_t(FTocLevel)];
-            out += QStringLiteral("<A HREF=\"#%1-%2\">").arg(FTocLevel).arg(n);
+        m_paragraphStart = m_formatChanged = false;
+        if (m_tocParagraph && m_tocLinkPending) {
+            m_tocLinkOpen = true;
+            m_tocLinkPending = false;
+            const int n = ++m_tocCounter[size_t(m_tocLevel)];
+            out += QStringLiteral("<A HREF=\"#%1-%2\">").arg(m_tocLevel).arg(n);
         }
-        if (FHeadingAnchor) {
-            const int n = ++FHeadingCounter[size_t(FHeadingLevel)];
-            out += QStringLiteral("<A NAME=\"%1-%2\">").arg(FHeadingLevel).arg(n);
+        if (m_headingAnchor) {
+            const int n = ++m_headingCounter[size_t(m_headingLevel)];
+            out += QStringLiteral("<A NAME=\"%1-%2\">").arg(m_headingLevel).arg(n);
         }
         appendTokenText(out, token, f);
-        if (FHeadingAnchor) {
+        if (m_headingAnchor) {
             out += QStringLiteral("</A>");
-            FHeadingAnchor = false;
+            m_headingAnchor = false;
         }
         return out;
     }
 
     void push(const QString& open, const QString& close, QString& out) {
-        FTags.push_back({open, close});
+        m_tags.push_back({open, close});
         out += open;
     }
 
@@ -842,7 +842,7 @@ private:
         if (f.Color != u"none")
             push(QStringLiteral("<FONT COLOR=\"%1\">").arg(f.Color), fontEnd, out);
         if (f.FontNumber >= 0)
-            push(QStringLiteral("<FONT FACE=\"%1\">").arg(FTables.fontName(f.FontNumber)), fontEnd,
+            push(QStringLiteral("<FONT FACE=\"%1\">").arg(m_tables.fontName(f.FontNumber)), fontEnd,
                  out);
         if (f.FontSize >= 0)
             push(sizeTag(f.FontSize), fontEnd, out);
@@ -851,20 +851,20 @@ private:
 
     QString CloseAllTags() {
         QString out;
-        while (!FTags.empty()) {
-            const QString& close = FTags.back().CloseTag;
+        while (!m_tags.empty()) {
+            const QString& close = m_tags.back().CloseTag;
             out += close.startsWith(u"</FONT") ? QStringLiteral("</FONT>") : close;
-            FTags.pop_back();
+            m_tags.pop_back();
         }
         return out;
     }
 
     QString CloseLists() {
         QString out;
-        if (FInItem && !FItemPending)
+        if (m_inItem && !m_itemPending)
             out += QStringLiteral("</LI>");
-        out += QStringLiteral("</UL>").repeated(FListDepth);
-        FListDepth = 0;
+        out += QStringLiteral("</UL>").repeated(m_listDepth);
+        m_listDepth = 0;
         return out;
     }
 
@@ -873,13 +873,13 @@ private:
     void setFlag(bool& flag, bool value) {
         if (flag != value) {
             flag = value;
-            FFormatChanged = true;
+            m_formatChanged = true;
         }
     }
     template <typename T> void setValue(T& field, const T& value) {
         if (field != value) {
             field = value;
-            FFormatChanged = true;
+            m_formatChanged = true;
         }
     }
 
@@ -890,8 +890,8 @@ private:
     QString ApplyControlWord(const QString& w, format& f) {
         if (w == u"plain") {
             f.resetText();
-            FFormatChanged = true;
-            return FTags.empty() ? QString() : CloseAllTags();
+            m_formatChanged = true;
+            return m_tags.empty() ? QString() : CloseAllTags();
         }
         if (w == u"pard" || w == u"sectd")
             return paragraphDefaults(f);
@@ -940,46 +940,46 @@ private:
         } else if (w.startsWith(u"li")) {
             return leftIndent(w, f);
         } else if (w.startsWith(u"fi") && w.size() > 2 && (w[2] == u'-' || w[2].isDigit())) {
-            if (FIndentOpen)
-                FIndentTotal += toInt(w.mid(2));
+            if (m_indentOpen)
+                m_indentTotal += toInt(w.mid(2));
         } else if (w.size() > 1 && w[0] == u'f' && w[1].isDigit()) {
             f.CodeFont = toInt(w.mid(1));
-            if (!FOptions.noFonts)
+            if (!m_options.noFonts)
                 setValue(f.FontNumber, toInt(w.mid(1)));
         } else if (w.size() > 1 && w[0] == u'f' && w[1] == u's') {
             setValue(f.FontSize, toInt(w.mid(2)) / 2);
         } else if (w.startsWith(u"cf")) {
             setValue(f.Color, colour(toInt(w.mid(2))));
         } else if (w.startsWith(u"uc") && w.size() > 2 && w[2].isDigit()) {
-            FUc = std::max(0, toInt(w.mid(2)));
+            m_uc = std::max(0, toInt(w.mid(2)));
         } else if (w.startsWith(u"ansicpg")) {
-            FDefaultCodePage = toInt(w.mid(7), 1252);
+            m_defaultCodePage = toInt(w.mid(7), 1252);
         } else if (w.startsWith(u"deff") && w.size() > 4 && w[4].isDigit()) {
-            FDefaultFont = toInt(w.mid(4));
+            m_defaultFont = toInt(w.mid(4));
         } else if (w == u"mac" || w == u"pc" || w == u"pca") {
-            FDefaultCodePage = w == u"mac" ? 10000 : w == u"pc" ? 437 : 850;
+            m_defaultCodePage = w == u"mac" ? 10000 : w == u"pc" ? 437 : 850;
         }
         return {};
     }
 
     QString colour(int index) const {
-        if (FTables.colors.isEmpty() || index < 0)
+        if (m_tables.colors.isEmpty() || index < 0)
             throw ConversionError(
                 QCoreApplication::translate("RtfToHtml",
                                             "Colour %1 is not in the colour table of the RTF text.")
                     .arg(index));
-        return FTables.colors[std::min<qsizetype>(index, FTables.colors.size() - 1)];
+        return m_tables.colors[std::min<qsizetype>(index, m_tables.colors.size() - 1)];
     }
 
     QString paragraphDefaults(format& f) {
         f.resetPar();
-        FTocParagraph = FItemPending = FBullet = FNumberStyle = FNumbered = FInItem = false;
-        FNumberPrefix.clear();
-        FIndentTotal = 0;
-        FIndentOpen = true;
-        FListNumber = -1;
-        const QString out = QStringLiteral("</UL>").repeated(FListDepth);
-        FListDepth = 0;
+        m_tocParagraph = m_itemPending = m_bullet = m_numberStyle = m_numbered = m_inItem = false;
+        m_numberPrefix.clear();
+        m_indentTotal = 0;
+        m_indentOpen = true;
+        m_listNumber = -1;
+        const QString out = QStringLiteral("</UL>").repeated(m_listDepth);
+        m_listDepth = 0;
         return out;
     }
 
@@ -989,30 +989,30 @@ private:
             out += QStringLiteral("</DIV>");
         if (f.Center)
             out += QStringLiteral("</CENTER>");
-        FFormatChanged = FTocLinkPending = FParagraphStart = true;
-        if (FInItem) {
+        m_formatChanged = m_tocLinkPending = m_paragraphStart = true;
+        if (m_inItem) {
             out += QStringLiteral("</LI>");
-            FItemPending = true;
+            m_itemPending = true;
         } else {
             out += QStringLiteral("<BR>");
-            if (FListNumber >= 0) {
-                ++FListNumber;
-                FNumberPrefix = FTextBefore + QString::number(FListNumber) + FTextAfter;
+            if (m_listNumber >= 0) {
+                ++m_listNumber;
+                m_numberPrefix = m_textBefore + QString::number(m_listNumber) + m_textAfter;
             }
-            FBookmarkBreak = false;
+            m_bookmarkBreak = false;
         }
         return out;
     }
 
     QString leftIndent(const QString& w, const format& f) {
-        if (w.size() < 3 || !w[2].isDigit() || f.TableState != 0 || !FIndentOpen)
+        if (w.size() < 3 || !w[2].isDigit() || f.TableState != 0 || !m_indentOpen)
             return {};
-        FIndentTotal += toInt(w.mid(2));
-        FIndentOpen = false;
+        m_indentTotal += toInt(w.mid(2));
+        m_indentOpen = false;
         QString out;
-        while (FListDepth <= 20 && FThresholds[size_t(FListDepth)] < FIndentTotal) {
+        while (m_listDepth <= 20 && m_thresholds[size_t(m_listDepth)] < m_indentTotal) {
             out += QStringLiteral("<UL>");
-            ++FListDepth;
+            ++m_listDepth;
         }
         return out;
     }
@@ -1020,67 +1020,67 @@ private:
     // ---- tables -------------------------------------------------------------------------------
 
     void tableOut(const QString& text) {
-        if (FTable.TableState == 1)
+        if (m_table.TableState == 1)
             write(text);
         else
-            FCell += text;
+            m_cell += text;
     }
 
     void ParseTable() {
-        FTable = format();
+        m_table = format();
         write(QStringLiteral("<BR><TABLE BORDER=2><TR><TD>"));
-        FTable.TableState = 1;
-        FCell.clear();
-        FLookAhead = false;
+        m_table.TableState = 1;
+        m_cell.clear();
+        m_lookAhead = false;
         std::vector<format> saved;
-        while (!FInput.atEnd()) {
-            const qsizetype at = FInput.position();
-            const QChar c = FInput.get();
+        while (!m_input.atEnd()) {
+            const qsizetype at = m_input.position();
+            const QChar c = m_input.get();
             if (c == u'\n')
                 continue;
             if (c == u'{') {
-                saved.push_back(FTable);
+                saved.push_back(m_table);
             } else if (c == u'}') {
                 if (saved.empty()) {
                     // The brace closes a group opened before the table: the table ends here.
                     endTable(at);
                     return;
                 }
-                if (FTable.differs(saved.back())) {
-                    FFormatChanged = true;
-                    FTable.copyFrom(saved.back());
+                if (m_table.differs(saved.back())) {
+                    m_formatChanged = true;
+                    m_table.copyFrom(saved.back());
                 }
                 saved.pop_back();
             } else if (c == u'\\') {
                 if (tableBackslash(at))
                     return;
             } else {
-                tableOut(CharToHtml(Token::character(c), FTable));
+                tableOut(CharToHtml(Token::character(c), m_table));
             }
         }
         // The input ended inside the table: no closing tag; retained text is converted again.
-        if (FLookAhead)
-            FInput.seek(FRetained);
-        FLookAhead = false;
+        if (m_lookAhead)
+            m_input.seek(m_retained);
+        m_lookAhead = false;
     }
 
     void endTable(qsizetype resumeAt) {
         write(QStringLiteral("</TABLE><BR>"));
-        FCell.clear();
-        FInput.seek(FLookAhead ? FRetained : resumeAt);
-        FLookAhead = false;
+        m_cell.clear();
+        m_input.seek(m_lookAhead ? m_retained : resumeAt);
+        m_lookAhead = false;
     }
 
     // Returns true when the table has ended.
     bool tableBackslash(qsizetype at) {
-        if (FInput.atEnd())
+        if (m_input.atEnd())
             return false;
-        const QChar c = FInput.get();
+        const QChar c = m_input.get();
         if (c == u'*') {
             skipGroup(at);
         } else if (c == u'\n') {
             return tableWord(QStringLiteral("par"), at);
-        } else if (!escapedSymbol(c, FTable, [this](const QString& html) { tableOut(html); }) &&
+        } else if (!escapedSymbol(c, m_table, [this](const QString& html) { tableOut(html); }) &&
                    (isLower(c) || isUpper(c))) {
             return tableWord(readWord(c, true), at);
         }
@@ -1088,61 +1088,61 @@ private:
     }
 
     bool tableWord(const QString& word, qsizetype at) {
-        format& f = FTable;
+        format& f = m_table;
         if (word == u"par" || word == u"sect") {
             const QString text =
                 CloseAllTags() + (f.AlignRight ? QStringLiteral("</DIV>") : QString()) +
                 (f.Center ? QStringLiteral("</CENTER>") : QString()) + QStringLiteral("<BR>");
             if (f.TableState != 3)
                 tableOut(text);
-            FFormatChanged = FParagraphStart = true;
+            m_formatChanged = m_paragraphStart = true;
         } else if (word == u"intbl") {
-            FLookAhead = false;
+            m_lookAhead = false;
         } else if (word == u"pard" ||
-                   (word == u"widctlpar" && !FInput.peekContent(6).startsWith(u"\\intbl"))) {
+                   (word == u"widctlpar" && !m_input.peekContent(6).startsWith(u"\\intbl"))) {
             if (f.TableState == 3) {
-                if (FLookAhead) {
+                if (m_lookAhead) {
                     endTable(at);
                     return true;
                 }
-                FLookAhead = true;
-                FRetained = at;
-                FInput.clearCuts();
+                m_lookAhead = true;
+                m_retained = at;
+                m_input.clearCuts();
             }
             if (word == u"pard")
                 tableOut(ApplyControlWord(word, f));
         } else if (word == u"trowd") {
-            FLookAhead = false;
+            m_lookAhead = false;
             if (f.TableState == 3) {
-                FCell.clear();
+                m_cell.clear();
                 write(QStringLiteral("<TR><TD>"));
                 f.resetAll();
                 f.TableState = 1;
             }
         } else if (word == u"row") {
             f.resetAll();
-            FCell.clear();
-            FLookAhead = false;
+            m_cell.clear();
+            m_lookAhead = false;
             write(QStringLiteral("</TR>"));
             f.TableState = 3;
         } else if (word == u"cell") {
-            FLookAhead = false;
+            m_lookAhead = false;
             if (f.TableState == 1)
                 write(CloseAllTags() + QStringLiteral("</TD>"));
             else if (f.TableState == 2)
-                write(QStringLiteral("<TD>") + FCell + CloseAllTags() + QStringLiteral("</TD>"));
+                write(QStringLiteral("<TD>") + m_cell + CloseAllTags() + QStringLiteral("</TD>"));
             else
-                write(QStringLiteral("<TR><TD>") + FCell + CloseAllTags() +
+                write(QStringLiteral("<TR><TD>") + m_cell + CloseAllTags() +
                       QStringLiteral("</TD>"));
             f.resetAll();
-            FCell.clear();
+            m_cell.clear();
             f.TableState = 2;
         } else if (isTableSkipWord(word) || isExtensionWord(word)) {
             skipGroup(at);
             if (word == u"pict")
                 tableOut(CharToHtml(Token::named(QStringLiteral("&pict;")), f));
         } else if (isUnicodeWord(word)) {
-            unicodeChar(word, [this](const Token& t) { tableOut(CharToHtml(t, FTable)); });
+            unicodeChar(word, [this](const Token& t) { tableOut(CharToHtml(t, m_table)); });
         } else {
             tableOut(ApplyControlWord(word, f));
         }
@@ -1151,47 +1151,47 @@ private:
 
     // ---- state --------------------------------------------------------------------------------
 
-    RtfHtmlOptions FOptions;
-    HtmlLineWriter FWriter;
-    RtfInput FInput;
-    RtfHeader::RtfHeaderTables FTables;
-    format FFormat;
-    format FTable;
-    std::vector<GroupFrame> FGroups;
-    std::vector<stackelem> FTags;
-    QString FRun;                // plain text written as one piece (nothing else comes between)
-    int FUc = 1;                 // fallback characters after \uN
-    int FDefaultCodePage = 1252; // \ansicpg
-    int FDefaultFont = -1;       // \deff
+    RtfHtmlOptions m_options;
+    HtmlLineWriter m_writer;
+    RtfInput m_input;
+    RtfHeader::RtfHeaderTables m_tables;
+    format m_format;
+    format m_table;
+    std::vector<GroupFrame> m_groups;
+    std::vector<stackelem> m_tags;
+    QString m_run;                // plain text written as one piece (nothing else comes between)
+    int m_uc = 1;                 // fallback characters after \uN
+    int m_defaultCodePage = 1252; // \ansicpg
+    int m_defaultFont = -1;       // \deff
 
-    bool FFormatChanged = false;
-    bool FParagraphStart = true;
-    std::array<int, 10> FTocCounter{};
-    std::array<int, 10> FHeadingCounter{};
-    std::array<int, 21> FThresholds{};
-    int FListDepth = 0;
-    int FIndentTotal = 0;
-    bool FIndentOpen = true;
-    bool FBullet = false;
-    bool FNumbered = false;
-    bool FInItem = false;
-    bool FItemPending = false;
-    bool FNumberStyle = false;
-    int FListNumber = -1;
-    QString FTextBefore;
-    QString FTextAfter;
-    QString FNumberPrefix;
-    bool FTocParagraph = false;
-    bool FTocLinkPending = false;
-    bool FTocLinkOpen = false;
-    int FTocLevel = 0;
-    int FHeadingLevel = 0;
-    bool FHeadingAnchor = false;
-    bool FBookmarkBreak = false;
+    bool m_formatChanged = false;
+    bool m_paragraphStart = true;
+    std::array<int, 10> m_tocCounter{};
+    std::array<int, 10> m_headingCounter{};
+    std::array<int, 21> m_thresholds{};
+    int m_listDepth = 0;
+    int m_indentTotal = 0;
+    bool m_indentOpen = true;
+    bool m_bullet = false;
+    bool m_numbered = false;
+    bool m_inItem = false;
+    bool m_itemPending = false;
+    bool m_numberStyle = false;
+    int m_listNumber = -1;
+    QString m_textBefore;
+    QString m_textAfter;
+    QString m_numberPrefix;
+    bool m_tocParagraph = false;
+    bool m_tocLinkPending = false;
+    bool m_tocLinkOpen = false;
+    int m_tocLevel = 0;
+    int m_headingLevel = 0;
+    bool m_headingAnchor = false;
+    bool m_bookmarkBreak = false;
 
-    QString FCell;
-    bool FLookAhead = false;
-    qsizetype FRetained = 0;
+    QString m_cell;
+    bool m_lookAhead = false;
+    qsizetype m_retained = 0;
 };
 
 } // namespace

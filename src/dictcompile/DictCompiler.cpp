@@ -92,7 +92,9 @@ bool writeTextFile(const QString& path, const QString& text, QString* error) {
 
 } // namespace
 
-bool ReadLineFile(const QString& path, QStringList* lines, QString* error) {
+namespace DictCompile {
+
+bool readLineFile(const QString& path, QStringList* lines, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Errors::fail(
@@ -107,7 +109,7 @@ bool ReadLineFile(const QString& path, QStringList* lines, QString* error) {
     return true;
 }
 
-bool WriteLineFile(const QString& path, const QStringList& lines, QString* error) {
+bool writeLineFile(const QString& path, const QStringList& lines, QString* error) {
     qsizetype length = 0;
     for (const QString& line : lines)
         length += line.size() + 2;
@@ -120,18 +122,18 @@ bool WriteLineFile(const QString& path, const QStringList& lines, QString* error
     return writeTextFile(path, text, error);
 }
 
-bool HasWordList(const QString& dictPath) {
+bool hasWordList(const QString& dictPath) {
     return !dictPath.isEmpty() && QFileInfo(dictPath).isFile();
 }
 
-bool CompileDictFiles(const QString& dictPath, const QString& hashPath, const QString& tablePath,
+bool compileDictFiles(const QString& dictPath, const QString& hashPath, const QString& tablePath,
                       const DictCompileProgress& progress, QString* error) {
-    if (!HasWordList(dictPath))
+    if (!hasWordList(dictPath))
         return Errors::fail(
             error,
             QCoreApplication::translate("DictCompiler", "No word list at \"%1\".").arg(dictPath));
     QStringList words;
-    if (!ReadLineFile(dictPath, &words, error))
+    if (!readLineFile(dictPath, &words, error))
         return false;
     if (progress.started)
         progress.started(words.size());
@@ -141,12 +143,14 @@ bool CompileDictFiles(const QString& dictPath, const QString& hashPath, const QS
             progress.line(i);
         compiler.addWord(words.at(i));
     }
-    return WriteLineFile(hashPath, compiler.codes(), error) &&
+    return writeLineFile(hashPath, compiler.codes(), error) &&
            writeTextFile(tablePath, compiler.tableText(), error);
 }
 
-QString ReplaceExtension(const QString& path, const QString& extension) {
+QString replaceExtension(const QString& path, const QString& extension) {
     const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
     const qsizetype dot = path.lastIndexOf(u'.');
     return (dot >= nameStart ? path.left(dot) : path) + extension;
 }
+
+} // namespace DictCompile

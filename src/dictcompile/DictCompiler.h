@@ -48,22 +48,27 @@ struct DictCompileProgress {
     std::function<void(qsizetype index)> line;
 };
 
+// The files of a compile run: the word list read, the two files written.
+namespace DictCompile {
+
 // True when there is a word list to compile at `dictPath` (the window does nothing otherwise).
-bool HasWordList(const QString& dictPath);
+bool hasWordList(const QString& dictPath);
 
 // Reads the word list at `dictPath`, compiles it and writes the hash file, then the table file;
 // each is replaced whole, every line ending in CR LF. A word list without lines gives two empty
 // files. False, with `error` naming the file, when the word list is missing or a file cannot be
 // read or written; nothing is written without a word list, and when the table file fails, the
 // hash file has already been replaced.
-bool CompileDictFiles(const QString& dictPath, const QString& hashPath, const QString& tablePath,
+bool compileDictFiles(const QString& dictPath, const QString& hashPath, const QString& tablePath,
                       const DictCompileProgress& progress = {}, QString* error = nullptr);
 
 // Reads a word-list file into lines (CR LF, LF or CR; no empty entry after a final break).
-bool ReadLineFile(const QString& path, QStringList* lines, QString* error = nullptr);
+bool readLineFile(const QString& path, QStringList* lines, QString* error = nullptr);
 // Writes `lines` each followed by CR LF, replacing the file whole.
-bool WriteLineFile(const QString& path, const QStringList& lines, QString* error = nullptr);
+bool writeLineFile(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // `path` with the extension of its file-name part replaced by `extension` (which starts with a
 // dot), or with `extension` appended when the file name has no dot.
-QString ReplaceExtension(const QString& path, const QString& extension);
+QString replaceExtension(const QString& path, const QString& extension);
+
+} // namespace DictCompile

@@ -19,7 +19,9 @@ bool isAllLowerCase(const QString& word) {
 
 } // namespace
 
-QStringList DictionaryFromWordList(const QStringList& lines) {
+namespace WordListImport {
+
+QStringList dictionaryFromWordList(const QStringList& lines) {
     QStringList words;
     QHash<QString, qsizetype> indexOfWord; // case-folded word -> its place in `words`
     const auto addWord = [&](const QString& word) {
@@ -47,3 +49,5 @@ QStringList DictionaryFromWordList(const QStringList& lines) {
                      [](const QString& a, const QString& b) { return WordLessIgnoringCase(a, b); });
     return words;
 }
+
+} // namespace WordListImport

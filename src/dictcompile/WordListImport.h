@@ -9,4 +9,8 @@
 // kept once; an all-lower-case spelling wins, since the
 // checker ignores case and suggestions then read as common words. The result is sorted in the
 // dictionary's own order (WordOrder.h).
-QStringList DictionaryFromWordList(const QStringList& lines);
+namespace WordListImport {
+
+QStringList dictionaryFromWordList(const QStringList& lines);
+
+} // namespace WordListImport

@@ -57,8 +57,6 @@ bool save(const QString& path, const QTextDocument& document, FileWrite::Sync sy
     return FileWrite::replaceWhole(path, RtfWriter::write(document), sync, error);
 }
 
-} // namespace RtfFile
-
 QString plainTextOf(const QTextDocument& document) {
     QString text;
     text.reserve(document.characterCount() + document.blockCount());
@@ -74,3 +72,5 @@ QString plainTextOf(const QTextDocument& document) {
     }
     return text;
 }
+
+} // namespace RtfFile

@@ -24,8 +24,8 @@ bool save(const QString& path, const QTextDocument& document, QString* error = n
 bool save(const QString& path, const QTextDocument& document, FileWrite::Sync sync,
           QString* error = nullptr);
 
-} // namespace RtfFile
-
 // The text of a page with its paragraphs (and table cells and line breaks) joined by CR LF;
 // pictures and other objects leave no character.
 QString plainTextOf(const QTextDocument& document);
+
+} // namespace RtfFile

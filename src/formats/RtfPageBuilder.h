@@ -16,12 +16,12 @@ class QTextDocument;
 
 namespace RtfReading {
 
-// The text of a page as plainTextOf() gives it, built without a document: the blocks the
+// The text of a page as RtfFile::plainTextOf() gives it, built without a document: the blocks the
 // document would hold in its order (a table's cells row by row), joined by CR LF.
 class PlainPage {
 public:
     QString take() { return std::move(m_text); }
-    // The text plainTextOf() gives for a document holding `text` as plain text.
+    // The text RtfFile::plainTextOf() gives for a document holding `text` as plain text.
     static QString textOf(const QString& text);
 
 private:

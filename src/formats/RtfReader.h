@@ -17,8 +17,8 @@ public:
     // document is then left empty).
     static bool read(const QByteArray& rtf, QTextDocument& document, QString* error = nullptr);
 
-    // The page's text as plainTextOf() gives it for the document read(), without building the
-    // document. False, with a reason, when the bytes are not RTF (the text is then empty).
+    // The page's text as RtfFile::plainTextOf() gives it for the document read(), without building
+    // the document. False, with a reason, when the bytes are not RTF (the text is then empty).
     static bool readPlainText(const QByteArray& rtf, QString& text, QString* error = nullptr);
 
     // True when the bytes start like an RTF file ("{\rtf" after optional white space).

@@ -259,14 +259,14 @@ bool PageTextIndex::isShown(int nodeId) const {
 
 QString PageTextIndex::pageText(int nodeId) {
     if (isShown(nodeId))
-        return plainTextOf(m_session.textPage());
+        return RtfFile::plainTextOf(m_session.textPage());
     const Entry* entry = fileEntry(nodeId);
     return entry ? entry->text : QString();
 }
 
 int PageTextIndex::pageWords(int nodeId) {
     if (isShown(nodeId))
-        return StringUtils::CountWords(plainTextOf(m_session.textPage()));
+        return StringUtils::CountWords(RtfFile::plainTextOf(m_session.textPage()));
     return storedWords(nodeId);
 }
 
@@ -285,7 +285,7 @@ QList<QString> PageTextIndex::pageTexts(const QList<int>& nodeIds) {
     for (qsizetype at = 0; at < nodeIds.size(); ++at) {
         const int id = nodeIds.at(at);
         if (isShown(id)) {
-            texts[at] = plainTextOf(m_session.textPage());
+            texts[at] = RtfFile::plainTextOf(m_session.textPage());
             continue;
         }
         Reading reading{at, m_session.nodeFilePath(id, QStringLiteral(".rtf")), {}};

@@ -76,10 +76,10 @@ bool PageWordCounter::statPage(const QString& path, qint64* modified, qint64* si
 
 QString PageWordCounter::readPageText(const QString& path) {
     QTextDocument page;
-    return RtfFile::load(path, page) ? plainTextOf(page) : QString();
+    return RtfFile::load(path, page) ? RtfFile::plainTextOf(page) : QString();
 }
 
 QString PageWordCounter::pageTextOf(const QByteArray& pageFile) {
     QTextDocument page;
-    return RtfFile::loadBytes(pageFile, page) ? plainTextOf(page) : QString();
+    return RtfFile::loadBytes(pageFile, page) ? RtfFile::plainTextOf(page) : QString();
 }

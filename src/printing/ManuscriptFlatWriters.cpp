@@ -77,7 +77,7 @@ public:
             m_text += node.title + kEol + kEol;
     }
     void page(QTextDocument& page) override {
-        QString text = withPlatformLineEnds(plainTextOf(page));
+        QString text = withPlatformLineEnds(RtfFile::plainTextOf(page));
         while (text.endsWith(u'\n'))
             text.chop(1);
         if (!text.isEmpty())

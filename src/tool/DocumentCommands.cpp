@@ -186,7 +186,7 @@ int runText(const QStringList& args) {
         printError(QStringLiteral("%1: %2").arg(member, error));
         return 1;
     }
-    std::fputs(plainTextOf(page).toUtf8().constData(), stdout);
+    std::fputs(RtfFile::plainTextOf(page).toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
     return 0;
 }

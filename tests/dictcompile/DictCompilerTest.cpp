@@ -29,8 +29,8 @@ TEST_P(DictCompileFiles, WritesHashAndTableInFirstMetOrder) {
     const QString dir = TestEnvironment::freshDir();
     writeBytes(dir + "words.dict", c.wordList);
     QString error;
-    ASSERT_TRUE(
-        CompileDictFiles(dir + "words.dict", dir + "words.hash", dir + "words.table", {}, &error))
+    ASSERT_TRUE(DictCompile::compileDictFiles(dir + "words.dict", dir + "words.hash",
+                                              dir + "words.table", {}, &error))
         << error.toStdString();
     EXPECT_EQ(readBytes(dir + "words.hash"), c.hash);
     EXPECT_EQ(readBytes(dir + "words.table"), c.table);
@@ -93,7 +93,7 @@ TEST(DictCompile, ReportsEveryLineToTheProgressInOrder) {
     DictCompileProgress progress;
     progress.started = [&](qsizetype n) { count = n; };
     progress.line = [&](qsizetype i) { seen.push_back(i); };
-    CompileDictFiles(dir + "w.dict", dir + "w.hash", dir + "w.table", progress);
+    DictCompile::compileDictFiles(dir + "w.dict", dir + "w.hash", dir + "w.table", progress);
     EXPECT_EQ(count, 4);
     EXPECT_EQ(seen, (std::vector<qsizetype>{0, 1, 2, 3}));
 }
@@ -105,9 +105,10 @@ TEST(DictCompile, WithoutAWordListWritesNothing) {
         bool called = false;
         DictCompileProgress progress;
         progress.started = [&](qsizetype) { called = true; };
-        EXPECT_FALSE(HasWordList(dictPath));
+        EXPECT_FALSE(DictCompile::hasWordList(dictPath));
         QString error;
-        EXPECT_FALSE(CompileDictFiles(dictPath, dir + "w.hash", dir + "w.table", progress, &error));
+        EXPECT_FALSE(DictCompile::compileDictFiles(dictPath, dir + "w.hash", dir + "w.table",
+                                                   progress, &error));
         EXPECT_TRUE(error.contains(dictPath)) << error.toStdString();
         EXPECT_FALSE(called);
     }
@@ -121,16 +122,18 @@ TEST(DictCompile, FailingOutputEndsTheRunWithAnErrorNamingTheFile) {
     writeBytes(dir + "w.table", "old");
     const QString badHash = dir + "missing/w.hash";
     QString error;
-    EXPECT_FALSE(CompileDictFiles(dir + "w.dict", badHash, dir + "w.table", {}, &error));
+    EXPECT_FALSE(
+        DictCompile::compileDictFiles(dir + "w.dict", badHash, dir + "w.table", {}, &error));
     EXPECT_TRUE(error.contains(badHash)) << error.toStdString();
     EXPECT_EQ(readBytes(dir + "w.table"), "old"); // the table comes after the hash file
 
     // An empty box names no file at all.
-    EXPECT_FALSE(CompileDictFiles(dir + "w.dict", QString(), dir + "w.table"));
+    EXPECT_FALSE(DictCompile::compileDictFiles(dir + "w.dict", QString(), dir + "w.table"));
 
     // When the table fails, the hash file has already been replaced.
     const QString badTable = dir + "missing/w.table";
-    EXPECT_FALSE(CompileDictFiles(dir + "w.dict", dir + "w.hash", badTable, {}, &error));
+    EXPECT_FALSE(
+        DictCompile::compileDictFiles(dir + "w.dict", dir + "w.hash", badTable, {}, &error));
     EXPECT_TRUE(error.contains(badTable)) << error.toStdString();
     EXPECT_EQ(readBytes(dir + "w.hash"), "C3\r\n");
 }
@@ -142,7 +145,8 @@ TEST(DictCompile, UnreadableWordListWritesNothing) {
     if (QFile probe(dir + "w.dict"); probe.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "file permissions do not bind this user";
     QString error;
-    EXPECT_FALSE(CompileDictFiles(dir + "w.dict", dir + "w.hash", dir + "w.table", {}, &error));
+    EXPECT_FALSE(
+        DictCompile::compileDictFiles(dir + "w.dict", dir + "w.hash", dir + "w.table", {}, &error));
     EXPECT_TRUE(error.contains(dir + "w.dict")) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir + "w.hash"));
 }
@@ -156,7 +160,7 @@ TEST(DictCompile, ReplaceExtensionWorksOnTheFileNamePart) {
                                                             {"/d/.dict", "/d/.hash"},
                                                             {"", ".hash"}};
     for (const auto& [path, expected] : cases)
-        EXPECT_EQ(ReplaceExtension(path, ".hash"), expected) << path.toStdString();
+        EXPECT_EQ(DictCompile::replaceExtension(path, ".hash"), expected) << path.toStdString();
 }
 
 } // namespace

@@ -14,7 +14,8 @@ struct ImportCase {
 class WordListImport : public ::testing::TestWithParam<ImportCase> {};
 
 TEST_P(WordListImport, GivesTheWordsTheCheckerSees) {
-    EXPECT_EQ(DictionaryFromWordList(GetParam().systemList), GetParam().dictionary);
+    EXPECT_EQ(::WordListImport::dictionaryFromWordList(GetParam().systemList),
+              GetParam().dictionary);
 }
 
 INSTANTIATE_TEST_SUITE_P(

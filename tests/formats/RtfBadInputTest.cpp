@@ -22,12 +22,12 @@ class RtfBadInputTest : public ::testing::TestWithParam<BadInput> {};
 TEST_P(RtfBadInputTest, LoadsWhatCanBeLoaded) {
     QTextDocument document;
     RtfReader::read(GetParam().rtf, document);
-    EXPECT_TRUE(plainTextOf(document).contains(QString::fromUtf16(GetParam().keeps)))
-        << plainTextOf(document).left(200).toStdString();
+    EXPECT_TRUE(RtfFile::plainTextOf(document).contains(QString::fromUtf16(GetParam().keeps)))
+        << RtfFile::plainTextOf(document).left(200).toStdString();
     // Whatever loaded can be written and read again.
     QTextDocument again;
     EXPECT_TRUE(RtfReader::read(RtfWriter::write(document), again));
-    EXPECT_EQ(plainTextOf(again), plainTextOf(document));
+    EXPECT_EQ(RtfFile::plainTextOf(again), RtfFile::plainTextOf(document));
 }
 
 INSTANTIATE_TEST_SUITE_P(

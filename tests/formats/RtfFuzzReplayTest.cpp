@@ -24,7 +24,8 @@ TEST(RtfFuzzReplay, EveryKeptInputLoadsAndSurvivesAResave) {
         RtfReader::read(file.readAll(), document);
         QTextDocument again;
         ASSERT_TRUE(RtfReader::read(RtfWriter::write(document), again));
-        EXPECT_EQ(plainTextOf(again).toStdString(), plainTextOf(document).toStdString());
+        EXPECT_EQ(RtfFile::plainTextOf(again).toStdString(),
+                  RtfFile::plainTextOf(document).toStdString());
     }
 }
 

@@ -1,5 +1,5 @@
 // The plain-text reading of a page (no document built) gives byte for byte the text that reading
-// the page into a document and taking plainTextOf() gives.
+// the page into a document and taking RtfFile::plainTextOf() gives.
 #include "formats/RtfFile.h"
 #include "formats/RtfReader.h"
 
@@ -17,7 +17,7 @@ namespace {
 QString documentText(const QByteArray& rtf) {
     QTextDocument document;
     RtfReader::read(rtf, document);
-    return plainTextOf(document);
+    return RtfFile::plainTextOf(document);
 }
 
 QString plainText(const QByteArray& rtf) {
@@ -165,12 +165,12 @@ TEST(RtfPlainText, NotRtfIsRefusedAndFilesLoadAsTheirDocumentText) {
     QTextDocument document;
     ASSERT_TRUE(RtfFile::load(plainFile, document));
     ASSERT_TRUE(RtfFile::loadPlainText(plainFile, text));
-    EXPECT_EQ(text, plainTextOf(document));
+    EXPECT_EQ(text, RtfFile::plainTextOf(document));
 
     const QString rtfFile = TestEnvironment::fixture(QStringLiteral("rtf/abiword-table.rtf"));
     ASSERT_TRUE(RtfFile::load(rtfFile, document));
     ASSERT_TRUE(RtfFile::loadPlainText(rtfFile, text));
-    EXPECT_EQ(text, plainTextOf(document));
+    EXPECT_EQ(text, RtfFile::plainTextOf(document));
 
     EXPECT_FALSE(RtfFile::loadPlainText(dir + QStringLiteral("/missing.rtf"), text, &error));
     EXPECT_TRUE(text.isEmpty());

@@ -47,7 +47,7 @@ class FixtureTextTest : public ::testing::TestWithParam<FixtureText> {};
 TEST_P(FixtureTextTest, LoadsTheTextOfEveryParagraph) {
     QTextDocument document;
     load(readFixture(QStringLiteral("rtf/") + QLatin1String(GetParam().file)), document);
-    const QString text = plainTextOf(document);
+    const QString text = RtfFile::plainTextOf(document);
     qsizetype from = 0;
     for (const char16_t* piece : GetParam().expected) {
         const QString wanted = QString::fromUtf16(piece);
@@ -355,7 +355,7 @@ class SnippetTextTest : public ::testing::TestWithParam<Snippet> {};
 TEST_P(SnippetTextTest, ReadsTheText) {
     QTextDocument document;
     load(GetParam().rtf, document);
-    EXPECT_EQ(plainTextOf(document), QString::fromUtf16(GetParam().text));
+    EXPECT_EQ(RtfFile::plainTextOf(document), QString::fromUtf16(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -300,7 +300,8 @@ TEST(RtfFile, SavesAndLoadsPagesAndReadsPlainTextFiles) {
     text.write("first line\r\nzweite Zeile \xfc\r\n");
     text.close();
     ASSERT_TRUE(RtfFile::load(text.fileName(), loaded));
-    EXPECT_EQ(plainTextOf(loaded), QString::fromUtf16(u"first line\r\nzweite Zeile \u00fc\r\n"));
+    EXPECT_EQ(RtfFile::plainTextOf(loaded),
+              QString::fromUtf16(u"first line\r\nzweite Zeile \u00fc\r\n"));
 
     EXPECT_FALSE(RtfFile::load(dir + QStringLiteral("/missing.rtf"), loaded, &error));
     EXPECT_FALSE(error.isEmpty());
@@ -311,7 +312,7 @@ TEST(RtfFile, PlainTextJoinsParagraphsWithCrLf) {
     QTextDocument document;
     RtfReader::read("{\\rtf1 one\\par two\\line three{\\pict\\pngblip 00}\\par\\par four}",
                     document);
-    EXPECT_EQ(plainTextOf(document), QStringLiteral("one\r\ntwo\r\nthree\r\n\r\nfour"));
+    EXPECT_EQ(RtfFile::plainTextOf(document), QStringLiteral("one\r\ntwo\r\nthree\r\n\r\nfour"));
 }
 
 } // namespace

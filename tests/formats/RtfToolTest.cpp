@@ -54,7 +54,8 @@ TEST(RtfTool, Rtf2TxtGivesTheTextOfThePagesDocument) {
         EXPECT_EQ(process.exitCode(), 0) << path.toStdString();
         QTextDocument document;
         ASSERT_TRUE(RtfFile::load(path, document));
-        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), plainTextOf(document))
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()),
+                  RtfFile::plainTextOf(document))
             << path.toStdString();
     }
 }

@@ -203,7 +203,7 @@ TEST(DocumentSearch, ReplacingKeepsTheFormatAndIsOneUndoStep) {
     DocumentSearch::Matcher matcher;
     ASSERT_TRUE(matcher.compile(optionsFor("jon", false, false, true)));
     QList<Match> matches;
-    for (const auto& [start, length] : matcher.findAll(plainTextOf(page)))
+    for (const auto& [start, length] : matcher.findAll(RtfFile::plainTextOf(page)))
         matches.append({0, QString(), 1, int(start), int(length), QString()});
     ASSERT_EQ(matches.size(), 2);
 

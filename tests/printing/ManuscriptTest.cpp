@@ -54,7 +54,7 @@ QString htmlText(const QString& path) {
                                       QFileInfo(path).absolutePath(), false);
     QTextDocument document;
     RtfReader::read(rtf.toLatin1(), document);
-    return plainTextOf(document);
+    return RtfFile::plainTextOf(document);
 }
 
 QString epubText(const QString& path) {

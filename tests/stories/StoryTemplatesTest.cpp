@@ -329,8 +329,8 @@ TEST(StoryTemplates, ShippedTemplatesAreReadableFormattedPages) {
         EXPECT_EQ(inTitle.charFormat().fontWeight(), QFont::Bold);
         EXPECT_GT(inTitle.charFormat().fontPointSize(), 14);
         EXPECT_GE(page.blockCount(), 10);
-        EXPECT_TRUE(plainTextOf(page).contains(u':'));   // prompts such as "Goal:"
-        EXPECT_FALSE(plainTextOf(page).contains(u'\\')); // no RTF leaked into the text
+        EXPECT_TRUE(RtfFile::plainTextOf(page).contains(u':'));   // prompts such as "Goal:"
+        EXPECT_FALSE(RtfFile::plainTextOf(page).contains(u'\\')); // no RTF leaked into the text
     }
     // The sheets ask what a writer needs to settle for them.
     const std::pair<const char*, QStringList> sections[] = {
@@ -343,7 +343,7 @@ TEST(StoryTemplates, ShippedTemplatesAreReadableFormattedPages) {
         QTextDocument page;
         ASSERT_TRUE(RtfFile::load(dir + QString::fromUtf8(file), page));
         for (const QString& heading : headings)
-            EXPECT_TRUE(plainTextOf(page).contains(heading))
+            EXPECT_TRUE(RtfFile::plainTextOf(page).contains(heading))
                 << file << " " << heading.toStdString();
     }
 }

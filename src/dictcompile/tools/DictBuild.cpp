@@ -18,16 +18,17 @@ int fail(const QString& message) {
 int makeDictionary(const QString& wordListPath, const QString& dictPath) {
     QStringList lines;
     QString error;
-    if (!ReadLineFile(wordListPath, &lines, &error))
+    if (!DictCompile::readLineFile(wordListPath, &lines, &error))
         return fail(error);
-    if (!WriteLineFile(dictPath, DictionaryFromWordList(lines), &error))
+    if (!DictCompile::writeLineFile(dictPath, WordListImport::dictionaryFromWordList(lines),
+                                    &error))
         return fail(error);
     return 0;
 }
 
 int compile(const QString& dictPath, const QString& hashPath, const QString& tablePath) {
     QString error;
-    if (!CompileDictFiles(dictPath, hashPath, tablePath, {}, &error))
+    if (!DictCompile::compileDictFiles(dictPath, hashPath, tablePath, {}, &error))
         return fail(error);
     return 0;
 }

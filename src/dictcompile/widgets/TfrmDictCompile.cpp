@@ -109,8 +109,8 @@ void TfrmDictCompile::edtDictFileBrowse() {
     // The output names follow whatever the dialog hands back, the old name after a cancel.
     const QString name = chosen.isEmpty() ? current : chosen;
     edtDictFile->setText(name);
-    edtHashFile->setText(ReplaceExtension(name, QStringLiteral(".hash")));
-    edtTableFile->setText(ReplaceExtension(name, QStringLiteral(".table")));
+    edtHashFile->setText(DictCompile::replaceExtension(name, QStringLiteral(".hash")));
+    edtTableFile->setText(DictCompile::replaceExtension(name, QStringLiteral(".table")));
 }
 
 void TfrmDictCompile::browseOutputFile(FileNameEdit* edit, const QString& title,
@@ -136,7 +136,7 @@ void TfrmDictCompile::showProgressLine(qsizetype index) {
 
 void TfrmDictCompile::btnGoClick() {
     // Go pressed again while the event loop runs inside a compile must not start a second run.
-    if (m_running || !HasWordList(edtDictFile->text()))
+    if (m_running || !DictCompile::hasWordList(edtDictFile->text()))
         return;
     m_running = true;
     btnGo->setEnabled(false);
@@ -144,8 +144,8 @@ void TfrmDictCompile::btnGoClick() {
     progress.started = [this](qsizetype count) { showProgressStart(count); };
     progress.line = [this](qsizetype index) { showProgressLine(index); };
     QString error;
-    const bool compiled = CompileDictFiles(edtDictFile->text(), edtHashFile->text(),
-                                           edtTableFile->text(), progress, &error);
+    const bool compiled = DictCompile::compileDictFiles(edtDictFile->text(), edtHashFile->text(),
+                                                        edtTableFile->text(), progress, &error);
     btnGo->setEnabled(true);
     m_running = false;
     if (compiled)

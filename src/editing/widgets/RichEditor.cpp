@@ -181,7 +181,7 @@ bool RichEditor::saveFile(const QString& path, QString* error) const {
 }
 
 QString RichEditor::text() const {
-    return plainTextOf(*document());
+    return RtfFile::plainTextOf(*document());
 }
 
 int RichEditor::textLength() const {

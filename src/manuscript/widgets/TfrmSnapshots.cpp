@@ -133,12 +133,12 @@ const Snapshots::Snapshot* TfrmSnapshots::chosen() const {
 
 QString TfrmSnapshots::currentText() const {
     if (m_nodeId == m_session.currentNodeId())
-        return plainTextOf(m_session.textPage());
+        return RtfFile::plainTextOf(m_session.textPage());
     QTextDocument page;
     const QString path = m_session.nodeFilePath(m_nodeId, QStringLiteral(".rtf"));
     if (QFileInfo::exists(path))
         RtfFile::load(path, page);
-    return plainTextOf(page);
+    return RtfFile::plainTextOf(page);
 }
 
 void TfrmSnapshots::showChosen() {
@@ -156,7 +156,7 @@ void TfrmSnapshots::showChosen() {
         m_snapshotView->setPlainText(error);
         return;
     }
-    showDifferences(plainTextOf(page), currentText(), *m_snapshotView, *m_currentView);
+    showDifferences(RtfFile::plainTextOf(page), currentText(), *m_snapshotView, *m_currentView);
 }
 
 bool TfrmSnapshots::restoreChosen() {

@@ -14,7 +14,7 @@ TChangeCaseDlg::TChangeCaseDlg(QWidget* parent) : QDialog(parent) {
 
     rgCase = new QGroupBox(tr(" Change Case "), this);
     rgCase->setObjectName(QStringLiteral("rgCase"));
-    FItems = new QButtonGroup(this);
+    m_items = new QButtonGroup(this);
     auto* itemsLayout = new QVBoxLayout(rgCase);
     const QString captions[] = {
         tr("&Sentence Case"), tr("&lowercase"),   tr("&UPPERCASE"),
@@ -24,10 +24,10 @@ TChangeCaseDlg::TChangeCaseDlg(QWidget* parent) : QDialog(parent) {
     for (const QString& caption : captions) {
         auto* item = new QRadioButton(caption, rgCase);
         item->setObjectName(QStringLiteral("rgCaseItem%1").arg(id));
-        FItems->addButton(item, id++);
+        m_items->addButton(item, id++);
         itemsLayout->addWidget(item);
     }
-    FItems->button(0)->setChecked(true);
+    m_items->button(0)->setChecked(true);
 
     btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -48,23 +48,23 @@ TChangeCaseDlg::TChangeCaseDlg(QWidget* parent) : QDialog(parent) {
 }
 
 int TChangeCaseDlg::selectedItem() const {
-    return FItems->checkedId();
+    return m_items->checkedId();
 }
 
 void TChangeCaseDlg::selectItem(int item) {
-    if (QAbstractButton* button = FItems->button(item))
+    if (QAbstractButton* button = m_items->button(item))
         button->setChecked(true);
 }
 
 void TChangeCaseDlg::accept() {
     const int item = selectedItem();
-    FChosenMode = item < 0 ? CaseMode::None : static_cast<CaseMode>(item);
+    m_chosenMode = item < 0 ? CaseMode::None : static_cast<CaseMode>(item);
     QDialog::accept();
 }
 
 // A cancelled use leaves the dialog as it was confirmed last.
 void TChangeCaseDlg::reject() {
-    if (FChosenMode != CaseMode::None)
-        selectItem(static_cast<int>(FChosenMode));
+    if (m_chosenMode != CaseMode::None)
+        selectItem(static_cast<int>(m_chosenMode));
     QDialog::reject();
 }

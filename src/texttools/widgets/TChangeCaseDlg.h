@@ -16,7 +16,7 @@ public:
     explicit TChangeCaseDlg(QWidget* parent = nullptr);
 
     // The mode confirmed with OK last time (Sentence before the first use).
-    CaseMode chosenMode() const { return FChosenMode; }
+    CaseMode chosenMode() const { return m_chosenMode; }
     // The item that is selected now (-1 when none).
     int selectedItem() const;
     void selectItem(int item);
@@ -26,8 +26,8 @@ public:
 
 private:
     QGroupBox* rgCase = nullptr;
-    QButtonGroup* FItems = nullptr;
+    QButtonGroup* m_items = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
-    CaseMode FChosenMode = CaseMode::Sentence;
+    CaseMode m_chosenMode = CaseMode::Sentence;
 };

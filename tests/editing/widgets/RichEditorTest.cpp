@@ -336,7 +336,7 @@ TEST_F(RichEditorTest, AnotherPageDocumentKeepsTheDisplayAndTheUndoLimit) {
     QTest::keyClicks(&editor, "!");
     EXPECT_TRUE(editor.canUndo());
     editor.undo();
-    EXPECT_EQ(plainTextOf(page), QStringLiteral("shown\r\ngone"));
+    EXPECT_EQ(RtfFile::plainTextOf(page), QStringLiteral("shown\r\ngone"));
     editor.setDocument(nullptr); // the page goes before the editor
 }
 
