@@ -3,6 +3,7 @@
 #include "editing/StyleStore.h"
 #include "shell/KeySettings.h"
 #include "shell/widgets/CommandTable.h"
+#include "shell/widgets/ShortcutEditor.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "spelling/SpellingLanguages.h"
 #include "spelling/SpellingService.h"
@@ -14,6 +15,7 @@
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -70,8 +72,11 @@ PreferencesDialog::PreferencesDialog(TfrmBrindle& window, CommandTable& commands
     m_pageFontSize->setSuffix(tr(" pt"));
     m_pageFontSize->setValue(normal.fontSize);
     m_pageFontSize->setAccessibleName(tr("Page font size"));
+    auto* sizeLabel = new QLabel(tr("Si&ze:"), this);
+    sizeLabel->setBuddy(m_pageFontSize);
     auto* fontRow = new QHBoxLayout;
     fontRow->addWidget(m_pageFont, 1);
+    fontRow->addWidget(sizeLabel);
     fontRow->addWidget(m_pageFontSize);
 
     m_language = new QComboBox(this);
@@ -109,15 +114,25 @@ PreferencesDialog::PreferencesDialog(TfrmBrindle& window, CommandTable& commands
     auto* fontLabel = new QLabel(tr("Page &font:"), this);
     fontLabel->setBuddy(m_pageFont);
     form->addRow(fontLabel, fontRow);
-    addLabelled(tr("Spelling &language:"), m_language);
-    addLabelled(tr("Page &colours:"), m_pageColours);
-    addLabelled(tr("&Save automatically every:"), m_autoSave);
-    addLabelled(tr("&Keys:"), m_keySet);
+    addLabelled(tr("Spelling lan&guage:"), m_language);
+    addLabelled(tr("&Page colours:"), m_pageColours);
+    addLabelled(tr("Save a&utomatically every:"), m_autoSave);
+    auto* shortcuts = new QPushButton(tr("S&hortcuts..."), this);
+    shortcuts->setObjectName(QStringLiteral("btnShortcuts"));
+    connect(shortcuts, &QPushButton::clicked, this, &PreferencesDialog::editShortcuts);
+    auto* keyRow = new QHBoxLayout;
+    keyRow->addWidget(m_keySet, 1);
+    keyRow->addWidget(shortcuts);
+    auto* keyLabel = new QLabel(tr("&Keys:"), this);
+    keyLabel->setBuddy(m_keySet);
+    form->addRow(keyLabel, keyRow);
     form->addRow(m_reopen);
     form->addRow(m_wordWrap);
     form->addRow(m_liveSpelling);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         apply();
         accept();
@@ -131,6 +146,11 @@ PreferencesDialog::PreferencesDialog(TfrmBrindle& window, CommandTable& commands
     layout->addLayout(form);
     layout->addWidget(note);
     layout->addWidget(buttons);
+}
+
+void PreferencesDialog::editShortcuts() {
+    ShortcutEditor editor(m_commands, KeySet(m_keySet->currentData().toInt()), this);
+    editor.exec();
 }
 
 void PreferencesDialog::apply() {

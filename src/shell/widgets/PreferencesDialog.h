@@ -30,6 +30,8 @@ public:
 
     // What OK does: the choices go to the window, its commands and the settings.
     void apply();
+    // Opens the shortcut editor for the key set chosen in the dialog; its OK keeps the keys.
+    void editShortcuts();
 
 private:
     TfrmBrindle& m_window;
