@@ -47,7 +47,15 @@ bool AutoSave::personIsBusy() const {
 bool AutoSave::timerFired() {
     if (m_minutes <= 0)
         return false;
-    if (!m_session.isModified() || !m_file.mayAutoSave()) {
+    if (!m_session.isModified()) {
+        restart();
+        return false;
+    }
+    QString reason;
+    if (!m_file.mayAutoSave(&reason)) {
+        // A document without a file is the ordinary new one: nothing to say about it.
+        if (!m_session.documentPath().isEmpty())
+            m_statusBar.bar().showMessage(notSavedMessage(reason));
         restart();
         return false;
     }
@@ -64,6 +72,10 @@ bool AutoSave::timerFired() {
     if (saved)
         m_statusBar.bar().showMessage(savedMessage(QTime::currentTime()));
     return saved;
+}
+
+QString AutoSave::notSavedMessage(const QString& reason) {
+    return tr("Not saved automatically: %1").arg(reason);
 }
 
 QString AutoSave::savedMessage(const QTime& time) {

@@ -12,7 +12,7 @@ class StatusBar;
 // Saves the open document every few minutes while it is modified and has a file it may write
 // (DocumentFile::mayAutoSave: never a read-only or locked file, nor one changed on disk). The
 // save is the ordinary atomic one. It waits while a dialog is open, a menu is shown or long work
-// runs, and tries again shortly after; the status bar tells when it saved.
+// runs, and tries again shortly after; the status bar tells when it saved, or why it did not.
 class AutoSave : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +32,10 @@ public:
     // it saved.
     bool timerFired();
 
-    // The status bar's text after a save at `time`.
+    // The status bar's text after a save at `time`, and when a modified document with a file
+    // could not be saved for `reason` (its own Save then decides).
     static QString savedMessage(const QTime& time);
+    static QString notSavedMessage(const QString& reason);
 
 private:
     // Another person's action (a dialog, a menu, long work) is under way.

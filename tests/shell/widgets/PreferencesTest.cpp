@@ -191,4 +191,17 @@ TEST(AutoSave, SavesAModifiedDocumentWithAFileAndLeavesThePageAsItIs) {
     EXPECT_TRUE(w.editor->document()->isUndoAvailable()) << "the typing can still be undone";
     EXPECT_EQ(w.editor->toPlainText(), QStringLiteral("Chapter one"));
     EXPECT_EQ(autoSave.timer().interval(), 5 * 60 * 1000) << "the interval starts again";
+
+    // Another program writes the file: the next automatic save leaves it and says why.
+    QFile other(path);
+    ASSERT_TRUE(other.open(QIODevice::Append));
+    other.write("their bytes");
+    other.close();
+    const QByteArray theirs = TestFiles::readBytes(path);
+    w.editor->insertPlainText(QStringLiteral(" two"));
+    EXPECT_FALSE(autoSave.timerFired());
+    EXPECT_EQ(TestFiles::readBytes(path), theirs);
+    EXPECT_TRUE(w.session.isModified());
+    EXPECT_TRUE(w.window->sbar()->currentMessage().contains(QStringLiteral("changed on disk")))
+        << w.window->sbar()->currentMessage().toStdString();
 }
