@@ -18,6 +18,29 @@
     </message>
 </context>
 <context>
+    <name>CardModel</name>
+    <message>
+        <location filename="../src/manuscript/CardModel.cpp" line="+235"/>
+        <source>A card needs a title.</source>
+        <translation>Eine Karte braucht einen Titel.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The board&apos;s node is no longer in the tree.</source>
+        <translation>Der Artikel der Pinnwand ist nicht mehr im Baum.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>There is no such card.</source>
+        <translation>Diese Karte gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edit Card</source>
+        <translation>Karte bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>ColorButton</name>
     <message>
         <location filename="../src/editing/widgets/ColorButton.cpp" line="+62"/>
@@ -1006,6 +1029,26 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>&amp;Corkboard</source>
+        <translation>&amp;Pinnwand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The children of the selected node as cards: title, synopsis and status</source>
+        <translation>Die Unterartikel des gewählten Artikels als Karten: Titel, Inhaltsangabe und Status</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Words Column</source>
+        <translation>Wörterspal&amp;te</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show beside the tree the words of each page and the total of each branch</source>
+        <translation>Neben dem Baum die Wörter jeder Seite und die Summe jedes Zweigs zeigen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Writing Progress...</source>
         <translation>&amp;Schreibfortschritt...</translation>
     </message>
@@ -1203,6 +1246,84 @@
         <location line="+2"/>
         <source>Only the page: a column of readable width, the typing line in the middle (Escape goes back)</source>
         <translation>Nur die Seite: eine Spalte lesbarer Breite, die Schreibzeile in der Mitte (Escape kehrt zurück)</translation>
+    </message>
+</context>
+<context>
+    <name>CorkboardPane</name>
+    <message>
+        <location filename="../src/manuscript/widgets/CorkboardPane.cpp" line="+135"/>
+        <source>left out</source>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, left out</source>
+        <translation>%1, ausgelassen</translation>
+    </message>
+    <message>
+        <location line="+215"/>
+        <source>Corkboard</source>
+        <translation>Pinnwand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Up</source>
+        <translation>&amp;Nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;dit Card...</source>
+        <translation>Karte bea&amp;rbeiten...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows the cards of the current card)</source>
+        <translation>Die Karten des Artikels darüber zeigen (Rücktaste oder Alt+Auf; Alt+Ab zeigt die Karten der aktuellen Karte)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Card...</source>
+        <translation>Neue &amp;Karte...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a child as a card behind the current one (Insert)</source>
+        <translation>Einen Unterartikel als Karte hinter der aktuellen hinzufügen (Einfg)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit the title, status and synopsis of the card (Alt+Enter)</source>
+        <translation>Titel, Status und Inhaltsangabe der Karte bearbeiten (Alt+Eingabe)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>No board</source>
+        <translation>Keine Pinnwand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a node in the tree: its children show here as cards.</source>
+        <translation>Wählen Sie einen Artikel im Baum: Seine Unterartikel erscheinen hier als Karten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cards of &quot;%1&quot;</source>
+        <translation>Karten von „%1“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; has no children yet. New Card (Insert) adds one.</source>
+        <translation>„%1“ hat noch keine Unterartikel. Neue Karte (Einfg) fügt einen hinzu.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>The card is no longer on the board.</source>
+        <translation>Die Karte ist nicht mehr auf der Pinnwand.</translation>
     </message>
 </context>
 <context>
@@ -1607,7 +1728,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
         <translation>%1 ersetzt (%2 in Seiten, %3 in Titeln); übrig: %4</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+82"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+88"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
@@ -1961,7 +2082,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>&gt;&amp;Werkzeugleisten</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>&amp;Stories</source>
         <translation>&amp;Geschichten</translation>
     </message>
@@ -2591,7 +2712,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>RtfReader</name>
     <message>
-        <location filename="../src/editing/RtfReader.cpp" line="+19"/>
+        <location filename="../src/formats/RtfReader.cpp" line="+19"/>
         <source>The data is not in Rich Text Format.</source>
         <translation>Die Daten sind nicht im Rich Text Format.</translation>
     </message>
@@ -3518,6 +3639,34 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location filename="../src/shell/widgets/TfrmBrindleLifecycle.cpp" line="+133"/>
         <source>Do you wish to save the current file before exiting?</source>
         <translation>Möchten Sie das Dokument vor dem Beenden speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCard</name>
+    <message>
+        <location filename="../src/manuscript/widgets/TfrmCard.cpp" line="+17"/>
+        <source>New Card</source>
+        <translation>Neue Karte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit Card</source>
+        <translation>Karte bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Status:</source>
+        <translation>&amp;Status:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;ynopsis:</source>
+        <translation>&amp;Inhaltsangabe:</translation>
     </message>
 </context>
 <context>
@@ -4862,6 +5011,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     <name>TreeCommands</name>
     <message>
         <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Artikel hinzufügen</translation>
     </message>
@@ -4917,6 +5067,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+31"/>
+        <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
         <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
         <translation>Artikel verschieben</translation>

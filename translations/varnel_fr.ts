@@ -18,6 +18,29 @@
     </message>
 </context>
 <context>
+    <name>CardModel</name>
+    <message>
+        <location filename="../src/manuscript/CardModel.cpp" line="+235"/>
+        <source>A card needs a title.</source>
+        <translation>Une fiche doit avoir un titre.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The board&apos;s node is no longer in the tree.</source>
+        <translation>L’article du tableau n’est plus dans l’arbre.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>There is no such card.</source>
+        <translation>Cette fiche n’existe pas.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edit Card</source>
+        <translation>Modifier la fiche</translation>
+    </message>
+</context>
+<context>
     <name>ColorButton</name>
     <message>
         <location filename="../src/editing/widgets/ColorButton.cpp" line="+62"/>
@@ -1006,6 +1029,26 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>&amp;Corkboard</source>
+        <translation>Tableau de &amp;liège</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The children of the selected node as cards: title, synopsis and status</source>
+        <translation>Les sous-articles de l’article choisi en fiches : titre, résumé et état</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Words Column</source>
+        <translation>Colonne des &amp;mots</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show beside the tree the words of each page and the total of each branch</source>
+        <translation>Afficher à côté de l’arbre les mots de chaque page et le total de chaque branche</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Writing Progress...</source>
         <translation>&amp;Progression de l’écriture...</translation>
     </message>
@@ -1203,6 +1246,84 @@
         <location line="+2"/>
         <source>Only the page: a column of readable width, the typing line in the middle (Escape goes back)</source>
         <translation>La page seule : une colonne de largeur lisible, la ligne de frappe au milieu (Escape pour revenir)</translation>
+    </message>
+</context>
+<context>
+    <name>CorkboardPane</name>
+    <message>
+        <location filename="../src/manuscript/widgets/CorkboardPane.cpp" line="+135"/>
+        <source>left out</source>
+        <translation>exclu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, left out</source>
+        <translation>%1, exclu</translation>
+    </message>
+    <message>
+        <location line="+215"/>
+        <source>Corkboard</source>
+        <translation>Tableau de liège</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Up</source>
+        <translation>Remon&amp;ter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;dit Card...</source>
+        <translation>&amp;Modifier la fiche...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cards</source>
+        <translation>Fiches</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows the cards of the current card)</source>
+        <translation>Afficher les fiches de l’article au-dessus (Retour arrière ou Alt+Haut ; Alt+Bas affiche les fiches de la fiche courante)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Card...</source>
+        <translation>&amp;Nouvelle fiche...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a child as a card behind the current one (Insert)</source>
+        <translation>Ajouter un sous-article en fiche après la fiche courante (Inser)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit the title, status and synopsis of the card (Alt+Enter)</source>
+        <translation>Modifier le titre, l’état et le résumé de la fiche (Alt+Entrée)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>No board</source>
+        <translation>Aucun tableau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a node in the tree: its children show here as cards.</source>
+        <translation>Choisissez un article dans l’arbre : ses sous-articles s’affichent ici en fiches.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cards of &quot;%1&quot;</source>
+        <translation>Fiches de « %1 »</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; has no children yet. New Card (Insert) adds one.</source>
+        <translation>« %1 » n’a pas encore de sous-article. Nouvelle fiche (Inser) en ajoute un.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>The card is no longer on the board.</source>
+        <translation>La fiche n’est plus sur le tableau.</translation>
     </message>
 </context>
 <context>
@@ -1607,7 +1728,7 @@ Annuler reprend tout le remplacement.</translation>
         <translation>%1 remplacé(s) (%2 dans les pages, %3 dans les titres) ; reste : %4</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+82"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+88"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -1961,7 +2082,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>&gt;&amp;Barres d’outils</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>&amp;Stories</source>
         <translation>&amp;Histoires</translation>
     </message>
@@ -2591,7 +2712,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>RtfReader</name>
     <message>
-        <location filename="../src/editing/RtfReader.cpp" line="+19"/>
+        <location filename="../src/formats/RtfReader.cpp" line="+19"/>
         <source>The data is not in Rich Text Format.</source>
         <translation>Les données ne sont pas au format RTF.</translation>
     </message>
@@ -3518,6 +3639,34 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location filename="../src/shell/widgets/TfrmBrindleLifecycle.cpp" line="+133"/>
         <source>Do you wish to save the current file before exiting?</source>
         <translation>Voulez-vous enregistrer le fichier actuel avant de quitter ?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCard</name>
+    <message>
+        <location filename="../src/manuscript/widgets/TfrmCard.cpp" line="+17"/>
+        <source>New Card</source>
+        <translation>Nouvelle fiche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit Card</source>
+        <translation>Modifier la fiche</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Title:</source>
+        <translation>Titr&amp;e :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Status:</source>
+        <translation>É&amp;tat :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;ynopsis:</source>
+        <translation>&amp;Résumé :</translation>
     </message>
 </context>
 <context>
@@ -4862,6 +5011,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <name>TreeCommands</name>
     <message>
         <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Ajouter un article</translation>
     </message>
@@ -4917,6 +5067,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+31"/>
+        <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
         <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>

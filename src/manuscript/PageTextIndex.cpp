@@ -160,6 +160,7 @@ void PageTextIndex::invalidate(int nodeId) {
     m_storedAgain.insert(nodeId);
     if (isCounting())
         m_touchedWhileCounting.insert(nodeId);
+    Q_EMIT pageInvalidated(nodeId);
 }
 
 void PageTextIndex::clear() {

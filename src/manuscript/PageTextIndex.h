@@ -71,6 +71,8 @@ Q_SIGNALS:
     void countStarted();
     // The count ended: the total is known, for the tree there is now.
     void documentCounted();
+    // The node's page is read again next time (it was stored or changed outside the editor).
+    void pageInvalidated(int nodeId);
 
 private:
     struct Entry {

@@ -3,6 +3,7 @@
 #include "document/NodeTreeModel.h"
 #include "document/widgets/NodeIcons.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QDrag>
 #include <QDragMoveEvent>
@@ -17,11 +18,51 @@
 
 namespace {
 
+// Room between a title and the figure beside it.
+constexpr int kSidePadding = 12;
+
 // Shows each node with the picture its icon index selects, and the title of a dimmed node in the
 // palette's disabled text colour.
 class NodeIconDelegate : public QStyledItemDelegate {
 public:
     explicit NodeIconDelegate(THETreeView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!m_view->hasSideText()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The row's background across the whole width, the title in what the figure leaves.
+        const QString side = m_view->sideText(index);
+        m_view->noteSideTextWidth(option.fontMetrics.horizontalAdvance(side) + kSidePadding);
+        const int width = m_view->sideTextWidth();
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        row.text.clear();
+        row.icon = QIcon();
+        row.features &= ~(QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+        QStyleOptionViewItem title = option;
+        title.rect.setRight(option.rect.right() - width);
+        title.state &= ~QStyle::State_HasFocus; // the row has it
+        QStyledItemDelegate::paint(painter, title, index);
+        if (side.isEmpty())
+            return;
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        const QPalette::ColorGroup group =
+            option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(selected ? option.palette.color(group, QPalette::HighlightedText)
+                                 : option.palette.color(QPalette::Disabled, QPalette::Text));
+        painter->drawText(QRect(option.rect.right() - width + 1, option.rect.top(),
+                                width - kSidePadding / 2, option.rect.height()),
+                          Qt::AlignRight | Qt::AlignVCenter, side);
+        painter->restore();
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -321,4 +362,21 @@ void THETreeView::setDimmedNodes(QSet<int> nodeIds) {
 bool THETreeView::isDimmed(const QModelIndex& index) const {
     return !m_dimmed.isEmpty() && index.isValid() &&
            m_dimmed.contains(index.data(NodeRole::NodeId).toInt());
+}
+
+void THETreeView::setSideText(SideText text) {
+    m_sideText = std::move(text);
+    m_sideWidth = fontMetrics().horizontalAdvance(QStringLiteral("\u03a3 000")) + kSidePadding;
+    viewport()->update();
+}
+
+void THETreeView::noteSideTextWidth(int width) {
+    if (width <= m_sideWidth)
+        return;
+    m_sideWidth = width;
+    viewport()->update(); // the rows drawn narrower line up again
+}
+
+QString THETreeView::sideText(const QModelIndex& index) const {
+    return m_sideText && index.isValid() ? m_sideText(index) : QString();
 }

@@ -73,6 +73,18 @@ public:
     const QSet<int>& dimmedNodes() const { return m_dimmed; }
     bool isDimmed(const QModelIndex& index) const;
 
+    // A figure drawn at the right end of each row, where a second column would show it (the
+    // words column); the titles give way to it. Painting asks for the rows in sight only. A null
+    // function draws none.
+    using SideText = std::function<QString(const QModelIndex&)>;
+    void setSideText(SideText text);
+    bool hasSideText() const { return static_cast<bool>(m_sideText); }
+    QString sideText(const QModelIndex& index) const;
+    // The room the figures take: the widest figure drawn so far, so they line up. A figure wider
+    // than any before widens it for every row.
+    int sideTextWidth() const { return m_sideWidth; }
+    void noteSideTextWidth(int width);
+
 Q_SIGNALS:
     // A node was dropped on the view; the owner moves the selected node to `target`.
     void nodeDropped(const TreeOps::DropTarget& target);
@@ -100,4 +112,6 @@ private:
     QRect m_dropIndicator;
     bool m_dropIndicatorIsBox = false;
     QSet<int> m_dimmed;
+    SideText m_sideText;
+    int m_sideWidth = 0;
 };

@@ -1,7 +1,9 @@
 #include "FormatCommands.h"
 
 #include "editing/CharacterTable.h"
+#include "editing/ColorValue.h"
 #include "editing/widgets/RichEditor.h"
+#include "formats/TextAttributes.h"
 #include "platform/Prompter.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/WindowContext.h"
@@ -21,43 +23,12 @@
 
 namespace {
 
-// Character properties of the text attribute model (the same ids the RTF reader and writer use).
-constexpr int kHidden = QTextFormat::UserProperty + 0x100;
-constexpr int kProtected = QTextFormat::UserProperty + 0x101;
-constexpr int kDisabled = QTextFormat::UserProperty + 0x102;
-constexpr int kUnderlineKind = QTextFormat::UserProperty + 0x103;
 // Block lengths are layout units: pixels at 96 dots per inch.
-constexpr qreal kUnitsPerPoint = 96.0 / 72.0;
-constexpr int kBulletIndentPoints = 10;
-
-bool isBold(const QTextCharFormat& format) {
-    return format.fontWeight() >= QFont::DemiBold;
-}
+using TextAttributes::kUnitsPerPoint;
+using TextFormatting::kBulletIndentPoints;
 
 bool isUnderlined(const QTextCharFormat& format) {
     return format.underlineStyle() != QTextCharFormat::NoUnderline;
-}
-
-// Calls `visit` for the format of every stretch of the selection; with a caret, for the format
-// that typing would use.
-void forEachSelectedFormat(const QTextEdit& editor,
-                           const std::function<void(const QTextCharFormat&)>& visit) {
-    const QTextCursor cursor = editor.textCursor();
-    if (!cursor.hasSelection()) {
-        visit(editor.currentCharFormat());
-        return;
-    }
-    const int start = cursor.selectionStart();
-    const int end = cursor.selectionEnd();
-    const QTextDocument& document = *editor.document();
-    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.position() + fragment.length() > start && fragment.position() < end)
-                visit(fragment.charFormat());
-        }
-    }
 }
 
 // Rewrites the format of every stretch of the selection (or the typing format at a caret) as
@@ -99,24 +70,6 @@ void modifySelection(QTextEdit& editor, const std::function<void(QTextCharFormat
     writer.endEditBlock();
 }
 
-void setFlagProperty(QTextCharFormat& format, int property, bool on) {
-    if (on)
-        format.setProperty(property, true);
-    else
-        format.clearProperty(property);
-}
-
-Qt::Alignment horizontal(Qt::Alignment alignment) {
-    const Qt::Alignment h = alignment & Qt::AlignHorizontal_Mask;
-    if (h & Qt::AlignJustify)
-        return Qt::AlignJustify;
-    if (h & Qt::AlignHCenter)
-        return Qt::AlignHCenter;
-    if (h & (Qt::AlignRight | Qt::AlignTrailing))
-        return Qt::AlignRight;
-    return Qt::AlignLeft;
-}
-
 bool whole(const QString& text, int* value) {
     bool ok = false;
     *value = text.trimmed().toInt(&ok);
@@ -135,46 +88,26 @@ RichEditor* FormatCommands::editor() const {
     return m_editor.editor();
 }
 
-SelectionFormat FormatCommands::readSelection(const QTextEdit& editor) {
-    SelectionFormat result;
-    bool first = true;
-    bool bold = true, italic = true, underline = true, strikeOut = true;
-    bool hidden = true, disabled = true, protect = true;
-    forEachSelectedFormat(editor, [&](const QTextCharFormat& format) {
-        if (first) {
-            const QStringList families = format.fontFamilies().toStringList();
-            result.fontName =
-                families.isEmpty() ? editor.document()->defaultFont().family() : families.first();
-            const qreal size = format.fontPointSize() > 0
-                                   ? format.fontPointSize()
-                                   : editor.document()->defaultFont().pointSizeF();
-            result.pointSize = static_cast<int>(size);
-            if (format.foreground().style() != Qt::NoBrush)
-                result.textColor = format.foreground().color();
-            if (format.background().style() != Qt::NoBrush)
-                result.background = format.background().color();
-            first = false;
-        }
-        bold = bold && isBold(format);
-        italic = italic && format.fontItalic();
-        underline = underline && isUnderlined(format);
-        strikeOut = strikeOut && format.fontStrikeOut();
-        hidden = hidden && format.boolProperty(kHidden);
-        disabled = disabled && format.boolProperty(kDisabled);
-        protect = protect && format.boolProperty(kProtected);
-    });
-    result.bold = bold;
-    result.italic = italic;
-    result.underline = underline;
-    result.strikeOut = strikeOut;
-    result.hidden = hidden;
-    result.disabled = disabled;
-    result.protect = protect;
-    result.alignment = horizontal(editor.textCursor().blockFormat().alignment());
-    return result;
+TextFormatting::CharacterAttributes FormatCommands::readSelection(const QTextEdit& editor) {
+    return TextFormatting::readCharacters(editor.textCursor());
 }
 
-int FormatCommands::styleSet(const SelectionFormat& format) {
+Qt::Alignment FormatCommands::readAlignment(const QTextEdit& editor) {
+    QTextCursor caret = editor.textCursor();
+    caret.clearSelection();
+    switch (TextFormatting::readParagraph(caret).alignment) {
+    case TextFormatting::AlignRight:
+        return Qt::AlignRight;
+    case TextFormatting::AlignCenter:
+        return Qt::AlignHCenter;
+    case TextFormatting::AlignJustify:
+        return Qt::AlignJustify;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+int FormatCommands::styleSet(const TextFormatting::CharacterAttributes& format) {
     return (format.bold ? Bold : 0) | (format.italic ? Italic : 0) |
            (format.underline ? Underline : 0) | (format.strikeOut ? StrikeOut : 0);
 }
@@ -185,31 +118,21 @@ void FormatCommands::toggleStyle(QTextEdit& editor, StyleFlag flag) {
 
 void FormatCommands::writeStyleSet(QTextEdit& editor, int flags) {
     modifySelection(editor, [flags](QTextCharFormat& format) {
-        format.setFontWeight((flags & Bold) ? QFont::Bold : QFont::Normal);
-        format.setFontItalic(flags & Italic);
-        format.setFontStrikeOut(flags & StrikeOut);
-        if (flags & Underline) {
-            if (!isUnderlined(format)) {
-                format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-                format.setProperty(kUnderlineKind, 1);
-            }
-        } else {
-            format.setUnderlineStyle(QTextCharFormat::NoUnderline);
-            format.clearProperty(kUnderlineKind);
-        }
+        TextFormatting::setStyleSet(format, flags & Bold, flags & Italic, flags & Underline,
+                                    flags & StrikeOut);
     });
 }
 
 void FormatCommands::setHidden(QTextEdit& editor, bool on) {
-    modifySelection(editor, [on](QTextCharFormat& f) { setFlagProperty(f, kHidden, on); });
+    modifySelection(editor, [on](QTextCharFormat& f) { TextAttributes::setHidden(f, on); });
 }
 
 void FormatCommands::setDisabled(QTextEdit& editor, bool on) {
-    modifySelection(editor, [on](QTextCharFormat& f) { setFlagProperty(f, kDisabled, on); });
+    modifySelection(editor, [on](QTextCharFormat& f) { TextAttributes::setDisabled(f, on); });
 }
 
 void FormatCommands::setProtected(QTextEdit& editor, bool on) {
-    modifySelection(editor, [on](QTextCharFormat& f) { setFlagProperty(f, kProtected, on); });
+    modifySelection(editor, [on](QTextCharFormat& f) { TextAttributes::setProtected(f, on); });
 }
 
 void FormatCommands::setTextColor(QTextEdit& editor, const QColor& colour) {
@@ -378,7 +301,7 @@ void FormatCommands::chooseTextColor() {
     QTextEdit* target = editor();
     if (target == nullptr)
         return;
-    const QColor current = readSelection(*target).textColor;
+    const QColor current = ColorValue::toColor(readSelection(*target).textColor);
     const QColor shown = current.isValid() ? current : target->palette().color(QPalette::Text);
     const std::optional<QColor> chosen = m_prompter.chooseColor(shown);
     if (chosen && chosen->isValid()) {
@@ -393,7 +316,7 @@ void FormatCommands::chooseBackground() {
     QTextEdit* target = editor();
     if (target == nullptr)
         return;
-    const QColor current = readSelection(*target).background;
+    const QColor current = ColorValue::toColor(readSelection(*target).background);
     const QColor shown = current.isValid() ? current : target->palette().color(QPalette::Base);
     const std::optional<QColor> chosen = m_prompter.chooseColor(shown);
     if (chosen && chosen->isValid()) {
@@ -407,7 +330,7 @@ void FormatCommands::chooseFont() {
     QTextEdit* target = editor();
     if (target == nullptr)
         return;
-    const SelectionFormat current = readSelection(*target);
+    const TextFormatting::CharacterAttributes current = readSelection(*target);
     QFont font(current.fontName);
     font.setPointSize(qMax(1, current.pointSize));
     font.setBold(current.bold);
@@ -423,14 +346,8 @@ void FormatCommands::chooseFont() {
             format.setFontWeight(result.weight());
             format.setFontItalic(result.italic());
             format.setFontStrikeOut(result.strikeOut());
-            if (result.underline() != isUnderlined(format)) {
-                format.setUnderlineStyle(result.underline() ? QTextCharFormat::SingleUnderline
-                                                            : QTextCharFormat::NoUnderline);
-                if (result.underline())
-                    format.setProperty(kUnderlineKind, 1);
-                else
-                    format.clearProperty(kUnderlineKind);
-            }
+            if (result.underline() != isUnderlined(format))
+                TextFormatting::setUnderlineKind(format, result.underline() ? 1 : 0);
         });
         m_editor.markModified();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/TextFormatting.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -16,23 +18,6 @@ class QFontComboBox;
 class QLineEdit;
 class QSpinBox;
 class QTextEdit;
-
-// What the selection of the editor reads as. A flag reads as set only when the whole selection
-// has it (with a caret: the format typed text would get).
-struct SelectionFormat {
-    QString fontName;
-    int pointSize = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-    bool hidden = false;
-    bool disabled = false;
-    bool protect = false;
-    Qt::Alignment alignment = Qt::AlignLeft;
-    QColor textColor;  // invalid: the automatic (window-text) colour
-    QColor background; // invalid: no highlight
-};
 
 // The character and paragraph formatting commands of the editor: the style toggles (which write
 // the four style flags as one set), hidden, disabled and protected, text and background colour,
@@ -52,11 +37,17 @@ public:
     // The pictures of the node icon list; `InsertAll` is connected once they are known.
     void setNodeIcons(std::function<QList<QImage>()> icons);
 
-    static SelectionFormat readSelection(const QTextEdit& editor);
+    // What the selection of the editor reads as (TextFormatting's reading of its cursor): a
+    // flag reads as set only when the whole selection has it (with a caret: the format typed
+    // text would get).
+    static TextFormatting::CharacterAttributes readSelection(const QTextEdit& editor);
+    // The alignment of the paragraph that holds the caret (Qt::AlignLeft, AlignRight,
+    // AlignHCenter or AlignJustify).
+    static Qt::Alignment readAlignment(const QTextEdit& editor);
 
     // The operations behind the commands, on the given editor.
     enum StyleFlag { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
-    static int styleSet(const SelectionFormat& format);
+    static int styleSet(const TextFormatting::CharacterAttributes& format);
     // Reads the style set and writes it back whole with `flag` flipped.
     static void toggleStyle(QTextEdit& editor, StyleFlag flag);
     static void writeStyleSet(QTextEdit& editor, int flags);
@@ -82,7 +73,6 @@ protected:
 
 private:
     void connectCommands();
-    void toggleFlagCommand(bool (*read)(const SelectionFormat&), void (*write)(QTextEdit&, bool));
     void chooseTextColor();
     void chooseBackground();
     void chooseFont();

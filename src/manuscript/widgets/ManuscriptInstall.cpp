@@ -1,11 +1,14 @@
 #include "ManuscriptInstall.h"
 
+#include "manuscript/CardModel.h"
 #include "manuscript/ManuscriptFields.h"
 #include "manuscript/NameCheck.h"
 #include "manuscript/OutlineModel.h"
 #include "manuscript/PageTextIndex.h"
 #include "manuscript/Snapshots.h"
+#include "manuscript/TreeWordCounts.h"
 #include "manuscript/WritingHistory.h"
+#include "manuscript/widgets/CorkboardPane.h"
 #include "manuscript/widgets/DocumentSearchPane.h"
 #include "manuscript/widgets/OutlinePane.h"
 #include "manuscript/widgets/TfrmCheckNames.h"
@@ -18,6 +21,7 @@
 #include "document/StructureHistory.h"
 #include "document/widgets/THETreeView.h"
 #include "editing/widgets/RichEditor.h"
+#include "platform/AppSettings.h"
 #include "platform/Prompter.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/MainWindowShell.h"
@@ -29,7 +33,9 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QTimer>
@@ -401,6 +407,114 @@ void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& ind
     });
 }
 
+// The corkboard of the shown node's children in a dock beside the editor, shown and hidden by
+// View > Corkboard. Like the outline, it follows the selection only while it is shown.
+void installCorkboard(WindowContext& context, NodePages& pages) {
+    DocumentSession& session = context.session;
+    TfrmBrindle& window = context.window;
+    CommandTable& commands = context.commands;
+    auto* pane = new CorkboardPane(session, &window);
+    window.addDockWidget(Qt::RightDockWidgetArea, pane);
+    pane->hide();
+    const QString command = QStringLiteral("ViewCorkboard");
+    QObject::connect(&session, &DocumentSession::currentNodeChanged, pane, [pane](int id) {
+        if (pane->isVisible())
+            pane->followNode(id);
+    });
+    QObject::connect(pane, &QDockWidget::visibilityChanged, pane,
+                     [pane, &session, &commands, command](bool shown) {
+                         commands.setCommandChecked(command, !pane->isHidden());
+                         if (!shown)
+                             return;
+                         pane->model().reloadFields();
+                         pane->followNode(session.currentNodeId());
+                     });
+    // Fields written elsewhere (the outline, the Properties dialog, an undo) show on the cards.
+    QObject::connect(&session.history(), &StructureHistory::stateChanged, pane, [pane] {
+        if (pane->isVisible())
+            pane->model().reloadFields();
+    });
+    QObject::connect(pane, &CorkboardPane::openRequested, &pages,
+                     [&pages, &context](QStandardItem* node) {
+                         if (pages.SelectNodeById(NodeTreeModel::nodeId(node)))
+                             context.editor.focusEditor();
+                     });
+    Prompter& prompter = context.prompter;
+    QObject::connect(pane, &CorkboardPane::failed, pane,
+                     [&prompter](const QString& message) { prompter.error(message); });
+    commands.setHandler(command, [pane, &session, &window, &commands, command] {
+        if (!pane->isHidden()) {
+            pane->hide();
+            commands.setCommandChecked(command, false);
+            return;
+        }
+        pane->model().reloadFields();
+        pane->followNode(session.currentNodeId());
+        pane->showAndFocus();
+        commands.setCommandChecked(command, true);
+        // The first time, two fifths of the room beside the tree, once it is laid out.
+        static constexpr int kShareOfWidth = 5;
+        QTimer::singleShot(0, pane, [&window, pane] {
+            if (pane->width() < window.width() / kShareOfWidth)
+                window.resizeDocks({pane}, {window.width() * 2 / kShareOfWidth}, Qt::Horizontal);
+        });
+    });
+}
+
+// The tree's words column: beside each title the words of its page, beside a node with children
+// the words of its whole branch. Shown or hidden by View > Words Column and kept in the settings.
+// The figures are kept between paints; typing counts the page again once the writer pauses.
+void installWordsColumn(WindowContext& context, PageTextIndex& index) {
+    auto* view = qobject_cast<THETreeView*>(context.window.tvBrowser());
+    if (!view)
+        return;
+    DocumentSession& session = context.session;
+    CommandTable& commands = context.commands;
+    auto* counts = new TreeWordCounts(session, index, view);
+    const QString command = QStringLiteral("ViewWordsColumn");
+    const auto store = [] {
+        return AppSettings::open(QString::fromLatin1(AppSettings::kMainApplication),
+                                 QStringLiteral("View"));
+    };
+    const auto show = [view, counts, &commands, command](bool shown) {
+        commands.setCommandChecked(command, shown);
+        if (!shown) {
+            view->setSideText({});
+            return;
+        }
+        view->setSideText([view, counts](const QModelIndex& at) {
+            const QStandardItem* node = view->nodeModel()->itemFromIndex(at);
+            if (!node)
+                return QString();
+            const QLocale locale;
+            if (!node->hasChildren())
+                return locale.toString(counts->nodeWords(node));
+            const std::optional<int> branch = counts->branchWords(node);
+            return branch ? QStringLiteral("\u03a3 %1").arg(locale.toString(*branch))
+                          : QStringLiteral("\u03a3 \u2026");
+        });
+    };
+    QObject::connect(counts, &TreeWordCounts::countsChanged, view, [view] {
+        if (view->hasSideText())
+            view->viewport()->update();
+    });
+    auto* typingPause = new QTimer(counts);
+    typingPause->setSingleShot(true);
+    typingPause->setInterval(kTypingPauseMs);
+    QObject::connect(typingPause, &QTimer::timeout, counts, [counts, view, &session] {
+        if (view->hasSideText())
+            counts->pageChanged(session.currentNodeId());
+    });
+    QObject::connect(&session.textPage(), &QTextDocument::contentsChanged, typingPause,
+                     qOverload<>(&QTimer::start));
+    commands.setHandler(command, [view, show, store, command] {
+        const bool shown = !view->hasSideText();
+        show(shown);
+        store()->setValue(command, shown);
+    });
+    show(store()->value(command, false).toBool());
+}
+
 // The tree draws the nodes left out of the manuscript dimmed. What is left out is worked out once
 // after each change that may change it (a structure step, undone or redone, with the outline's and
 // the Properties dialog's field edits among them; a tree rebuilt or rearranged; a document opened
@@ -436,5 +550,7 @@ void installManuscript(WindowContext& context, NodePages& pages) {
     const auto leftOut = std::make_shared<LeftOutNodes>(context.session);
     installWordCounts(context, pages, *index, leftOut);
     installOutline(context, pages, *index);
+    installCorkboard(context, pages);
+    installWordsColumn(context, *index);
     installLeftOutMarks(context, leftOut);
 }

@@ -97,7 +97,8 @@ void CommandStates::applyEnableRules() {
 void CommandStates::applyToggles() {
     CommandTable& table = m_parts.table;
     const RichEditor& editor = m_parts.editor;
-    const SelectionFormat format = FormatCommands::readSelection(editor);
+    const TextFormatting::CharacterAttributes format = FormatCommands::readSelection(editor);
+    const Qt::Alignment alignment = FormatCommands::readAlignment(editor);
     const struct {
         const char* name;
         bool checked;
@@ -105,10 +106,10 @@ void CommandStates::applyToggles() {
         {"FormatBold", format.bold},
         {"FormatItalic", format.italic},
         {"FormatUnderline", format.underline},
-        {"FormatAlignLeft", format.alignment == Qt::AlignLeft},
-        {"FormatAlignRight", format.alignment == Qt::AlignRight},
-        {"FormatAlignCenter", format.alignment == Qt::AlignHCenter},
-        {"FormatAlignFull", format.alignment == Qt::AlignJustify},
+        {"FormatAlignLeft", alignment == Qt::AlignLeft},
+        {"FormatAlignRight", alignment == Qt::AlignRight},
+        {"FormatAlignCenter", alignment == Qt::AlignHCenter},
+        {"FormatAlignFull", alignment == Qt::AlignJustify},
         {"formatHidden", format.hidden},
         {"FormatDisabled", format.disabled},
         {"formatProtected", format.protect},
@@ -120,7 +121,8 @@ void CommandStates::applyToggles() {
 }
 
 void CommandStates::showFontOfSelection() {
-    const SelectionFormat format = FormatCommands::readSelection(m_parts.editor);
+    const TextFormatting::CharacterAttributes format =
+        FormatCommands::readSelection(m_parts.editor);
     if (QFontComboBox* fonts = m_parts.toolBars.cboFonts()) {
         const QSignalBlocker block(fonts);
         fonts->setCurrentFont(QFont(format.fontName));

@@ -54,9 +54,9 @@ TEST(CommandTable, EveryRowBecomesANamedActionWithCaptionShortcutAndHint) {
     // 84, the seven story template items, the live spelling option, compiling a manuscript and
     // the five manuscript commands (search in document, snapshots, names, writing progress),
     // Move Left and Move Right, Split Node Here and Merge With Next, the outline, Preferences,
-    // and the View menu's fourteen (seven tool bars, tree, status bar, three zooms, full screen,
-    // focus mode)
-    ASSERT_EQ(rows.size(), 118u);
+    // and the View menu's sixteen (seven tool bars, tree, words column, status bar, corkboard,
+    // three zooms, full screen, focus mode)
+    ASSERT_EQ(rows.size(), 120u);
     QSet<QString> names;
     for (const CommandRow& row : rows) {
         const QString name = QString::fromLatin1(row.name);
@@ -211,8 +211,8 @@ TEST(MainMenu, MenusListTheirItemsInOrder) {
           "Move &Left", "Move &Right", "|", "S&plit Node Here", "&Merge With Next", "|",
           "Take S&napshot...", "Snapsh&ots...", "|", "Print Tree Layout", "&Copy Link"}},
         {"mnuView",
-         {"&Tool Bars", "Tr&ee", "Status &Bar", "|", "&Outline", "|", "Zoom &In", "Zoom O&ut",
-          "Reset &Zoom", "|", "&Full Screen", "Focus &Mode"}},
+         {"&Tool Bars", "Tr&ee", "&Words Column", "Status &Bar", "|", "&Outline", "&Corkboard", "|",
+          "Zoom &In", "Zoom O&ut", "Reset &Zoom", "|", "&Full Screen", "Focus &Mode"}},
         {"mnuStories",
          {"&Add Story", "|", "Add &Scene", "Add &Plotline", "|", "Add &Character Sketch",
           "Add Character &Biography", "|", "World Builder - &Fantasy", "World Builder - Sc&i Fi",
@@ -369,7 +369,7 @@ TEST(CommandTable, EveryShortcutRunsItsCommandFromTheEditorAndTheTree) {
         if (!action->shortcut().isEmpty())
             withKeys.append(action);
     }
-    ASSERT_EQ(withKeys.size(), 57);
+    ASSERT_EQ(withKeys.size(), 58);
     w.shell->updateCommandStates();
     w.session.setDocumentPath(QStringLiteral("/tmp/story.bnl"));
     w.session.setModified(true);

@@ -112,6 +112,25 @@ TEST(FormatCommands, HiddenDisabledAndProtectedFlipTheirReading) {
     }
 }
 
+// A selection of nothing but a paragraph break holds no stretch of text: it reads as the format
+// typed text would get, never as "every flag set".
+TEST(FormatCommands, ASelectedParagraphBreakReadsAsTheTypingFormat) {
+    ShellTestWindow w;
+    w.setText(QStringLiteral("first\nsecond"));
+    w.select(5, 6);
+    ASSERT_TRUE(w.editor->textCursor().hasSelection());
+    const auto read = FormatCommands::readSelection(*w.editor);
+    EXPECT_FALSE(read.bold);
+    EXPECT_FALSE(read.hidden);
+    EXPECT_FALSE(read.fontName.isEmpty());
+    EXPECT_GT(read.pointSize, 0);
+    for (const char* toggle : {"FormatBold", "FormatItalic", "FormatUnderline", "formatHidden",
+                               "FormatDisabled", "formatProtected"}) {
+        SCOPED_TRACE(toggle);
+        EXPECT_FALSE(w.action(toggle)->isChecked());
+    }
+}
+
 TEST(FormatCommands, ColourDialogsOpenOnTheAutomaticColoursAndKeepThemAutomatic) {
     ShellTestWindow w;
     w.setText(QStringLiteral("coloured"));

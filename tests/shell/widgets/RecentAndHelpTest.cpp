@@ -208,7 +208,7 @@ TEST(HelpWindow, TheShippedManualCoversEveryTopic) {
     for (int i = 0; i < help.contents()->count(); ++i)
         chapters.append(help.contents()->item(i)->text());
     for (const char* topic :
-         {"Starting a story", "The tree", "Pages", "Formatting and styles", "Spelling", "Tools",
-          "Import and export", "Printing", "Keyboard shortcuts"})
+         {"Starting a story", "The tree", "The corkboard", "Pages", "Formatting and styles",
+          "Spelling", "Tools", "Import and export", "Printing", "Keyboard shortcuts"})
         EXPECT_TRUE(chapters.contains(QString::fromUtf8(topic))) << topic;
 }
