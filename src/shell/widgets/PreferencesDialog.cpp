@@ -87,7 +87,7 @@ PreferencesDialog::PreferencesDialog(TfrmBrindle& window, CommandTable& commands
         m_language->addItem(SpellingLanguages::displayName(code), code);
     const int chosen = m_language->findData(SpellingLanguages::preferredLanguage());
     m_language->setCurrentIndex(std::max(0, chosen));
-    m_language->setAccessibleName(tr("Spelling language of new documents"));
+    m_language->setAccessibleName(tr("Spelling language"));
 
     m_pageColours = new QComboBox(this);
     m_pageColours->setObjectName(QStringLiteral("cboPageColours"));

@@ -8,10 +8,12 @@
 #include "shell/widgets/ShortcutEditor.h"
 
 #include "KeyboardReach.h"
+#include "TestEnvironment.h"
 
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -108,21 +110,33 @@ TEST(ShortcutEditor, ResetAllGivesBackTheKeysOfTheSet) {
     EXPECT_EQ(keyOf(w, "FileExit"), QStringLiteral("Ctrl+Q"));
 }
 
-// Both dialogs are worked by keyboard: each control has its letter, none serves two, and a
-// screen reader has a name for each.
+// Both dialogs are worked by keyboard, in English, German and French: each control has its
+// letter, none serves two, and a screen reader has a name for each.
 TEST(ShortcutEditor, ItAndThePreferencesAreReachedByKeyboard) {
     ShellTestWindow w;
-    PreferencesDialog preferences(*w.window, w.table(), w.window.get());
-    ShortcutEditor editor(w.table(), KeySet::Classic, w.window.get());
-    for (QWidget* dialog : {static_cast<QWidget*>(&preferences), static_cast<QWidget*>(&editor)}) {
-        SCOPED_TRACE(dialog->windowTitle().toStdString());
-        dialog->show();
-        QApplication::processEvents();
-        const KeyboardReach::Walk walk = KeyboardReach::walk(dialog);
-        EXPECT_GE(walk.users.size(), 7) << "the walk found the controls";
-        EXPECT_TRUE(walk.problems().isEmpty()) << walk.problems().join(u'\n').toStdString();
-        const QStringList unnamed = KeyboardReach::unnamedControls(dialog);
-        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
-        dialog->hide();
+    for (const char* language : {"", "de", "fr"}) {
+        if (*language != '\0') {
+            auto* translator = new QTranslator(QCoreApplication::instance());
+            ASSERT_TRUE(translator->load(TestEnvironment::buildBinDir() +
+                                         QStringLiteral("/translations/varnel_") +
+                                         QLatin1String(language) + QStringLiteral(".qm")))
+                << language;
+            QCoreApplication::installTranslator(translator);
+            QApplication::processEvents(); // the language change reaches the open windows
+        }
+        PreferencesDialog preferences(*w.window, w.table(), w.window.get());
+        ShortcutEditor editor(w.table(), KeySet::Classic, w.window.get());
+        for (QWidget* dialog :
+             {static_cast<QWidget*>(&preferences), static_cast<QWidget*>(&editor)}) {
+            SCOPED_TRACE(dialog->windowTitle().toStdString() + " " + language);
+            dialog->show();
+            QApplication::processEvents();
+            const KeyboardReach::Walk walk = KeyboardReach::walk(dialog);
+            EXPECT_GE(walk.users.size(), 7) << "the walk found the controls";
+            EXPECT_TRUE(walk.problems().isEmpty()) << walk.problems().join(u'\n').toStdString();
+            const QStringList unnamed = KeyboardReach::unnamedControls(dialog);
+            EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+            dialog->hide();
+        }
     }
 }
