@@ -33,7 +33,7 @@
 <context>
     <name>CardModel</name>
     <message>
-        <location filename="../src/manuscript/CardModel.cpp" line="+235"/>
+        <location filename="../src/manuscript/CardModel.cpp" line="+238"/>
         <source>A card needs a title.</source>
         <translation>Eine Karte braucht einen Titel.</translation>
     </message>
@@ -1264,7 +1264,7 @@
 <context>
     <name>CorkboardPane</name>
     <message>
-        <location filename="../src/manuscript/widgets/CorkboardPane.cpp" line="+135"/>
+        <location filename="../src/manuscript/widgets/CorkboardPane.cpp" line="+136"/>
         <source>left out</source>
         <translation>ausgelassen</translation>
     </message>
@@ -1294,6 +1294,31 @@
         <translation>Karten</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>&amp;Open Page</source>
+        <translation>Seite ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit Card...</source>
+        <translation>Karte &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Card...</source>
+        <translation>&amp;Neue Karte...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Its &amp;Cards</source>
+        <translation>Ihre &amp;Karten zeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the Cards &amp;Above</source>
+        <translation>Karten dar&amp;über zeigen</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows the cards of the current card)</source>
         <translation>Die Karten des Artikels darüber zeigen (Rücktaste oder Alt+Auf; Alt+Ab zeigt die Karten der aktuellen Karte)</translation>
@@ -1314,7 +1339,7 @@
         <translation>Titel, Status und Inhaltsangabe der Karte bearbeiten (Alt+Eingabe)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>No board</source>
         <translation>Keine Pinnwand</translation>
     </message>

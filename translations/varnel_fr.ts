@@ -33,7 +33,7 @@
 <context>
     <name>CardModel</name>
     <message>
-        <location filename="../src/manuscript/CardModel.cpp" line="+235"/>
+        <location filename="../src/manuscript/CardModel.cpp" line="+238"/>
         <source>A card needs a title.</source>
         <translation>Une fiche doit avoir un titre.</translation>
     </message>
@@ -1264,7 +1264,7 @@
 <context>
     <name>CorkboardPane</name>
     <message>
-        <location filename="../src/manuscript/widgets/CorkboardPane.cpp" line="+135"/>
+        <location filename="../src/manuscript/widgets/CorkboardPane.cpp" line="+136"/>
         <source>left out</source>
         <translation>exclu</translation>
     </message>
@@ -1294,6 +1294,31 @@
         <translation>Fiches</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>&amp;Open Page</source>
+        <translation>&amp;Ouvrir la page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit Card...</source>
+        <translation>&amp;Modifier la fiche...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Card...</source>
+        <translation>&amp;Nouvelle fiche...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Its &amp;Cards</source>
+        <translation>Afficher ses &amp;fiches</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the Cards &amp;Above</source>
+        <translation>Afficher les fiches au-&amp;dessus</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows the cards of the current card)</source>
         <translation>Afficher les fiches de l’article au-dessus (Retour arrière ou Alt+Haut ; Alt+Bas affiche les fiches de la fiche courante)</translation>
@@ -1314,7 +1339,7 @@
         <translation>Modifier le titre, l’état et le résumé de la fiche (Alt+Entrée)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>No board</source>
         <translation>Aucun tableau</translation>
     </message>

@@ -16,6 +16,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,6 +44,43 @@ QString notSavedMessage(const QString& path, const QString& error) {
 
 QString documentCaption(const QString& path) {
     return QFileInfo(path).fileName() + QStringLiteral(" - Varnel");
+}
+
+// The ids of the tree's nodes, as their files are named.
+QSet<QString> nodeIdTexts(const NodeTreeModel& tree) {
+    QSet<QString> ids;
+    tree.forEachNode(
+        [&](QStandardItem* item) { ids.insert(QString::number(NodeTreeModel::nodeId(item))); });
+    return ids;
+}
+
+// Whether `name` is the text page, grid, picture or property file of one of the nodes `ids`.
+bool isNodeFileOf(const QString& name, const QSet<QString>& ids) {
+    static const QSet<QString> extensions{QStringLiteral("rtf"), QStringLiteral("matrix"),
+                                          QStringLiteral("jpg"), QStringLiteral("ini")};
+    const qsizetype dot = name.indexOf(u'.');
+    return dot > 0 && extensions.contains(name.mid(dot + 1)) && ids.contains(name.left(dot));
+}
+
+// The names of the regular files in `directory` (a link counts as what it names), read in one
+// listing without a look at each file.
+QStringList fileNamesIn(const QString& directory) {
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(directory).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            regular =
+                ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regular)
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+    return names;
 }
 
 // Busy for as long as it lives.
@@ -82,38 +121,53 @@ QString DocumentFile::temporaryPathFor(const QString& target) {
 }
 
 QStringList DocumentFile::memberList() const {
+    const QString workDir = m_session.workDir();
+    const QSet<QString> nodeIds = nodeIdTexts(m_session.tree());
+    const QSet<QString> documentFiles{kTreeFileName, kFileProperties,
+                                      kBookmarks,    kHistory,
+                                      kNameList,     TreeFile::kUtf8CaptionsMarker};
     // One listing of the workspace instead of a look-up per node file.
-    const QDir workDir(m_session.workDir());
-    const QStringList present = workDir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    const QSet<QString> existing(present.begin(), present.end());
-    static const QString extensions[] = {QStringLiteral(".rtf"), QStringLiteral(".matrix"),
-                                         QStringLiteral(".jpg"), QStringLiteral(".ini")};
-    QSet<QString> names;
-    QSet<QString> nodeIds;
-    m_session.tree().forEachNode([&](QStandardItem* item) {
-        const QString id = QString::number(NodeTreeModel::nodeId(item));
-        nodeIds.insert(id);
-        for (const QString& extension : extensions)
-            if (existing.contains(id + extension))
-                names.insert(id + extension);
-    });
-    for (const QString& name : {kTreeFileName, kFileProperties, kBookmarks, kHistory, kNameList,
-                                TreeFile::kUtf8CaptionsMarker})
-        if (existing.contains(name))
-            names.insert(name);
+    QStringList names;
+    for (const QString& name : fileNamesIn(workDir))
+        if (documentFiles.contains(name) || isNodeFileOf(name, nodeIds))
+            names.append(name);
     // The page snapshots ("<id>-<when>.rtf" and their notes) of the nodes in the tree.
     const QString folder = ZipDocument::kMemberFolder + u'/';
-    for (const QString& name : QDir(workDir.filePath(folder)).entryList(QDir::Files))
+    for (const QString& name : fileNamesIn(workDir + folder))
         if (nodeIds.contains(name.section(u'-', 0, 0)))
-            names.insert(folder + name);
+            names.append(folder + name);
+    // Sorted without regard to case: each name is folded once, not at every comparison.
+    QList<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (const QString& name : std::as_const(names))
+        keyed.append({name.toCaseFolded(), name});
+    std::sort(keyed.begin(), keyed.end());
     QStringList members;
-    members.reserve(names.size());
-    for (const QString& name : names)
-        members.append(workDir.filePath(name));
-    std::sort(members.begin(), members.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    members.reserve(keyed.size());
+    for (const auto& [folded, name] : std::as_const(keyed))
+        members.append(workDir + name);
     return members;
+}
+
+QStringList DocumentFile::packedMemberList() const {
+    if (m_session.packedMembers().isEmpty())
+        return {};
+    const QSet<QString> nodeIds = nodeIdTexts(m_session.tree());
+    const QString folder = ZipDocument::kMemberFolder + u'/';
+    QStringList listed = fileNamesIn(m_session.workDir());
+    for (const QString& name : fileNamesIn(m_session.workDir() + folder))
+        listed.append(folder + name);
+    const QSet<QString> present(listed.begin(), listed.end());
+    QStringList names;
+    for (const QString& name : m_session.packedMembers()) {
+        const bool belongs = name.startsWith(folder)
+                                 ? nodeIds.contains(name.mid(folder.size()).section(u'-', 0, 0))
+                                 : isNodeFileOf(name, nodeIds);
+        if (belongs && !present.contains(name))
+            names.append(name);
+    }
+    names.sort();
+    return names;
 }
 
 bool DocumentFile::isSaving() const {
@@ -199,16 +253,13 @@ void DocumentFile::removeInterruptedSaveLeftovers(const QString& temporary) {
 
 bool DocumentFile::restoreMissingMembers(const QString& sourceDocument) {
     QDir().mkpath(m_session.workDir()); // a cleaner may have taken the whole folder
-    QSet<QString> belonging{kFileProperties, kBookmarks};
-    m_session.tree().forEachNode([&](QStandardItem* item) {
-        const QString id = QString::number(NodeTreeModel::nodeId(item));
-        for (const char* extension : {".rtf", ".matrix", ".jpg", ".ini"})
-            belonging.insert(id + QLatin1String(extension));
-    });
-    const QDir workDir(m_session.workDir());
+    const QSet<QString> nodeIds = nodeIdTexts(m_session.tree());
+    const QStringList listed = fileNamesIn(m_session.workDir());
+    const QSet<QString> present(listed.begin(), listed.end());
     QStringList missing;
     for (const QString& name : m_session.documentMembers())
-        if (belonging.contains(name) && !QFileInfo::exists(workDir.filePath(name)))
+        if ((name == kFileProperties || name == kBookmarks || isNodeFileOf(name, nodeIds)) &&
+            !present.contains(name) && !m_session.packedMembers().contains(name))
             missing.append(name);
     if (missing.isEmpty())
         return true;
@@ -217,7 +268,7 @@ bool DocumentFile::restoreMissingMembers(const QString& sourceDocument) {
         ZipDocument::extractAll(sourceDocument, m_session.workDir(), missing, nullptr);
     QStringList lost;
     for (const QString& name : std::as_const(missing))
-        if (!QFileInfo::exists(workDir.filePath(name)))
+        if (!QFileInfo::exists(m_session.workDir() + name))
             lost.append(name);
     if (lost.isEmpty())
         return true;
@@ -249,8 +300,24 @@ bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceD
     if (QFileInfo::exists(temporary) && m_session.prompter().confirm(staleTemporaryQuestion()))
         QFile::remove(temporary);
     QString error;
-    // Members whose files are unchanged keep the data the document file has for them.
-    if (!ZipDocument::writeArchive(temporary, members, sourceDocument, gaugeOf(m_session.host()),
+    // Members whose files are unchanged keep the data the document file has for them. The
+    // stamps of the files say so only while that file is the one they were taken from.
+    ZipDocument::Source source{sourceDocument, {}, packedMemberList()};
+    const bool sourceAsKnown = !sourceDocument.isEmpty() && m_diskState.path == sourceDocument &&
+                               diskStateOf(sourceDocument) == m_diskState;
+    if (sourceAsKnown) {
+        source.sameAsStored = m_session.memberStamps();
+    } else if (!source.keptAsStored.isEmpty()) {
+        // The pages left packed are no longer in that file as they were.
+        m_session.prompter().error(notSavedMessage(
+            path, QCoreApplication::translate("DocumentFile",
+                                              "the document file was changed on disk since it "
+                                              "was opened, and pages left packed in it would be "
+                                              "lost")));
+        return false;
+    }
+    ZipDocument::FileStamps stamps;
+    if (!ZipDocument::writeArchive(temporary, members, source, &stamps, gaugeOf(m_session.host()),
                                    &error) ||
         !ZipDocument::replaceTarget(temporary, target, &error)) {
         m_session.prompter().error(notSavedMessage(path, error));
@@ -259,7 +326,11 @@ bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceD
     QSet<QString> written;
     for (const QString& member : members)
         written.insert(QFileInfo(member).fileName());
+    for (const QString& member : std::as_const(source.keptAsStored))
+        written.insert(member);
     m_session.setDocumentMembers(written);
+    m_session.setMemberStamps(stamps);
+    m_session.setPackedMembers({source.keptAsStored.begin(), source.keptAsStored.end()});
     return true;
 }
 
@@ -279,14 +350,18 @@ void DocumentFile::finishSave(const QString& path, int rememberedNode) {
 }
 
 bool DocumentFile::OpenDocument(const QString& path) {
-    return openDocumentFile(path, false);
+    return openDocumentFile(path, Opening::ToEdit);
 }
 
 bool DocumentFile::OpenDocumentToRead(const QString& path) {
-    return openDocumentFile(path, true);
+    return openDocumentFile(path, Opening::ToRead);
 }
 
-bool DocumentFile::openDocumentFile(const QString& path, bool toRead) {
+bool DocumentFile::OpenDocumentToAddTo(const QString& path) {
+    return openDocumentFile(path, Opening::ToAddTo);
+}
+
+bool DocumentFile::openDocumentFile(const QString& path, Opening opening) {
     if (!path.isEmpty() && QFileInfo(path).isDir()) {
         reportOpenFailure(path, QCoreApplication::translate(
                                     "DocumentFile", "it is a folder, not a Varnel document"));
@@ -295,11 +370,13 @@ bool DocumentFile::openDocumentFile(const QString& path, bool toRead) {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     DocumentLock lockOfPath;
-    const Access access = toRead ? Access::ReadOnly : accessForOpening(path, lockOfPath);
+    const Access access =
+        opening == Opening::ToRead ? Access::ReadOnly : accessForOpening(path, lockOfPath);
     if (access == Access::None)
         return false;
     QString error;
     ZipDocument::ExtractedMembers unpacked;
+    QStringList packed;
     QString unpackError;
     bool unpackedWhole = false;
     const QString workDir = Workspace::NewDocumentWorkspace(m_session, path);
@@ -307,8 +384,11 @@ bool DocumentFile::openDocumentFile(const QString& path, bool toRead) {
         error = QCoreApplication::translate("DocumentFile", "no workspace folder could be created");
     } else {
         BusyScope busy(m_session.host());
-        unpackedWhole = ZipDocument::extractAll(path, workDir, &unpacked, gaugeOf(m_session.host()),
-                                                &unpackError);
+        unpackedWhole =
+            opening == Opening::ToAddTo
+                ? ZipDocument::extractAllButPages(path, workDir, &unpacked, &packed, &unpackError)
+                : ZipDocument::extractAll(path, workDir, &unpacked, gaugeOf(m_session.host()),
+                                          &unpackError);
         if (unpacked.written.isEmpty())
             error = unpackError.isEmpty()
                         ? QCoreApplication::translate("DocumentFile", "it is no Varnel document")
@@ -338,6 +418,12 @@ bool DocumentFile::openDocumentFile(const QString& path, bool toRead) {
     adoptWorkspace(workDir, path, documentCaption(path));
     settleAccess(path, access, lockOfPath);
     m_session.setDocumentMembers(QSet<QString>(unpacked.written.begin(), unpacked.written.end()));
+    m_session.setMemberStamps(unpacked.stamps);
+    if (!packed.isEmpty()) {
+        // The pages stay in the document file: none is shown, so none is stored over them.
+        m_session.setPackedMembers(QSet<QString>(packed.begin(), packed.end()));
+        m_session.setCurrentNodeId(DocumentSession::kNoCurrentNode);
+    }
     return true;
 }
 

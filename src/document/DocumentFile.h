@@ -34,6 +34,11 @@ public:
     // Opens `path` as OpenDocument does, read-only, for a command that only reads it: no lock is
     // taken or asked about, so it opens while another program edits it.
     bool OpenDocumentToRead(const QString& path);
+    // Opens `path` as OpenDocument does for work that only adds nodes and pages (an import):
+    // only the document's own files are unpacked, the nodes' pages stay packed in the document
+    // file (DocumentSession::packedMembers()) and a save copies them from there as they are
+    // stored. No node's pages are shown.
+    bool OpenDocumentToAddTo(const QString& path);
     // Opens `path` chosen from the recent documents: offers to save a modified document first
     // (Cancel keeps it open and opens nothing). False when nothing was opened.
     bool openRecentDocument(const QString& path);
@@ -143,8 +148,12 @@ private:
     enum class SaveKind { Asked, Automatic };
     bool saveDocumentTo(const QString& path, SaveKind kind);
 
-    // OpenDocument with the lock (`toRead` false) or without it.
-    bool openDocumentFile(const QString& path, bool toRead);
+    enum class Opening { ToEdit, ToRead, ToAddTo };
+    // OpenDocument with the lock (but ToRead) and every member unpacked (but ToAddTo).
+    bool openDocumentFile(const QString& path, Opening opening);
+    // The packed members (DocumentSession::packedMembers()) a save takes from the document file:
+    // those of the nodes in the tree that have no file in the workspace.
+    QStringList packedMemberList() const;
 
     bool writeDocumentFile(const QString& path, const QString& sourceDocument);
     // Before a save: every member the document file had that still belongs to a node must be in

@@ -2,6 +2,7 @@
 
 #include "document/NodeTreeModel.h"
 #include "document/StructureHistory.h"
+#include "document/ZipDocument.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -69,7 +70,26 @@ public:
     const QSet<QString>& documentMembers() const { return m_documentMembers; }
     void setDocumentMembers(const QSet<QString>& names) { m_documentMembers = names; }
     // The workspace file `name` was removed on purpose (a new node reusing an id).
-    void forgetDocumentMember(const QString& name) { m_documentMembers.remove(name); }
+    void forgetDocumentMember(const QString& name) {
+        m_documentMembers.remove(name);
+        m_memberStamps.remove(name);
+        m_packedMembers.remove(name);
+    }
+    // The members of the document file that were left in it, not unpacked (a document opened
+    // to add to): a save takes those of the nodes still in the tree from that file as they are
+    // stored, unless the workspace has a file of the name by then.
+    const QSet<QString>& packedMembers() const { return m_packedMembers; }
+    void setPackedMembers(const QSet<QString>& names) { m_packedMembers = names; }
+    // Drops the packed members whose names start with `prefix` (the snapshots of a node whose
+    // id a new node takes).
+    void forgetPackedMembersStartingWith(const QString& prefix) {
+        m_packedMembers.removeIf([&](const QString& name) { return name.startsWith(prefix); });
+    }
+    // The stamps of the workspace files that held, when they were taken, what the members of
+    // their names in the document file (as `documentPath()` was when it was opened or last
+    // saved) hold: a save copies those members as they are while the files keep their stamps.
+    const ZipDocument::FileStamps& memberStamps() const { return m_memberStamps; }
+    void setMemberStamps(const ZipDocument::FileStamps& stamps) { m_memberStamps = stamps; }
     // A save is running: the window must not close.
     bool isSaving() const { return m_saving; }
     void setSaving(bool saving) { m_saving = saving; }
@@ -101,6 +121,8 @@ private:
     QString m_workspaceRoot;
     QString m_workDir;
     QSet<QString> m_documentMembers;
+    ZipDocument::FileStamps m_memberStamps;
+    QSet<QString> m_packedMembers;
     int m_currentNodeId = 0;
     bool m_modified = false;
     bool m_saving = false;

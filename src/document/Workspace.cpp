@@ -66,6 +66,8 @@ void RemoveLeftoverNodeFiles(DocumentSession& session, int nodeId) {
         session.forgetDocumentMember(QFileInfo(path).fileName());
     }
     // The snapshots of that earlier page are no history of the new node.
+    session.forgetPackedMembersStartingWith(ZipDocument::kMemberFolder + u'/' +
+                                            QString::number(nodeId) + u'-');
     QDir snapshots(session.workDir() + ZipDocument::kMemberFolder);
     for (const QString& name :
          snapshots.entryList({QString::number(nodeId) + QStringLiteral("-*")}, QDir::Files))
@@ -91,6 +93,8 @@ void ResetWorkspace(DocumentSession& session) {
     host.setBusy(true);
     DeleteFilesIn(session.workDir());
     session.setDocumentMembers({});
+    session.setMemberStamps({});
+    session.setPackedMembers({});
     // The root stays: it is this run's home for the next document and is removed at close.
     if (!session.workDir().isEmpty() && session.workDir() != session.workspaceRoot())
         QDir().rmdir(withoutTrailingSlash(session.workDir()));

@@ -3,6 +3,7 @@
 #include "document/UnpackBudget.h"
 
 #include "ZipDocument.h"
+#include "ZipWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,6 +126,9 @@ struct Member {
     qint64 packedSize = 0;
     qint64 size = 0;
     qint64 localHeader = 0;
+    quint16 dosTime = 0;
+    quint16 dosDate = 0;
+    quint16 storedNameLength = 0;
 };
 
 // The name a stored member is extracted under, as ZipDocument::safeMemberPath takes it: the last
@@ -184,7 +188,8 @@ bool readZip64Sizes(const char* entry, quint16 nameLength, Member& member) {
 // The member an entry describes, under `name`; false when it is not in the plain form.
 bool parseEntry(const char* p, quint16 nameLength, const QString& name, Member& member) {
     const quint16 method = read16(p + 10);
-    member = Member{name, method, read32(p + 16), read32(p + 20), read32(p + 24), read32(p + 42)};
+    member = Member{name,           method,         read32(p + 16), read32(p + 20), read32(p + 24),
+                    read32(p + 42), read16(p + 12), read16(p + 14), nameLength};
     return !(read16(p + 8) & kEncryptedFlag) && (method == kStored || method == kDeflated) &&
            (read16(p + 34) == 0 || read16(p + 34) == kZip64Count) &&
            readZip64Sizes(p, nameLength, member);
@@ -255,25 +260,38 @@ bool readAt(int handle, qint64 offset, char* into, qint64 length) {
     return true;
 }
 
-// The member's bytes as stored, after its local header.
+// The member's bytes as stored, after its local header. Header and data are read in one go,
+// the header's name and extra field taken to be about as long as the directory's name.
 bool readPacked(int handle, qint64 fileSize, const Member& member, QByteArray& packed,
                 QString& error) {
-    char header[kLocalSize];
-    if (!readAt(handle, member.localHeader, header, kLocalSize) ||
-        read32(header) != kLocalSignature) {
+    constexpr qint64 kExtraGuess = 64;
+    const qint64 available = fileSize - member.localHeader;
+    const qint64 guess =
+        std::min(available, kLocalSize + member.storedNameLength + kExtraGuess + member.packedSize);
+    QByteArray bytes;
+    if (member.localHeader >= 0 && guess >= kLocalSize)
+        bytes = QByteArray(guess, Qt::Uninitialized);
+    if (bytes.isEmpty() || !readAt(handle, member.localHeader, bytes.data(), guess) ||
+        read32(bytes.constData()) != kLocalSignature) {
         error =
             QCoreApplication::translate("ZipCentralDirectory", "the member's header is damaged");
         return false;
     }
-    const qint64 dataStart =
-        member.localHeader + kLocalSize + read16(header + 26) + read16(header + 28);
-    if (dataStart > fileSize || member.packedSize > fileSize - dataStart) {
+    const qint64 headerLength =
+        kLocalSize + read16(bytes.constData() + 26) + read16(bytes.constData() + 28);
+    if (headerLength > available || member.packedSize > available - headerLength) {
         error = QCoreApplication::translate("ZipCentralDirectory",
                                             "the member lies outside the archive");
         return false;
     }
+    if (headerLength + member.packedSize <= guess) {
+        bytes.remove(0, headerLength);
+        bytes.truncate(member.packedSize);
+        packed = std::move(bytes);
+        return true;
+    }
     packed = QByteArray(member.packedSize, Qt::Uninitialized);
-    if (!readAt(handle, dataStart, packed.data(), member.packedSize)) {
+    if (!readAt(handle, member.localHeader + headerLength, packed.data(), member.packedSize)) {
         error = QCoreApplication::translate("ZipCentralDirectory", "the member is cut short");
         return false;
     }
@@ -442,6 +460,30 @@ bool Archive::read(const QString& name, QByteArray* data, QString* error) const 
         return false;
     }
     *data = std::move(bytes);
+    return true;
+}
+
+bool Archive::readStored(const QString& name, ZipWriter::PackedMember* member,
+                         QString* error) const {
+    const auto found =
+        m_members ? m_members->byName.constFind(name) : QHash<QString, Member>::const_iterator();
+    if (!m_members || found == m_members->byName.cend()) {
+        if (error)
+            *error =
+                QCoreApplication::translate("ZipCentralDirectory", "%1: no such member").arg(name);
+        return false;
+    }
+    QString memberError;
+    if (!readPacked(m_file.handle(), m_size, *found, member->packed, memberError)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(name, memberError);
+        return false;
+    }
+    member->method = found->method;
+    member->dosTime = found->dosTime;
+    member->dosDate = found->dosDate;
+    member->crc = found->crc;
+    member->size = found->size;
     return true;
 }
 

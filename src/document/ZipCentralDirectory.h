@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace ZipWriter {
+struct PackedMember;
+}
+
 // Pulling a few named members out of a large archive without the cost of opening it through
 // libzip, which allocates an entry (and converts a time) for every member before the first can
 // be read: the central directory is read in one piece and scanned for the wanted names, the way
@@ -45,6 +49,11 @@ public:
     // The content of the member `name`, checked against its size and checksum; false with the
     // reason for a member missing or damaged. Safe to call from several threads at once.
     bool read(const QString& name, QByteArray* data, QString* error = nullptr) const;
+    // The member `name` as it is stored, its data still compressed, to be written into another
+    // archive as it is (its name there is the caller's to set). The data is not inflated, so its
+    // checksum is not checked here. Safe to call from several threads at once.
+    bool readStored(const QString& name, ZipWriter::PackedMember* member,
+                    QString* error = nullptr) const;
 
 private:
     struct Members;

@@ -1,14 +1,17 @@
 #include "ZipDocument.h"
 
 #include "ZipCentralDirectory.h"
+#include "ZipWriter.h"
 #include "document/UnpackBudget.h"
 #include "platform/Errors.h"
 #include "platform/ParallelFor.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <zip.h>
 
@@ -17,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -33,6 +37,20 @@ constexpr double kProgressPrecision = 0.01;
 
 bool extractMembers(const QString& archivePath, const QString& directory, const QStringList& only,
                     ExtractedMembers* members, const Progress& progress, QString* error);
+
+qint64 nanosecondsOf(const timespec& time) {
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+qint64 nowNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return nanosecondsOf(now);
+}
+
+// A file changed this close to the moment its stamp is taken may be written again within the
+// same step of the file system's coarse clock, keeping its time: such a stamp proves nothing.
+constexpr qint64 kUnsettledNs = 2000000000;
 
 struct ZipCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -54,7 +72,7 @@ QString archiveErrorText(zip_t* archive) {
 // Copies one member into `target`; false (and `error`) on a read or write failure, or when
 // the member passes the budget (`overBudget` is then set: the whole extraction must stop).
 bool extractMember(zip_t* archive, zip_uint64_t index, const QString& target, QByteArray& buffer,
-                   UnpackBudget& budget, bool& overBudget, QString& error) {
+                   UnpackBudget& budget, bool& overBudget, FileStamp& stamp, QString& error) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
@@ -96,6 +114,15 @@ bool extractMember(zip_t* archive, zip_uint64_t index, const QString& target, QB
         error = out.errorString();
         ok = false;
     }
+    struct stat info {};
+    if (ok && (stat.valid & ZIP_STAT_MTIME)) {
+        // The file carries its member's time, as `unzip` gives it.
+        const timespec times[2] = {{stat.mtime, 0}, {stat.mtime, 0}};
+        ::futimens(out.handle(), times);
+    }
+    if (ok && ::fstat(out.handle(), &info) == 0)
+        stamp = {qint64(info.st_size), nanosecondsOf(info.st_mtim), nanosecondsOf(info.st_ctim),
+                 quint64(info.st_ino), quint64(info.st_dev)};
     out.close();
     if (!ok)
         QFile::remove(target);
@@ -177,6 +204,7 @@ bool extractMembers(const QString& archivePath, const QString& directory, const 
     QByteArray buffer(kChunkSize, Qt::Uninitialized);
     UnpackBudget budget(QFileInfo(archivePath).size());
     QString firstFailure;
+    const qint64 startedNs = nowNanoseconds();
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         if (progress)
@@ -193,11 +221,16 @@ bool extractMembers(const QString& archivePath, const QString& directory, const 
             continue;
         QString memberError;
         bool overBudget = false;
+        FileStamp stamp;
         if (name.contains(u'/'))
             target.mkpath(QFileInfo(name).path());
         if (extractMember(archive.get(), static_cast<zip_uint64_t>(i), target.filePath(name),
-                          buffer, budget, overBudget, memberError)) {
+                          buffer, budget, overBudget, stamp, memberError)) {
             result.written.append(name);
+            if (stamp.size >= 0 && stamp.modifiedNs < startedNs - kUnsettledNs)
+                result.stamps.insert(name, stamp);
+            else
+                result.stamps.remove(name); // an earlier member of the name is not what it holds
         } else if (overBudget) {
             // A bomb: nothing of it stays behind.
             for (const QString& written : std::as_const(result.written))
@@ -205,9 +238,11 @@ bool extractMembers(const QString& archivePath, const QString& directory, const 
             result.skipped.append(result.written);
             result.skipped.append(stored);
             result.written.clear();
+            result.stamps.clear();
             return Errors::fail(error, QStringLiteral("%1: %2").arg(stored, memberError));
         } else {
             result.skipped.append(stored);
+            result.stamps.remove(name);
             if (firstFailure.isEmpty())
                 firstFailure = QStringLiteral("%1: %2").arg(stored, memberError);
         }
@@ -221,6 +256,36 @@ void reportWriteProgress(zip_t*, double done, void* progress) {
 
 } // namespace
 
+bool isPageMember(const QString& name) {
+    if (name.startsWith(kMemberFolder + u'/'))
+        return true;
+    static const QSet<QString> extensions{QStringLiteral("rtf"), QStringLiteral("matrix"),
+                                          QStringLiteral("jpg"), QStringLiteral("ini")};
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot <= 0 || !extensions.contains(name.mid(dot + 1)))
+        return false;
+    bool isNumber = false;
+    const int id = name.left(dot).toInt(&isNumber);
+    return isNumber && QString::number(id) == name.left(dot);
+}
+
+bool extractAllButPages(const QString& archivePath, const QString& directory,
+                        ExtractedMembers* members, QStringList* left, QString* error) {
+    left->clear();
+    ZipCentralDirectory::Archive archive;
+    if (!archive.open(archivePath))
+        return extractMembers(archivePath, directory, {}, members, {}, error);
+    QStringList wanted;
+    for (const QString& name : archive.names())
+        (isPageMember(name) ? *left : wanted).append(name);
+    if (wanted.isEmpty())
+        return true;
+    if (!extractMembers(archivePath, directory, wanted, nullptr, {}, error))
+        return false;
+    members->written = wanted;
+    return true;
+}
+
 bool writeArchive(const QString& archivePath, const QStringList& files, QString* error) {
     return writeArchive(archivePath, files, {}, error);
 }
@@ -232,57 +297,156 @@ bool writeArchive(const QString& archivePath, const QStringList& files, const Pr
 
 namespace {
 
-// For each file, whether the member of the same name in `source` holds exactly its content (read
-// whole and checked against its checksum): its stored data can be copied as it is. Files and
-// members are compared on the processors there are, one of each per thread at a time.
-QList<bool> unchangedMembers(const QStringList& files, const QString& source) {
-    QList<bool> unchanged(files.size(), false);
-    ZipCentralDirectory::Archive archive;
-    if (source.isEmpty() || !archive.open(source))
-        return unchanged;
-    ParallelFor::run(files.size(), [&](qsizetype i) {
-        const QString name = memberNameFor(files.at(i));
-        QFile file(files.at(i));
-        QByteArray member;
-        if (archive.size(name) < 0 || !file.open(QIODevice::ReadOnly) ||
-            file.size() != archive.size(name) || !archive.read(name, &member))
-            return;
-        unchanged[i] = file.readAll() == member;
-    });
-    return unchanged;
+// How a member of a new archive is made.
+enum class Making {
+    Copy,    // its file is known to hold what the source's member holds: copied as stored
+    Compare, // the source has a member of the same size: copied as stored if it holds the same
+    Pack,    // deflated from its file
+};
+
+// The member for `path` under `name`: the source's stored data when `making` allows it (and
+// the member reads, and for Compare holds exactly the file's content, checked against its
+// checksum), otherwise the file deflated. False with the reason when the file cannot be read.
+bool makeMember(const QString& path, const QByteArray& name, Making making,
+                const ZipCentralDirectory::Archive& source, std::time_t modified,
+                ZipWriter::PackedMember& member, QString& error) {
+    const QString memberName = QString::fromUtf8(name);
+    if (making == Making::Copy && source.readStored(memberName, &member)) {
+        member.name = name;
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QByteArray stored;
+    if (making == Making::Compare && source.read(memberName, &stored) && stored == content &&
+        source.readStored(memberName, &member)) {
+        member.name = name;
+        return true;
+    }
+    member = ZipWriter::pack(name, content, modified);
+    return true;
 }
 
-// Adds the member `name` of `source` to `archive` with its compressed data as it is stored there;
-// false when libzip does not find it as the same content (size and checksum) as the file.
-bool copyStoredMember(zip_t* archive, zip_t* source, const QByteArray& name, qint64 size) {
-    const zip_int64_t index = zip_name_locate(source, name.constData(), 0);
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (index < 0 || zip_stat_index(source, zip_uint64_t(index), 0, &stat) != 0 ||
-        !(stat.valid & ZIP_STAT_SIZE) || qint64(stat.size) != size)
+// The members written at a time, so that reading and packing run on several threads while the
+// memory held stays small.
+constexpr qsizetype kBatch = 256;
+
+// Writes a new archive in one pass (the update mode is for an archive that exists).
+bool writeNewArchive(const QString& archivePath, const QStringList& files, const Source& source,
+                     FileStamps* written, const Progress& progress, QString* error) {
+    const qint64 startedNs = nowNanoseconds();
+    QList<FileStamp> stamps(files.size());
+    QList<QByteArray> names(files.size());
+    ParallelFor::run(files.size(), [&](qsizetype i) {
+        stamps[i] = stampOf(files.at(i));
+        names[i] = memberNameFor(files.at(i)).toUtf8();
+    });
+    for (qsizetype i = 0; i < files.size(); ++i)
+        if (stamps.at(i).size < 0)
+            return Errors::fail(error, QStringLiteral("%1: %2").arg(
+                                           files.at(i), QCoreApplication::translate(
+                                                            "ZipDocument", "the file is missing")));
+    ZipCentralDirectory::Archive archive;
+    const bool haveSource = !source.path.isEmpty() && archive.open(source.path);
+    QList<Making> making(files.size(), Making::Pack);
+    if (haveSource) {
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString name = QString::fromUtf8(names.at(i));
+            if (archive.size(name) != stamps.at(i).size)
+                continue;
+            const auto known = source.sameAsStored.constFind(name);
+            making[i] = known != source.sameAsStored.cend() && *known == stamps.at(i)
+                            ? Making::Copy
+                            : Making::Compare;
+        }
+    }
+    ZipWriter::Writer writer(archivePath);
+    if (!writer.open(error))
         return false;
-    zip_source_t* stored =
-        zip_source_zip(archive, source, zip_uint64_t(index), ZIP_FL_COMPRESSED, 0, -1);
-    if (!stored)
+    QList<ZipWriter::PackedMember> batch;
+    QStringList failures;
+    for (qsizetype first = 0; first < files.size(); first += kBatch) {
+        const qsizetype count = std::min(kBatch, files.size() - first);
+        batch.resize(count);
+        failures = QStringList(count);
+        ParallelFor::run(count, [&](qsizetype j) {
+            const qsizetype i = first + j;
+            makeMember(files.at(i), names.at(i), making.at(i), archive,
+                       std::time_t(stamps.at(i).modifiedNs / 1000000000), batch[j], failures[j]);
+        });
+        for (qsizetype j = 0; j < count; ++j) {
+            if (!failures.at(j).isEmpty())
+                return Errors::fail(error, failures.at(j));
+            if (!writer.add(batch.at(j), error))
+                return false;
+            if (progress)
+                progress(int((first + j + 1) * 100 / files.size()));
+        }
+        batch.clear();
+    }
+    if (!source.keptAsStored.isEmpty() && !haveSource)
+        return Errors::fail(error, QStringLiteral("%1: %2").arg(
+                                       source.path, QCoreApplication::translate(
+                                                        "ZipDocument", "it cannot be read")));
+    for (qsizetype first = 0; first < source.keptAsStored.size(); first += kBatch) {
+        const qsizetype count = std::min(kBatch, source.keptAsStored.size() - first);
+        batch.resize(count);
+        failures = QStringList(count);
+        ParallelFor::run(count, [&](qsizetype j) {
+            const QString& name = source.keptAsStored.at(first + j);
+            if (archive.readStored(name, &batch[j], &failures[j]))
+                batch[j].name = name.toUtf8();
+        });
+        for (qsizetype j = 0; j < count; ++j) {
+            if (!failures.at(j).isEmpty())
+                return Errors::fail(error,
+                                    QStringLiteral("%1: %2").arg(source.path, failures.at(j)));
+            if (!writer.add(batch.at(j), error))
+                return false;
+        }
+        batch.clear();
+    }
+    if (!writer.finish(error))
         return false;
-    if (zip_file_add(archive, name.constData(), stored, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) < 0) {
-        zip_source_free(stored);
-        return false;
+    if (written) {
+        written->clear();
+        for (qsizetype i = 0; i < files.size(); ++i)
+            if (stamps.at(i).modifiedNs < startedNs - kUnsettledNs)
+                written->insert(QString::fromUtf8(names.at(i)), stamps.at(i));
     }
     return true;
 }
 
 } // namespace
 
+FileStamp stampOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return {qint64(info.st_size), nanosecondsOf(info.st_mtim), nanosecondsOf(info.st_ctim),
+            quint64(info.st_ino), quint64(info.st_dev)};
+}
+
 bool writeArchive(const QString& archivePath, const QStringList& files, const QString& source,
                   const Progress& progress, QString* error) {
-    const QList<bool> unchanged = unchangedMembers(files, source);
-    ZipHandle sourceArchive;
-    if (unchanged.contains(true)) {
-        int sourceCode = 0;
-        sourceArchive.reset(
-            zip_open(QFile::encodeName(source).constData(), ZIP_RDONLY, &sourceCode));
-    }
+    return writeArchive(archivePath, files, Source{source, {}, {}}, nullptr, progress, error);
+}
+
+bool writeArchive(const QString& archivePath, const QStringList& files, const Source& source,
+                  FileStamps* written, const Progress& progress, QString* error) {
+    if (written)
+        written->clear();
+    if (!QFileInfo::exists(archivePath))
+        return writeNewArchive(archivePath, files, source, written, progress, error);
+    // Update mode: the existing archive keeps its other members and those newer than their files.
     int code = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE, &code));
     if (!archive)
@@ -300,9 +464,6 @@ bool writeArchive(const QString& archivePath, const QStringList& files, const QS
                 info.lastModified().toSecsSinceEpoch() <= static_cast<qint64>(stat.mtime))
                 continue; // the member is as new as the file
         }
-        if (sourceArchive && unchanged.at(i) &&
-            copyStoredMember(archive.get(), sourceArchive.get(), name, info.size()))
-            continue; // its data as stored in the source, not compressed again
         zip_source_t* file =
             zip_source_file(archive.get(), QFile::encodeName(path).constData(), 0, 0);
         const zip_int64_t index = file ? zip_file_add(archive.get(), name.constData(), file,

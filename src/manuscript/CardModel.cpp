@@ -73,7 +73,10 @@ CardModel::CardModel(DocumentSession& session, QObject* parent)
         endResetModel();
     });
     connect(&tree, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+            [this, &tree](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (m_boardItem && topLeft.parent() == tree.indexFromItem(m_boardItem).parent() &&
+                    topLeft.row() <= m_boardItem->row() && m_boardItem->row() <= bottomRight.row())
+                    Q_EMIT boardRenamed();
                 if (!isBoard(topLeft.parent()))
                     return;
                 // A new node gets its id after it joined the tree.

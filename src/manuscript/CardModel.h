@@ -89,6 +89,10 @@ public:
     // The card a drag carries, or -1.
     int draggedRow(const QMimeData* data) const;
 
+Q_SIGNALS:
+    // The board's node was renamed.
+    void boardRenamed();
+
 private:
     bool isBoard(const QModelIndex& treeParent) const;
     void forgetBoardItem();

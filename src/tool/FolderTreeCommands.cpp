@@ -69,6 +69,10 @@ public:
         return create() && (toRead ? m_file.OpenDocumentToRead(path) : m_file.OpenDocument(path)) &&
                !m_session.documentPath().isEmpty();
     }
+    // Opens `path` to add nodes and pages to it: the pages already there stay packed.
+    bool openToAddTo(const QString& path) {
+        return create() && m_file.OpenDocumentToAddTo(path) && !m_session.documentPath().isEmpty();
+    }
 
     DocumentSession& session() { return m_session; }
     DocumentFile& file() { return m_file; }
@@ -186,7 +190,7 @@ int runImportDir(const QStringList& arguments) {
     TerminalProgressHost host("importing");
     ToolDocument document(host);
     const bool exists = QFileInfo::exists(documentPath);
-    if (exists ? !document.open(documentPath, false) : !document.create()) {
+    if (exists ? !document.openToAddTo(documentPath) : !document.create()) {
         if (!exists)
             printError(QStringLiteral("no temporary folder could be created"));
         return 1;

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+
+#include <zip.h>
 
 namespace {
 
@@ -387,4 +390,164 @@ TEST(DocumentFile, SavingAndOpeningShowTheirProgressWhileBusy) {
     EXPECT_GE(e.host.progress.size(), 10);
     EXPECT_FALSE(e.host.isBusy);
     ASSERT_NE(node(e.session, 40), nullptr);
+}
+
+namespace {
+
+constexpr std::time_t kLongAgo = 946684800; // 1 January 2000
+
+// A document at `path` of a root and 12 nodes whose pages are `letter` repeated, all of one
+// size; its members carry a time long past, as in a document saved long ago.
+void agedDocument(const QString& path, char letter) {
+    OpenDocumentFixture d;
+    DocumentSession& s = d.session;
+    for (int id = 1; id <= 12; ++id) {
+        s.tree().addNode(node(s, 0), QStringLiteral("Scene %1").arg(id), id);
+        putFile(s.nodeFilePath(id, QStringLiteral(".rtf")),
+                "{\\rtf1 " + QByteArray(400, letter) + QByteArray::number(id % 10) + '}');
+    }
+    ASSERT_TRUE(d.file.SaveDocument(path));
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), 0, &code);
+    ASSERT_NE(z, nullptr);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+        zip_file_set_mtime(z, zip_uint64_t(i), kLongAgo, 0);
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+// The content and time of the member `name` of `archive`.
+QByteArray memberOf(const QString& archive, const char* name, std::time_t* modified = nullptr) {
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &code);
+    if (!z)
+        return "<no archive>";
+    QByteArray data = "<missing>";
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(z, name, 0, &stat) == 0) {
+        data = QByteArray(qsizetype(stat.size), Qt::Uninitialized);
+        zip_file_t* f = zip_fopen(z, name, 0);
+        if (!f || zip_fread(f, data.data(), stat.size) != zip_int64_t(stat.size))
+            data = "<unreadable>";
+        if (f)
+            zip_fclose(f);
+        if (modified)
+            *modified = stat.mtime;
+    }
+    zip_discard(z);
+    return data;
+}
+
+} // namespace
+
+// A save takes the members of pages untouched since the open (or the last save) from the
+// document file as they are stored; a page written again is packed from its file, however soon
+// after and whatever its size.
+TEST(DocumentFile, PagesWrittenAgainAreSavedFromTheirFilesHoweverSoonAndSameInSize) {
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("aged.bnl");
+    agedDocument(path, 'a');
+    OpenDocumentFixture d;
+    ASSERT_TRUE(d.file.OpenDocument(path));
+    EXPECT_TRUE(d.session.memberStamps().contains(QStringLiteral("3.rtf")));
+    const auto page = [&](int id) { return d.session.nodeFilePath(id, QStringLiteral(".rtf")); };
+    const QByteArray sameSize = "{\\rtf1 " + QByteArray(400, 'b') + "5}";
+    ASSERT_EQ(sameSize.size(), fileBytes(page(5)).size());
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // Written again at once, in place, keeping the size: only the content tells.
+        const QByteArray changed = QByteArray(sameSize).replace('b', char('b' + round));
+        putFile(page(5), changed);
+        if (round > 0)
+            putFile(page(7), QByteArray(changed).replace("5}", "7}"));
+        d.session.setModified(true);
+        ASSERT_TRUE(d.file.SaveDocument(path));
+        for (int id = 1; id <= 12; ++id) {
+            const QByteArray name = QByteArray::number(id) + ".rtf";
+            std::time_t modified = 0;
+            EXPECT_EQ(memberOf(path, name.constData(), &modified), fileBytes(page(id))) << id;
+            if (id != 5 && id != 7) {
+                EXPECT_EQ(modified, kLongAgo) << id << " is copied as stored";
+            }
+        }
+        EXPECT_TRUE(unzipTestPasses(path));
+    }
+}
+
+// When the document file was replaced by another program since it was opened (and the person
+// chose to overwrite it), none of its members stands for the workspace's pages, even where the
+// sizes agree.
+TEST(DocumentFile, ADocumentFileChangedOnDiskLendsNoMembersToTheSave) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString path = dir + QStringLiteral("story.bnl");
+    const QString theirs = dir + QStringLiteral("theirs.bnl");
+    agedDocument(path, 'm');
+    agedDocument(theirs, 't');
+    OpenDocumentFixture d;
+    ASSERT_TRUE(d.file.OpenDocument(path));
+    const QByteArray mine = fileBytes(d.session.nodeFilePath(4, QStringLiteral(".rtf")));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(theirs, path));
+    d.prompter.expectConfirm(QStringLiteral("was changed on disk"), true);
+    d.session.setModified(true);
+    ASSERT_TRUE(d.file.FileSave());
+    EXPECT_EQ(memberOf(path, "4.rtf"), mine);
+    EXPECT_EQ(memberOf(path, "12.rtf").count('m'), 400);
+}
+
+// Opened to add to, a document unpacks only its own files; its pages stay packed and the save
+// takes them from the document file as they are stored: the pages of nodes still in the tree,
+// their snapshots too, but not those of a node whose id a new node takes, and a page written
+// meanwhile wins over its packed member.
+TEST(DocumentFile, ADocumentOpenedToAddToKeepsItsPagesPackedAndSavesThemAsStored) {
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("aged.bnl");
+    {
+        OpenDocumentFixture d;
+        DocumentSession& s = d.session;
+        for (int id = 1; id <= 3; ++id) {
+            s.tree().addNode(node(s, 0), QStringLiteral("Scene %1").arg(id), id);
+            putFile(s.nodeFilePath(id, QStringLiteral(".rtf")),
+                    "{\\rtf1 scene " + QByteArray::number(id) + "}");
+        }
+        putFile(s.nodeFilePath(2, QStringLiteral(".matrix")), "|a|b|\r\n");
+        QDir().mkpath(s.workDir() + ZipDocument::kMemberFolder);
+        putFile(s.workDir() + QStringLiteral("Snapshots/2-1.rtf"), "{\\rtf1 snapshot of two}");
+        putFile(s.workDir() + QStringLiteral("Snapshots/3-1.rtf"), "{\\rtf1 snapshot of three}");
+        ASSERT_TRUE(d.file.SaveDocument(path));
+    }
+    OpenDocumentFixture d;
+    DocumentSession& s = d.session;
+    ASSERT_TRUE(d.file.OpenDocumentToAddTo(path));
+    EXPECT_EQ(s.tree().nodeCount(), 4);
+    EXPECT_EQ(s.currentNodeId(), DocumentSession::kNoCurrentNode);
+    EXPECT_FALSE(QFileInfo::exists(s.nodeFilePath(1, QStringLiteral(".rtf"))));
+    EXPECT_TRUE(QFileInfo::exists(s.workDir() + QStringLiteral("Nodes.tree")));
+    // Node 3 goes and a new node takes its id; node 1's page is written anew; a node is added.
+    s.tree().removeRow(node(s, 3)->row(), node(s, 3)->parent()->index());
+    QStandardItem* again = Workspace::AddNewNode(s, node(s, 0), QStringLiteral("Again"));
+    ASSERT_EQ(NodeTreeModel::nodeId(again), 3);
+    putFile(s.nodeFilePath(1, QStringLiteral(".rtf")), "{\\rtf1 scene one, imported}");
+    putFile(s.nodeFilePath(3, QStringLiteral(".rtf")), "{\\rtf1 a new three}");
+    s.setModified(true);
+    ASSERT_TRUE(d.file.SaveDocument(path));
+    EXPECT_TRUE(unzipTestPasses(path));
+    EXPECT_EQ(unzipList(path), (QStringList{"1.rtf", "2.matrix", "2.rtf", "3.rtf", "Nodes.tree",
+                                            "Snapshots/2-1.rtf"}));
+    EXPECT_EQ(memberOf(path, "1.rtf"), QByteArray("{\\rtf1 scene one, imported}"));
+    EXPECT_EQ(memberOf(path, "2.rtf"), QByteArray("{\\rtf1 scene 2}"));
+    EXPECT_EQ(memberOf(path, "2.matrix"), QByteArray("|a|b|\r\n"));
+    EXPECT_EQ(memberOf(path, "3.rtf"), QByteArray("{\\rtf1 a new three}"));
+    EXPECT_EQ(memberOf(path, "Snapshots/2-1.rtf"), QByteArray("{\\rtf1 snapshot of two}"));
+
+    // A second save takes them from the file just written; when another program replaced the
+    // file meanwhile, the packed pages are not there to take: nothing is written.
+    ASSERT_TRUE(d.file.SaveDocument(path));
+    EXPECT_EQ(memberOf(path, "2.rtf"), QByteArray("{\\rtf1 scene 2}"));
+    const QString other = TestEnvironment::freshDir() + QStringLiteral("other.bnl");
+    agedDocument(other, 'x');
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(other, path));
+    d.prompter.expectConfirm(QStringLiteral("was changed on disk"), true);
+    d.prompter.expectMessage(ScriptedPrompter::Kind::Error, QStringLiteral("left packed"));
+    EXPECT_FALSE(d.file.SaveDocument(path));
+    EXPECT_EQ(fileBytes(path), fileBytes(other));
 }

@@ -587,3 +587,46 @@ TEST(ZipDocument, UnchangedMembersAreCopiedAsStoredAndDamagedOnesCompressedAgain
         }
     }
 }
+
+// A save gives the stamps of the files it packed, so the next save can copy their members
+// without reading them; a file changed in the last moments gets none, since a write within the
+// same step of the file system's clock would leave its stamp as it is. A file whose stamp
+// stands is copied without a look at its content, one changed since is packed again.
+TEST(ZipDocument, StampsProveOnlyWhatTheClockCanTell) {
+    const QString work = TestEnvironment::freshDir() + u'/';
+    const QString settled = work + QStringLiteral("1.rtf");
+    const QString fresh = work + QStringLiteral("2.rtf");
+    writeFile(settled, "{\\rtf1 written long ago}");
+    writeFile(fresh, "{\\rtf1 written just now}");
+    struct utimbuf old = {1000000000, 1000000000};
+    utime(QFile::encodeName(settled).constData(), &old);
+    const QString dir = TestEnvironment::freshDir() + u'/';
+    const QString first = dir + QStringLiteral("first.bnl");
+    ZipDocument::FileStamps stamps;
+    QString error;
+    ASSERT_TRUE(ZipDocument::writeArchive(first, {settled, fresh}, ZipDocument::Source{}, &stamps,
+                                          {}, &error))
+        << error.toStdString();
+    EXPECT_EQ(stamps.keys(), QStringList{QStringLiteral("1.rtf")});
+    EXPECT_EQ(stamps.value(QStringLiteral("1.rtf")), ZipDocument::stampOf(settled));
+
+    // The stamp stands for the member: what the source holds is taken as it is (here a source
+    // whose member says otherwise, to show that the file is not read).
+    const QString other = dir + QStringLiteral("other.bnl");
+    const QString otherWork = TestEnvironment::freshDir() + u'/';
+    writeFile(otherWork + QStringLiteral("1.rtf"), "{\\rtf1 other one's text}");
+    ASSERT_EQ(QFileInfo(otherWork + QStringLiteral("1.rtf")).size(), QFileInfo(settled).size());
+    ASSERT_TRUE(ZipDocument::writeArchive(other, {otherWork + QStringLiteral("1.rtf")}));
+    const QString second = dir + QStringLiteral("second.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(second, {settled, fresh}, {other, stamps, {}}, nullptr,
+                                          {}, &error));
+    EXPECT_EQ(storedData(second, "1.rtf"), storedData(other, "1.rtf"));
+    // Once the file changes, its stamp no longer stands.
+    writeFile(settled, "{\\rtf1 written once again}");
+    const QString third = dir + QStringLiteral("third.bnl");
+    ASSERT_TRUE(ZipDocument::writeArchive(third, {settled, fresh}, {other, stamps, {}}, nullptr, {},
+                                          &error));
+    const QString out = TestEnvironment::freshDir();
+    ASSERT_TRUE(ZipDocument::extractAll(third, out));
+    EXPECT_EQ(readFile(out + QStringLiteral("/1.rtf")), readFile(settled));
+}

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
@@ -362,6 +363,27 @@ CorkboardPane::CorkboardPane(DocumentSession& session, QWidget* parent)
     m_view->setModel(m_model);
     connect(m_view, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { openCard(index.row()); });
+    // What the keys do, on a right click too.
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const QModelIndex at = m_view->indexAt(pos);
+        if (at.isValid())
+            setCurrentRow(at.row());
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("popCard"));
+        const int row = at.isValid() ? at.row() : -1;
+        menu.addAction(tr("&Open Page"), this, [this, row] { openCard(row); })
+            ->setEnabled(row >= 0);
+        menu.addAction(tr("&Edit Card..."), this, &CorkboardPane::editCard)->setEnabled(row >= 0);
+        menu.addAction(tr("&New Card..."), this, &CorkboardPane::newCard)
+            ->setEnabled(m_model->boardNode() != nullptr);
+        menu.addSeparator();
+        menu.addAction(tr("Show Its &Cards"), this, [this, row] { showBoardOf(row); })
+            ->setEnabled(row >= 0);
+        menu.addAction(tr("Show the Cards &Above"), this, &CorkboardPane::showParentBoard)
+            ->setEnabled(m_up->isEnabled());
+        menu.exec(m_view->viewport()->mapToGlobal(pos));
+    });
 
     m_label->setObjectName(QStringLiteral("lblBoard"));
     m_up->setObjectName(QStringLiteral("btnBoardUp"));
@@ -392,6 +414,7 @@ CorkboardPane::CorkboardPane(DocumentSession& session, QWidget* parent)
     setFocusProxy(m_view);
 
     connect(m_model, &QAbstractItemModel::modelReset, this, &CorkboardPane::boardChanged);
+    connect(m_model, &CardModel::boardRenamed, this, &CorkboardPane::boardChanged);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &CorkboardPane::boardChanged);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CorkboardPane::boardChanged);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,

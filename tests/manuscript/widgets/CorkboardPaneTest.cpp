@@ -12,11 +12,13 @@
 #include "manuscript/widgets/TfrmCard.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDragMoveEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -312,4 +314,40 @@ TEST(WordsColumn, ShowsThePagesAndBranchesWordsAndIsKeptForTheNextStart) {
     EXPECT_TRUE(next.w.action("ViewWordsColumn")->isChecked());
     next.w.action("ViewWordsColumn")->trigger();
     EXPECT_FALSE(next.view->hasSideText());
+}
+
+TEST(Corkboard, TheLabelFollowsTheBoardsTitleAndARightClickOffersWhatTheKeysDo) {
+    BoardWindow b;
+    b.select(1);
+    b.showBoard();
+    b.node(1)->setText(u"The Novel"_qs);
+    EXPECT_EQ(b.pane->boardLabel().text(), u"Cards of \"The Novel\""_qs);
+
+    // The card menu, chosen on the first card: its cards.
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* chosen = nullptr;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            offered.append(item->text());
+            if (item->text() == u"Show Its &Cards"_qs)
+                chosen = item;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    const QPoint onFirst = b.board().visualRect(b.cards().index(0)).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, onFirst,
+                            b.board().viewport()->mapToGlobal(onFirst));
+    QCoreApplication::sendEvent(b.board().viewport(), &click);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(offered, (QStringList{"&Open Page", "&Edit Card...", "&New Card...",
+                                    "Show Its &Cards", "Show the Cards &Above"}));
+    EXPECT_EQ(b.cards().board(), 2);
+    EXPECT_EQ(b.titles(), (QStringList{"Scene"}));
 }
