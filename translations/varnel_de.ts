@@ -2,19 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>AutoSave</name>
-    <message>
-        <location filename="../src/document/widgets/AutoSave.cpp" line="+78"/>
-        <source>Not saved automatically: %1</source>
-        <translation>Nicht automatisch gespeichert: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Saved automatically at %1</source>
-        <translation>Automatisch gespeichert um %1</translation>
-    </message>
-</context>
-<context>
     <name>BrandPicture</name>
     <message>
         <location filename="../src/shell/widgets/BrandPicture.cpp" line="+70"/>
@@ -1286,7 +1273,7 @@
     <message>
         <location line="+1"/>
         <source>E&amp;dit Card...</source>
-        <translation>Karte bea&amp;rbeiten...</translation>
+        <translation>Karte &amp;ändern...</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1319,7 +1306,7 @@
         <translation>Karten dar&amp;über zeigen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows the cards of the current card)</source>
         <translation>Die Karten des Artikels darüber zeigen (Rücktaste oder Alt+Auf; Alt+Ab zeigt die Karten der aktuellen Karte)</translation>
     </message>
@@ -1349,12 +1336,12 @@
         <translation>Wählen Sie einen Artikel im Baum: Seine Unterartikel erscheinen hier als Karten.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Cards of &quot;%1&quot;</source>
-        <translation>Karten von „%1“</translation>
+        <location line="+5"/>
+        <source>Ca&amp;rds of &quot;%1&quot;</source>
+        <translation>Ka&amp;rten von „%1“</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&quot;%1&quot; has no children yet. New Card (Insert) adds one.</source>
         <translation>„%1“ hat noch keine Unterartikel. Neue Karte (Einfg) fügt einen hinzu.</translation>
     </message>
@@ -1403,7 +1390,7 @@
 <context>
     <name>DocumentFile</name>
     <message>
-        <location filename="../src/document/DocumentFile.cpp" line="+29"/>
+        <location filename="../src/document/DocumentFile.cpp" line="+31"/>
         <source>Varnel Files (*.bnl)</source>
         <translation>Varnel-Dateien (*.bnl)</translation>
     </message>
@@ -1425,27 +1412,27 @@
 %2</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+68"/>
         <source>Overwrite Old Temporary File ?</source>
         <translation>Alte temporäre Datei überschreiben?</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+154"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Das Dokument wurde nicht gespeichert: Die Seiten %1 fehlen im Arbeitsordner und konnten auch nicht aus der Dokumentdatei geholt werden. Jetzt zu speichern würde sie verlieren.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+53"/>
         <source>it is a folder, not a Varnel document</source>
         <translation>es ist ein Ordner, kein Varnel-Dokument</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>no workspace folder could be created</source>
         <translation>kein Arbeitsordner konnte angelegt werden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>it is no Varnel document</source>
         <translation>es ist kein Varnel-Dokument</translation>
     </message>
@@ -1459,7 +1446,7 @@ What could be read is open as a new document; save it under a new name.</source>
 Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es unter einem neuen Namen.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>it holds no tree of articles</source>
         <translation>es enthält keinen Artikelbaum</translation>
     </message>
@@ -1484,7 +1471,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>DocumentFileAccess</name>
     <message>
-        <location filename="../src/document/DocumentFileAccess.cpp" line="+36"/>
+        <location filename="../src/document/DocumentFileAccess.cpp" line="+35"/>
         <source>%1 is read-only, so it opens read-only. To keep changes, save it under a new name.</source>
         <translation>%1 ist schreibgeschützt und wird daher schreibgeschützt geöffnet. Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
     </message>
@@ -1501,47 +1488,7 @@ Schreibgeschützt öffnen? Beim Speichern wird dann nach einem neuen Namen gefra
         <translation>%1 wird schreibgeschützt geöffnet: in seinem Ordner kann keine Sperrdatei angelegt werden (%2). Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>The document has no file yet.</source>
-        <translation>Das Dokument hat noch keine Datei.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The document is open read-only.</source>
-        <translation>Das Dokument ist schreibgeschützt geöffnet.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A save is running.</source>
-        <translation>Es wird gerade gespeichert.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>This program holds no lock on the document file.</source>
-        <translation>Dieses Programm hält keine Sperre auf der Dokumentdatei.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The document file is gone from its folder.</source>
-        <translation>Die Dokumentdatei ist nicht mehr in ihrem Ordner.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The document file is read-only.</source>
-        <translation>Die Dokumentdatei ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The document file was changed on disk by another program.</source>
-        <translation>Die Dokumentdatei wurde von einem anderen Programm auf der Festplatte geändert.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>A temporary file of an earlier save lies beside the document.</source>
-        <translation>Neben dem Dokument liegt eine temporäre Datei eines früheren Speicherns.</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>%1 is read-only. Save the document under another name.</source>
         <translation>%1 ist schreibgeschützt. Speichern Sie das Dokument unter einem anderen Namen.</translation>
     </message>
@@ -2308,7 +2255,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -2417,7 +2364,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+102"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Die Seiten dieses Artikels konnten nicht gespeichert werden, daher bleibt er angezeigt und nichts geht verloren: %1</translation>
     </message>
@@ -2675,7 +2622,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+44"/>
+        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+33"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -2710,114 +2657,9 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Rechtschreibfehler beim Tippen &amp;markieren</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Page font</source>
-        <translation>Seitenschrift</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> pt</source>
-        <translation> pt</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Page font size</source>
-        <translation>Schriftgröße der Seite</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Si&amp;ze:</source>
-        <translation>&amp;Größe:</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
         <location line="+5"/>
-        <source>Spelling language</source>
-        <translation>Sprache der Rechtschreibung</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>White page, as printed</source>
-        <translation>Weiße Seite, wie gedruckt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The desktop&apos;s colours</source>
-        <translation>Die Farben des Desktops</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Dark page and window</source>
-        <translation>Dunkle Seite und dunkles Fenster</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Page colours</source>
-        <translation>Farben der Seite</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> min</source>
-        <translation> min</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Save automatically every</source>
-        <translation>Automatisch speichern alle</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Page &amp;font:</source>
-        <translation>Seiten&amp;schrift:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Spelling lan&amp;guage:</source>
-        <translation>Sp&amp;rache der Rechtschreibung:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Page colours:</source>
-        <translation>Far&amp;ben der Seite:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save a&amp;utomatically every:</source>
-        <translation>A&amp;utomatisch speichern alle:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>S&amp;hortcuts...</source>
-        <translation>Tasten&amp;kürzel...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
         <source>&amp;Keys:</source>
         <translation>&amp;Tasten:</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The page font is the font of the style &quot;Normal&quot;, which new pages start in; text already written keeps its font.</source>
-        <translation>Die Seitenschrift ist die Schrift der Formatvorlage „Normal“, in der neue Seiten beginnen; schon geschriebener Text behält seine Schrift.</translation>
     </message>
 </context>
 <context>
@@ -3025,100 +2867,6 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
 </context>
 <context>
-    <name>ShortcutEditor</name>
-    <message>
-        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+31"/>
-        <source>Keyboard Shortcuts</source>
-        <translation>Tastenkürzel</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+2"/>
-        <source>Find a command or key</source>
-        <translation>Befehl oder Taste suchen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Find:</source>
-        <translation>&amp;Suchen:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Command</source>
-        <translation>Befehl</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Key</source>
-        <translation>Taste</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Commands and their keys</source>
-        <translation>Befehle und ihre Tasten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Columns</source>
-        <translation>Spalten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Comman&amp;ds:</source>
-        <translation>&amp;Befehle:</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Key of the selected command</source>
-        <translation>Taste des gewählten Befehls</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Key:</source>
-        <translation>&amp;Taste:</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;No Key</source>
-        <translation>&amp;Keine Taste</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Reset</source>
-        <translation>&amp;Zurücksetzen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Reset &amp;All</source>
-        <translation>&amp;Alle zurücksetzen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation>Abbre&amp;chen</translation>
-    </message>
-    <message>
-        <location line="+113"/>
-        <source>Another command has this key too</source>
-        <translation>Ein anderer Befehl hat diese Taste auch</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>%1 is also the key of: %2. Give one of them another key.</source>
-        <translation>%1 ist auch die Taste von: %2. Geben Sie einem von ihnen eine andere Taste.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Keys marked in red belong to more than one command.</source>
-        <translation>Rot markierte Tasten gehören zu mehr als einem Befehl.</translation>
-    </message>
-</context>
-<context>
     <name>Snapshots</name>
     <message>
         <location filename="../src/manuscript/Snapshots.cpp" line="+81"/>
@@ -3155,7 +2903,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>SpellingLanguages</name>
     <message>
-        <location filename="../src/spelling/SpellingLanguages.cpp" line="+93"/>
+        <location filename="../src/spelling/SpellingLanguages.cpp" line="+91"/>
         <source>English (built-in lists)</source>
         <translation>Englisch (eingebaute Listen)</translation>
     </message>
@@ -3944,6 +3692,16 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location line="+2"/>
         <source>S&amp;ynopsis:</source>
         <translation>&amp;Inhaltsangabe:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -5419,7 +5177,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
         <source>%1: %2 words</source>
         <translation>%1: %2 Wörter</translation>
     </message>
@@ -5479,7 +5237,7 @@ Sie bleiben in %2.</translation>
 <context>
     <name>ZipCentralDirectory</name>
     <message>
-        <location filename="../src/document/ZipCentralDirectory.cpp" line="+265"/>
+        <location filename="../src/document/ZipCentralDirectory.cpp" line="+277"/>
         <source>the member&apos;s header is damaged</source>
         <translation>der Kopf des Archiveintrags ist beschädigt</translation>
     </message>
@@ -5489,7 +5247,7 @@ Sie bleiben in %2.</translation>
         <translation>der Archiveintrag liegt außerhalb des Archivs</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>the member is cut short</source>
         <translation>der Archiveintrag ist abgeschnitten</translation>
     </message>
@@ -5510,6 +5268,7 @@ Sie bleiben in %2.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <location line="+21"/>
         <source>%1: no such member</source>
         <translation>%1: kein solcher Archiveintrag</translation>
     </message>

@@ -386,6 +386,7 @@ CorkboardPane::CorkboardPane(DocumentSession& session, QWidget* parent)
     });
 
     m_label->setObjectName(QStringLiteral("lblBoard"));
+    m_label->setBuddy(m_view);
     m_up->setObjectName(QStringLiteral("btnBoardUp"));
     m_up->setToolTip(tr("Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows "
                         "the cards of the current card)"));
@@ -430,7 +431,10 @@ void CorkboardPane::boardChanged() {
         view->setEmptyText(tr("Choose a node in the tree: its children show here as cards."));
     } else {
         const QString title = NodeTreeModel::caption(board);
-        m_label->setText(tr("Cards of \"%1\"").arg(title));
+        // The label's letter leads to the cards; an ampersand of the title is no letter.
+        m_label->setText(
+            tr("Ca&rds of \"%1\"")
+                .arg(QString(title).replace(QStringLiteral("&"), QStringLiteral("&&"))));
         view->setEmptyText(
             tr("\"%1\" has no children yet. New Card (Insert) adds one.").arg(title));
     }

@@ -1,6 +1,7 @@
 // The corkboard beside the editor and the tree's words column, in the real window: shown and hidden
 // from the View menu, following the selection, worked by keys and drags, and writing the document
 // the way the tree commands do.
+#include "../../shell/widgets/KeyboardReach.h"
 #include "../../shell/widgets/ShellTestWindow.h"
 
 #include "document/NodeTreeModel.h"
@@ -111,7 +112,7 @@ TEST(Corkboard, TheViewMenuShowsAndHidesItAndTheKeyConflictsWithNothing) {
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_TRUE(b.board().hasFocus()) << "shown, the board has the keys";
     EXPECT_EQ(b.titles(), (QStringList{"Chapter 1", "Chapter 2", "Chapter 3"}));
-    EXPECT_EQ(b.pane->boardLabel().text(), u"Cards of \"Book\""_qs);
+    EXPECT_EQ(b.pane->boardLabel().text(), u"Ca&rds of \"Book\""_qs);
     toggle->trigger();
     EXPECT_TRUE(b.pane->isHidden());
     EXPECT_FALSE(toggle->isChecked());
@@ -320,8 +321,9 @@ TEST(Corkboard, TheLabelFollowsTheBoardsTitleAndARightClickOffersWhatTheKeysDo) 
     BoardWindow b;
     b.select(1);
     b.showBoard();
-    b.node(1)->setText(u"The Novel"_qs);
-    EXPECT_EQ(b.pane->boardLabel().text(), u"Cards of \"The Novel\""_qs);
+    b.node(1)->setText(u"Tom & Jerry"_qs);
+    EXPECT_EQ(b.pane->boardLabel().text(), u"Ca&rds of \"Tom && Jerry\""_qs)
+        << "the title's ampersand is no underlined letter";
 
     // The card menu, chosen on the first card: its cards.
     QStringList offered;
@@ -350,4 +352,21 @@ TEST(Corkboard, TheLabelFollowsTheBoardsTitleAndARightClickOffersWhatTheKeysDo) 
                                     "Show Its &Cards", "Show the Cards &Above"}));
     EXPECT_EQ(b.cards().board(), 2);
     EXPECT_EQ(b.titles(), (QStringList{"Scene"}));
+}
+
+TEST(Corkboard, EveryControlOfTheBoardAndTheCardDialogHasALetterAndAName) {
+    BoardWindow b;
+    b.select(1);
+    b.showBoard();
+    b.pane->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KeyboardReach::walk(b.pane).problems(), QStringList());
+    EXPECT_EQ(KeyboardReach::unnamedControls(b.pane), QStringList());
+    EXPECT_EQ(b.pane->boardLabel().buddy(), &b.board()) << "its letter leads to the cards";
+
+    TfrmCard dialog(TfrmCard::Use::Edit, b.cards().cardAt(0), b.cards().statuses(),
+                    b.w.window.get());
+    dialog.show();
+    EXPECT_EQ(KeyboardReach::walk(&dialog).problems(), QStringList());
+    EXPECT_EQ(KeyboardReach::unnamedControls(&dialog), QStringList());
 }
