@@ -417,6 +417,14 @@ CorkboardPane::CorkboardPane(DocumentSession& session, QWidget* parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, &CorkboardPane::boardChanged);
     connect(m_model, &CardModel::boardRenamed, this, &CorkboardPane::boardChanged);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &CorkboardPane::boardChanged);
+    // The page shown moved in the tree (Move Up, a drop): its card stays the current one.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    if (m_model->index(row).data(CardModel::NodeIdRole).toInt() ==
+                        m_session.currentNodeId())
+                        setCurrentRow(row);
+            });
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CorkboardPane::boardChanged);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { m_edit->setEnabled(currentRow() >= 0); });

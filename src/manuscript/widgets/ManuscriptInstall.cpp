@@ -465,6 +465,7 @@ void installWordsColumn(WindowContext& context, PageTextIndex& index) {
         commands.setCommandChecked(command, shown);
         if (!shown) {
             view->setSideText({});
+            counts->clear(); // kept figures would only be kept up to date
             return;
         }
         view->setSideText([view, counts](const QModelIndex& at) {

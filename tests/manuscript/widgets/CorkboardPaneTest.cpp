@@ -135,6 +135,15 @@ TEST(Corkboard, ItFollowsTheSelectionOnlyWhileShown) {
     b.select(4);
     EXPECT_EQ(b.cards().board(), 1);
     EXPECT_EQ(b.pane->currentRow(), 1);
+    // The page shown moved up in the tree: its card stays current.
+    b.w.tree->setFocus();
+    QTest::keyClick(b.w.tree, Qt::Key_Up, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 1", "Chapter 3"}));
+    EXPECT_EQ(b.w.session.currentNodeId(), 4);
+    EXPECT_EQ(b.pane->currentRow(), 0);
+    QTest::keyClick(b.w.tree, Qt::Key_Down, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     b.select(2); // a card with children of its own
     EXPECT_EQ(b.titles(), (QStringList{"Scene"}));
     // Backspace (or Alt+Up) shows the cards of the node above, the card left current.
