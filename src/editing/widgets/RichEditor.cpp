@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -105,6 +106,29 @@ RichEditor::RichEditor(QWidget* parent) : QTextEdit(parent) {
     // otherwise: documents carry colours chosen for a white page.
     setPaperColors(m_paper, m_ink);
     attachDocument();
+    // The text edit sets the scroll range from the text's height whenever it lays it out;
+    // the slack goes on top of every range it sets.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (m_extendingScroll)
+            return;
+        m_textScrollEnd = maximum;
+        if (m_scrollSlack > 0) {
+            m_extendingScroll = true;
+            verticalScrollBar()->setMaximum(maximum + m_scrollSlack);
+            m_extendingScroll = false;
+        }
+    });
+    m_textScrollEnd = verticalScrollBar()->maximum();
+}
+
+void RichEditor::setScrollSlack(int pixels) {
+    pixels = std::max(0, pixels);
+    if (pixels == m_scrollSlack)
+        return;
+    m_scrollSlack = pixels;
+    m_extendingScroll = true;
+    verticalScrollBar()->setMaximum(m_textScrollEnd + m_scrollSlack);
+    m_extendingScroll = false;
 }
 
 RichEditor::~RichEditor() = default;
