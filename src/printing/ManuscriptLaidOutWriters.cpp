@@ -479,6 +479,14 @@ Manuscript::PageSetup Manuscript::manuscriptPageSetup(const QString& bodyFont) {
     return setup;
 }
 
+bool Manuscript::LaidOutWriter::start(const QString& outPath, QString* error) {
+    Q_UNUSED(outPath);
+    Q_UNUSED(error);
+    if (m_layout.standardManuscript())
+        m_setup = manuscriptPageSetup(m_layout.bodyFont);
+    return true;
+}
+
 QPageSize Manuscript::localPageSize() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                ? QPageSize(QPageSize::Letter)
