@@ -6137,12 +6137,37 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Artikel hinzufügen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
+        <source>The node below it goes too.</source>
+        <translation>Der Artikel darunter wird mitgelöscht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The %1 nodes below it go too.</source>
+        <translation>Die %1 Artikel darunter werden mitgelöscht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 nodes?</source>
+        <translation>Möchten Sie diese %1 Artikel wirklich löschen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 branches (%2 nodes in all)?</source>
+        <translation>Möchten Sie diese %1 Zweige (insgesamt %2 Artikel) wirklich löschen?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Delete Node</source>
         <translation>Artikel löschen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+1"/>
+        <source>Delete Nodes</source>
+        <translation>Artikel löschen (mehrere)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Rename Node</source>
         <translation>Artikel umbenennen</translation>
     </message>
@@ -6152,32 +6177,32 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Artikel sortieren</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Change Icon</source>
         <translation>Symbol ändern</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+52"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
         <source>Move Down</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+9"/>
         <source>Move Left</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Move Right</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Split Node</source>
         <translation>Artikel teilen</translation>
     </message>
@@ -6192,6 +6217,16 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
         <translation>Artikel verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Nodes</source>
+        <translation>Artikel verschieben (mehrere)</translation>
+    </message>
+    <message>
+        <location filename="../src/document/TreeCommands.h" line="+157"/>
+        <source>Are you sure you wish to delete this node?</source>
+        <translation>Möchten Sie diesen Artikel wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -6255,7 +6290,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Browser</source>
         <translation>Browser</translation>
     </message>

@@ -6137,12 +6137,37 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Ajouter un article</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
+        <source>The node below it goes too.</source>
+        <translation>L’article en dessous sera supprimé aussi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The %1 nodes below it go too.</source>
+        <translation>Les %1 articles en dessous seront supprimés aussi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 nodes?</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 articles ?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 branches (%2 nodes in all)?</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 branches (%2 articles en tout) ?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Delete Node</source>
         <translation>Supprimer l’article</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+1"/>
+        <source>Delete Nodes</source>
+        <translation>Supprimer les articles</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Rename Node</source>
         <translation>Renommer l’article</translation>
     </message>
@@ -6152,32 +6177,32 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Trier les articles</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Change Icon</source>
         <translation>Changer l’icône</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+52"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
         <source>Move Down</source>
         <translation>Descendre</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+9"/>
         <source>Move Left</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Move Right</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Split Node</source>
         <translation>Scinder l’article</translation>
     </message>
@@ -6192,6 +6217,16 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Nodes</source>
+        <translation>Déplacer les articles</translation>
+    </message>
+    <message>
+        <location filename="../src/document/TreeCommands.h" line="+157"/>
+        <source>Are you sure you wish to delete this node?</source>
+        <translation>Voulez-vous vraiment supprimer cet article ?</translation>
     </message>
 </context>
 <context>
@@ -6255,7 +6290,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Browser</source>
         <translation>Navigateur</translation>
     </message>

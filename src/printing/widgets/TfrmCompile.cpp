@@ -2,6 +2,7 @@
 
 #include "platform/AppSettings.h"
 #include "platform/Prompter.h"
+#include "platform/StartFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -210,8 +211,9 @@ void TfrmCompile::followFormat() {
 void TfrmCompile::loadChoices(const QString& documentPath) {
     const auto settings = compileSettings();
     // This document's choices when it has been compiled before, else the last ones taken.
-    if (!m_documentGroup.isEmpty() &&
-        settings->contains(m_documentGroup + QStringLiteral("/Preset")))
+    const bool ownChoices = !m_documentGroup.isEmpty() &&
+                            settings->contains(m_documentGroup + QStringLiteral("/Preset"));
+    if (ownChoices)
         settings->beginGroup(m_documentGroup);
     m_cboFormat->blockSignals(true);
     m_cboFormat->setCurrentIndex(qBound(0, settings->value(QStringLiteral("Format"), 0).toInt(),
@@ -229,9 +231,12 @@ void TfrmCompile::loadChoices(const QString& documentPath) {
     m_chkHeadings->setChecked(settings->value(QStringLiteral("Headings"), true).toBool());
     m_cboBreak->setCurrentIndex(qBound(0, settings->value(QStringLiteral("Break"), 0).toInt(), 2));
     m_chkTitlePage->setChecked(settings->value(QStringLiteral("TitlePage"), true).toBool());
+    // The folder this document was compiled into; for a first compile, the document's own (not
+    // where another document went), else where the last file dialog ended, else home.
     const QFileInfo document(documentPath);
-    const QString folder =
-        settings->value(QStringLiteral("Folder"), document.absolutePath()).toString();
+    QString folder = ownChoices ? settings->value(QStringLiteral("Folder")).toString() : QString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = StartFolder::forDocument(documentPath);
     m_edFile->setText(QDir(folder).filePath(document.completeBaseName() + u'.' +
                                             Manuscript::extensionOf(format())));
 }

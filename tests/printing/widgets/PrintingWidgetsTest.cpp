@@ -5,6 +5,7 @@
 
 #include "document/NodeTreeModel.h"
 #include "document/widgets/THETreeView.h"
+#include "platform/StartFolder.h"
 
 #include "ScriptedPrompter.h"
 #include "TestEnvironment.h"
@@ -588,6 +589,33 @@ TEST(CompileDialog, RemembersItsChoicesAndItsLabelsLeadToTheirBoxes) {
     EXPECT_EQ(again.options().nodeBreak, Manuscript::NodeBreak::Scene);
     EXPECT_EQ(again.outputPath(),
               QFileInfo(document).absoluteDir().filePath(QStringLiteral("tale.docx")));
+}
+
+// A first compile of a document goes next to it, not where another document's manuscript went;
+// a document without a file compiles to where the last file dialog ended, else to home.
+TEST(CompileDialog, AFirstCompileGoesNextToTheDocument) {
+    ScriptedPrompter prompter;
+    const QString first = TestEnvironment::freshDir() + QStringLiteral("first/tale.bnl");
+    const QString second = TestEnvironment::freshDir() + QStringLiteral("second/saga.bnl");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(first).path()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(second).path()));
+    {
+        TfrmCompile dialog(prompter, QString(), first);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+    TfrmCompile dialog(prompter, QString(), second);
+    EXPECT_EQ(QFileInfo(dialog.outputPath()).absolutePath(), QFileInfo(second).absolutePath());
+    EXPECT_EQ(QFileInfo(dialog.outputPath()).completeBaseName(), QStringLiteral("saga"));
+
+    // Not the working folder, which the writer never chose.
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(TestEnvironment::freshDir());
+    EXPECT_EQ(QFileInfo(TfrmCompile(prompter, QString(), QString()).outputPath()).absolutePath(),
+              QDir::homePath());
+    StartFolder::remember(second);
+    EXPECT_EQ(QFileInfo(TfrmCompile(prompter, QString(), QString()).outputPath()).absolutePath(),
+              QFileInfo(second).absolutePath());
+    QDir::setCurrent(working);
 }
 
 // Compile Manuscript into the document's own file would put the manuscript in the place of the
