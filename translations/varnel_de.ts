@@ -1819,7 +1819,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
 <context>
     <name>DocxWriter</name>
     <message>
-        <location filename="../src/printing/DocxWriter.cpp" line="+469"/>
+        <location filename="../src/printing/DocxWriter.cpp" line="+458"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -2243,17 +2243,17 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+194"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+197"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>die Seite des Artikels %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+120"/>
         <source>%1 is the document itself; the manuscript needs a file of its own</source>
         <translation>%1 ist das Dokument selbst; das Manuskript braucht eine eigene Datei</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>about %1 words</source>
         <translation>etwa %1 Wörter</translation>
     </message>
@@ -2261,6 +2261,11 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <location line="+20"/>
         <source>there is no node with id %1</source>
         <translation>es gibt keinen Artikel mit der Nummer %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>chapters at level %1 and scenes at level %2 cannot be laid out</source>
+        <translation>Kapitel auf Ebene %1 und Szenen auf Ebene %2 lassen sich nicht setzen</translation>
     </message>
 </context>
 <context>
@@ -2328,8 +2333,8 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>ManuscriptLaidOutWriters</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+62"/>
-        <location line="+115"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+88"/>
+        <location line="+126"/>
         <source>the PDF could not be written to %1</source>
         <translation>das PDF konnte nicht nach %1 geschrieben werden</translation>
     </message>
@@ -3224,7 +3229,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OdtWriter</name>
     <message>
-        <location filename="../src/printing/OdtWriter.cpp" line="+468"/>
+        <location filename="../src/printing/OdtWriter.cpp" line="+457"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -3232,7 +3237,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+186"/>
         <source>Left out with a node above it</source>
         <translation>Mit einem Artikel darüber ausgelassen</translation>
     </message>
@@ -3300,12 +3305,12 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OutlinePane</name>
     <message>
-        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+122"/>
+        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+152"/>
         <source>Outline</source>
         <translation>Gliederung</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+50"/>
         <source>&amp;Status:</source>
         <translation>&amp;Status:</translation>
     </message>
@@ -3320,7 +3325,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>&amp;Baumreihenfolge</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>(any)</source>
         <translation>(alle)</translation>
     </message>
@@ -3430,7 +3435,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+219"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+299"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -4809,7 +4814,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmCompile</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+29"/>
+        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+30"/>
         <source>OpenDocument text (*.odt)</source>
         <translation>OpenDocument-Text (*.odt)</translation>
     </message>
@@ -4874,18 +4879,28 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Leseexemplar: die Schriften und Formatvorlagen der Seiten</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Compile</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+112"/>
+        <location line="+27"/>
+        <location line="+144"/>
         <source>Compile Manuscript</source>
         <translation>Manuskript erstellen</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-128"/>
+        <source>Each node at this level of the tree starts a new page with its title as the heading (1: the top nodes, or the children of a single top node, which is the book)</source>
+        <translation>Jeder Artikel auf dieser Ebene des Baums beginnt eine neue Seite mit seinem Titel als Überschrift (1: die obersten Artikel oder die Kinder eines einzigen obersten Artikels, der das Buch ist)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The nodes at this level are the scenes of a chapter: a scene break between two, no heading</source>
+        <translation>Die Artikel auf dieser Ebene sind die Szenen eines Kapitels: ein Szenenwechsel zwischen zweien, keine Überschrift</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The &amp;whole document</source>
         <translation>Das &amp;ganze Dokument</translation>
     </message>
@@ -4940,6 +4955,16 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Text&amp;schrift:</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Chapters at &amp;level:</source>
+        <translation>&amp;Kapitel auf Ebene:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Scenes at level:</source>
+        <translation>Sze&amp;nen auf Ebene:</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Between &amp;nodes:</source>
         <translation>Zwischen A&amp;rtikeln:</translation>
@@ -4950,7 +4975,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Erstellen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Choose the file to write</source>
         <translation>Die zu schreibende Datei wählen</translation>
     </message>
@@ -6182,12 +6207,22 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Symbol ändern</translation>
     </message>
     <message>
+<<<<<<< HEAD
+        <location line="+24"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
+=======
         <location line="+52"/>
+>>>>>>> main
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
+<<<<<<< HEAD
+        <location line="+20"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
+=======
         <location line="+10"/>
+>>>>>>> main
         <source>Move Down</source>
         <translation>Nach unten</translation>
     </message>
@@ -6214,7 +6249,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     <message>
         <location line="+31"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
         <source>Move Node</source>
         <translation>Artikel verschieben</translation>
     </message>

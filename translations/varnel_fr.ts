@@ -1819,7 +1819,7 @@ Annuler reprend tout le remplacement.</translation>
 <context>
     <name>DocxWriter</name>
     <message>
-        <location filename="../src/printing/DocxWriter.cpp" line="+469"/>
+        <location filename="../src/printing/DocxWriter.cpp" line="+458"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -2243,17 +2243,17 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+194"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+197"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>la page de l’article %1 n’a pas pu être lue : %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+120"/>
         <source>%1 is the document itself; the manuscript needs a file of its own</source>
         <translation>%1 est le document lui-même ; le manuscrit a besoin de son propre fichier</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>about %1 words</source>
         <translation>environ %1 mots</translation>
     </message>
@@ -2261,6 +2261,11 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <location line="+20"/>
         <source>there is no node with id %1</source>
         <translation>il n’y a aucun article d’identifiant %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>chapters at level %1 and scenes at level %2 cannot be laid out</source>
+        <translation>des chapitres au niveau %1 et des scènes au niveau %2 ne peuvent pas être mis en page</translation>
     </message>
 </context>
 <context>
@@ -2328,8 +2333,8 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>ManuscriptLaidOutWriters</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+62"/>
-        <location line="+115"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+88"/>
+        <location line="+126"/>
         <source>the PDF could not be written to %1</source>
         <translation>le PDF n’a pas pu être écrit dans %1</translation>
     </message>
@@ -3224,7 +3229,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OdtWriter</name>
     <message>
-        <location filename="../src/printing/OdtWriter.cpp" line="+468"/>
+        <location filename="../src/printing/OdtWriter.cpp" line="+457"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -3232,7 +3237,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+186"/>
         <source>Left out with a node above it</source>
         <translation>Exclu avec un article au-dessus</translation>
     </message>
@@ -3300,12 +3305,12 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OutlinePane</name>
     <message>
-        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+122"/>
+        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+152"/>
         <source>Outline</source>
         <translation>Plan</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+50"/>
         <source>&amp;Status:</source>
         <translation>É&amp;tat :</translation>
     </message>
@@ -3320,7 +3325,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Ordre de l’&amp;arbre</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>(any)</source>
         <translation>(tous)</translation>
     </message>
@@ -3430,7 +3435,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+219"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+299"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -4809,7 +4814,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmCompile</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+29"/>
+        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+30"/>
         <source>OpenDocument text (*.odt)</source>
         <translation>Texte OpenDocument (*.odt)</translation>
     </message>
@@ -4874,18 +4879,28 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Copie de lecture : les polices et styles des pages</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Compile</source>
-        <translation>Compiler</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+112"/>
+        <location line="+27"/>
+        <location line="+144"/>
         <source>Compile Manuscript</source>
         <translation>Compiler le manuscrit</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-128"/>
+        <source>Each node at this level of the tree starts a new page with its title as the heading (1: the top nodes, or the children of a single top node, which is the book)</source>
+        <translation>Chaque article à ce niveau de l’arbre commence une nouvelle page, son titre en intertitre (1 : les articles du haut, ou les enfants de l’unique article du haut, qui est le livre)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The nodes at this level are the scenes of a chapter: a scene break between two, no heading</source>
+        <translation>Les articles à ce niveau sont les scènes d’un chapitre : un changement de scène entre deux, sans intertitre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The &amp;whole document</source>
         <translation>Le document &amp;entier</translation>
     </message>
@@ -4940,6 +4955,16 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>P&amp;olice du texte :</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Chapters at &amp;level:</source>
+        <translation>C&amp;hapitres au niveau :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Scenes at level:</source>
+        <translation>&amp;Scènes au niveau :</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Between &amp;nodes:</source>
         <translation>Entre les artic&amp;les :</translation>
@@ -4950,7 +4975,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Compiler</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Choose the file to write</source>
         <translation>Choisir le fichier à écrire</translation>
     </message>
@@ -6182,12 +6207,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Changer l’icône</translation>
     </message>
     <message>
+<<<<<<< HEAD
+        <location line="+24"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
+=======
         <location line="+52"/>
+>>>>>>> main
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
     <message>
+<<<<<<< HEAD
+        <location line="+20"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
+=======
         <location line="+10"/>
+>>>>>>> main
         <source>Move Down</source>
         <translation>Descendre</translation>
     </message>
@@ -6214,7 +6249,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <message>
         <location line="+31"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>
     </message>
