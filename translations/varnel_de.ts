@@ -1832,7 +1832,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
         <translation>Zeile: %1 Spalte: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Node: %1/%2</source>
         <translation>Artikel: %1/%2</translation>
     </message>
@@ -4662,7 +4662,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+74"/>
         <source>Articles</source>
         <translation>Artikel</translation>
     </message>
@@ -4814,7 +4814,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmCompile</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+30"/>
+        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+31"/>
         <source>OpenDocument text (*.odt)</source>
         <translation>OpenDocument-Text (*.odt)</translation>
     </message>
@@ -6156,7 +6156,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+461"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Artikel hinzufügen</translation>
@@ -6207,22 +6207,14 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Symbol ändern</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location line="+24"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
-=======
         <location line="+52"/>
->>>>>>> main
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location line="+20"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
-=======
         <location line="+10"/>
->>>>>>> main
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
         <source>Move Down</source>
         <translation>Nach unten</translation>
     </message>
@@ -6247,7 +6239,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Mit nächstem zusammenführen</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
         <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
         <source>Move Node</source>

@@ -1832,7 +1832,7 @@ Annuler reprend tout le remplacement.</translation>
         <translation>Ligne : %1 Col : %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Node: %1/%2</source>
         <translation>Article : %1/%2</translation>
     </message>
@@ -4662,7 +4662,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+74"/>
         <source>Articles</source>
         <translation>Articles</translation>
     </message>
@@ -4814,7 +4814,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmCompile</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+30"/>
+        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+31"/>
         <source>OpenDocument text (*.odt)</source>
         <translation>Texte OpenDocument (*.odt)</translation>
     </message>
@@ -6156,7 +6156,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+461"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Ajouter un article</translation>
@@ -6207,22 +6207,14 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Changer l’icône</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location line="+24"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
-=======
         <location line="+52"/>
->>>>>>> main
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location line="+20"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
-=======
         <location line="+10"/>
->>>>>>> main
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
         <source>Move Down</source>
         <translation>Descendre</translation>
     </message>
@@ -6247,7 +6239,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Fusionner avec le suivant</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
         <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
         <source>Move Node</source>

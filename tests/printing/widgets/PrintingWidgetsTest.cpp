@@ -598,7 +598,6 @@ TEST(CompileDialog, RemembersItsChoicesAndItsLabelsLeadToTheirBoxes) {
               QFileInfo(document).absoluteDir().filePath(QStringLiteral("tale.docx")));
 }
 
-<<<<<<< HEAD
 // The levels of chapters and scenes are the presets' own (the draft gives every node a heading
 // and the chosen break), and the scenes stay below the chapters.
 TEST(CompileDialog, ChapterAndSceneLevelsFollowThePresetAndEachOther) {
@@ -660,7 +659,8 @@ TEST(CompileDialog, ItsChoicesOutliveAChangeOfLanguage) {
     TfrmCompile again(prompter, QString(), document);
     EXPECT_EQ(again.options().preset, Manuscript::Preset::Manuscript);
     EXPECT_EQ(again.options().chapterLevel, 2);
-=======
+}
+
 // A first compile of a document goes next to it, not where another document's manuscript went;
 // a document without a file compiles to where the last file dialog ended, else to home.
 TEST(CompileDialog, AFirstCompileGoesNextToTheDocument) {
@@ -686,7 +686,6 @@ TEST(CompileDialog, AFirstCompileGoesNextToTheDocument) {
     EXPECT_EQ(QFileInfo(TfrmCompile(prompter, QString(), QString()).outputPath()).absolutePath(),
               QFileInfo(second).absolutePath());
     QDir::setCurrent(working);
->>>>>>> main
 }
 
 // Compile Manuscript into the document's own file would put the manuscript in the place of the
