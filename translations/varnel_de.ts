@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AutoSave</name>
+    <message>
+        <location filename="../src/document/widgets/AutoSave.cpp" line="+78"/>
+        <source>Not saved automatically: %1</source>
+        <translation>Nicht automatisch gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved automatically at %1</source>
+        <translation>Automatisch gespeichert um %1</translation>
+    </message>
+</context>
+<context>
     <name>BrandPicture</name>
     <message>
         <location filename="../src/shell/widgets/BrandPicture.cpp" line="+70"/>
@@ -1417,7 +1430,7 @@
         <translation>Alte temporäre Datei überschreiben?</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+168"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Das Dokument wurde nicht gespeichert: Die Seiten %1 fehlen im Arbeitsordner und konnten auch nicht aus der Dokumentdatei geholt werden. Jetzt zu speichern würde sie verlieren.</translation>
     </message>
@@ -1476,7 +1489,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>DocumentFileAccess</name>
     <message>
-        <location filename="../src/document/DocumentFileAccess.cpp" line="+35"/>
+        <location filename="../src/document/DocumentFileAccess.cpp" line="+36"/>
         <source>%1 is read-only, so it opens read-only. To keep changes, save it under a new name.</source>
         <translation>%1 ist schreibgeschützt und wird daher schreibgeschützt geöffnet. Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
     </message>
@@ -1493,7 +1506,47 @@ Schreibgeschützt öffnen? Beim Speichern wird dann nach einem neuen Namen gefra
         <translation>%1 wird schreibgeschützt geöffnet: in seinem Ordner kann keine Sperrdatei angelegt werden (%2). Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
+        <source>The document has no file yet.</source>
+        <translation>Das Dokument hat noch keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document is open read-only.</source>
+        <translation>Das Dokument ist schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A save is running.</source>
+        <translation>Es wird gerade gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This program holds no lock on the document file.</source>
+        <translation>Dieses Programm hält keine Sperre auf der Dokumentdatei.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document file is gone from its folder.</source>
+        <translation>Die Dokumentdatei ist nicht mehr in ihrem Ordner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document file is read-only.</source>
+        <translation>Die Dokumentdatei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The document file was changed on disk by another program.</source>
+        <translation>Die Dokumentdatei wurde von einem anderen Programm auf der Festplatte geändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A temporary file of an earlier save lies beside the document.</source>
+        <translation>Neben dem Dokument liegt eine temporäre Datei eines früheren Speicherns.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>%1 is read-only. Save the document under another name.</source>
         <translation>%1 ist schreibgeschützt. Speichern Sie das Dokument unter einem anderen Namen.</translation>
     </message>
@@ -1766,7 +1819,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
 <context>
     <name>DocxWriter</name>
     <message>
-        <location filename="../src/printing/DocxWriter.cpp" line="+469"/>
+        <location filename="../src/printing/DocxWriter.cpp" line="+458"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -1779,7 +1832,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
         <translation>Zeile: %1 Spalte: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Node: %1/%2</source>
         <translation>Artikel: %1/%2</translation>
     </message>
@@ -2190,17 +2243,17 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+194"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+207"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>die Seite des Artikels %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+120"/>
         <source>%1 is the document itself; the manuscript needs a file of its own</source>
         <translation>%1 ist das Dokument selbst; das Manuskript braucht eine eigene Datei</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>about %1 words</source>
         <translation>etwa %1 Wörter</translation>
     </message>
@@ -2208,6 +2261,11 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <location line="+20"/>
         <source>there is no node with id %1</source>
         <translation>es gibt keinen Artikel mit der Nummer %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>chapters at level %1 and scenes at level %2 cannot be laid out</source>
+        <translation>Kapitel auf Ebene %1 und Szenen auf Ebene %2 lassen sich nicht setzen</translation>
     </message>
 </context>
 <context>
@@ -2275,8 +2333,8 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>ManuscriptLaidOutWriters</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+62"/>
-        <location line="+115"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+88"/>
+        <location line="+126"/>
         <source>the PDF could not be written to %1</source>
         <translation>das PDF konnte nicht nach %1 geschrieben werden</translation>
     </message>
@@ -3127,7 +3185,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+111"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Die Seiten dieses Artikels konnten nicht gespeichert werden, daher bleibt er angezeigt und nichts geht verloren: %1</translation>
     </message>
@@ -3171,7 +3229,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OdtWriter</name>
     <message>
-        <location filename="../src/printing/OdtWriter.cpp" line="+468"/>
+        <location filename="../src/printing/OdtWriter.cpp" line="+457"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -3179,7 +3237,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+186"/>
         <source>Left out with a node above it</source>
         <translation>Mit einem Artikel darüber ausgelassen</translation>
     </message>
@@ -3247,12 +3305,12 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OutlinePane</name>
     <message>
-        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+122"/>
+        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+152"/>
         <source>Outline</source>
         <translation>Gliederung</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+50"/>
         <source>&amp;Status:</source>
         <translation>&amp;Status:</translation>
     </message>
@@ -3267,7 +3325,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>&amp;Baumreihenfolge</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>(any)</source>
         <translation>(alle)</translation>
     </message>
@@ -3377,7 +3435,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+219"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+299"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -3385,7 +3443,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+33"/>
+        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+44"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -3420,9 +3478,114 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Rechtschreibfehler beim Tippen &amp;markieren</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Page font</source>
+        <translation>Seitenschrift</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page font size</source>
+        <translation>Schriftgröße der Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Spelling language</source>
+        <translation>Sprache der Rechtschreibung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>White page, as printed</source>
+        <translation>Weiße Seite, wie gedruckt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The desktop&apos;s colours</source>
+        <translation>Die Farben des Desktops</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark page and window</source>
+        <translation>Dunkle Seite und dunkles Fenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page colours</source>
+        <translation>Farben der Seite</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save automatically every</source>
+        <translation>Automatisch speichern alle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Page &amp;font:</source>
+        <translation>Seiten&amp;schrift:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spelling lan&amp;guage:</source>
+        <translation>Sp&amp;rache der Rechtschreibung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page colours:</source>
+        <translation>Far&amp;ben der Seite:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save a&amp;utomatically every:</source>
+        <translation>A&amp;utomatisch speichern alle:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;hortcuts...</source>
+        <translation>Tasten&amp;kürzel...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Keys:</source>
         <translation>&amp;Tasten:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page font is the font of the style &quot;Normal&quot;, which new pages start in; text already written keeps its font.</source>
+        <translation>Die Seitenschrift ist die Schrift der Formatvorlage „Normal“, in der neue Seiten beginnen; schon geschriebener Text behält seine Schrift.</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3798,100 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
 </context>
 <context>
+    <name>ShortcutEditor</name>
+    <message>
+        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+31"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>Find a command or key</source>
+        <translation>Befehl oder Taste suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Commands and their keys</source>
+        <translation>Befehle und ihre Tasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comman&amp;ds:</source>
+        <translation>&amp;Befehle:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Key of the selected command</source>
+        <translation>Taste des gewählten Befehls</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Key:</source>
+        <translation>&amp;Taste:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;No Key</source>
+        <translation>&amp;Keine Taste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset &amp;All</source>
+        <translation>&amp;Alle zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Another command has this key too</source>
+        <translation>Ein anderer Befehl hat diese Taste auch</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is also the key of: %2. Give one of them another key.</source>
+        <translation>%1 ist auch die Taste von: %2. Geben Sie einem von ihnen eine andere Taste.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keys marked in red belong to more than one command.</source>
+        <translation>Rot markierte Tasten gehören zu mehr als einem Befehl.</translation>
+    </message>
+</context>
+<context>
     <name>Snapshots</name>
     <message>
         <location filename="../src/manuscript/Snapshots.cpp" line="+81"/>
@@ -3671,7 +3928,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>SpellingLanguages</name>
     <message>
-        <location filename="../src/spelling/SpellingLanguages.cpp" line="+91"/>
+        <location filename="../src/spelling/SpellingLanguages.cpp" line="+93"/>
         <source>English (built-in lists)</source>
         <translation>Englisch (eingebaute Listen)</translation>
     </message>
@@ -4405,7 +4662,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+74"/>
         <source>Articles</source>
         <translation>Artikel</translation>
     </message>
@@ -4557,7 +4814,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmCompile</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+29"/>
+        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+31"/>
         <source>OpenDocument text (*.odt)</source>
         <translation>OpenDocument-Text (*.odt)</translation>
     </message>
@@ -4622,18 +4879,28 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Leseexemplar: die Schriften und Formatvorlagen der Seiten</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Compile</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+112"/>
+        <location line="+27"/>
+        <location line="+145"/>
         <source>Compile Manuscript</source>
         <translation>Manuskript erstellen</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-129"/>
+        <source>Each node at this level of the tree starts a new page with its title as the heading (1: the top nodes, or the children of a single top node, which is the book)</source>
+        <translation>Jeder Artikel auf dieser Ebene des Baums beginnt eine neue Seite mit seinem Titel als Überschrift (1: die obersten Artikel oder die Kinder eines einzigen obersten Artikels, der das Buch ist)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The nodes at this level are the scenes of a chapter: a scene break between two, no heading</source>
+        <translation>Die Artikel auf dieser Ebene sind die Szenen eines Kapitels: ein Szenenwechsel zwischen zweien, keine Überschrift</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The &amp;whole document</source>
         <translation>Das &amp;ganze Dokument</translation>
     </message>
@@ -4648,17 +4915,22 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Der &amp;Zweig von „%1“</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Durchsuchen...</translation>
+        <location line="+32"/>
+        <source>F&amp;ile:</source>
+        <translation>D&amp;atei:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-15"/>
         <source>Node titles as &amp;headings</source>
         <translation>Artikeltitel als Ü&amp;berschriften</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-6"/>
+        <source>Brows&amp;e...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Title page from the document properties</source>
         <translation>&amp;Titelseite aus den Dokumenteigenschaften</translation>
     </message>
@@ -4678,14 +4950,19 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Format:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;File:</source>
-        <translation>D&amp;atei:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Body f&amp;ont:</source>
         <translation>Text&amp;schrift:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chapters at &amp;level:</source>
+        <translation>&amp;Kapitel auf Ebene:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Scenes at level:</source>
+        <translation>Sze&amp;nen auf Ebene:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4698,7 +4975,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Erstellen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
+        <source>C&amp;ancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Choose the file to write</source>
         <translation>Die zu schreibende Datei wählen</translation>
     </message>
@@ -5054,7 +5336,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>First Page</source>
         <translation>Erste Seite</translation>
     </message>
@@ -5404,13 +5686,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmTopicProp</name>
     <message>
-        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
-        <location line="+205"/>
+        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+56"/>
         <source>Related Articles</source>
         <translation>Verwandte Artikel</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="+0"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -5435,12 +5716,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Verwandte Artikel</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Other</source>
-        <translation>&amp;Andere</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -5450,42 +5726,37 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Abbre&amp;chen</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+174"/>
+        <location line="+200"/>
+        <source>Document &amp;Background Color</source>
+        <translation>&amp;Hintergrundfarbe des Dokuments</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Author</source>
         <translation>Autor</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>EMail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Homepage</source>
         <translation>Homepage</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="-177"/>
         <source>Spelling &amp;language</source>
         <translation>Recht&amp;schreibsprache</translation>
     </message>
@@ -5505,12 +5776,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>S&amp;tatus</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>P&amp;OV</source>
-        <translation>Erzähl&amp;perspektive</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>S&amp;ynopsis</source>
         <translation>&amp;Inhaltsangabe</translation>
     </message>
@@ -5525,17 +5791,67 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Feldwert</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;Add Row</source>
         <translation>&amp;Zeile hinzufügen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Copy From</source>
-        <translation>&amp;Kopieren von</translation>
+        <location line="-125"/>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+64"/>
+        <source>&amp;Title</source>
+        <translation>Tite&amp;l</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Author</source>
+        <translation>&amp;Autor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;EMail</source>
+        <translation>E-&amp;Mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Homepage</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>So&amp;urce</source>
+        <translation>&amp;Quelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>PO&amp;V</source>
+        <translation>&amp;Perspektive</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fields</source>
+        <translation>&amp;Felder</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cop&amp;y From</source>
+        <translation>&amp;Kopieren aus</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Document Stats</source>
         <translation>Dokumentstatistik</translation>
     </message>
@@ -5620,17 +5936,22 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
+        <source>Related art&amp;icles</source>
+        <translation>Verwandte &amp;Artikel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Related articles</source>
+        <translation>Verwandte Artikel</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Document Background Color</source>
-        <translation>Hintergrundfarbe des Dokuments</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>These values are too long to be kept whole: a value keeps at most 255 letters (fewer with accents and other signs). Please shorten them: %1</source>
         <translation>Diese Werte sind zu lang, um ganz erhalten zu bleiben: Ein Wert behält höchstens 255 Buchstaben (weniger mit Umlauten und anderen Zeichen). Bitte kürzen Sie sie: %1</translation>
     </message>
@@ -5906,18 +6227,43 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+468"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Artikel hinzufügen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
+        <source>The node below it goes too.</source>
+        <translation>Der Artikel darunter wird mitgelöscht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The %1 nodes below it go too.</source>
+        <translation>Die %1 Artikel darunter werden mitgelöscht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 nodes?</source>
+        <translation>Möchten Sie diese %1 Artikel wirklich löschen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 branches (%2 nodes in all)?</source>
+        <translation>Möchten Sie diese %1 Zweige (insgesamt %2 Artikel) wirklich löschen?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Delete Node</source>
         <translation>Artikel löschen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+1"/>
+        <source>Delete Nodes</source>
+        <translation>Artikel löschen (mehrere)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Rename Node</source>
         <translation>Artikel umbenennen</translation>
     </message>
@@ -5927,32 +6273,34 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Artikel sortieren</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Change Icon</source>
         <translation>Symbol ändern</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+52"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
         <source>Move Down</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+9"/>
         <source>Move Left</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Move Right</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Split Node</source>
         <translation>Artikel teilen</translation>
     </message>
@@ -5962,11 +6310,21 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Mit nächstem zusammenführen</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
         <source>Move Node</source>
         <translation>Artikel verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Nodes</source>
+        <translation>Artikel verschieben (mehrere)</translation>
+    </message>
+    <message>
+        <location filename="../src/document/TreeCommands.h" line="+157"/>
+        <source>Are you sure you wish to delete this node?</source>
+        <translation>Möchten Sie diesen Artikel wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -6030,7 +6388,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Browser</source>
         <translation>Browser</translation>
     </message>

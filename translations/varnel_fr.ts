@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AutoSave</name>
+    <message>
+        <location filename="../src/document/widgets/AutoSave.cpp" line="+78"/>
+        <source>Not saved automatically: %1</source>
+        <translation>Pas d’enregistrement automatique : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved automatically at %1</source>
+        <translation>Enregistré automatiquement à %1</translation>
+    </message>
+</context>
+<context>
     <name>BrandPicture</name>
     <message>
         <location filename="../src/shell/widgets/BrandPicture.cpp" line="+70"/>
@@ -1417,7 +1430,7 @@
         <translation>Écraser l’ancien fichier temporaire ?</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+168"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Le document n’a pas été enregistré : les pages %1 ont disparu du dossier de travail et n’ont pas pu être reprises du fichier du document non plus. Enregistrer maintenant les perdrait.</translation>
     </message>
@@ -1476,7 +1489,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>DocumentFileAccess</name>
     <message>
-        <location filename="../src/document/DocumentFileAccess.cpp" line="+35"/>
+        <location filename="../src/document/DocumentFileAccess.cpp" line="+36"/>
         <source>%1 is read-only, so it opens read-only. To keep changes, save it under a new name.</source>
         <translation>%1 est en lecture seule, il s’ouvre donc en lecture seule. Pour garder les modifications, enregistrez-le sous un nouveau nom.</translation>
     </message>
@@ -1493,7 +1506,47 @@ L’ouvrir en lecture seule ? L’enregistrement demandera alors un nouveau nom.
         <translation>%1 s’ouvre en lecture seule : aucun fichier de verrou ne peut être créé dans son dossier (%2). Pour garder les modifications, enregistrez-le sous un nouveau nom.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
+        <source>The document has no file yet.</source>
+        <translation>Le document n’a pas encore de fichier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document is open read-only.</source>
+        <translation>Le document est ouvert en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A save is running.</source>
+        <translation>Un enregistrement est en cours.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This program holds no lock on the document file.</source>
+        <translation>Ce programme ne tient pas le verrou du fichier du document.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document file is gone from its folder.</source>
+        <translation>Le fichier du document a disparu de son dossier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document file is read-only.</source>
+        <translation>Le fichier du document est en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The document file was changed on disk by another program.</source>
+        <translation>Le fichier du document a été modifié sur le disque par un autre programme.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A temporary file of an earlier save lies beside the document.</source>
+        <translation>Un fichier temporaire d’un enregistrement précédent se trouve à côté du document.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>%1 is read-only. Save the document under another name.</source>
         <translation>%1 est en lecture seule. Enregistrez le document sous un autre nom.</translation>
     </message>
@@ -1766,7 +1819,7 @@ Annuler reprend tout le remplacement.</translation>
 <context>
     <name>DocxWriter</name>
     <message>
-        <location filename="../src/printing/DocxWriter.cpp" line="+469"/>
+        <location filename="../src/printing/DocxWriter.cpp" line="+458"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -1779,7 +1832,7 @@ Annuler reprend tout le remplacement.</translation>
         <translation>Ligne : %1 Col : %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Node: %1/%2</source>
         <translation>Article : %1/%2</translation>
     </message>
@@ -2190,17 +2243,17 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+194"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+207"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>la page de l’article %1 n’a pas pu être lue : %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+120"/>
         <source>%1 is the document itself; the manuscript needs a file of its own</source>
         <translation>%1 est le document lui-même ; le manuscrit a besoin de son propre fichier</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>about %1 words</source>
         <translation>environ %1 mots</translation>
     </message>
@@ -2208,6 +2261,11 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <location line="+20"/>
         <source>there is no node with id %1</source>
         <translation>il n’y a aucun article d’identifiant %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>chapters at level %1 and scenes at level %2 cannot be laid out</source>
+        <translation>des chapitres au niveau %1 et des scènes au niveau %2 ne peuvent pas être mis en page</translation>
     </message>
 </context>
 <context>
@@ -2275,8 +2333,8 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>ManuscriptLaidOutWriters</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+62"/>
-        <location line="+115"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+88"/>
+        <location line="+126"/>
         <source>the PDF could not be written to %1</source>
         <translation>le PDF n’a pas pu être écrit dans %1</translation>
     </message>
@@ -3127,7 +3185,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+111"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Les pages de cet article n’ont pas pu être stockées, il reste donc affiché et rien n’est perdu : %1</translation>
     </message>
@@ -3171,7 +3229,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OdtWriter</name>
     <message>
-        <location filename="../src/printing/OdtWriter.cpp" line="+468"/>
+        <location filename="../src/printing/OdtWriter.cpp" line="+457"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -3179,7 +3237,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+186"/>
         <source>Left out with a node above it</source>
         <translation>Exclu avec un article au-dessus</translation>
     </message>
@@ -3247,12 +3305,12 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OutlinePane</name>
     <message>
-        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+122"/>
+        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+152"/>
         <source>Outline</source>
         <translation>Plan</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+50"/>
         <source>&amp;Status:</source>
         <translation>É&amp;tat :</translation>
     </message>
@@ -3267,7 +3325,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Ordre de l’&amp;arbre</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>(any)</source>
         <translation>(tous)</translation>
     </message>
@@ -3377,7 +3435,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+219"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+299"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -3385,7 +3443,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+33"/>
+        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+44"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -3420,9 +3478,114 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Marques d’orthographe pendant la &amp;frappe</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Page font</source>
+        <translation>Police de la page</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page font size</source>
+        <translation>Taille de la police de la page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;ze:</source>
+        <translation>Tai&amp;lle :</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Spelling language</source>
+        <translation>Langue de l’orthographe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>White page, as printed</source>
+        <translation>Page blanche, comme imprimée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The desktop&apos;s colours</source>
+        <translation>Les couleurs du bureau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark page and window</source>
+        <translation>Page et fenêtre sombres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page colours</source>
+        <translation>Couleurs de la page</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save automatically every</source>
+        <translation>Enregistrer automatiquement toutes les</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Page &amp;font:</source>
+        <translation>&amp;Police de la page :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spelling lan&amp;guage:</source>
+        <translation>La&amp;ngue de l’orthographe :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page colours:</source>
+        <translation>&amp;Couleurs de la page :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save a&amp;utomatically every:</source>
+        <translation>&amp;Enregistrer automatiquement toutes les :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;hortcuts...</source>
+        <translation>Raccourc&amp;is...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Keys:</source>
         <translation>&amp;Touches :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page font is the font of the style &quot;Normal&quot;, which new pages start in; text already written keeps its font.</source>
+        <translation>La police de la page est celle du style « Normal », dans lequel commencent les nouvelles pages ; le texte déjà écrit garde sa police.</translation>
     </message>
 </context>
 <context>
@@ -3635,6 +3798,100 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     </message>
 </context>
 <context>
+    <name>ShortcutEditor</name>
+    <message>
+        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+31"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>Find a command or key</source>
+        <translation>Chercher une commande ou une touche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Chercher :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Commands and their keys</source>
+        <translation>Les commandes et leurs touches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comman&amp;ds:</source>
+        <translation>Co&amp;mmandes :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Key of the selected command</source>
+        <translation>Touche de la commande choisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Key:</source>
+        <translation>&amp;Touche :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;No Key</source>
+        <translation>&amp;Aucune touche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reset</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset &amp;All</source>
+        <translation>Tout réta&amp;blir</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Another command has this key too</source>
+        <translation>Une autre commande a aussi cette touche</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is also the key of: %2. Give one of them another key.</source>
+        <translation>%1 est aussi la touche de : %2. Donnez une autre touche à l’une d’elles.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keys marked in red belong to more than one command.</source>
+        <translation>Les touches en rouge appartiennent à plusieurs commandes.</translation>
+    </message>
+</context>
+<context>
     <name>Snapshots</name>
     <message>
         <location filename="../src/manuscript/Snapshots.cpp" line="+81"/>
@@ -3671,7 +3928,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>SpellingLanguages</name>
     <message>
-        <location filename="../src/spelling/SpellingLanguages.cpp" line="+91"/>
+        <location filename="../src/spelling/SpellingLanguages.cpp" line="+93"/>
         <source>English (built-in lists)</source>
         <translation>Anglais (listes intégrées)</translation>
     </message>
@@ -4405,7 +4662,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+74"/>
         <source>Articles</source>
         <translation>Articles</translation>
     </message>
@@ -4557,7 +4814,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmCompile</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+29"/>
+        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+31"/>
         <source>OpenDocument text (*.odt)</source>
         <translation>Texte OpenDocument (*.odt)</translation>
     </message>
@@ -4622,18 +4879,28 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Copie de lecture : les polices et styles des pages</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Compile</source>
-        <translation>Compiler</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+112"/>
+        <location line="+27"/>
+        <location line="+145"/>
         <source>Compile Manuscript</source>
         <translation>Compiler le manuscrit</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-129"/>
+        <source>Each node at this level of the tree starts a new page with its title as the heading (1: the top nodes, or the children of a single top node, which is the book)</source>
+        <translation>Chaque article à ce niveau de l’arbre commence une nouvelle page, son titre en intertitre (1 : les articles du haut, ou les enfants de l’unique article du haut, qui est le livre)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The nodes at this level are the scenes of a chapter: a scene break between two, no heading</source>
+        <translation>Les articles à ce niveau sont les scènes d’un chapitre : un changement de scène entre deux, sans intertitre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The &amp;whole document</source>
         <translation>Le document &amp;entier</translation>
     </message>
@@ -4648,17 +4915,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>La &amp;branche de « %1 »</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Parcourir...</translation>
+        <location line="+32"/>
+        <source>F&amp;ile:</source>
+        <translation>Fichie&amp;r :</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-15"/>
         <source>Node titles as &amp;headings</source>
         <translation>Titres des articles comme &amp;intertitres</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-6"/>
+        <source>Brows&amp;e...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Title page from the document properties</source>
         <translation>Page de &amp;titre d’après les propriétés du document</translation>
     </message>
@@ -4678,14 +4950,19 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Format :</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;File:</source>
-        <translation>F&amp;ichier :</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Body f&amp;ont:</source>
         <translation>P&amp;olice du texte :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chapters at &amp;level:</source>
+        <translation>C&amp;hapitres au niveau :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Scenes at level:</source>
+        <translation>&amp;Scènes au niveau :</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4698,7 +4975,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Compiler</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
+        <source>C&amp;ancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Choose the file to write</source>
         <translation>Choisir le fichier à écrire</translation>
     </message>
@@ -5054,7 +5336,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>First Page</source>
         <translation>Première page</translation>
     </message>
@@ -5404,13 +5686,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmTopicProp</name>
     <message>
-        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
-        <location line="+205"/>
+        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+56"/>
         <source>Related Articles</source>
         <translation>Articles liés</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="+0"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -5435,12 +5716,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Articles &amp;liés</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Other</source>
-        <translation>Autr&amp;e</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -5450,42 +5726,37 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+174"/>
+        <location line="+200"/>
+        <source>Document &amp;Background Color</source>
+        <translation>Couleur de &amp;fond du document</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Author</source>
         <translation>Auteur</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>EMail</source>
         <translation>Courriel</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Homepage</source>
         <translation>Page d’accueil</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="-177"/>
         <source>Spelling &amp;language</source>
         <translation>Lan&amp;gue d’orthographe</translation>
     </message>
@@ -5505,14 +5776,9 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>É&amp;tat</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>P&amp;OV</source>
-        <translation>Point de &amp;vue</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>S&amp;ynopsis</source>
-        <translation>&amp;Résumé</translation>
+        <translation>S&amp;ynopsis</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -5525,17 +5791,67 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Valeur du champ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;Add Row</source>
         <translation>&amp;Ajouter une ligne</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Copy From</source>
-        <translation>&amp;Copier depuis</translation>
+        <location line="-125"/>
+        <source>Other</source>
+        <translation>Autre</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+64"/>
+        <source>&amp;Title</source>
+        <translation>Titr&amp;e</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Author</source>
+        <translation>&amp;Auteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;EMail</source>
+        <translation>&amp;Courriel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Homepage</source>
+        <translation>Page &amp;d’accueil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>So&amp;urce</source>
+        <translation>&amp;Source</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Notes</source>
+        <translation>&amp;Remarques</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>PO&amp;V</source>
+        <translation>Point de &amp;vue</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fields</source>
+        <translation>&amp;Champs</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cop&amp;y From</source>
+        <translation>Copier &amp;depuis</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Document Stats</source>
         <translation>Statistiques du document</translation>
     </message>
@@ -5612,7 +5928,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Add</source>
-        <translation>&amp;Ajouter</translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5620,17 +5936,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
+        <source>Related art&amp;icles</source>
+        <translation>&amp;Articles liés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Related articles</source>
+        <translation>Articles liés</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Document Background Color</source>
-        <translation>Couleur de fond du document</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>These values are too long to be kept whole: a value keeps at most 255 letters (fewer with accents and other signs). Please shorten them: %1</source>
         <translation>Ces valeurs sont trop longues pour être conservées entières : une valeur garde au plus 255 lettres (moins avec des accents et autres signes). Veuillez les raccourcir : %1</translation>
     </message>
@@ -5906,18 +6227,43 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+468"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Ajouter un article</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
+        <source>The node below it goes too.</source>
+        <translation>L’article en dessous sera supprimé aussi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The %1 nodes below it go too.</source>
+        <translation>Les %1 articles en dessous seront supprimés aussi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 nodes?</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 articles ?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 branches (%2 nodes in all)?</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 branches (%2 articles en tout) ?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Delete Node</source>
         <translation>Supprimer l’article</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+1"/>
+        <source>Delete Nodes</source>
+        <translation>Supprimer les articles</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Rename Node</source>
         <translation>Renommer l’article</translation>
     </message>
@@ -5927,32 +6273,34 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Trier les articles</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Change Icon</source>
         <translation>Changer l’icône</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+52"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
         <source>Move Down</source>
         <translation>Descendre</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+9"/>
         <source>Move Left</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Move Right</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Split Node</source>
         <translation>Scinder l’article</translation>
     </message>
@@ -5962,11 +6310,21 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Fusionner avec le suivant</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Nodes</source>
+        <translation>Déplacer les articles</translation>
+    </message>
+    <message>
+        <location filename="../src/document/TreeCommands.h" line="+157"/>
+        <source>Are you sure you wish to delete this node?</source>
+        <translation>Voulez-vous vraiment supprimer cet article ?</translation>
     </message>
 </context>
 <context>
@@ -6030,7 +6388,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Browser</source>
         <translation>Navigateur</translation>
     </message>
