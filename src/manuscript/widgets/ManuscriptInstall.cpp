@@ -31,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -362,8 +363,37 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
 // is hidden it does not follow the selection; shown again (or with the window's restored state)
 // it takes up the node shown then, and fields written elsewhere (the Properties dialog, another
 // pane, an undo) show in it. The node whose page it asks for is shown in the editor.
+// Ctrl+Z and Ctrl+Shift+Z undo and redo with the focus in a pane too, as they do in the tree and
+// the editor whatever keys the menu shows for Undo and Redo. A cell or field being edited keeps
+// them for its own text; a key set that gives them to Undo and Redo sends them there itself.
+class UndoKeys : public QObject {
+public:
+    UndoKeys(CommandTable& commands, QObject* parent) : QObject(parent), m_commands(commands) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Z)
+            return false;
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::ControlModifier)
+            m_commands.run(QStringLiteral("EditUndo1"));
+        else if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+            m_commands.run(QStringLiteral("EditRedo"));
+        else
+            return false;
+        return true;
+    }
+
+private:
+    CommandTable& m_commands;
+};
+
 template <class Pane> void dockBesideEditor(WindowContext& context, NodePages& pages, Pane* pane) {
     DocumentSession& session = context.session;
+    pane->installEventFilter(new UndoKeys(context.commands, pane));
     context.window.addDockWidget(Qt::RightDockWidgetArea, pane);
     pane->hide();
     QObject::connect(&session, &DocumentSession::currentNodeChanged, pane, [pane](int id) {

@@ -10,6 +10,7 @@
 #include "manuscript/CardModel.h"
 #include "manuscript/ManuscriptFields.h"
 #include "manuscript/widgets/CorkboardPane.h"
+#include "manuscript/widgets/OutlinePane.h"
 #include "manuscript/widgets/TfrmCard.h"
 
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -199,6 +201,29 @@ TEST(Corkboard, CtrlWithAnArrowMovesTheCardAsOneUndoStep) {
     b.w.action("EditUndo1")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 3", "Chapter 1"}));
+}
+
+TEST(Corkboard, CtrlZAndCtrlShiftZUndoAndRedoOnTheBoardAndTheOutlineAsInTheTree) {
+    BoardWindow b;
+    b.select(1);
+    b.showBoard();
+    b.board().setFocus();
+    b.pane->setCurrentRow(0);
+    b.key(Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 1", "Chapter 3"}));
+    b.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(b.titles(), (QStringList{"Chapter 1", "Chapter 2", "Chapter 3"}));
+    b.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 1", "Chapter 3"}));
+    // The outline beside it: the same keys take the same history back.
+    auto* outline = b.w.window->findChild<OutlinePane*>();
+    ASSERT_NE(outline, nullptr);
+    QTest::keyClick(&outline->view(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b.titles(), (QStringList{"Chapter 1", "Chapter 2", "Chapter 3"}));
+    QTest::keyClick(&outline->view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 1", "Chapter 3"}));
 }
 
 TEST(Corkboard, ACardDraggedBetweenCardsLandsThere) {

@@ -10,12 +10,14 @@
 #include "platform/ProgramDir.h"
 #include "shell/CommandLine.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -80,10 +82,13 @@ TEST(Translation, TheShippedGermanAndFrenchAreLoadedForTheirLocales) {
         QLocale locale;
         const char* fileNew;
         const char* nothingToPrint;
+        const char* close; // Qt's own texts: the standard buttons of a dialog
     } cases[] = {
-        {"varnel_de.qm", QLocale(QLocale::German, QLocale::Germany), "&Neu", "Nichts zu drucken"},
+        {"varnel_de.qm", QLocale(QLocale::German, QLocale::Germany), "&Neu", "Nichts zu drucken",
+         "Schlie\xc3\x9f"
+         "en"},
         {"varnel_fr.qm", QLocale(QLocale::French, QLocale::France), "&Nouveau",
-         "Rien \xc3\xa0 imprimer"},
+         "Rien \xc3\xa0 imprimer", "Fermer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qm);
@@ -93,6 +98,9 @@ TEST(Translation, TheShippedGermanAndFrenchAreLoadedForTheirLocales) {
         EXPECT_EQ(w.action("FileNew")->text(), QString::fromUtf8(c.fileNew));
         EXPECT_EQ(QCoreApplication::translate("PagePrinting", "Nothing to print"),
                   QString::fromUtf8(c.nothingToPrint));
+        QDialogButtonBox buttons(QDialogButtonBox::Close);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().remove(u'&'),
+                  QString::fromUtf8(c.close));
     }
 }
 
