@@ -10,6 +10,8 @@
 #include <numeric>
 #include <vector>
 
+namespace DictionaryWords {
+
 namespace {
 
 // Collects the words in the order they are given, leaving out a word equal ignoring case to the
@@ -248,3 +250,5 @@ QStringList DictionaryWordsInOrder(const QString& text) {
     }
     return words.take();
 }
+
+} // namespace DictionaryWords

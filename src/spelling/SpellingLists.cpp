@@ -109,7 +109,7 @@ void SpellingLists::LoadSpellingLists(const QString& directory, const QString& c
     QString dictionaryText;
     if (!readTextFile(m_dictFileName, &dictionaryText, stop) || stop)
         return;
-    m_dictWords = DictionaryWordsInOrder(dictionaryText);
+    m_dictWords = DictionaryWords::DictionaryWordsInOrder(dictionaryText);
     if (stop)
         return;
     BuildDictCodes(stop);
