@@ -13,8 +13,9 @@ namespace {
 // comparison, then the first of each run of words equal ignoring case.
 QStringList expectedWords(const QString& text) {
     QStringList lines = TextEncoding::splitLines(text);
-    std::stable_sort(lines.begin(), lines.end(), WordLessIgnoringCase);
-    lines.erase(std::unique(lines.begin(), lines.end(), WordEqualIgnoringCase), lines.end());
+    std::stable_sort(lines.begin(), lines.end(), WordOrder::WordLessIgnoringCase);
+    lines.erase(std::unique(lines.begin(), lines.end(), WordOrder::WordEqualIgnoringCase),
+                lines.end());
     return lines;
 }
 
@@ -61,7 +62,7 @@ TEST_P(DictionaryWordOrder, MatchesAStableSortOfTheLines) {
         EXPECT_EQ(DictionaryWords::DictionaryWordsInOrder(text), expected) << "seed " << seed;
         // The same words already in order, with and without their repeats.
         QStringList inOrder = TextEncoding::splitLines(text);
-        std::stable_sort(inOrder.begin(), inOrder.end(), WordLessIgnoringCase);
+        std::stable_sort(inOrder.begin(), inOrder.end(), WordOrder::WordLessIgnoringCase);
         EXPECT_EQ(DictionaryWords::DictionaryWordsInOrder(inOrder.join(u'\n')), expected)
             << "seed " << seed;
         EXPECT_EQ(DictionaryWords::DictionaryWordsInOrder(expected.join(QStringLiteral("\r\n"))),
