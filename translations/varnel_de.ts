@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AutoSave</name>
+    <message>
+        <location filename="../src/document/widgets/AutoSave.cpp" line="+78"/>
+        <source>Not saved automatically: %1</source>
+        <translation>Nicht automatisch gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved automatically at %1</source>
+        <translation>Automatisch gespeichert um %1</translation>
+    </message>
+</context>
+<context>
     <name>BrandPicture</name>
     <message>
         <location filename="../src/shell/widgets/BrandPicture.cpp" line="+70"/>
@@ -1417,7 +1430,7 @@
         <translation>Alte temporäre Datei überschreiben?</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+168"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Das Dokument wurde nicht gespeichert: Die Seiten %1 fehlen im Arbeitsordner und konnten auch nicht aus der Dokumentdatei geholt werden. Jetzt zu speichern würde sie verlieren.</translation>
     </message>
@@ -1476,7 +1489,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>DocumentFileAccess</name>
     <message>
-        <location filename="../src/document/DocumentFileAccess.cpp" line="+35"/>
+        <location filename="../src/document/DocumentFileAccess.cpp" line="+36"/>
         <source>%1 is read-only, so it opens read-only. To keep changes, save it under a new name.</source>
         <translation>%1 ist schreibgeschützt und wird daher schreibgeschützt geöffnet. Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
     </message>
@@ -1493,7 +1506,47 @@ Schreibgeschützt öffnen? Beim Speichern wird dann nach einem neuen Namen gefra
         <translation>%1 wird schreibgeschützt geöffnet: in seinem Ordner kann keine Sperrdatei angelegt werden (%2). Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
+        <source>The document has no file yet.</source>
+        <translation>Das Dokument hat noch keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document is open read-only.</source>
+        <translation>Das Dokument ist schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A save is running.</source>
+        <translation>Es wird gerade gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This program holds no lock on the document file.</source>
+        <translation>Dieses Programm hält keine Sperre auf der Dokumentdatei.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document file is gone from its folder.</source>
+        <translation>Die Dokumentdatei ist nicht mehr in ihrem Ordner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document file is read-only.</source>
+        <translation>Die Dokumentdatei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The document file was changed on disk by another program.</source>
+        <translation>Die Dokumentdatei wurde von einem anderen Programm auf der Festplatte geändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A temporary file of an earlier save lies beside the document.</source>
+        <translation>Neben dem Dokument liegt eine temporäre Datei eines früheren Speicherns.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>%1 is read-only. Save the document under another name.</source>
         <translation>%1 ist schreibgeschützt. Speichern Sie das Dokument unter einem anderen Namen.</translation>
     </message>
@@ -2190,7 +2243,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+197"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+207"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>die Seite des Artikels %1 konnte nicht gelesen werden: %2</translation>
     </message>
@@ -3132,7 +3185,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+111"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Die Seiten dieses Artikels konnten nicht gespeichert werden, daher bleibt er angezeigt und nichts geht verloren: %1</translation>
     </message>
@@ -3390,7 +3443,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+33"/>
+        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+44"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -3425,9 +3478,114 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Rechtschreibfehler beim Tippen &amp;markieren</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Page font</source>
+        <translation>Seitenschrift</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page font size</source>
+        <translation>Schriftgröße der Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Spelling language</source>
+        <translation>Sprache der Rechtschreibung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>White page, as printed</source>
+        <translation>Weiße Seite, wie gedruckt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The desktop&apos;s colours</source>
+        <translation>Die Farben des Desktops</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark page and window</source>
+        <translation>Dunkle Seite und dunkles Fenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page colours</source>
+        <translation>Farben der Seite</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save automatically every</source>
+        <translation>Automatisch speichern alle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Page &amp;font:</source>
+        <translation>Seiten&amp;schrift:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spelling lan&amp;guage:</source>
+        <translation>Sp&amp;rache der Rechtschreibung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page colours:</source>
+        <translation>Far&amp;ben der Seite:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save a&amp;utomatically every:</source>
+        <translation>A&amp;utomatisch speichern alle:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;hortcuts...</source>
+        <translation>Tasten&amp;kürzel...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Keys:</source>
         <translation>&amp;Tasten:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page font is the font of the style &quot;Normal&quot;, which new pages start in; text already written keeps its font.</source>
+        <translation>Die Seitenschrift ist die Schrift der Formatvorlage „Normal“, in der neue Seiten beginnen; schon geschriebener Text behält seine Schrift.</translation>
     </message>
 </context>
 <context>
@@ -3640,6 +3798,100 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
 </context>
 <context>
+    <name>ShortcutEditor</name>
+    <message>
+        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+31"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>Find a command or key</source>
+        <translation>Befehl oder Taste suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Commands and their keys</source>
+        <translation>Befehle und ihre Tasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comman&amp;ds:</source>
+        <translation>&amp;Befehle:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Key of the selected command</source>
+        <translation>Taste des gewählten Befehls</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Key:</source>
+        <translation>&amp;Taste:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;No Key</source>
+        <translation>&amp;Keine Taste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset &amp;All</source>
+        <translation>&amp;Alle zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Another command has this key too</source>
+        <translation>Ein anderer Befehl hat diese Taste auch</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is also the key of: %2. Give one of them another key.</source>
+        <translation>%1 ist auch die Taste von: %2. Geben Sie einem von ihnen eine andere Taste.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keys marked in red belong to more than one command.</source>
+        <translation>Rot markierte Tasten gehören zu mehr als einem Befehl.</translation>
+    </message>
+</context>
+<context>
     <name>Snapshots</name>
     <message>
         <location filename="../src/manuscript/Snapshots.cpp" line="+81"/>
@@ -3676,7 +3928,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>SpellingLanguages</name>
     <message>
-        <location filename="../src/spelling/SpellingLanguages.cpp" line="+91"/>
+        <location filename="../src/spelling/SpellingLanguages.cpp" line="+93"/>
         <source>English (built-in lists)</source>
         <translation>Englisch (eingebaute Listen)</translation>
     </message>
@@ -4628,12 +4880,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Compile Manuscript</source>
         <translation>Manuskript erstellen</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>Each node at this level of the tree starts a new page with its title as the heading (1: the top nodes, or the children of a single top node, which is the book)</source>
         <translation>Jeder Artikel auf dieser Ebene des Baums beginnt eine neue Seite mit seinem Titel als Überschrift (1: die obersten Artikel oder die Kinder eines einzigen obersten Artikels, der das Buch ist)</translation>
     </message>
@@ -4663,17 +4915,22 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Der &amp;Zweig von „%1“</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Durchsuchen...</translation>
+        <location line="+32"/>
+        <source>F&amp;ile:</source>
+        <translation>D&amp;atei:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-15"/>
         <source>Node titles as &amp;headings</source>
         <translation>Artikeltitel als Ü&amp;berschriften</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-6"/>
+        <source>Brows&amp;e...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Title page from the document properties</source>
         <translation>&amp;Titelseite aus den Dokumenteigenschaften</translation>
     </message>
@@ -4693,12 +4950,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Format:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;File:</source>
-        <translation>D&amp;atei:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Body f&amp;ont:</source>
         <translation>Text&amp;schrift:</translation>
     </message>
@@ -4721,6 +4973,11 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <location line="+4"/>
         <source>&amp;Compile</source>
         <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;ancel</source>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -5079,7 +5336,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>First Page</source>
         <translation>Erste Seite</translation>
     </message>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AutoSave</name>
+    <message>
+        <location filename="../src/document/widgets/AutoSave.cpp" line="+78"/>
+        <source>Not saved automatically: %1</source>
+        <translation>Pas d’enregistrement automatique : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved automatically at %1</source>
+        <translation>Enregistré automatiquement à %1</translation>
+    </message>
+</context>
+<context>
     <name>BrandPicture</name>
     <message>
         <location filename="../src/shell/widgets/BrandPicture.cpp" line="+70"/>
@@ -1417,7 +1430,7 @@
         <translation>Écraser l’ancien fichier temporaire ?</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+168"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Le document n’a pas été enregistré : les pages %1 ont disparu du dossier de travail et n’ont pas pu être reprises du fichier du document non plus. Enregistrer maintenant les perdrait.</translation>
     </message>
@@ -1476,7 +1489,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>DocumentFileAccess</name>
     <message>
-        <location filename="../src/document/DocumentFileAccess.cpp" line="+35"/>
+        <location filename="../src/document/DocumentFileAccess.cpp" line="+36"/>
         <source>%1 is read-only, so it opens read-only. To keep changes, save it under a new name.</source>
         <translation>%1 est en lecture seule, il s’ouvre donc en lecture seule. Pour garder les modifications, enregistrez-le sous un nouveau nom.</translation>
     </message>
@@ -1493,7 +1506,47 @@ L’ouvrir en lecture seule ? L’enregistrement demandera alors un nouveau nom.
         <translation>%1 s’ouvre en lecture seule : aucun fichier de verrou ne peut être créé dans son dossier (%2). Pour garder les modifications, enregistrez-le sous un nouveau nom.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
+        <source>The document has no file yet.</source>
+        <translation>Le document n’a pas encore de fichier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document is open read-only.</source>
+        <translation>Le document est ouvert en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A save is running.</source>
+        <translation>Un enregistrement est en cours.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This program holds no lock on the document file.</source>
+        <translation>Ce programme ne tient pas le verrou du fichier du document.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document file is gone from its folder.</source>
+        <translation>Le fichier du document a disparu de son dossier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document file is read-only.</source>
+        <translation>Le fichier du document est en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The document file was changed on disk by another program.</source>
+        <translation>Le fichier du document a été modifié sur le disque par un autre programme.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A temporary file of an earlier save lies beside the document.</source>
+        <translation>Un fichier temporaire d’un enregistrement précédent se trouve à côté du document.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>%1 is read-only. Save the document under another name.</source>
         <translation>%1 est en lecture seule. Enregistrez le document sous un autre nom.</translation>
     </message>
@@ -2190,7 +2243,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+197"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+207"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>la page de l’article %1 n’a pas pu être lue : %2</translation>
     </message>
@@ -3132,7 +3185,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+111"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Les pages de cet article n’ont pas pu être stockées, il reste donc affiché et rien n’est perdu : %1</translation>
     </message>
@@ -3390,7 +3443,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+33"/>
+        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+44"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -3425,9 +3478,114 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Marques d’orthographe pendant la &amp;frappe</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Page font</source>
+        <translation>Police de la page</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page font size</source>
+        <translation>Taille de la police de la page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;ze:</source>
+        <translation>Tai&amp;lle :</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Spelling language</source>
+        <translation>Langue de l’orthographe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>White page, as printed</source>
+        <translation>Page blanche, comme imprimée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The desktop&apos;s colours</source>
+        <translation>Les couleurs du bureau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark page and window</source>
+        <translation>Page et fenêtre sombres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page colours</source>
+        <translation>Couleurs de la page</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save automatically every</source>
+        <translation>Enregistrer automatiquement toutes les</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Page &amp;font:</source>
+        <translation>&amp;Police de la page :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spelling lan&amp;guage:</source>
+        <translation>La&amp;ngue de l’orthographe :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page colours:</source>
+        <translation>&amp;Couleurs de la page :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save a&amp;utomatically every:</source>
+        <translation>&amp;Enregistrer automatiquement toutes les :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;hortcuts...</source>
+        <translation>Raccourc&amp;is...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Keys:</source>
         <translation>&amp;Touches :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page font is the font of the style &quot;Normal&quot;, which new pages start in; text already written keeps its font.</source>
+        <translation>La police de la page est celle du style « Normal », dans lequel commencent les nouvelles pages ; le texte déjà écrit garde sa police.</translation>
     </message>
 </context>
 <context>
@@ -3640,6 +3798,100 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     </message>
 </context>
 <context>
+    <name>ShortcutEditor</name>
+    <message>
+        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+31"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>Find a command or key</source>
+        <translation>Chercher une commande ou une touche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Chercher :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Commands and their keys</source>
+        <translation>Les commandes et leurs touches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comman&amp;ds:</source>
+        <translation>Co&amp;mmandes :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Key of the selected command</source>
+        <translation>Touche de la commande choisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Key:</source>
+        <translation>&amp;Touche :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;No Key</source>
+        <translation>&amp;Aucune touche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reset</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset &amp;All</source>
+        <translation>Tout réta&amp;blir</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Another command has this key too</source>
+        <translation>Une autre commande a aussi cette touche</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is also the key of: %2. Give one of them another key.</source>
+        <translation>%1 est aussi la touche de : %2. Donnez une autre touche à l’une d’elles.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keys marked in red belong to more than one command.</source>
+        <translation>Les touches en rouge appartiennent à plusieurs commandes.</translation>
+    </message>
+</context>
+<context>
     <name>Snapshots</name>
     <message>
         <location filename="../src/manuscript/Snapshots.cpp" line="+81"/>
@@ -3676,7 +3928,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>SpellingLanguages</name>
     <message>
-        <location filename="../src/spelling/SpellingLanguages.cpp" line="+91"/>
+        <location filename="../src/spelling/SpellingLanguages.cpp" line="+93"/>
         <source>English (built-in lists)</source>
         <translation>Anglais (listes intégrées)</translation>
     </message>
@@ -4628,12 +4880,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Compile Manuscript</source>
         <translation>Compiler le manuscrit</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>Each node at this level of the tree starts a new page with its title as the heading (1: the top nodes, or the children of a single top node, which is the book)</source>
         <translation>Chaque article à ce niveau de l’arbre commence une nouvelle page, son titre en intertitre (1 : les articles du haut, ou les enfants de l’unique article du haut, qui est le livre)</translation>
     </message>
@@ -4663,17 +4915,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>La &amp;branche de « %1 »</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Parcourir...</translation>
+        <location line="+32"/>
+        <source>F&amp;ile:</source>
+        <translation>Fichie&amp;r :</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-15"/>
         <source>Node titles as &amp;headings</source>
         <translation>Titres des articles comme &amp;intertitres</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-6"/>
+        <source>Brows&amp;e...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Title page from the document properties</source>
         <translation>Page de &amp;titre d’après les propriétés du document</translation>
     </message>
@@ -4693,12 +4950,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Format :</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;File:</source>
-        <translation>F&amp;ichier :</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Body f&amp;ont:</source>
         <translation>P&amp;olice du texte :</translation>
     </message>
@@ -4721,6 +4973,11 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location line="+4"/>
         <source>&amp;Compile</source>
         <translation>&amp;Compiler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;ancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -5079,7 +5336,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>First Page</source>
         <translation>Première page</translation>
     </message>

@@ -133,20 +133,30 @@ void plainManuscriptPage(QTextDocument& page) {
             format.clearProperty(QTextFormat::BlockAlignment);
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
+        // The stretches are read before any is rewritten: a rewritten stretch may join its
+        // neighbour, which ends the fragments the walk would still visit.
+        struct Stretch {
+            int start;
+            int end;
+            QTextCharFormat format;
+        };
+        std::vector<Stretch> stretches;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
-                continue;
-            QTextCharFormat plain = fragment.charFormat();
+            if (fragment.isValid() && !fragment.charFormat().isImageFormat())
+                stretches.push_back({fragment.position(), fragment.position() + fragment.length(),
+                                     fragment.charFormat()});
+        }
+        for (Stretch& stretch : stretches) {
             for (const int property :
                  {int(QTextFormat::FontFamilies), int(QTextFormat::FontFamily),
                   int(QTextFormat::FontPointSize), int(QTextFormat::FontPixelSize),
                   int(QTextFormat::FontStyleHint), int(QTextFormat::ForegroundBrush),
                   int(QTextFormat::BackgroundBrush)})
-                plain.clearProperty(property);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(plain);
+                stretch.format.clearProperty(property);
+            cursor.setPosition(stretch.start);
+            cursor.setPosition(stretch.end, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(stretch.format);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "document/NodeTreeModel.h"
 
+#include "ChildProcess.h"
 #include "ManuscriptTestSupport.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -436,4 +437,44 @@ TEST(ManuscriptPreset, ManuscriptPdfHasTheTitlePageHeaderAndChapterPages) {
     EXPECT_TRUE(table.contains(QStringLiteral("LiberationSerif")) ||
                 table.contains(QStringLiteral("TimesNewRoman")))
         << table.toStdString();
+}
+
+// The manuscript preset takes the fonts and colours off every stretch of a page; stretches that
+// then read alike join. The walk over a paragraph's stretches once went on into the joined ones
+// without end, taking memory until the system ran out; it runs in a child here, bounded in time
+// and memory.
+TEST(ManuscriptPreset, ManuscriptPlainsAPageWhoseStretchesJoin) {
+    Book book{std::make_unique<NodeTreeModel>(), TestEnvironment::freshDir(QStringLiteral("book"))};
+    QStandardItem* top = book.tree->addNode(nullptr, QStringLiteral("Book"), 0);
+    book.tree->addNode(top, QStringLiteral("Attributes"), 1);
+    TestFiles::writeBytes(
+        book.workDir + QStringLiteral("1.rtf"),
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl ;\\red255\\green0\\blue0;"
+        "\\red0\\green0\\blue255;\\red255\\green255\\blue0;}\\pard\\f0\\fs20 Plain text, \\b bold"
+        "\\b0 , \\i italic\\i0 , \\ul underlined\\ulnone , \\strike struck\\strike0 , \\cf1 red"
+        "\\cf0 , \\highlight3 highlighted\\highlight0 .\\par\n"
+        "\\v This sentence is hidden.\\v0 Visible after hidden text.\\par}");
+    const QString out = TestEnvironment::freshDir(QStringLiteral("out")) + QStringLiteral("m.txt");
+    const int result = runInChild([&] {
+        alarm(60);
+        if (!limitMemoryGrowth(qint64(512) << 20))
+            return 3;
+        QString error;
+        if (!Manuscript::compile(*book.tree, book.workDir, out, Format::Text,
+                                 presetOptions(Preset::Manuscript), {}, &error))
+            return 2;
+        const QString text = QString::fromUtf8(TestFiles::readBytes(out));
+        return text.contains(QStringLiteral("Plain text, bold, italic, underlined, struck, red, "
+                                            "highlighted.")) &&
+                       text.contains(QStringLiteral("Visible after hidden text.")) &&
+                       !text.contains(QStringLiteral("hidden."))
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(result, 0) << (result == kChildOutOfMemory ? "out of memory"
+                             : result == 128 + SIGALRM   ? "did not end"
+                             : result == 2               ? "the compile failed"
+                             : result == 1               ? "the text is not as written"
+                                                         : "another failure")
+                         << " (exit " << result << ")";
 }

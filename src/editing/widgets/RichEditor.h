@@ -92,6 +92,11 @@ public:
     int scrollSlack() const { return m_scrollSlack; }
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor& color);
+    // The page's own colours, shown where a node sets no background: white paper and black
+    // ink at first, whatever the desktop's palette. Sets the background to `paper` too.
+    void setPaperColors(const QColor& paper, const QColor& ink);
+    QColor paperColor() const { return m_paper; }
+    QColor inkColor() const { return m_ink; }
     bool detectAddresses() const { return m_detectAddresses; }
     void setDetectAddresses(bool on);
 
@@ -132,6 +137,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QColor m_paper = Qt::white;
+    QColor m_ink = Qt::black;
     bool editAllowed(int position, int length) const;
     bool selectionEditAllowed() const;
     bool keyEditAllowed(QKeyEvent* event) const;
