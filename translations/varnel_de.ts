@@ -6161,7 +6161,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+461"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+468"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Artikel hinzufügen</translation>
