@@ -6273,7 +6273,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+50"/>
         <source>Split Node</source>
         <translation>Artikel teilen</translation>
     </message>

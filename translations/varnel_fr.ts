@@ -6273,7 +6273,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+50"/>
         <source>Split Node</source>
         <translation>Scinder l’article</translation>
     </message>
