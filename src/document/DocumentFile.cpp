@@ -315,7 +315,7 @@ bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceD
     for (const QString& member : std::as_const(source.keptAsStored))
         written.insert(member);
     m_session.setDocumentMembers(written);
-    m_session.setMemberStamps(stamps);
+    m_session.setMemberStamps(stamps, ZipDocument::stampOf(target));
     m_session.setPackedMembers({source.keptAsStored.begin(), source.keptAsStored.end()});
     return true;
 }
@@ -404,7 +404,7 @@ bool DocumentFile::openDocumentFile(const QString& path, Opening opening) {
     adoptWorkspace(workDir, path, documentCaption(path));
     settleAccess(path, access, lockOfPath);
     m_session.setDocumentMembers(QSet<QString>(unpacked.written.begin(), unpacked.written.end()));
-    m_session.setMemberStamps(unpacked.stamps);
+    m_session.setMemberStamps(unpacked.stamps, ZipDocument::stampOf(path));
     if (!packed.isEmpty()) {
         // The pages stay in the document file: none is shown, so none is stored over them.
         m_session.setPackedMembers(QSet<QString>(packed.begin(), packed.end()));

@@ -89,7 +89,14 @@ public:
     // their names in the document file (as `documentPath()` was when it was opened or last
     // saved) hold: a save copies those members as they are while the files keep their stamps.
     const ZipDocument::FileStamps& memberStamps() const { return m_memberStamps; }
-    void setMemberStamps(const ZipDocument::FileStamps& stamps) { m_memberStamps = stamps; }
+    // `document` is the stamp of the document file as the stamps know it: while the file at
+    // documentPath() still has it, a page whose file keeps its stamp can be read from there.
+    void setMemberStamps(const ZipDocument::FileStamps& stamps,
+                         const ZipDocument::FileStamp& document = {}) {
+        m_memberStamps = stamps;
+        m_stampedDocument = document;
+    }
+    const ZipDocument::FileStamp& stampedDocument() const { return m_stampedDocument; }
     // A save is running: the window must not close.
     bool isSaving() const { return m_saving; }
     void setSaving(bool saving) { m_saving = saving; }
@@ -119,6 +126,7 @@ private:
     QString m_workDir;
     QSet<QString> m_documentMembers;
     ZipDocument::FileStamps m_memberStamps;
+    ZipDocument::FileStamp m_stampedDocument;
     QSet<QString> m_packedMembers;
     int m_currentNodeId = 0;
     bool m_modified = false;
