@@ -5,6 +5,7 @@
 #include "document/ZipDocument.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QSet>
@@ -74,12 +75,21 @@ public:
         m_documentMembers.remove(name);
         m_memberStamps.remove(name);
         m_packedMembers.remove(name);
+        m_stagedPages.remove(name);
     }
     // The members of the document file that were left in it, not unpacked (a document opened
     // to add to): a save takes those of the nodes still in the tree from that file as they are
     // stored, unless the workspace has a file of the name by then.
     const QSet<QString>& packedMembers() const { return m_packedMembers; }
     void setPackedMembers(const QSet<QString>& names) { m_packedMembers = names; }
+    // Pages that stay in files outside the workspace until the save packs them under their
+    // member names (an import by the command-line tool, which saves at once): name -> file.
+    // Only a session that stagesImportedPages() has them.
+    const QHash<QString, QString>& stagedPages() const { return m_stagedPages; }
+    void stagePage(const QString& name, const QString& path) { m_stagedPages.insert(name, path); }
+    void setStagedPages(const QHash<QString, QString>& pages) { m_stagedPages = pages; }
+    bool stagesImportedPages() const { return m_stagesImportedPages; }
+    void setStagesImportedPages(bool stages) { m_stagesImportedPages = stages; }
     // Drops the packed members whose names start with `prefix` (the snapshots of a node whose
     // id a new node takes).
     void forgetPackedMembersStartingWith(const QString& prefix) {
@@ -128,6 +138,8 @@ private:
     ZipDocument::FileStamps m_memberStamps;
     ZipDocument::FileStamp m_stampedDocument;
     QSet<QString> m_packedMembers;
+    QHash<QString, QString> m_stagedPages;
+    bool m_stagesImportedPages = false;
     int m_currentNodeId = 0;
     bool m_modified = false;
     bool m_saving = false;
