@@ -13,20 +13,19 @@
 // with its undo step and the board painted again 14.9 ms; the words column with nothing kept
 // 48.8 ms (20,000 page figures), after a page changed 0.74 ms, after a node moved 2.3 ms, a
 // screenful of the tree painted with the column 1.8 ms.
+#include "support/LargeBranch.h"
 #include "support/OpenSession.h"
 
 #include "document/NodeTreeModel.h"
 #include "document/TreeCommands.h"
 #include "document/widgets/THETreeView.h"
 #include "manuscript/CardModel.h"
-#include "manuscript/ManuscriptFields.h"
 #include "manuscript/PageTextIndex.h"
 #include "manuscript/TreeWordCounts.h"
 #include "manuscript/widgets/CorkboardPane.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QListView>
 #include <QPixmap>
 
@@ -39,41 +38,8 @@ constexpr int kNodes = 20000;
 
 struct BoardDocument {
     OpenSession open;
-    int branch = 0;
-    BoardDocument() {
-        DocumentSession& session = open.session;
-        NodeTreeModel& tree = session.tree();
-        QStandardItem* root = tree.item(0);
-        int id = 1;
-        QStandardItem* chapters = tree.addNode(root, QStringLiteral("Chapters"), id++);
-        branch = NodeTreeModel::nodeId(chapters);
-        const QStringList statuses = ManuscriptFieldFiles::defaultStatuses();
-        const auto writePage = [&session](int node) {
-            QFile page(session.nodeFilePath(node, QStringLiteral(".rtf")));
-            if (page.open(QIODevice::WriteOnly))
-                page.write("{\\rtf1\\ansi She came home late, and the lamp was still lit.\\par}");
-        };
-        for (int i = 0; i < kChildren; ++i) {
-            const int child = id++;
-            tree.addNode(chapters, QStringLiteral("Chapter %1").arg(i + 1), child);
-            writePage(child);
-            ManuscriptFieldFiles::writeNode(
-                session, child,
-                {i % 7 != 0,
-                 statuses.at(i % statuses.size()),
-                 QStringLiteral("A synopsis of chapter %1 that runs over a line or two, as a "
-                                "writer's note on a card does.")
-                     .arg(i + 1),
-                 {}});
-        }
-        QStandardItem* notes = tree.addNode(root, QStringLiteral("Notes"), id++);
-        while (id < kNodes) {
-            const int note = id++;
-            tree.addNode(notes, QStringLiteral("Note"), note);
-            writePage(note);
-        }
-        QCoreApplication::processEvents();
-    }
+    int branch = LargeBranch::fill(open.session, kChildren, kNodes, true);
+    BoardDocument() { QCoreApplication::processEvents(); }
 };
 
 BoardDocument& document() {

@@ -7,14 +7,12 @@
 // Figures of 3 January 2027, 15 cores at load average 47 (other builds): showing the branch and
 // its first screenful 1.76 ms, a screenful further down 1.69 ms, a status edit with its undo step
 // 13.9 ms (most of it the snapshot of the node's files the undo step keeps).
+#include "support/LargeBranch.h"
 #include "support/OpenSession.h"
 
 #include "document/NodeTreeModel.h"
-#include "manuscript/ManuscriptFields.h"
 #include "manuscript/OutlineModel.h"
 #include "manuscript/PageTextIndex.h"
-
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -26,30 +24,7 @@ constexpr int kScreenful = 40;
 
 struct OutlineDocument {
     OpenSession open;
-    int branch = 0;
-    OutlineDocument() {
-        DocumentSession& session = open.session;
-        NodeTreeModel& tree = session.tree();
-        QStandardItem* root = tree.item(0);
-        int id = 1;
-        QStandardItem* chapters = tree.addNode(root, QStringLiteral("Chapters"), id++);
-        branch = NodeTreeModel::nodeId(chapters);
-        for (int i = 0; i < kChildren; ++i) {
-            const int child = id++;
-            tree.addNode(chapters, QStringLiteral("Chapter %1").arg(i + 1), child);
-            QFile page(session.nodeFilePath(child, QStringLiteral(".rtf")));
-            if (page.open(QIODevice::WriteOnly))
-                page.write("{\\rtf1\\ansi She came home late, and the lamp was still lit.\\par}");
-            ManuscriptFieldFiles::writeNode(
-                session, child,
-                {i % 7 != 0, QStringLiteral("First draft"),
-                 QStringLiteral("A synopsis of chapter %1 that runs a line or so.").arg(i + 1),
-                 QStringLiteral("Ann")});
-        }
-        QStandardItem* notes = tree.addNode(root, QStringLiteral("Notes"), id++);
-        while (id < kNodes)
-            tree.addNode(notes, QStringLiteral("Note"), id++);
-    }
+    int branch = LargeBranch::fill(open.session, kChildren, kNodes, false);
 };
 
 OutlineDocument& document() {

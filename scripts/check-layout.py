@@ -22,7 +22,7 @@ MAX_LINES = 1000
 ALLOWED = {"platform": set(), "formats": {"platform"}}
 # Files that still break a rule while the layout is being mended; each leaves this list when it
 # is mended.
-PENDING = {"conversion/RtfToHtml.cpp", "shell/widgets/CommandTable.cpp"}
+PENDING = set()
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 F_MEMBER = re.compile(r"^\s+[A-Za-z_][\w:<>, *&]*[ *&](F[A-Z][a-z]\w*)\s*(=[^;]*|\{[^}]*\})?;")
 

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AutoSave</name>
+    <message>
+        <location filename="../src/document/widgets/AutoSave.cpp" line="+78"/>
+        <source>Not saved automatically: %1</source>
+        <translation>Nicht automatisch gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved automatically at %1</source>
+        <translation>Automatisch gespeichert um %1</translation>
+    </message>
+</context>
+<context>
     <name>BrandPicture</name>
     <message>
         <location filename="../src/shell/widgets/BrandPicture.cpp" line="+70"/>
@@ -66,17 +79,17 @@
         <translation>Starten, ein Bild des Fensters als PNG-Datei speichern und beenden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Varnel, a notebook for fiction writers.</source>
         <translation>Varnel, ein Notizbuch für Romanautoren.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>The document to open (.bnl).</source>
         <translation>Das zu öffnende Dokument (.bnl).</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>The document &quot;%1&quot; does not exist.</source>
         <translation>Das Dokument „%1“ gibt es nicht.</translation>
     </message>
@@ -89,7 +102,7 @@
 <context>
     <name>CommandStates</name>
     <message>
-        <location filename="../src/shell/widgets/CommandStates.cpp" line="+149"/>
+        <location filename="../src/shell/widgets/CommandStates.cpp" line="+151"/>
         <source>Working....</source>
         <translation>In Arbeit....</translation>
     </message>
@@ -97,998 +110,998 @@
 <context>
     <name>CommandTable</name>
     <message>
-        <location filename="../src/shell/widgets/CommandTable.cpp" line="+20"/>
+        <location filename="../src/shell/widgets/CommandRows.cpp" line="+17"/>
         <source>Import Directory</source>
         <translation>Ordner importieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Import a directory tree structure for all selected file types</source>
         <translation>Eine Ordnerstruktur mit allen gewählten Dateitypen importieren</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Create New File</source>
         <translation>Neues Dokument anlegen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Format &amp;Text</source>
         <translation>&amp;Text formatieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format Text Dialog</source>
         <translation>Dialog „Text formatieren“</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Undo Last Action</source>
         <translation>Letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Background Color</source>
         <translation>&amp;Hintergrundfarbe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format background color</source>
         <translation>Hintergrundfarbe festlegen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Font</source>
         <translation>&amp;Schrift</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format font</source>
         <translation>Schrift festlegen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Paste &amp;Special</source>
         <translation>In&amp;halte einfügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Paste special dialog</source>
         <translation>Inhalte in gewähltem Format einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete Selected Text</source>
         <translation>Markierten Text löschen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Select &amp;All</source>
         <translation>Alles &amp;markieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Select All Text</source>
         <translation>Den ganzen Text markieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Open Existing fIle</source>
         <translation>Ein vorhandenes Dokument öffnen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save Current File</source>
         <translation>Das Dokument speichern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Save &amp;As</source>
         <translation>Speichern &amp;unter</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save Current File As</source>
         <translation>Das Dokument unter neuem Namen speichern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Print Current Document</source>
         <translation>Die Seite drucken</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Find</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find In Current Document</source>
         <translation>Im Text suchen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Find &amp;Next</source>
         <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find Next In Current Document</source>
         <translation>Die nächste Fundstelle suchen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Search and Replace In Current Document</source>
         <translation>Im Text suchen und ersetzen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Search in &amp;Document...</source>
         <translation>Im &amp;Dokument suchen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Search the titles and pages of every node</source>
         <translation>Die Titel und Seiten aller Artikel durchsuchen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Redo Last Action</source>
         <translation>Letzte Aktion wiederholen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>About Varnel</source>
         <translation>Über Varnel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Bold</source>
         <translation>&amp;Fett</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Bold</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Italic</source>
         <translation>&amp;Kursiv</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Italic</source>
         <translation>Kursiv</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Underline</source>
         <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Underline</source>
         <translation>Unterstrichen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Print Set&amp;up</source>
         <translation>Drucker&amp;einrichtung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Printer Setup</source>
         <translation>Drucker einrichten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Exit Application</source>
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Font &amp;Color</source>
         <translation>Schrift&amp;farbe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change Font Color</source>
         <translation>Schriftfarbe ändern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Left</source>
         <translation>&amp;Linksbündig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Left</source>
         <translation>Absatz linksbündig ausrichten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Center</source>
         <translation>&amp;Zentriert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Center</source>
         <translation>Absatz zentrieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Right</source>
         <translation>&amp;Rechtsbündig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Right</source>
         <translation>Absatz rechtsbündig ausrichten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Full</source>
         <translation>&amp;Blocksatz</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Bullets</source>
         <translation>Auf&amp;zählung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Bulletted List</source>
         <translation>Aufzählung mit Punkten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Add Node</source>
         <translation>Artikel &amp;hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add Node To Tree</source>
         <translation>Einen Artikel in den Baum einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Delete Node</source>
         <translation>Artikel &amp;löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete Node From Tree</source>
         <translation>Den Artikel aus dem Baum löschen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Change Icon</source>
         <translation>Symbol ändern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change Icon Of Selected Node In Tree</source>
         <translation>Das Symbol des gewählten Artikels ändern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Object</source>
         <translation>Objekt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert an object into document</source>
         <translation>Ein Objekt in den Text einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Picture</source>
         <translation>&amp;Bild</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert a picture from a file into your document</source>
         <translation>Ein Bild aus einer Datei in den Text einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Format Paragraph</source>
         <translation>Absatz formatieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format paragraph</source>
         <translation>Absatz formatieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>C&amp;hange Case</source>
         <translation>&amp;Groß-/Kleinschreibung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change case of selected text</source>
         <translation>Groß- und Kleinschreibung des markierten Textes ändern</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Object P&amp;roperties</source>
         <translation>Objekt&amp;eigenschaften</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View object properties</source>
         <translation>Eigenschaften des Objekts zeigen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Hidden</source>
         <translation>Verborgen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as hidden</source>
         <translation>Als verborgen formatieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Disabled</source>
         <translation>&amp;Deaktiviert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as disabled</source>
         <translation>Als deaktiviert formatieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Pro&amp;tected</source>
         <translation>Ge&amp;schützt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as protected</source>
         <translation>Als geschützt formatieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>From Text &amp;File</source>
         <translation>Aus &amp;Textdatei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert from file</source>
         <translation>Text aus einer Datei einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Spell Check Selection</source>
         <translation>Markierung &amp;prüfen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Spell check selection</source>
         <translation>Rechtschreibung der Markierung prüfen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Spell Check Document</source>
         <translation>&amp;Rechtschreibprüfung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Spell check</source>
         <translation>Rechtschreibung prüfen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Calculator</source>
         <translation>Rechner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Use calculator</source>
         <translation>Den Rechner verwenden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Rename node</source>
         <translation>Artikel umbenennen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Join Lines</source>
         <translation>Zeilen verbinden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Join selected lines into one</source>
         <translation>Die markierten Zeilen zu einer verbinden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Import &amp;Document</source>
         <translation>&amp;Dokument importieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Import a document</source>
         <translation>Ein Dokument importieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Style Manager</source>
         <translation>&amp;Formatvorlagen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Style Manager Dialog</source>
         <translation>Formatvorlagen verwalten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Properties</source>
         <translation>&amp;Eigenschaften</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Edit article properties</source>
         <translation>Eigenschaften des Artikels bearbeiten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View / Set Document Proerties</source>
         <translation>Eigenschaften des Dokuments zeigen und festlegen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Word Wrap</source>
         <translation>&amp;Zeilenumbruch</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Toggle word wrap</source>
         <translation>Zeilenumbruch ein- oder ausschalten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Word S&amp;election</source>
         <translation>&amp;Wortweise markieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Toggle word selection</source>
         <translation>Wortweises Markieren ein- oder ausschalten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Live Spelling Marks</source>
         <translation>Rechtschreibung &amp;beim Tippen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Mark unknown words as you type</source>
         <translation>Unbekannte Wörter beim Schreiben markieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Preferences...</source>
         <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Keys, start-up and editing preferences</source>
         <translation>Einstellungen für Tasten, Programmstart und Bearbeiten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Sort Node</source>
         <translation>Artikel &amp;sortieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Sort nodes</source>
         <translation>Artikel sortieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Reformat Lines</source>
         <translation>Zeilen &amp;neu umbrechen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reformat Paragraphs</source>
         <translation>Absätze neu umbrechen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Remove &amp;Blank Lines</source>
         <translation>&amp;Leerzeilen entfernen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Remove Blank lines from paragraph</source>
         <translation>Leerzeilen aus dem Absatz entfernen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim All</source>
         <translation>Beidseitig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from both sides</source>
         <translation>Leerzeichen an beiden Seiten entfernen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim Left</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from the left</source>
         <translation>Leerzeichen links entfernen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim Right</source>
         <translation>Rechts</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from the right</source>
         <translation>Leerzeichen rechts entfernen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Export &amp;Document</source>
         <translation>&amp;Dokument exportieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Export a document</source>
         <translation>Ein Dokument exportieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Copy Link</source>
         <translation>Verweis &amp;kopieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Copy node link</source>
         <translation>Verweis auf den Artikel kopieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Reverse</source>
         <translation>Umkehren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reverse the string</source>
         <translation>Die Zeichenfolge umkehren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Scramble</source>
         <translation>Verwürfeln</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scramble the selected text by a fixed shift of its letters. This is not encryption: anyone can unscramble it</source>
         <translation>Verwürfelt den markierten Text durch eine feste Verschiebung seiner Buchstaben. Das ist keine Verschlüsselung: jeder kann ihn entwürfeln</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Unscramble</source>
         <translation>Entwirren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Unscramble text that Scramble shifted (a fixed shift, not encryption)</source>
         <translation>Mit „Verwürfeln“ verschobenen Text zurückverschieben (eine feste Verschiebung, keine Verschlüsselung)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Sort</source>
         <translation>&amp;Sortieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Sort selected lines</source>
         <translation>Die markierten Zeilen sortieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Count &amp;Words</source>
         <translation>&amp;Wörter zählen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Count words</source>
         <translation>Wörter zählen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Count Characters</source>
         <translation>Zeichen zählen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Count characters</source>
         <translation>Zeichen zählen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Ico&amp;n</source>
         <translation>&amp;Symbol</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert an icon</source>
         <translation>Ein Symbol einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Print Tree Layout</source>
         <translation>Baumstruktur drucken</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Print tree layout</source>
         <translation>Die Baumstruktur drucken</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Insert &amp;Link</source>
         <translation>&amp;Verweis einfügen</translation>
     </message>
     <message>
-        <location line="+8"/>
         <location line="+2"/>
+        <location line="+1"/>
         <source>Find Node</source>
         <translation>Artikel suchen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Export Node To Directory</source>
         <translation>Artikel in Ordner exportieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Export node tree to a directory structure</source>
         <translation>Den Artikelbaum als Ordnerstruktur exportieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>TreeMoveDown</source>
         <translation>TreeMoveDown</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>Move &amp;Left</source>
         <translation>Nach &amp;links</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Move the node one level out, behind its parent (Ctrl+Left in the tree)</source>
         <translation>Den Artikel eine Ebene höher hinter seinen Elternartikel verschieben (Strg+Links im Baum)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Move &amp;Right</source>
         <translation>Nach &amp;rechts</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Move the node one level in, under the node above it (Ctrl+Right in the tree)</source>
         <translation>Den Artikel eine Ebene tiefer unter den Artikel darüber verschieben (Strg+Rechts im Baum)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>S&amp;plit Node Here</source>
         <translation>Artikel hier &amp;teilen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Make the text behind the caret a new node after this one</source>
         <translation>Den Text hinter der Schreibmarke zu einem neuen Artikel danach machen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Merge With Next</source>
         <translation>Mit nächstem &amp;zusammenführen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add the page and the children of the next node to this one</source>
         <translation>Seite und Unterartikel des nächsten Artikels an diesen anfügen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Evaluate</source>
         <translation>Berechnen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+4"/>
         <source>Import Varnel File</source>
         <translation>Varnel-Datei importieren</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Add Story</source>
         <translation>&amp;Geschichte hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add Story Template Node Tree</source>
         <translation>Den Artikelbaum einer Geschichtenvorlage hinzufügen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Add &amp;Scene</source>
         <translation>&amp;Szene hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>scene</source>
         <translation>Szene</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Add &amp;Plotline</source>
         <translation>&amp;Handlungsstrang hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>plotline</source>
         <translation>Handlungsstrang</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Add &amp;Character Sketch</source>
         <translation>&amp;Figurenskizze hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>sketch</source>
         <translation>Skizze</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Add Character &amp;Biography</source>
         <translation>Figuren&amp;biografie hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>biography</source>
         <translation>Biografie</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>World Builder - &amp;Fantasy</source>
         <translation>Weltenbau - &amp;Fantasy</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>fantasy</source>
         <translation>Fantasy</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>World Builder - Sc&amp;i Fi</source>
         <translation>Weltenbau - Sc&amp;i-Fi</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scifi</source>
         <translation>Science-Fiction</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Add Review</source>
         <translation>&amp;Rezension hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>review</source>
         <translation>Rezension</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Lingua</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Name Lookup</source>
         <translation>&amp;Namen nachschlagen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View Name Lookup Tool</source>
         <translation>Namen nachschlagen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Check &amp;Names...</source>
         <translation>&amp;Namen prüfen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find character names a reader may confuse</source>
         <translation>Figurennamen finden, die Leser verwechseln könnten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Outline</source>
         <translation>&amp;Gliederung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The branch as an outline: status, POV, synopsis, words and what is included</source>
         <translation>Der Zweig als Gliederung: Status, Erzählperspektive, Inhaltsangabe, Wörter und was aufgenommen ist</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>&amp;Corkboard</source>
         <translation>&amp;Pinnwand</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The children of the selected node as cards: title, synopsis and status</source>
         <translation>Die Unterartikel des gewählten Artikels als Karten: Titel, Inhaltsangabe und Status</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Words Column</source>
         <translation>Wörterspal&amp;te</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show beside the tree the words of each page and the total of each branch</source>
         <translation>Neben dem Baum die Wörter jeder Seite und die Summe jedes Zweigs zeigen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Writing Progress...</source>
         <translation>&amp;Schreibfortschritt...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Words against their targets, words written per day and the streak</source>
         <translation>Wörter gegenüber den Zielen, geschriebene Wörter pro Tag und die Serie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Take S&amp;napshot...</source>
         <translation>&amp;Schnappschuss anlegen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Keep a dated copy of the node&apos;s text</source>
         <translation>Eine datierte Kopie des Artikeltextes aufbewahren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Snapsh&amp;ots...</source>
         <translation>Schnappsch&amp;üsse...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Compare the node&apos;s text with its snapshots and restore one</source>
         <translation>Den Artikeltext mit seinen Schnappschüssen vergleichen und einen wiederherstellen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Search Tool</source>
         <translation>&amp;Recherche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Use this to search various research related search engines</source>
         <translation>In Suchmaschinen für die Recherche suchen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>P&amp;rint Preview</source>
         <translation>Druck&amp;vorschau</translation>
     </message>
@@ -1098,152 +1111,152 @@
         <translation>Zeigen, wie die Seite gedruckt aussieht</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Co&amp;mpile Manuscript...</source>
         <translation>&amp;Manuskript erstellen...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Join the pages into one manuscript file (ODT, DOCX, EPUB, PDF, Markdown, HTML, text)</source>
         <translation>Die Seiten zu einer Manuskriptdatei zusammenfügen (ODT, DOCX, EPUB, PDF, Markdown, HTML, Text)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>File Tool Bar</source>
         <translation>Werkzeugleiste Datei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the File tool bar</source>
         <translation>Die Werkzeugleiste Datei zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Edit Tool Bar</source>
         <translation>Werkzeugleiste Bearbeiten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Edit tool bar</source>
         <translation>Die Werkzeugleiste Bearbeiten zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Tree Tool Bar</source>
         <translation>Werkzeugleiste Baum</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Tree tool bar</source>
         <translation>Die Werkzeugleiste Baum zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Text Tools Tool Bar</source>
         <translation>Werkzeugleiste Textwerkzeuge</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Text Tools tool bar</source>
         <translation>Die Werkzeugleiste Textwerkzeuge zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Style Tool Bar</source>
         <translation>Werkzeugleiste Formatvorlage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Style tool bar</source>
         <translation>Die Werkzeugleiste Formatvorlage zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Various Tool Bar</source>
         <translation>Werkzeugleiste Verschiedenes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Various tool bar</source>
         <translation>Die Werkzeugleiste Verschiedenes zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom Tool Bar</source>
         <translation>Werkzeugleiste Zoom</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Zoom tool bar</source>
         <translation>Die Werkzeugleiste Zoom zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Tr&amp;ee</source>
         <translation>&amp;Baum</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the tree pane</source>
         <translation>Den Baum zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Status &amp;Bar</source>
         <translation>&amp;Statusleiste</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the status bar</source>
         <translation>Die Statusleiste zeigen oder verbergen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom &amp;In</source>
         <translation>Ver&amp;größern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page larger (the text itself keeps its sizes)</source>
         <translation>Die Seite größer zeigen (der Text selbst behält seine Größen)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom O&amp;ut</source>
         <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page smaller (the text itself keeps its sizes)</source>
         <translation>Die Seite kleiner zeigen (der Text selbst behält seine Größen)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Reset &amp;Zoom</source>
         <translation>&amp;Zoom zurücksetzen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page at its own size</source>
         <translation>Die Seite in ihrer eigenen Größe zeigen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Full Screen</source>
         <translation>&amp;Vollbild</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fill the screen with the window</source>
         <translation>Das Fenster füllt den Bildschirm</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Focus &amp;Mode</source>
         <translation>&amp;Fokusmodus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Only the page: a column of readable width, the typing line in the middle (Escape goes back)</source>
         <translation>Nur die Seite: eine Spalte lesbarer Breite, die Schreibzeile in der Mitte (Escape kehrt zurück)</translation>
     </message>
@@ -1273,7 +1286,7 @@
     <message>
         <location line="+1"/>
         <source>E&amp;dit Card...</source>
-        <translation>Karte bea&amp;rbeiten...</translation>
+        <translation>Karte &amp;ändern...</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1306,7 +1319,7 @@
         <translation>Karten dar&amp;über zeigen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows the cards of the current card)</source>
         <translation>Die Karten des Artikels darüber zeigen (Rücktaste oder Alt+Auf; Alt+Ab zeigt die Karten der aktuellen Karte)</translation>
     </message>
@@ -1326,7 +1339,7 @@
         <translation>Titel, Status und Inhaltsangabe der Karte bearbeiten (Alt+Eingabe)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>No board</source>
         <translation>Keine Pinnwand</translation>
     </message>
@@ -1336,12 +1349,12 @@
         <translation>Wählen Sie einen Artikel im Baum: Seine Unterartikel erscheinen hier als Karten.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Cards of &quot;%1&quot;</source>
-        <translation>Karten von „%1“</translation>
+        <location line="+5"/>
+        <source>Ca&amp;rds of &quot;%1&quot;</source>
+        <translation>Ka&amp;rten von „%1“</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&quot;%1&quot; has no children yet. New Card (Insert) adds one.</source>
         <translation>„%1“ hat noch keine Unterartikel. Neue Karte (Einfg) fügt einen hinzu.</translation>
     </message>
@@ -1390,7 +1403,7 @@
 <context>
     <name>DocumentFile</name>
     <message>
-        <location filename="../src/document/DocumentFile.cpp" line="+29"/>
+        <location filename="../src/document/DocumentFile.cpp" line="+31"/>
         <source>Varnel Files (*.bnl)</source>
         <translation>Varnel-Dateien (*.bnl)</translation>
     </message>
@@ -1412,27 +1425,32 @@
 %2</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+68"/>
         <source>Overwrite Old Temporary File ?</source>
         <translation>Alte temporäre Datei überschreiben?</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+168"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Das Dokument wurde nicht gespeichert: Die Seiten %1 fehlen im Arbeitsordner und konnten auch nicht aus der Dokumentdatei geholt werden. Jetzt zu speichern würde sie verlieren.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+36"/>
+        <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
+        <translation>die Dokumentdatei wurde seit dem Öffnen auf der Festplatte geändert, und darin gepackt gelassene Seiten gingen verloren</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>it is a folder, not a Varnel document</source>
         <translation>es ist ein Ordner, kein Varnel-Dokument</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>no workspace folder could be created</source>
         <translation>kein Arbeitsordner konnte angelegt werden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>it is no Varnel document</source>
         <translation>es ist kein Varnel-Dokument</translation>
     </message>
@@ -1446,7 +1464,7 @@ What could be read is open as a new document; save it under a new name.</source>
 Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es unter einem neuen Namen.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>it holds no tree of articles</source>
         <translation>es enthält keinen Artikelbaum</translation>
     </message>
@@ -1471,7 +1489,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>DocumentFileAccess</name>
     <message>
-        <location filename="../src/document/DocumentFileAccess.cpp" line="+35"/>
+        <location filename="../src/document/DocumentFileAccess.cpp" line="+36"/>
         <source>%1 is read-only, so it opens read-only. To keep changes, save it under a new name.</source>
         <translation>%1 ist schreibgeschützt und wird daher schreibgeschützt geöffnet. Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
     </message>
@@ -1488,7 +1506,47 @@ Schreibgeschützt öffnen? Beim Speichern wird dann nach einem neuen Namen gefra
         <translation>%1 wird schreibgeschützt geöffnet: in seinem Ordner kann keine Sperrdatei angelegt werden (%2). Um Änderungen zu behalten, speichern Sie es unter neuem Namen.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
+        <source>The document has no file yet.</source>
+        <translation>Das Dokument hat noch keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document is open read-only.</source>
+        <translation>Das Dokument ist schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A save is running.</source>
+        <translation>Es wird gerade gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This program holds no lock on the document file.</source>
+        <translation>Dieses Programm hält keine Sperre auf der Dokumentdatei.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document file is gone from its folder.</source>
+        <translation>Die Dokumentdatei ist nicht mehr in ihrem Ordner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document file is read-only.</source>
+        <translation>Die Dokumentdatei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The document file was changed on disk by another program.</source>
+        <translation>Die Dokumentdatei wurde von einem anderen Programm auf der Festplatte geändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A temporary file of an earlier save lies beside the document.</source>
+        <translation>Neben dem Dokument liegt eine temporäre Datei eines früheren Speicherns.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>%1 is read-only. Save the document under another name.</source>
         <translation>%1 ist schreibgeschützt. Speichern Sie das Dokument unter einem anderen Namen.</translation>
     </message>
@@ -1761,7 +1819,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
 <context>
     <name>DocxWriter</name>
     <message>
-        <location filename="../src/printing/DocxWriter.cpp" line="+469"/>
+        <location filename="../src/printing/DocxWriter.cpp" line="+458"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -1769,24 +1827,19 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
 <context>
     <name>EditorStatus</name>
     <message>
-        <location filename="../src/shell/widgets/EditorStatus.cpp" line="+71"/>
-        <source>Line: </source>
-        <translation>Zeile: </translation>
+        <location filename="../src/shell/widgets/EditorStatus.cpp" line="+70"/>
+        <source>Line: %1 Col: %2</source>
+        <translation>Zeile: %1 Spalte: %2</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> Col: </source>
-        <translation> Spalte: </translation>
+        <location line="+10"/>
+        <source>Node: %1/%2</source>
+        <translation>Artikel: %1/%2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source> Node: </source>
-        <translation> Artikel: </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> Node Count: </source>
-        <translation> Artikel: </translation>
+        <location line="+3"/>
+        <source>Node Count: %1</source>
+        <translation>Artikel: %1</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1931,16 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
         <location line="+4"/>
         <source>There is no node to import under.</source>
         <translation>Es gibt keinen Artikel, unter den importiert werden kann.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>imported %1 files into %2: %3 new nodes, %4 failed</source>
+        <translation>%1 Dateien in %2 importiert: %3 neue Artikel, %4 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 (stopped)</source>
+        <translation>%1 (abgebrochen)</translation>
     </message>
 </context>
 <context>
@@ -2008,8 +2071,8 @@ Eine vollständige Installation enthält es; eine Neuinstallation von Varnel bri
     </message>
     <message>
         <location line="+26"/>
-        <source>All Supported File Types (</source>
-        <translation>Alle unterstützten Dateitypen (</translation>
+        <source>All Supported File Types (%1)</source>
+        <translation>Alle unterstützten Dateitypen (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -2180,17 +2243,17 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+194"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+197"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>die Seite des Artikels %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+120"/>
         <source>%1 is the document itself; the manuscript needs a file of its own</source>
         <translation>%1 ist das Dokument selbst; das Manuskript braucht eine eigene Datei</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>about %1 words</source>
         <translation>etwa %1 Wörter</translation>
     </message>
@@ -2198,6 +2261,11 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <location line="+20"/>
         <source>there is no node with id %1</source>
         <translation>es gibt keinen Artikel mit der Nummer %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>chapters at level %1 and scenes at level %2 cannot be laid out</source>
+        <translation>Kapitel auf Ebene %1 und Szenen auf Ebene %2 lassen sich nicht setzen</translation>
     </message>
 </context>
 <context>
@@ -2255,7 +2323,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -2265,8 +2333,8 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>ManuscriptLaidOutWriters</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+62"/>
-        <location line="+115"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+88"/>
+        <location line="+126"/>
         <source>the PDF could not be written to %1</source>
         <translation>das PDF konnte nicht nach %1 geschrieben werden</translation>
     </message>
@@ -2344,6 +2412,759 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
 </context>
 <context>
+    <name>NodeIcons</name>
+    <message>
+        <location filename="../src/document/widgets/NodeIcons.cpp" line="+112"/>
+        <source>Navy Page</source>
+        <translation>Marineblaue Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Page</source>
+        <translation>Rote Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sky Blue Page</source>
+        <translation>Himmelblaue Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Page</source>
+        <translation>Grüne Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Book</source>
+        <translation>Violettes Buch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Book</source>
+        <translation>Gelbes Buch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help Book</source>
+        <translation>Hilfebuch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Folder</source>
+        <translation>Offener Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Book</source>
+        <translation>Rotes Buch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notepad</source>
+        <translation>Notizblock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Post It</source>
+        <translation>Blauer Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Post It</source>
+        <translation>Grüner Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Post It</source>
+        <translation>Roter Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Post It</source>
+        <translation>Gelber Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Post It</source>
+        <translation>Weißer Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Post It</source>
+        <translation>Rosa Haftzettel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Microchip</source>
+        <translation>Mikrochip</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys</source>
+        <translation>Schlüsselbund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Camera</source>
+        <translation>Videokamera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Television</source>
+        <translation>Fernseher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speaker</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calander</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card Deck</source>
+        <translation>Kartenspiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robot</source>
+        <translation>Roboter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiley Face</source>
+        <translation>Smiley</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mine</source>
+        <translation>Mine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver Ball</source>
+        <translation>Silberne Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Globe</source>
+        <translation>Globus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone World</source>
+        <translation>Telefon und Welt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caution</source>
+        <translation>Vorsicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question Mark</source>
+        <translation>Fragezeichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two Heads</source>
+        <translation>Zwei Köpfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upside Down Man</source>
+        <translation>Mann kopfüber</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Falling Man</source>
+        <translation>Fallender Mann</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>People</source>
+        <translation>Leute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hate Computer</source>
+        <translation>Computerfrust</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ying Yang (Red/Yellow)</source>
+        <translation>Yin und Yang (Rot/Gelb)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation>Zielscheibe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data CD</source>
+        <translation>Daten-CD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio CD</source>
+        <translation>Audio-CD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floppy Disk</source>
+        <translation>Diskette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desk</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I-Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brain</source>
+        <translation>Gehirn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nut and Bolt</source>
+        <translation>Schraube und Mutter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange Pepper</source>
+        <translation>Orange Paprika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tomato</source>
+        <translation>Tomate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Pepper</source>
+        <translation>Rote Paprika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pumpkin</source>
+        <translation>Kürbis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqua Ball</source>
+        <translation>Türkise Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Flower</source>
+        <translation>Blaue Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lilac Flower</source>
+        <translation>Fliederfarbene Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spikey Flower</source>
+        <translation>Stachelige Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Flower</source>
+        <translation>Gelbe Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Flower</source>
+        <translation>Violette Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Flower</source>
+        <translation>Weiße Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Flower</source>
+        <translation>Rote Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Flower</source>
+        <translation>Grüne Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Flower</source>
+        <translation>Rosa Blume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rose</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Cog</source>
+        <translation>Rotes Zahnrad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Star</source>
+        <translation>Blauer Stern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow and Red Star</source>
+        <translation>Gelb-roter Stern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Star</source>
+        <translation>Gelber Stern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Star</source>
+        <translation>Grüner Stern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Four Triangles</source>
+        <translation>Vier Dreiecke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hammer</source>
+        <translation>Hammer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye</source>
+        <translation>Auge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Butterfly</source>
+        <translation>Roter Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bee</source>
+        <translation>Biene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Butterfly</source>
+        <translation>Rosa Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Butterfly</source>
+        <translation>Gelber Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bowling Ball</source>
+        <translation>Bowlingkugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music Note</source>
+        <translation>Musiknote</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flame</source>
+        <translation>Flamme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skull</source>
+        <translation>Totenkopf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aeroplane</source>
+        <translation>Flugzeug</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paw Print</source>
+        <translation>Pfotenabdruck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Bulb</source>
+        <translation>Glühbirne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spade (Card)</source>
+        <translation>Pik (Karte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diamond (Card)</source>
+        <translation>Karo (Karte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Club (Card)</source>
+        <translation>Kreuz (Karte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart (Card)</source>
+        <translation>Herz (Karte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coin</source>
+        <translation>Münze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mug</source>
+        <translation>Becher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crystal Ball</source>
+        <translation>Kristallkugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lovers (Tarot)</source>
+        <translation>Die Liebenden (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chariot (Tarot)</source>
+        <translation>Der Wagen (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Death (Tarot)</source>
+        <translation>Der Tod (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devil (Tarot)</source>
+        <translation>Der Teufel (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emperor (Tarot)</source>
+        <translation>Der Herrscher (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empress (Tarot)</source>
+        <translation>Die Herrscherin (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hang (Tarot)</source>
+        <translation>Der Gehängte (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hermit (Tarot)</source>
+        <translation>Der Eremit (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judge (Tarot)</source>
+        <translation>Das Gericht (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Justice (Tarot)</source>
+        <translation>Die Gerechtigkeit (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magician (Tarot)</source>
+        <translation>Der Magier (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moon (Tarot)</source>
+        <translation>Der Mond (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pope (Tarot)</source>
+        <translation>Der Hierophant (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prestess (Tarot)</source>
+        <translation>Die Hohepriesterin (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Star (Tarot)</source>
+        <translation>Der Stern (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strength (Tarot)</source>
+        <translation>Die Kraft (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun (Tarot)</source>
+        <translation>Die Sonne (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperance (Tarot)</source>
+        <translation>Die Mäßigkeit (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tower (Tarot)</source>
+        <translation>Der Turm (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Universe (Tarot)</source>
+        <translation>Die Welt (Tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Running Man</source>
+        <translation>Laufender Mann</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Butterfly</source>
+        <translation>Violetter Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Butterfly</source>
+        <translation>Blauer Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Butterfly</source>
+        <translation>Weißer Schmetterling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Blue Ball</source>
+        <translation>Hellblaue Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Ball</source>
+        <translation>Blaue Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange Ball</source>
+        <translation>Orange Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Ball</source>
+        <translation>Grüne Kugel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 0</source>
+        <translation>Ziffer 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 1</source>
+        <translation>Ziffer 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 2</source>
+        <translation>Ziffer 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 3</source>
+        <translation>Ziffer 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 4</source>
+        <translation>Ziffer 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 5</source>
+        <translation>Ziffer 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 6</source>
+        <translation>Ziffer 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 7</source>
+        <translation>Ziffer 7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 8</source>
+        <translation>Ziffer 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 9</source>
+        <translation>Ziffer 9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cat</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picture Frame</source>
+        <translation>Bilderrahmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Tick</source>
+        <translation>Grüner Haken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Cross</source>
+        <translation>Rotes Kreuz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth</source>
+        <translation>Mund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lightning Bolt</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beach</source>
+        <translation>Strand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snow Flake</source>
+        <translation>Schneeflocke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cocktail</source>
+        <translation>Cocktail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yin Yang</source>
+        <translation>Yin und Yang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Candle</source>
+        <translation>Kerze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Man In Box</source>
+        <translation>Mann in der Kiste</translation>
+    </message>
+</context>
+<context>
     <name>NodeLinks</name>
     <message>
         <location filename="../src/document/NodeLinks.cpp" line="+43"/>
@@ -2364,7 +3185,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+111"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Die Seiten dieses Artikels konnten nicht gespeichert werden, daher bleibt er angezeigt und nichts geht verloren: %1</translation>
     </message>
@@ -2408,7 +3229,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OdtWriter</name>
     <message>
-        <location filename="../src/printing/OdtWriter.cpp" line="+468"/>
+        <location filename="../src/printing/OdtWriter.cpp" line="+457"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -2416,7 +3237,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+186"/>
         <source>Left out with a node above it</source>
         <translation>Mit einem Artikel darüber ausgelassen</translation>
     </message>
@@ -2484,12 +3305,12 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>OutlinePane</name>
     <message>
-        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+122"/>
+        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+152"/>
         <source>Outline</source>
         <translation>Gliederung</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+50"/>
         <source>&amp;Status:</source>
         <translation>&amp;Status:</translation>
     </message>
@@ -2504,7 +3325,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>&amp;Baumreihenfolge</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>(any)</source>
         <translation>(alle)</translation>
     </message>
@@ -2614,7 +3435,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+219"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+299"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -2622,7 +3443,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+33"/>
+        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+44"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -2657,9 +3478,114 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Rechtschreibfehler beim Tippen &amp;markieren</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Page font</source>
+        <translation>Seitenschrift</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page font size</source>
+        <translation>Schriftgröße der Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Spelling language</source>
+        <translation>Sprache der Rechtschreibung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>White page, as printed</source>
+        <translation>Weiße Seite, wie gedruckt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The desktop&apos;s colours</source>
+        <translation>Die Farben des Desktops</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark page and window</source>
+        <translation>Dunkle Seite und dunkles Fenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page colours</source>
+        <translation>Farben der Seite</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save automatically every</source>
+        <translation>Automatisch speichern alle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Page &amp;font:</source>
+        <translation>Seiten&amp;schrift:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spelling lan&amp;guage:</source>
+        <translation>Sp&amp;rache der Rechtschreibung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page colours:</source>
+        <translation>Far&amp;ben der Seite:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save a&amp;utomatically every:</source>
+        <translation>A&amp;utomatisch speichern alle:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;hortcuts...</source>
+        <translation>Tasten&amp;kürzel...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Keys:</source>
         <translation>&amp;Tasten:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page font is the font of the style &quot;Normal&quot;, which new pages start in; text already written keeps its font.</source>
+        <translation>Die Seitenschrift ist die Schrift der Formatvorlage „Normal“, in der neue Seiten beginnen; schon geschriebener Text behält seine Schrift.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +3653,16 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
 </context>
 <context>
+    <name>ReferenceCommands</name>
+    <message>
+        <location filename="../src/reference/widgets/ReferenceCommands.h" line="+17"/>
+        <source>Unable to load Wordweb Dict.
+<byte value="xd"/>WordWeb May Not Be Installed</source>
+        <translation>Das Wörterbuch von WordWeb ließ sich nicht laden.
+<byte value="xd"/>WordWeb ist vielleicht nicht installiert</translation>
+    </message>
+</context>
+<context>
     <name>RtfHeaderTables</name>
     <message>
         <location filename="../src/conversion/RtfHeaderTables.cpp" line="+240"/>
@@ -2745,17 +3681,17 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>RtfToHtml</name>
     <message>
-        <location filename="../src/conversion/RtfToHtml.cpp" line="+514"/>
+        <location filename="../src/conversion/RtfHtmlConverter.cpp" line="+228"/>
         <source>Bad character escape \&apos;%1 in the RTF text.</source>
         <translation>Ungültige Zeichenmaskierung \&apos;%1 im RTF-Text.</translation>
     </message>
     <message>
-        <location line="+454"/>
+        <location filename="../src/conversion/RtfHtmlText.cpp" line="+337"/>
         <source>Colour %1 is not in the colour table of the RTF text.</source>
         <translation>Farbe %1 steht nicht in der Farbtabelle des RTF-Textes.</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location filename="../src/conversion/RtfToHtml.cpp" line="+28"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -2779,13 +3715,8 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     <name>SearchCommands</name>
     <message>
         <location filename="../src/editing/widgets/SearchCommands.cpp" line="+73"/>
-        <source>Text </source>
-        <translation>Text </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> not found.</source>
-        <translation> nicht gefunden.</translation>
+        <source>Text %1 not found.</source>
+        <translation>Text %1 nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +3798,100 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
 </context>
 <context>
+    <name>ShortcutEditor</name>
+    <message>
+        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+31"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>Find a command or key</source>
+        <translation>Befehl oder Taste suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Commands and their keys</source>
+        <translation>Befehle und ihre Tasten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comman&amp;ds:</source>
+        <translation>&amp;Befehle:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Key of the selected command</source>
+        <translation>Taste des gewählten Befehls</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Key:</source>
+        <translation>&amp;Taste:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;No Key</source>
+        <translation>&amp;Keine Taste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset &amp;All</source>
+        <translation>&amp;Alle zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Another command has this key too</source>
+        <translation>Ein anderer Befehl hat diese Taste auch</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is also the key of: %2. Give one of them another key.</source>
+        <translation>%1 ist auch die Taste von: %2. Geben Sie einem von ihnen eine andere Taste.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keys marked in red belong to more than one command.</source>
+        <translation>Rot markierte Tasten gehören zu mehr als einem Befehl.</translation>
+    </message>
+</context>
+<context>
     <name>Snapshots</name>
     <message>
         <location filename="../src/manuscript/Snapshots.cpp" line="+81"/>
@@ -2903,7 +3928,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>SpellingLanguages</name>
     <message>
-        <location filename="../src/spelling/SpellingLanguages.cpp" line="+91"/>
+        <location filename="../src/spelling/SpellingLanguages.cpp" line="+93"/>
         <source>English (built-in lists)</source>
         <translation>Englisch (eingebaute Listen)</translation>
     </message>
@@ -3129,6 +4154,14 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
 </context>
 <context>
+    <name>TFreeWordWeb</name>
+    <message>
+        <location filename="../src/reference/FreeWordWeb.cpp" line="+142"/>
+        <source>No thesaurus for %1 is installed: install the Debian package %2.</source>
+        <translation>Für %1 ist kein Thesaurus installiert: Installieren Sie das Debian-Paket %2.</translation>
+    </message>
+</context>
+<context>
     <name>TImagePageView</name>
     <message>
         <location filename="../src/document/widgets/NodePageViews.cpp" line="+114"/>
@@ -3336,6 +4369,14 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     </message>
 </context>
 <context>
+    <name>TZLBArchive</name>
+    <message>
+        <location filename="../src/document/ZlbArchive.cpp" line="+203"/>
+        <source>the list unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>das Verzeichnis entpackt sich zu mehr als %1 MB; die Datei ist beschädigt oder bösartig</translation>
+    </message>
+</context>
+<context>
     <name>TextCommands</name>
     <message>
         <location filename="../src/texttools/TextCommands.cpp" line="+82"/>
@@ -3391,8 +4432,8 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
     <name>TfrmAbout</name>
     <message>
         <location filename="../src/shell/widgets/TfrmAbout.cpp" line="+12"/>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3621,7 +4662,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+74"/>
         <source>Articles</source>
         <translation>Artikel</translation>
     </message>
@@ -3693,6 +4734,16 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <source>S&amp;ynopsis:</source>
         <translation>&amp;Inhaltsangabe:</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCheckNames</name>
@@ -3763,7 +4814,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmCompile</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+29"/>
+        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+31"/>
         <source>OpenDocument text (*.odt)</source>
         <translation>OpenDocument-Text (*.odt)</translation>
     </message>
@@ -3828,18 +4879,28 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Leseexemplar: die Schriften und Formatvorlagen der Seiten</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Compile</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+112"/>
+        <location line="+27"/>
+        <location line="+144"/>
         <source>Compile Manuscript</source>
         <translation>Manuskript erstellen</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-128"/>
+        <source>Each node at this level of the tree starts a new page with its title as the heading (1: the top nodes, or the children of a single top node, which is the book)</source>
+        <translation>Jeder Artikel auf dieser Ebene des Baums beginnt eine neue Seite mit seinem Titel als Überschrift (1: die obersten Artikel oder die Kinder eines einzigen obersten Artikels, der das Buch ist)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The nodes at this level are the scenes of a chapter: a scene break between two, no heading</source>
+        <translation>Die Artikel auf dieser Ebene sind die Szenen eines Kapitels: ein Szenenwechsel zwischen zweien, keine Überschrift</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The &amp;whole document</source>
         <translation>Das &amp;ganze Dokument</translation>
     </message>
@@ -3894,6 +4955,16 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Text&amp;schrift:</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Chapters at &amp;level:</source>
+        <translation>&amp;Kapitel auf Ebene:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Scenes at level:</source>
+        <translation>Sze&amp;nen auf Ebene:</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Between &amp;nodes:</source>
         <translation>Zwischen A&amp;rtikeln:</translation>
@@ -3904,7 +4975,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Erstellen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Choose the file to write</source>
         <translation>Die zu schreibende Datei wählen</translation>
     </message>
@@ -4120,8 +5191,8 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+53"/>
-        <source>Lingua (</source>
-        <translation>Lingua (</translation>
+        <source>Lingua (%1)</source>
+        <translation>Lingua (%1)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4611,12 +5682,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     <name>TfrmTopicProp</name>
     <message>
         <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
-        <location line="+202"/>
+        <location line="+205"/>
         <source>Related Articles</source>
         <translation>Verwandte Artikel</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-205"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -4657,36 +5728,36 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location line="+171"/>
+        <location line="+174"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Author</source>
         <translation>Autor</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>EMail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Homepage</source>
         <translation>Homepage</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-173"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -4741,12 +5812,42 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Kopieren von</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Document Stats</source>
         <translation>Dokumentstatistik</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>Total Lines : </source>
+        <translation>Zeilen insgesamt: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Words : </source>
+        <translation>Wörter insgesamt: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total Characters : </source>
+        <translation>Zeichen insgesamt: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Words In Selection : </source>
+        <translation>Wörter in der Auswahl: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Characters In Selection : </source>
+        <translation>Zeichen in der Auswahl: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lines In Selection : </source>
+        <translation>Zeilen in der Auswahl: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Percent Selected : </source>
         <translation>Anteil der Auswahl : </translation>
     </message>
@@ -4756,7 +5857,27 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Artikelstatistik</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>Node Title : </source>
+        <translation>Artikeltitel: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Node Index : </source>
+        <translation>Artikelnummer: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Node Subnode Count : </source>
+        <translation>Anzahl der Unterartikel: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Nodes In Tree : </source>
+        <translation>Artikel im Baum insgesamt: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Percent Of Tree : </source>
         <translation>Anteil am Baum : </translation>
     </message>
@@ -5035,18 +6156,43 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+461"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Artikel hinzufügen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
+        <source>The node below it goes too.</source>
+        <translation>Der Artikel darunter wird mitgelöscht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The %1 nodes below it go too.</source>
+        <translation>Die %1 Artikel darunter werden mitgelöscht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 nodes?</source>
+        <translation>Möchten Sie diese %1 Artikel wirklich löschen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 branches (%2 nodes in all)?</source>
+        <translation>Möchten Sie diese %1 Zweige (insgesamt %2 Artikel) wirklich löschen?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Delete Node</source>
         <translation>Artikel löschen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+1"/>
+        <source>Delete Nodes</source>
+        <translation>Artikel löschen (mehrere)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Rename Node</source>
         <translation>Artikel umbenennen</translation>
     </message>
@@ -5056,32 +6202,34 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Artikel sortieren</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Change Icon</source>
         <translation>Symbol ändern</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+52"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
         <source>Move Down</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+9"/>
         <source>Move Left</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Move Right</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Split Node</source>
         <translation>Artikel teilen</translation>
     </message>
@@ -5091,11 +6239,21 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Mit nächstem zusammenführen</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
         <source>Move Node</source>
         <translation>Artikel verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Nodes</source>
+        <translation>Artikel verschieben (mehrere)</translation>
+    </message>
+    <message>
+        <location filename="../src/document/TreeCommands.h" line="+157"/>
+        <source>Are you sure you wish to delete this node?</source>
+        <translation>Möchten Sie diesen Artikel wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -5159,15 +6317,46 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Browser</source>
         <translation>Browser</translation>
     </message>
 </context>
 <context>
+    <name>UnpackBudget</name>
+    <message>
+        <location filename="../src/document/UnpackBudget.h" line="+52"/>
+        <source>a member unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>ein Eintrag entpackt sich zu mehr als %1 MB; die Datei ist beschädigt oder bösartig</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>das Archiv entpackt sich zu mehr als %1 MB; die Datei ist beschädigt oder bösartig</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <location filename="../src/shell/widgets/WindowPicture.cpp" line="+29"/>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no command %1</source>
+        <translation>kein Befehl %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 showed nothing</source>
+        <translation>%1 hat nichts gezeigt</translation>
+    </message>
+</context>
+<context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
         <source>%1: %2 words</source>
         <translation>%1: %2 Wörter</translation>
     </message>
@@ -5227,7 +6416,7 @@ Sie bleiben in %2.</translation>
 <context>
     <name>ZipCentralDirectory</name>
     <message>
-        <location filename="../src/document/ZipCentralDirectory.cpp" line="+265"/>
+        <location filename="../src/document/ZipCentralDirectory.cpp" line="+277"/>
         <source>the member&apos;s header is damaged</source>
         <translation>der Kopf des Archiveintrags ist beschädigt</translation>
     </message>
@@ -5237,7 +6426,7 @@ Sie bleiben in %2.</translation>
         <translation>der Archiveintrag liegt außerhalb des Archivs</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>the member is cut short</source>
         <translation>der Archiveintrag ist abgeschnitten</translation>
     </message>
@@ -5258,14 +6447,36 @@ Sie bleiben in %2.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <location line="+21"/>
         <source>%1: no such member</source>
         <translation>%1: kein solcher Archiveintrag</translation>
     </message>
 </context>
 <context>
+    <name>ZipDocument</name>
+    <message>
+        <location filename="../src/document/ZipDocument.cpp" line="+355"/>
+        <source>the file is missing</source>
+        <translation>die Datei fehlt</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ZipWriter</name>
+    <message>
+        <location filename="../src/document/ZipWriter.cpp" line="+146"/>
+        <source>%1: the file is too large to store</source>
+        <translation>%1: Die Datei ist zu groß zum Speichern</translation>
+    </message>
+</context>
+<context>
     <name>ZlbArchive</name>
     <message>
-        <location filename="../src/document/ZlbArchive.cpp" line="+25"/>
+        <location filename="../src/document/ZlbArchive.cpp" line="-178"/>
         <source>No archive is currently open</source>
         <translation>Derzeit ist kein Archiv geöffnet</translation>
     </message>
@@ -5305,7 +6516,7 @@ Sie bleiben in %2.</translation>
         <translation>Datei (%1) ist beschädigt</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+171"/>
         <source>Extracting archive registry</source>
         <translation>Archivverzeichnis wird entpackt</translation>
     </message>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AutoSave</name>
+    <message>
+        <location filename="../src/document/widgets/AutoSave.cpp" line="+78"/>
+        <source>Not saved automatically: %1</source>
+        <translation>Pas d’enregistrement automatique : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved automatically at %1</source>
+        <translation>Enregistré automatiquement à %1</translation>
+    </message>
+</context>
+<context>
     <name>BrandPicture</name>
     <message>
         <location filename="../src/shell/widgets/BrandPicture.cpp" line="+70"/>
@@ -66,17 +79,17 @@
         <translation>Démarrer, enregistrer une image de la fenêtre en fichier PNG et quitter.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Varnel, a notebook for fiction writers.</source>
         <translation>Varnel, un carnet pour les romanciers.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>The document to open (.bnl).</source>
         <translation>Le document à ouvrir (.bnl).</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>The document &quot;%1&quot; does not exist.</source>
         <translation>Le document « %1 » n’existe pas.</translation>
     </message>
@@ -89,7 +102,7 @@
 <context>
     <name>CommandStates</name>
     <message>
-        <location filename="../src/shell/widgets/CommandStates.cpp" line="+149"/>
+        <location filename="../src/shell/widgets/CommandStates.cpp" line="+151"/>
         <source>Working....</source>
         <translation>Traitement en cours....</translation>
     </message>
@@ -97,998 +110,998 @@
 <context>
     <name>CommandTable</name>
     <message>
-        <location filename="../src/shell/widgets/CommandTable.cpp" line="+20"/>
+        <location filename="../src/shell/widgets/CommandRows.cpp" line="+17"/>
         <source>Import Directory</source>
         <translation>Importer un dossier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Import a directory tree structure for all selected file types</source>
         <translation>Importer une arborescence de dossiers pour tous les types de fichiers choisis</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Create New File</source>
         <translation>Créer un nouveau document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Format &amp;Text</source>
         <translation>Mettre en forme le &amp;texte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format Text Dialog</source>
         <translation>Boîte de dialogue Mettre en forme le texte</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Undo Last Action</source>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Cu&amp;t</source>
         <translation>Co&amp;uper</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Cut</source>
         <translation>Couper</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Background Color</source>
         <translation>Couleur de &amp;fond</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format background color</source>
         <translation>Couleur d’arrière-plan</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Font</source>
         <translation>&amp;Police</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format font</source>
         <translation>Police</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Paste &amp;Special</source>
         <translation>Collage s&amp;pécial</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Paste special dialog</source>
         <translation>Boîte de dialogue Collage spécial</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Paste</source>
         <translation>C&amp;oller</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>&amp;Delete</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete Selected Text</source>
         <translation>Supprimer le texte sélectionné</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Select &amp;All</source>
         <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Select All Text</source>
         <translation>Sélectionner tout le texte</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Open Existing fIle</source>
         <translation>Ouvrir un document existant</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save Current File</source>
         <translation>Enregistrer le document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Save &amp;As</source>
         <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save Current File As</source>
         <translation>Enregistrer le document sous un autre nom</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Print Current Document</source>
         <translation>Imprimer la page</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Find</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find In Current Document</source>
         <translation>Rechercher dans le document actuel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Find &amp;Next</source>
         <translation>Rechercher le &amp;suivant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find Next In Current Document</source>
         <translation>Rechercher le suivant dans le document actuel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Replace</source>
         <translation>R&amp;emplacer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Search and Replace In Current Document</source>
         <translation>Rechercher et remplacer dans le document actuel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Search in &amp;Document...</source>
         <translation>Rechercher dans le &amp;document...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Search the titles and pages of every node</source>
         <translation>Rechercher dans les titres et les pages de tous les articles</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Redo Last Action</source>
         <translation>Rétablir la dernière action</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>About Varnel</source>
         <translation>À propos de Varnel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Bold</source>
         <translation>&amp;Gras</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Bold</source>
         <translation>Gras</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Italic</source>
         <translation>&amp;Italique</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Italic</source>
         <translation>Italique</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Underline</source>
         <translation>&amp;Souligné</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Underline</source>
         <translation>Souligné</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Print Set&amp;up</source>
         <translation>&amp;Configuration de l’impression</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Printer Setup</source>
         <translation>Configuration de l’imprimante</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Exit Application</source>
         <translation>Quitter le programme</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Font &amp;Color</source>
         <translation>&amp;Couleur du texte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change Font Color</source>
         <translation>Changer la couleur de police</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Left</source>
         <translation>Aligner à &amp;gauche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Left</source>
         <translation>Aligner le paragraphe à gauche</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Center</source>
         <translation>&amp;Centrer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Center</source>
         <translation>Centrer le paragraphe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Right</source>
         <translation>Aligner à &amp;droite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Align Paragraph Right</source>
         <translation>Aligner le paragraphe à droite</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Align &amp;Full</source>
         <translation>&amp;Justifier</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Bullets</source>
         <translation>&amp;Puces</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Bulletted List</source>
         <translation>Liste à puces</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Add Node</source>
         <translation>&amp;Ajouter un article</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add Node To Tree</source>
         <translation>Ajouter un article à l’arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Delete Node</source>
         <translation>&amp;Supprimer l’article</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Delete Node From Tree</source>
         <translation>Supprimer l’article de l’arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Change Icon</source>
         <translation>Changer l’icône</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change Icon Of Selected Node In Tree</source>
         <translation>Changer l’icône de l’article sélectionné dans l’arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Object</source>
         <translation>Objet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert an object into document</source>
         <translation>Insérer un objet dans le document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Picture</source>
         <translation>&amp;Image</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert a picture from a file into your document</source>
         <translation>Insérer une image d’un fichier dans le document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Format Paragraph</source>
         <translation>Paragraphe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format paragraph</source>
         <translation>Mettre en forme le paragraphe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>C&amp;hange Case</source>
         <translation>Changer la c&amp;asse</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Change case of selected text</source>
         <translation>Changer la casse du texte sélectionné</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Object P&amp;roperties</source>
         <translation>P&amp;ropriétés de l’objet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View object properties</source>
         <translation>Afficher les propriétés de l’objet</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Hidden</source>
         <translation>Masqué</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as hidden</source>
         <translation>Mettre en forme comme masqué</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Disabled</source>
         <translation>&amp;Désactivé</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as disabled</source>
         <translation>Mettre en forme comme désactivé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Pro&amp;tected</source>
         <translation>Pro&amp;tégé</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Format as protected</source>
         <translation>Mettre en forme comme protégé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>From Text &amp;File</source>
         <translation>Depuis un &amp;fichier texte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert from file</source>
         <translation>Insérer depuis un fichier</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Spell Check Selection</source>
         <translation>Vérifier la &amp;sélection</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Spell check selection</source>
         <translation>Vérifier l’orthographe de la sélection</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Spell Check Document</source>
         <translation>&amp;Vérifier l’orthographe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Spell check</source>
         <translation>Vérifier l’orthographe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Calculator</source>
         <translation>Calculatrice</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Use calculator</source>
         <translation>Utiliser la calculatrice</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Rename node</source>
         <translation>Renommer l’article</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Join Lines</source>
         <translation>Joindre les lignes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Join selected lines into one</source>
         <translation>Joindre les lignes sélectionnées en une seule</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Import &amp;Document</source>
         <translation>Importer un &amp;document</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Import a document</source>
         <translation>Importer un document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Style Manager</source>
         <translation>Gestionnaire de &amp;styles</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Style Manager Dialog</source>
         <translation>Boîte de dialogue Gestionnaire de styles</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Properties</source>
         <translation>&amp;Propriétés</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Edit article properties</source>
         <translation>Modifier les propriétés de l’article</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View / Set Document Proerties</source>
         <translation>Afficher / définir les propriétés du document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Word Wrap</source>
         <translation>&amp;Retour à la ligne</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Toggle word wrap</source>
         <translation>Activer ou désactiver le retour à la ligne automatique</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Word S&amp;election</source>
         <translation>Sélection par &amp;mot</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Toggle word selection</source>
         <translation>Activer ou désactiver la sélection par mot</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Live Spelling Marks</source>
         <translation>Orthographe en &amp;direct</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Mark unknown words as you type</source>
         <translation>Marquer les mots inconnus pendant la frappe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Preferences...</source>
         <translation>&amp;Préférences...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Keys, start-up and editing preferences</source>
         <translation>Préférences des touches, du démarrage et de l’édition</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Sort Node</source>
         <translation>&amp;Trier les articles</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Sort nodes</source>
         <translation>Trier les articles</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Reformat Lines</source>
         <translation>&amp;Reformater les lignes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reformat Paragraphs</source>
         <translation>Reformater les paragraphes</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Remove &amp;Blank Lines</source>
         <translation>Supprimer les lignes &amp;vides</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Remove Blank lines from paragraph</source>
         <translation>Supprimer les lignes vides du paragraphe</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim All</source>
         <translation>Tout rogner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from both sides</source>
         <translation>Supprimer les espaces des deux côtés</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim Left</source>
         <translation>Rogner à gauche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from the left</source>
         <translation>Supprimer les espaces à gauche</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Trim Right</source>
         <translation>Rogner à droite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Trim spaces from the right</source>
         <translation>Supprimer les espaces à droite</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Export &amp;Document</source>
         <translation>Exporter le &amp;document</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Export a document</source>
         <translation>Exporter un document</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Copy Link</source>
         <translation>Copier le &amp;lien</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Copy node link</source>
         <translation>Copier le lien de l’article</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Reverse</source>
         <translation>Inverser</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reverse the string</source>
         <translation>Inverser la chaîne</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Scramble</source>
         <translation>Brouiller</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scramble the selected text by a fixed shift of its letters. This is not encryption: anyone can unscramble it</source>
         <translation>Brouille le texte sélectionné par un décalage fixe de ses lettres. Ce n’est pas un chiffrement : n’importe qui peut le débrouiller</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Unscramble</source>
         <translation>Débrouiller</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Unscramble text that Scramble shifted (a fixed shift, not encryption)</source>
         <translation>Débrouiller un texte que Brouiller a décalé (un décalage fixe, pas un chiffrement)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Sort</source>
         <translation>&amp;Trier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Sort selected lines</source>
         <translation>Trier les lignes sélectionnées</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Count &amp;Words</source>
         <translation>Compter les &amp;mots</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Count words</source>
         <translation>Compter les mots</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Count Characters</source>
         <translation>Compter les caractères</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Count characters</source>
         <translation>Compter les caractères</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Ico&amp;n</source>
         <translation>Ico&amp;ne</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Insert an icon</source>
         <translation>Insérer une icône</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Print Tree Layout</source>
         <translation>Imprimer l’arbre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Print tree layout</source>
         <translation>Imprimer la structure de l’arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Insert &amp;Link</source>
         <translation>Insérer un &amp;lien</translation>
     </message>
     <message>
-        <location line="+8"/>
         <location line="+2"/>
+        <location line="+1"/>
         <source>Find Node</source>
         <translation>Trouver un article</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Export Node To Directory</source>
         <translation>Exporter l’article vers un dossier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Export node tree to a directory structure</source>
         <translation>Exporter l’arbre des articles vers une arborescence de dossiers</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>TreeMoveDown</source>
         <translation>TreeMoveDown</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>Move &amp;Left</source>
         <translation>Déplacer à &amp;gauche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Move the node one level out, behind its parent (Ctrl+Left in the tree)</source>
         <translation>Remonter l’article d’un niveau, après son parent (Ctrl+Left dans l’arbre)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Move &amp;Right</source>
         <translation>Déplacer à &amp;droite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Move the node one level in, under the node above it (Ctrl+Right in the tree)</source>
         <translation>Descendre l’article d’un niveau, sous l’article au-dessus (Ctrl+Right dans l’arbre)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>S&amp;plit Node Here</source>
         <translation>Sc&amp;inder l’article ici</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Make the text behind the caret a new node after this one</source>
         <translation>Faire du texte après le curseur un nouvel article après celui-ci</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Merge With Next</source>
         <translation>&amp;Fusionner avec le suivant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add the page and the children of the next node to this one</source>
         <translation>Ajouter à celui-ci la page et les enfants de l’article suivant</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Evaluate</source>
         <translation>Évaluer</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+4"/>
         <source>Import Varnel File</source>
         <translation>Importer un fichier Varnel</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Add Story</source>
         <translation>&amp;Ajouter une histoire</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Add Story Template Node Tree</source>
         <translation>Ajouter l’arbre d’articles d’un modèle d’histoire</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Add &amp;Scene</source>
         <translation>Ajouter une &amp;scène</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>scene</source>
         <translation>scène</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Add &amp;Plotline</source>
         <translation>Ajouter une &amp;intrigue</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>plotline</source>
         <translation>intrigue</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Add &amp;Character Sketch</source>
         <translation>Ajouter un &amp;portrait de personnage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>sketch</source>
         <translation>portrait</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Add Character &amp;Biography</source>
         <translation>Ajouter une &amp;biographie de personnage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>biography</source>
         <translation>biographie</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>World Builder - &amp;Fantasy</source>
         <translation>Création d’univers - F&amp;antasy</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>fantasy</source>
         <translation>fantasy</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>World Builder - Sc&amp;i Fi</source>
         <translation>Création d’univers - Science-fic&amp;tion</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Scifi</source>
         <translation>Science-fiction</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Add Review</source>
         <translation>Ajouter une &amp;critique</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>review</source>
         <translation>critique</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Lingua</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
         <source>&amp;Name Lookup</source>
         <translation>Recherche de &amp;noms</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>View Name Lookup Tool</source>
         <translation>Afficher l’outil de recherche de noms</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Check &amp;Names...</source>
         <translation>Vérifier les &amp;noms...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Find character names a reader may confuse</source>
         <translation>Trouver les noms de personnages qu’un lecteur pourrait confondre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Outline</source>
         <translation>&amp;Plan</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The branch as an outline: status, POV, synopsis, words and what is included</source>
         <translation>La branche en plan : état, point de vue, résumé, mots et ce qui est inclus</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>&amp;Corkboard</source>
         <translation>Tableau de &amp;liège</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>The children of the selected node as cards: title, synopsis and status</source>
         <translation>Les sous-articles de l’article choisi en fiches : titre, résumé et état</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Words Column</source>
         <translation>Colonne des &amp;mots</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show beside the tree the words of each page and the total of each branch</source>
         <translation>Afficher à côté de l’arbre les mots de chaque page et le total de chaque branche</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Writing Progress...</source>
         <translation>&amp;Progression de l’écriture...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Words against their targets, words written per day and the streak</source>
         <translation>Les mots face à leurs objectifs, les mots écrits par jour et la série</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Take S&amp;napshot...</source>
         <translation>Prendre un i&amp;nstantané...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Keep a dated copy of the node&apos;s text</source>
         <translation>Garder une copie datée du texte de l’article</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Snapsh&amp;ots...</source>
         <translation>Instantan&amp;és...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Compare the node&apos;s text with its snapshots and restore one</source>
         <translation>Comparer le texte de l’article à ses instantanés et en restaurer un</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>&amp;Search Tool</source>
         <translation>Outil de &amp;recherche</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Use this to search various research related search engines</source>
         <translation>Pour chercher dans divers moteurs de recherche utiles à la documentation</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>P&amp;rint Preview</source>
         <translation>&amp;Aperçu avant impression</translation>
     </message>
@@ -1098,152 +1111,152 @@
         <translation>Aperçu du document actuel tel qu’il sera imprimé</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Co&amp;mpile Manuscript...</source>
         <translation>Compiler le &amp;manuscrit...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Join the pages into one manuscript file (ODT, DOCX, EPUB, PDF, Markdown, HTML, text)</source>
         <translation>Réunir les pages en un seul fichier manuscrit (ODT, DOCX, EPUB, PDF, Markdown, HTML, texte)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>File Tool Bar</source>
         <translation>Barre d’outils Fichier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the File tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Fichier</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Edit Tool Bar</source>
         <translation>Barre d’outils Édition</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Edit tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Édition</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Tree Tool Bar</source>
         <translation>Barre d’outils Arbre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Tree tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Text Tools Tool Bar</source>
         <translation>Barre d’outils Outils de texte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Text Tools tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Outils de texte</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Style Tool Bar</source>
         <translation>Barre d’outils Style</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Style tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Style</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Various Tool Bar</source>
         <translation>Barre d’outils Divers</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Various tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Divers</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom Tool Bar</source>
         <translation>Barre d’outils Zoom</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the Zoom tool bar</source>
         <translation>Afficher ou masquer la barre d’outils Zoom</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Tr&amp;ee</source>
         <translation>&amp;Arbre</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the tree pane</source>
         <translation>Afficher ou masquer le volet de l’arbre</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Status &amp;Bar</source>
         <translation>Barre d’é&amp;tat</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show or hide the status bar</source>
         <translation>Afficher ou masquer la barre d’état</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom &amp;In</source>
         <translation>Zoom a&amp;vant</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page larger (the text itself keeps its sizes)</source>
         <translation>Afficher la page plus grande (le texte garde ses tailles)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Zoom O&amp;ut</source>
         <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page smaller (the text itself keeps its sizes)</source>
         <translation>Afficher la page plus petite (le texte garde ses tailles)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Reset &amp;Zoom</source>
         <translation>Réinitialiser le &amp;zoom</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Show the page at its own size</source>
         <translation>Afficher la page à sa propre taille</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>&amp;Full Screen</source>
         <translation>&amp;Plein écran</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Fill the screen with the window</source>
         <translation>La fenêtre remplit l’écran</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Focus &amp;Mode</source>
         <translation>Mode &amp;concentration</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Only the page: a column of readable width, the typing line in the middle (Escape goes back)</source>
         <translation>La page seule : une colonne de largeur lisible, la ligne de frappe au milieu (Escape pour revenir)</translation>
     </message>
@@ -1306,7 +1319,7 @@
         <translation>Afficher les fiches au-&amp;dessus</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows the cards of the current card)</source>
         <translation>Afficher les fiches de l’article au-dessus (Retour arrière ou Alt+Haut ; Alt+Bas affiche les fiches de la fiche courante)</translation>
     </message>
@@ -1326,7 +1339,7 @@
         <translation>Modifier le titre, l’état et le résumé de la fiche (Alt+Entrée)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>No board</source>
         <translation>Aucun tableau</translation>
     </message>
@@ -1336,12 +1349,12 @@
         <translation>Choisissez un article dans l’arbre : ses sous-articles s’affichent ici en fiches.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Cards of &quot;%1&quot;</source>
-        <translation>Fiches de « %1 »</translation>
+        <location line="+5"/>
+        <source>Ca&amp;rds of &quot;%1&quot;</source>
+        <translation>Fiche&amp;s de « %1 »</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&quot;%1&quot; has no children yet. New Card (Insert) adds one.</source>
         <translation>« %1 » n’a pas encore de sous-article. Nouvelle fiche (Inser) en ajoute un.</translation>
     </message>
@@ -1390,7 +1403,7 @@
 <context>
     <name>DocumentFile</name>
     <message>
-        <location filename="../src/document/DocumentFile.cpp" line="+29"/>
+        <location filename="../src/document/DocumentFile.cpp" line="+31"/>
         <source>Varnel Files (*.bnl)</source>
         <translation>Fichiers Varnel (*.bnl)</translation>
     </message>
@@ -1412,27 +1425,32 @@
 %2</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+68"/>
         <source>Overwrite Old Temporary File ?</source>
         <translation>Écraser l’ancien fichier temporaire ?</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+168"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Le document n’a pas été enregistré : les pages %1 ont disparu du dossier de travail et n’ont pas pu être reprises du fichier du document non plus. Enregistrer maintenant les perdrait.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+36"/>
+        <source>the document file was changed on disk since it was opened, and pages left packed in it would be lost</source>
+        <translation>le fichier du document a été modifié sur le disque depuis son ouverture, et les pages restées compressées dedans seraient perdues</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>it is a folder, not a Varnel document</source>
         <translation>c’est un dossier, pas un document Varnel</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>no workspace folder could be created</source>
         <translation>aucun dossier de travail n’a pu être créé</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>it is no Varnel document</source>
         <translation>ce n’est pas un document Varnel</translation>
     </message>
@@ -1446,7 +1464,7 @@ What could be read is open as a new document; save it under a new name.</source>
 Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un nouveau nom.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>it holds no tree of articles</source>
         <translation>il ne contient aucun arbre d’articles</translation>
     </message>
@@ -1471,7 +1489,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>DocumentFileAccess</name>
     <message>
-        <location filename="../src/document/DocumentFileAccess.cpp" line="+35"/>
+        <location filename="../src/document/DocumentFileAccess.cpp" line="+36"/>
         <source>%1 is read-only, so it opens read-only. To keep changes, save it under a new name.</source>
         <translation>%1 est en lecture seule, il s’ouvre donc en lecture seule. Pour garder les modifications, enregistrez-le sous un nouveau nom.</translation>
     </message>
@@ -1488,7 +1506,47 @@ L’ouvrir en lecture seule ? L’enregistrement demandera alors un nouveau nom.
         <translation>%1 s’ouvre en lecture seule : aucun fichier de verrou ne peut être créé dans son dossier (%2). Pour garder les modifications, enregistrez-le sous un nouveau nom.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
+        <source>The document has no file yet.</source>
+        <translation>Le document n’a pas encore de fichier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document is open read-only.</source>
+        <translation>Le document est ouvert en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A save is running.</source>
+        <translation>Un enregistrement est en cours.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This program holds no lock on the document file.</source>
+        <translation>Ce programme ne tient pas le verrou du fichier du document.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document file is gone from its folder.</source>
+        <translation>Le fichier du document a disparu de son dossier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The document file is read-only.</source>
+        <translation>Le fichier du document est en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The document file was changed on disk by another program.</source>
+        <translation>Le fichier du document a été modifié sur le disque par un autre programme.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A temporary file of an earlier save lies beside the document.</source>
+        <translation>Un fichier temporaire d’un enregistrement précédent se trouve à côté du document.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>%1 is read-only. Save the document under another name.</source>
         <translation>%1 est en lecture seule. Enregistrez le document sous un autre nom.</translation>
     </message>
@@ -1761,7 +1819,7 @@ Annuler reprend tout le remplacement.</translation>
 <context>
     <name>DocxWriter</name>
     <message>
-        <location filename="../src/printing/DocxWriter.cpp" line="+469"/>
+        <location filename="../src/printing/DocxWriter.cpp" line="+458"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -1769,24 +1827,19 @@ Annuler reprend tout le remplacement.</translation>
 <context>
     <name>EditorStatus</name>
     <message>
-        <location filename="../src/shell/widgets/EditorStatus.cpp" line="+71"/>
-        <source>Line: </source>
-        <translation>Ligne : </translation>
+        <location filename="../src/shell/widgets/EditorStatus.cpp" line="+70"/>
+        <source>Line: %1 Col: %2</source>
+        <translation>Ligne : %1 Col : %2</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source> Col: </source>
-        <translation> Col : </translation>
+        <location line="+10"/>
+        <source>Node: %1/%2</source>
+        <translation>Article : %1/%2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source> Node: </source>
-        <translation> Article : </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> Node Count: </source>
-        <translation> Nombre d’articles : </translation>
+        <location line="+3"/>
+        <source>Node Count: %1</source>
+        <translation>Nombre d’articles : %1</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1931,16 @@ Annuler reprend tout le remplacement.</translation>
         <location line="+4"/>
         <source>There is no node to import under.</source>
         <translation>Il n’y a aucun article sous lequel importer.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>imported %1 files into %2: %3 new nodes, %4 failed</source>
+        <translation>%1 fichiers importés dans %2 : %3 nouveaux articles, %4 en échec</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 (stopped)</source>
+        <translation>%1 (interrompu)</translation>
     </message>
 </context>
 <context>
@@ -2008,8 +2071,8 @@ Une installation complète le contient ; réinstaller Varnel le rétablit.</tran
     </message>
     <message>
         <location line="+26"/>
-        <source>All Supported File Types (</source>
-        <translation>Tous les types de fichiers pris en charge (</translation>
+        <source>All Supported File Types (%1)</source>
+        <translation>Tous les types de fichiers pris en charge (%1)</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -2180,17 +2243,17 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+194"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+197"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>la page de l’article %1 n’a pas pu être lue : %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+120"/>
         <source>%1 is the document itself; the manuscript needs a file of its own</source>
         <translation>%1 est le document lui-même ; le manuscrit a besoin de son propre fichier</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>about %1 words</source>
         <translation>environ %1 mots</translation>
     </message>
@@ -2198,6 +2261,11 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <location line="+20"/>
         <source>there is no node with id %1</source>
         <translation>il n’y a aucun article d’identifiant %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>chapters at level %1 and scenes at level %2 cannot be laid out</source>
+        <translation>des chapitres au niveau %1 et des scènes au niveau %2 ne peuvent pas être mis en page</translation>
     </message>
 </context>
 <context>
@@ -2255,7 +2323,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Le fichier de propriétés n’a pas pu être écrit :
@@ -2265,8 +2333,8 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>ManuscriptLaidOutWriters</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+62"/>
-        <location line="+115"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+88"/>
+        <location line="+126"/>
         <source>the PDF could not be written to %1</source>
         <translation>le PDF n’a pas pu être écrit dans %1</translation>
     </message>
@@ -2344,6 +2412,759 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     </message>
 </context>
 <context>
+    <name>NodeIcons</name>
+    <message>
+        <location filename="../src/document/widgets/NodeIcons.cpp" line="+112"/>
+        <source>Navy Page</source>
+        <translation>Page bleu marine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Page</source>
+        <translation>Page rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sky Blue Page</source>
+        <translation>Page bleu ciel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Page</source>
+        <translation>Page verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Book</source>
+        <translation>Livre violet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Book</source>
+        <translation>Livre jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help Book</source>
+        <translation>Livre d’aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Folder</source>
+        <translation>Dossier ouvert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Book</source>
+        <translation>Livre rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notepad</source>
+        <translation>Bloc-notes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Post It</source>
+        <translation>Post-it bleu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Post It</source>
+        <translation>Post-it vert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Post It</source>
+        <translation>Post-it rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Post It</source>
+        <translation>Post-it jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Post It</source>
+        <translation>Post-it blanc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Post It</source>
+        <translation>Post-it rose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Microchip</source>
+        <translation>Puce électronique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys</source>
+        <translation>Trousseau de clés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Camera</source>
+        <translation>Caméra vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Television</source>
+        <translation>Téléviseur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speaker</source>
+        <translation>Haut-parleur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calander</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card Deck</source>
+        <translation>Jeu de cartes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiley Face</source>
+        <translation>Smiley</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mine</source>
+        <translation>Mine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver Ball</source>
+        <translation>Boule argentée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Globe</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone World</source>
+        <translation>Téléphone et monde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>World</source>
+        <translation>Monde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caution</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question Mark</source>
+        <translation>Point d’interrogation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Two Heads</source>
+        <translation>Deux têtes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upside Down Man</source>
+        <translation>Homme à l’envers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Falling Man</source>
+        <translation>Homme qui tombe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hate Computer</source>
+        <translation>Rage contre l’ordinateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ying Yang (Red/Yellow)</source>
+        <translation>Yin et yang (rouge/jaune)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data CD</source>
+        <translation>CD de données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio CD</source>
+        <translation>CD audio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Floppy Disk</source>
+        <translation>Disquette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desk</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I-Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brain</source>
+        <translation>Cerveau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nut and Bolt</source>
+        <translation>Écrou et boulon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rocket</source>
+        <translation>Fusée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange Pepper</source>
+        <translation>Poivron orange</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tomato</source>
+        <translation>Tomate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Pepper</source>
+        <translation>Poivron rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pumpkin</source>
+        <translation>Citrouille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqua Ball</source>
+        <translation>Boule turquoise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Flower</source>
+        <translation>Fleur bleue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lilac Flower</source>
+        <translation>Fleur lilas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spikey Flower</source>
+        <translation>Fleur épineuse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Flower</source>
+        <translation>Fleur jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Flower</source>
+        <translation>Fleur violette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Flower</source>
+        <translation>Fleur blanche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Flower</source>
+        <translation>Fleur rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Flower</source>
+        <translation>Fleur verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Flower</source>
+        <translation>Fleur rose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rose</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Cog</source>
+        <translation>Roue dentée rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Star</source>
+        <translation>Étoile bleue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow and Red Star</source>
+        <translation>Étoile jaune et rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Star</source>
+        <translation>Étoile jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Star</source>
+        <translation>Étoile verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Four Triangles</source>
+        <translation>Quatre triangles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hammer</source>
+        <translation>Marteau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye</source>
+        <translation>Œil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Butterfly</source>
+        <translation>Papillon rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bee</source>
+        <translation>Abeille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pink Butterfly</source>
+        <translation>Papillon rose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow Butterfly</source>
+        <translation>Papillon jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hand</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bowling Ball</source>
+        <translation>Boule de bowling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music Note</source>
+        <translation>Note de musique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flame</source>
+        <translation>Flamme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skull</source>
+        <translation>Tête de mort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aeroplane</source>
+        <translation>Avion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paw Print</source>
+        <translation>Empreinte de patte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Bulb</source>
+        <translation>Ampoule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spade (Card)</source>
+        <translation>Pique (carte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diamond (Card)</source>
+        <translation>Carreau (carte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Club (Card)</source>
+        <translation>Trèfle (carte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart (Card)</source>
+        <translation>Cœur (carte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coin</source>
+        <translation>Pièce de monnaie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mug</source>
+        <translation>Tasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crystal Ball</source>
+        <translation>Boule de cristal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lovers (Tarot)</source>
+        <translation>L’Amoureux (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chariot (Tarot)</source>
+        <translation>Le Chariot (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Death (Tarot)</source>
+        <translation>La Mort (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devil (Tarot)</source>
+        <translation>Le Diable (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emperor (Tarot)</source>
+        <translation>L’Empereur (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empress (Tarot)</source>
+        <translation>L’Impératrice (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hang (Tarot)</source>
+        <translation>Le Pendu (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hermit (Tarot)</source>
+        <translation>L’Ermite (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judge (Tarot)</source>
+        <translation>Le Jugement (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Justice (Tarot)</source>
+        <translation>La Justice (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magician (Tarot)</source>
+        <translation>Le Bateleur (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moon (Tarot)</source>
+        <translation>La Lune (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pope (Tarot)</source>
+        <translation>Le Pape (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prestess (Tarot)</source>
+        <translation>La Papesse (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Star (Tarot)</source>
+        <translation>L’Étoile (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strength (Tarot)</source>
+        <translation>La Force (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun (Tarot)</source>
+        <translation>Le Soleil (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperance (Tarot)</source>
+        <translation>La Tempérance (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tower (Tarot)</source>
+        <translation>La Maison Dieu (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Universe (Tarot)</source>
+        <translation>Le Monde (tarot)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Running Man</source>
+        <translation>Homme qui court</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple Butterfly</source>
+        <translation>Papillon violet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Butterfly</source>
+        <translation>Papillon bleu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White Butterfly</source>
+        <translation>Papillon blanc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light Blue Ball</source>
+        <translation>Boule bleu clair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue Ball</source>
+        <translation>Boule bleue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orange Ball</source>
+        <translation>Boule orange</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Ball</source>
+        <translation>Boule verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 0</source>
+        <translation>Chiffre 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 1</source>
+        <translation>Chiffre 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 2</source>
+        <translation>Chiffre 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 3</source>
+        <translation>Chiffre 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 4</source>
+        <translation>Chiffre 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 5</source>
+        <translation>Chiffre 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 6</source>
+        <translation>Chiffre 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 7</source>
+        <translation>Chiffre 7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 8</source>
+        <translation>Chiffre 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number 9</source>
+        <translation>Chiffre 9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picture Frame</source>
+        <translation>Cadre photo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green Tick</source>
+        <translation>Coche verte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Cross</source>
+        <translation>Croix rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth</source>
+        <translation>Bouche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lightning Bolt</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beach</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snow Flake</source>
+        <translation>Flocon de neige</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cocktail</source>
+        <translation>Cocktail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yin Yang</source>
+        <translation>Yin et yang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Female</source>
+        <translation>Féminin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Male</source>
+        <translation>Masculin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Candle</source>
+        <translation>Bougie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Man In Box</source>
+        <translation>Homme dans une boîte</translation>
+    </message>
+</context>
+<context>
     <name>NodeLinks</name>
     <message>
         <location filename="../src/document/NodeLinks.cpp" line="+43"/>
@@ -2364,7 +3185,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+111"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Les pages de cet article n’ont pas pu être stockées, il reste donc affiché et rien n’est perdu : %1</translation>
     </message>
@@ -2408,7 +3229,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OdtWriter</name>
     <message>
-        <location filename="../src/printing/OdtWriter.cpp" line="+468"/>
+        <location filename="../src/printing/OdtWriter.cpp" line="+457"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -2416,7 +3237,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OutlineModel</name>
     <message>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+185"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+186"/>
         <source>Left out with a node above it</source>
         <translation>Exclu avec un article au-dessus</translation>
     </message>
@@ -2484,12 +3305,12 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>OutlinePane</name>
     <message>
-        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+122"/>
+        <location filename="../src/manuscript/widgets/OutlinePane.cpp" line="+152"/>
         <source>Outline</source>
         <translation>Plan</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+50"/>
         <source>&amp;Status:</source>
         <translation>É&amp;tat :</translation>
     </message>
@@ -2504,7 +3325,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Ordre de l’&amp;arbre</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+42"/>
         <source>(any)</source>
         <translation>(tous)</translation>
     </message>
@@ -2614,7 +3435,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+219"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+299"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -2622,7 +3443,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+33"/>
+        <location filename="../src/shell/widgets/PreferencesDialog.cpp" line="+44"/>
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
@@ -2657,9 +3478,114 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Marques d’orthographe pendant la &amp;frappe</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Page font</source>
+        <translation>Police de la page</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page font size</source>
+        <translation>Taille de la police de la page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;ze:</source>
+        <translation>Tai&amp;lle :</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Spelling language</source>
+        <translation>Langue de l’orthographe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>White page, as printed</source>
+        <translation>Page blanche, comme imprimée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The desktop&apos;s colours</source>
+        <translation>Les couleurs du bureau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark page and window</source>
+        <translation>Page et fenêtre sombres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page colours</source>
+        <translation>Couleurs de la page</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save automatically every</source>
+        <translation>Enregistrer automatiquement toutes les</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Page &amp;font:</source>
+        <translation>&amp;Police de la page :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spelling lan&amp;guage:</source>
+        <translation>La&amp;ngue de l’orthographe :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page colours:</source>
+        <translation>&amp;Couleurs de la page :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save a&amp;utomatically every:</source>
+        <translation>&amp;Enregistrer automatiquement toutes les :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;hortcuts...</source>
+        <translation>Raccourc&amp;is...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Keys:</source>
         <translation>&amp;Touches :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page font is the font of the style &quot;Normal&quot;, which new pages start in; text already written keeps its font.</source>
+        <translation>La police de la page est celle du style « Normal », dans lequel commencent les nouvelles pages ; le texte déjà écrit garde sa police.</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +3653,16 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     </message>
 </context>
 <context>
+    <name>ReferenceCommands</name>
+    <message>
+        <location filename="../src/reference/widgets/ReferenceCommands.h" line="+17"/>
+        <source>Unable to load Wordweb Dict.
+<byte value="xd"/>WordWeb May Not Be Installed</source>
+        <translation>Impossible de charger le dictionnaire WordWeb.
+<byte value="xd"/>WordWeb n’est peut-être pas installé</translation>
+    </message>
+</context>
+<context>
     <name>RtfHeaderTables</name>
     <message>
         <location filename="../src/conversion/RtfHeaderTables.cpp" line="+240"/>
@@ -2745,17 +3681,17 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>RtfToHtml</name>
     <message>
-        <location filename="../src/conversion/RtfToHtml.cpp" line="+514"/>
+        <location filename="../src/conversion/RtfHtmlConverter.cpp" line="+228"/>
         <source>Bad character escape \&apos;%1 in the RTF text.</source>
         <translation>Échappement de caractère \&apos;%1 invalide dans le texte RTF.</translation>
     </message>
     <message>
-        <location line="+454"/>
+        <location filename="../src/conversion/RtfHtmlText.cpp" line="+337"/>
         <source>Colour %1 is not in the colour table of the RTF text.</source>
         <translation>La couleur %1 n’est pas dans la table des couleurs du texte RTF.</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location filename="../src/conversion/RtfToHtml.cpp" line="+28"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>Impossible d’ouvrir « %1 » : %2</translation>
     </message>
@@ -2779,13 +3715,8 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     <name>SearchCommands</name>
     <message>
         <location filename="../src/editing/widgets/SearchCommands.cpp" line="+73"/>
-        <source>Text </source>
-        <translation>Texte </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> not found.</source>
-        <translation> introuvable.</translation>
+        <source>Text %1 not found.</source>
+        <translation>Texte %1 introuvable.</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +3798,100 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     </message>
 </context>
 <context>
+    <name>ShortcutEditor</name>
+    <message>
+        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+31"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>Find a command or key</source>
+        <translation>Chercher une commande ou une touche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Chercher :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Commands and their keys</source>
+        <translation>Les commandes et leurs touches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comman&amp;ds:</source>
+        <translation>Co&amp;mmandes :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Key of the selected command</source>
+        <translation>Touche de la commande choisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Key:</source>
+        <translation>&amp;Touche :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;No Key</source>
+        <translation>&amp;Aucune touche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reset</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset &amp;All</source>
+        <translation>Tout réta&amp;blir</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Another command has this key too</source>
+        <translation>Une autre commande a aussi cette touche</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is also the key of: %2. Give one of them another key.</source>
+        <translation>%1 est aussi la touche de : %2. Donnez une autre touche à l’une d’elles.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keys marked in red belong to more than one command.</source>
+        <translation>Les touches en rouge appartiennent à plusieurs commandes.</translation>
+    </message>
+</context>
+<context>
     <name>Snapshots</name>
     <message>
         <location filename="../src/manuscript/Snapshots.cpp" line="+81"/>
@@ -2903,7 +3928,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>SpellingLanguages</name>
     <message>
-        <location filename="../src/spelling/SpellingLanguages.cpp" line="+91"/>
+        <location filename="../src/spelling/SpellingLanguages.cpp" line="+93"/>
         <source>English (built-in lists)</source>
         <translation>Anglais (listes intégrées)</translation>
     </message>
@@ -3129,6 +4154,14 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     </message>
 </context>
 <context>
+    <name>TFreeWordWeb</name>
+    <message>
+        <location filename="../src/reference/FreeWordWeb.cpp" line="+142"/>
+        <source>No thesaurus for %1 is installed: install the Debian package %2.</source>
+        <translation>Aucun dictionnaire des synonymes pour %1 n’est installé : installez le paquet Debian %2.</translation>
+    </message>
+</context>
+<context>
     <name>TImagePageView</name>
     <message>
         <location filename="../src/document/widgets/NodePageViews.cpp" line="+114"/>
@@ -3336,6 +4369,14 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     </message>
 </context>
 <context>
+    <name>TZLBArchive</name>
+    <message>
+        <location filename="../src/document/ZlbArchive.cpp" line="+203"/>
+        <source>the list unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>la liste dépasse %1 Mo une fois décompressée ; le fichier est endommagé ou malveillant</translation>
+    </message>
+</context>
+<context>
     <name>TextCommands</name>
     <message>
         <location filename="../src/texttools/TextCommands.cpp" line="+82"/>
@@ -3391,8 +4432,8 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
     <name>TfrmAbout</name>
     <message>
         <location filename="../src/shell/widgets/TfrmAbout.cpp" line="+12"/>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3621,7 +4662,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmBrindle</name>
     <message>
-        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+69"/>
+        <location filename="../src/shell/widgets/TfrmBrindle.cpp" line="+74"/>
         <source>Articles</source>
         <translation>Articles</translation>
     </message>
@@ -3693,6 +4734,16 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <source>S&amp;ynopsis:</source>
         <translation>&amp;Résumé :</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCheckNames</name>
@@ -3763,7 +4814,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmCompile</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+29"/>
+        <location filename="../src/printing/widgets/TfrmCompile.cpp" line="+31"/>
         <source>OpenDocument text (*.odt)</source>
         <translation>Texte OpenDocument (*.odt)</translation>
     </message>
@@ -3828,18 +4879,28 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Copie de lecture : les polices et styles des pages</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Compile</source>
-        <translation>Compiler</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+112"/>
+        <location line="+27"/>
+        <location line="+144"/>
         <source>Compile Manuscript</source>
         <translation>Compiler le manuscrit</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-128"/>
+        <source>Each node at this level of the tree starts a new page with its title as the heading (1: the top nodes, or the children of a single top node, which is the book)</source>
+        <translation>Chaque article à ce niveau de l’arbre commence une nouvelle page, son titre en intertitre (1 : les articles du haut, ou les enfants de l’unique article du haut, qui est le livre)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The nodes at this level are the scenes of a chapter: a scene break between two, no heading</source>
+        <translation>Les articles à ce niveau sont les scènes d’un chapitre : un changement de scène entre deux, sans intertitre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The &amp;whole document</source>
         <translation>Le document &amp;entier</translation>
     </message>
@@ -3894,6 +4955,16 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>P&amp;olice du texte :</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Chapters at &amp;level:</source>
+        <translation>C&amp;hapitres au niveau :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Scenes at level:</source>
+        <translation>&amp;Scènes au niveau :</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Between &amp;nodes:</source>
         <translation>Entre les artic&amp;les :</translation>
@@ -3904,7 +4975,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Compiler</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Choose the file to write</source>
         <translation>Choisir le fichier à écrire</translation>
     </message>
@@ -4120,8 +5191,8 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+53"/>
-        <source>Lingua (</source>
-        <translation>Lingua (</translation>
+        <source>Lingua (%1)</source>
+        <translation>Lingua (%1)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4611,12 +5682,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <name>TfrmTopicProp</name>
     <message>
         <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
-        <location line="+202"/>
+        <location line="+205"/>
         <source>Related Articles</source>
         <translation>Articles liés</translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-205"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -4657,36 +5728,36 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location line="+171"/>
+        <location line="+174"/>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Author</source>
         <translation>Auteur</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>EMail</source>
         <translation>Courriel</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Homepage</source>
         <translation>Page d’accueil</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+171"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-173"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
@@ -4741,12 +5812,42 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Copier depuis</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Document Stats</source>
         <translation>Statistiques du document</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>Total Lines : </source>
+        <translation>Lignes au total : </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Words : </source>
+        <translation>Mots au total : </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total Characters : </source>
+        <translation>Caractères au total : </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Words In Selection : </source>
+        <translation>Mots dans la sélection : </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Characters In Selection : </source>
+        <translation>Caractères dans la sélection : </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lines In Selection : </source>
+        <translation>Lignes dans la sélection : </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Percent Selected : </source>
         <translation>Pourcentage sélectionné : </translation>
     </message>
@@ -4756,7 +5857,27 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Statistiques de l’article</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>Node Title : </source>
+        <translation>Titre de l’article : </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Node Index : </source>
+        <translation>Numéro de l’article : </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Node Subnode Count : </source>
+        <translation>Nombre de sous-articles : </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Nodes In Tree : </source>
+        <translation>Articles dans l’arbre au total : </translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Percent Of Tree : </source>
         <translation>Pourcentage de l’arbre : </translation>
     </message>
@@ -5035,18 +6156,43 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+310"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+461"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Ajouter un article</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+41"/>
+        <source>The node below it goes too.</source>
+        <translation>L’article en dessous sera supprimé aussi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The %1 nodes below it go too.</source>
+        <translation>Les %1 articles en dessous seront supprimés aussi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 nodes?</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 articles ?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you wish to delete these %1 branches (%2 nodes in all)?</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 branches (%2 articles en tout) ?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Delete Node</source>
         <translation>Supprimer l’article</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+1"/>
+        <source>Delete Nodes</source>
+        <translation>Supprimer les articles</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Rename Node</source>
         <translation>Renommer l’article</translation>
     </message>
@@ -5056,32 +6202,34 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Trier les articles</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Change Icon</source>
         <translation>Changer l’icône</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+52"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+1"/>
         <source>Move Down</source>
         <translation>Descendre</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+9"/>
         <source>Move Left</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Move Right</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Split Node</source>
         <translation>Scinder l’article</translation>
     </message>
@@ -5091,11 +6239,21 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Fusionner avec le suivant</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+53"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Nodes</source>
+        <translation>Déplacer les articles</translation>
+    </message>
+    <message>
+        <location filename="../src/document/TreeCommands.h" line="+157"/>
+        <source>Are you sure you wish to delete this node?</source>
+        <translation>Voulez-vous vraiment supprimer cet article ?</translation>
     </message>
 </context>
 <context>
@@ -5159,15 +6317,46 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Browser</source>
         <translation>Navigateur</translation>
     </message>
 </context>
 <context>
+    <name>UnpackBudget</name>
+    <message>
+        <location filename="../src/document/UnpackBudget.h" line="+52"/>
+        <source>a member unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>un élément dépasse %1 Mo une fois décompressé ; le fichier est endommagé ou malveillant</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive unpacks to more than %1 MB; the file is damaged or hostile</source>
+        <translation>l’archive dépasse %1 Mo une fois décompressée ; le fichier est endommagé ou malveillant</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <location filename="../src/shell/widgets/WindowPicture.cpp" line="+29"/>
+        <source>cannot write %1</source>
+        <translation>impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>no command %1</source>
+        <translation>aucune commande %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 showed nothing</source>
+        <translation>%1 n’a rien affiché</translation>
+    </message>
+</context>
+<context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-170"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
         <source>%1: %2 words</source>
         <translation>%1 : %2 mots</translation>
     </message>
@@ -5227,7 +6416,7 @@ Elles restent dans %2.</translation>
 <context>
     <name>ZipCentralDirectory</name>
     <message>
-        <location filename="../src/document/ZipCentralDirectory.cpp" line="+265"/>
+        <location filename="../src/document/ZipCentralDirectory.cpp" line="+277"/>
         <source>the member&apos;s header is damaged</source>
         <translation>l’en-tête du membre est endommagé</translation>
     </message>
@@ -5237,7 +6426,7 @@ Elles restent dans %2.</translation>
         <translation>le membre se trouve hors de l’archive</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>the member is cut short</source>
         <translation>le membre est tronqué</translation>
     </message>
@@ -5258,14 +6447,36 @@ Elles restent dans %2.</translation>
     </message>
     <message>
         <location line="+112"/>
+        <location line="+21"/>
         <source>%1: no such member</source>
         <translation>%1 : aucun membre de ce nom</translation>
     </message>
 </context>
 <context>
+    <name>ZipDocument</name>
+    <message>
+        <location filename="../src/document/ZipDocument.cpp" line="+355"/>
+        <source>the file is missing</source>
+        <translation>le fichier est introuvable</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
+    <name>ZipWriter</name>
+    <message>
+        <location filename="../src/document/ZipWriter.cpp" line="+146"/>
+        <source>%1: the file is too large to store</source>
+        <translation>%1 : le fichier est trop volumineux pour être stocké</translation>
+    </message>
+</context>
+<context>
     <name>ZlbArchive</name>
     <message>
-        <location filename="../src/document/ZlbArchive.cpp" line="+25"/>
+        <location filename="../src/document/ZlbArchive.cpp" line="-178"/>
         <source>No archive is currently open</source>
         <translation>Aucune archive n’est ouverte</translation>
     </message>
@@ -5305,7 +6516,7 @@ Elles restent dans %2.</translation>
         <translation>Le fichier (%1) est corrompu</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+171"/>
         <source>Extracting archive registry</source>
         <translation>Extraction du registre de l’archive</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "shell/widgets/StatusBar.h"
 #include "shell/widgets/TfrmBrindle.h"
 #include "shell/widgets/TfrmSplash.h"
+#include "shell/widgets/WindowPicture.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -99,15 +100,19 @@ int main(int argc, char** argv) {
         reportFirstPaint(*window, "main");
         FirstPaint::then(*window, [&window] { window->close(); });
     }
-    // The manual's picture of the main window, made by the build.
+    // The manual's pictures of the main window and its dialogs, made by the build.
     if (!options.screenshot.isEmpty()) {
-        FirstPaint::then(*window, [&window, path = options.screenshot] {
-            if (window->grab().save(path, "PNG")) {
-                window->close();
-            } else {
-                std::fprintf(stderr, "varnel: cannot write %s\n", qUtf8Printable(path));
-                QCoreApplication::exit(1);
-            }
+        const WindowPicture::Request request{options.screenshot, options.screenshotCommand,
+                                             options.screenshotTyped};
+        FirstPaint::then(*window, [&window, request] {
+            WindowPicture::take(*window, request, [&window](bool written, const QString& error) {
+                if (written) {
+                    window->close();
+                } else {
+                    std::fprintf(stderr, "varnel: %s\n", qUtf8Printable(error));
+                    QCoreApplication::exit(1);
+                }
+            });
         });
     }
     window->show();

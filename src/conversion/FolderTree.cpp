@@ -579,13 +579,14 @@ bool ImportDirTree(DocumentSession& session, const ImportOptions& options, QStan
 }
 
 QString importSummaryText(const ImportSummary& summary, const QString& into) {
-    QString text = QStringLiteral("imported %1 files into %2: %3 new nodes, %4 failed")
-                       .arg(summary.files)
-                       .arg(into)
-                       .arg(summary.nodes)
-                       .arg(summary.failures);
+    const QString text = QCoreApplication::translate(
+                             "FolderTree", "imported %1 files into %2: %3 new nodes, %4 failed")
+                             .arg(summary.files)
+                             .arg(into)
+                             .arg(summary.nodes)
+                             .arg(summary.failures);
     if (summary.cancelled)
-        text += QStringLiteral(" (stopped)");
+        return QCoreApplication::translate("FolderTree", "%1 (stopped)").arg(text);
     return text;
 }
 

@@ -188,11 +188,17 @@ bool DocumentFile::isSaving() const {
 }
 
 bool DocumentFile::SaveDocument(const QString& path) {
+    return saveDocumentTo(path, SaveKind::Asked);
+}
+
+bool DocumentFile::saveDocumentTo(const QString& path, SaveKind kind) {
+    const bool asked = kind == SaveKind::Asked;
     DocumentLock lockOfTarget;
     if (!mayWriteTo(path, lockOfTarget))
         return false;
     m_session.setSaving(true);
-    Q_EMIT saveStarted();
+    if (asked)
+        Q_EMIT saveStarted();
     const QString previousPath = m_session.documentPath();
     m_session.setDocumentPath(path);
     bool saved = false;
@@ -209,14 +215,22 @@ bool DocumentFile::SaveDocument(const QString& path) {
     m_session.setSaving(false);
     if (saved) {
         settleAccess(path, Access::Write, lockOfTarget);
-        finishSave(path, m_session.currentNodeId());
+        if (asked) {
+            finishSave(path, m_session.currentNodeId());
+        } else {
+            // The pages stay as they are shown (with their undo steps and the caret).
+            Q_EMIT m_session.captionChanged(documentCaption(path));
+            m_session.textPage().setModified(false);
+            m_session.setModified(false);
+        }
     } else {
         // The document stays what it was: a path that could not be written is no home for it.
         m_session.setDocumentPath(previousPath);
         m_session.setModified(true);
     }
     Q_EMIT m_session.commandStatesChanged();
-    Q_EMIT saveFinished(saved);
+    if (asked)
+        Q_EMIT saveFinished(saved);
     return saved;
 }
 

@@ -82,6 +82,16 @@ public:
     // `temporary` + "." + six letters or digits, and nothing else.
     static void removeInterruptedSaveLeftovers(const QString& temporary);
 
+    // Whether an automatic save may write the document now without asking anything: it has a
+    // file, open for writing under this program's lock, still writable and unchanged on disk
+    // since it was opened or saved, no save runs and no temporary file of an earlier save lies
+    // beside it. False with `reason` otherwise: the person's own Save then decides.
+    bool mayAutoSave(QString* reason = nullptr) const;
+    // Saves the document to its file when mayAutoSave allows it, by the same atomic save as
+    // FileSave, but leaves the shown pages (caret, undo steps, shown tab) as they are and emits
+    // autoSaved instead of saveStarted and saveFinished; false when it did not save.
+    bool autoSave(QString* reason = nullptr);
+
     // True while a save runs (the session's isSaving()): the window refuses to close meanwhile.
     bool isSaving() const;
 
@@ -125,11 +135,18 @@ Q_SIGNALS:
     // tab and puts the caret back).
     void saveStarted();
     void saveFinished(bool saved);
+    // An automatic save has written the document file.
+    void autoSaved();
     // The lock, the read-only state or the remembered disk state of the document file changed.
     void fileAccessChanged();
 
 private:
     enum class Access { None, Write, ReadOnly };
+
+    // A save the person asked for reads the text page back from the file and tells the window
+    // (saveStarted, saveFinished); an automatic one leaves the shown pages alone.
+    enum class SaveKind { Asked, Automatic };
+    bool saveDocumentTo(const QString& path, SaveKind kind);
 
     enum class Opening { ToEdit, ToRead, ToAddTo };
     // OpenDocument with the lock (but ToRead) and every member unpacked (but ToAddTo).

@@ -3,6 +3,7 @@
 #include "DocumentFile.h"
 
 #include "document/DocumentSession.h"
+#include "platform/Errors.h"
 #include "platform/Prompter.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,46 @@ void DocumentFile::settleAccess(const QString& path, Access access, DocumentLock
         m_lock.takeOver(candidate);
     m_diskState = diskStateOf(path);
     Q_EMIT fileAccessChanged();
+}
+
+bool DocumentFile::mayAutoSave(QString* reason) const {
+    const auto why = [reason](const char* text) {
+        return Errors::fail(reason, QCoreApplication::translate("DocumentFileAccess", text));
+    };
+    const QString path = m_session.documentPath();
+    if (path.isEmpty())
+        return why(QT_TRANSLATE_NOOP("DocumentFileAccess", "The document has no file yet."));
+    if (m_readOnly)
+        return why(QT_TRANSLATE_NOOP("DocumentFileAccess", "The document is open read-only."));
+    if (m_session.isSaving())
+        return why(QT_TRANSLATE_NOOP("DocumentFileAccess", "A save is running."));
+    if (!m_lock.holds(path))
+        return why(QT_TRANSLATE_NOOP("DocumentFileAccess",
+                                     "This program holds no lock on the document file."));
+    const QFileInfo target(saveTargetFor(path));
+    if (!target.exists())
+        return why(
+            QT_TRANSLATE_NOOP("DocumentFileAccess", "The document file is gone from its folder."));
+    if (!target.isWritable())
+        return why(QT_TRANSLATE_NOOP("DocumentFileAccess", "The document file is read-only."));
+    if (m_diskState.path.isEmpty() ||
+        QFileInfo(m_diskState.path).absoluteFilePath() != QFileInfo(path).absoluteFilePath() ||
+        diskStateOf(path) != m_diskState)
+        return why(QT_TRANSLATE_NOOP("DocumentFileAccess",
+                                     "The document file was changed on disk by another program."));
+    if (QFileInfo::exists(temporaryPathFor(target.filePath())))
+        return why(QT_TRANSLATE_NOOP(
+            "DocumentFileAccess", "A temporary file of an earlier save lies beside the document."));
+    return true;
+}
+
+bool DocumentFile::autoSave(QString* reason) {
+    if (!mayAutoSave(reason))
+        return false;
+    if (!saveDocumentTo(m_session.documentPath(), SaveKind::Automatic))
+        return false;
+    Q_EMIT autoSaved();
+    return true;
 }
 
 void DocumentFile::forgetDocumentFile() {

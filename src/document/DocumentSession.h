@@ -123,6 +123,9 @@ Q_SIGNALS:
     void commandStatesChanged();
     // The document's properties ("File.ini": title, language ...) were written anew.
     void documentPropertiesChanged();
+    // The document was made an empty new one (ResetWorkspace): only "Root" is left, and its
+    // text page is empty, as a new node's is.
+    void documentReset();
 
 private:
     Prompter& m_prompter;

@@ -74,6 +74,15 @@ NodePages::NodePages(DocumentSession& session, QObject* parent)
                         &QStandardItemModel::columnsInserted, &QStandardItemModel::columnsRemoved})
         connect(grid, signal, this, &NodePages::pageEdited);
     connect(grid, &QStandardItemModel::dataChanged, this, &NodePages::pageEdited);
+    // The Root of a new document starts as the page of any new node does.
+    connect(&m_session, &DocumentSession::documentReset, this, [this] {
+        const bool wasModified = m_session.isModified();
+        m_loading = true;
+        Q_EMIT emptyPageCreated(m_session.textPage());
+        m_loading = false;
+        rememberLoadedPages();
+        m_session.setModified(wasModified);
+    });
     // A structure change captures the node files as shown; an undo or redo shows a node again.
     StructureHistory& history = m_session.history();
     connect(&history, &StructureHistory::storePagesRequested, this,

@@ -268,7 +268,158 @@ bool dropNode(NodeTreeModel& model, QStandardItem* item, const DropTarget& targe
     return false;
 }
 
+namespace {
+
+// The rows from the top level down to `item`: comparing them orders nodes depth-first.
+QList<int> treePath(const QStandardItem* item) {
+    QList<int> path;
+    for (; item; item = item->parent())
+        path.prepend(item->row());
+    return path;
+}
+
+// The node right behind the branch of `item` in depth-first order.
+QStandardItem* nextAfterBranch(const QStandardItem* item) {
+    for (const QStandardItem* up = item; up; up = up->parent()) {
+        QStandardItem* holder = container(up);
+        if (up->row() + 1 < holder->rowCount())
+            return holder->child(up->row() + 1);
+    }
+    return nullptr;
+}
+
+// The topmost node of `moving`, other than `self`, whose branch holds `item`; null when none.
+QStandardItem* movingBranchOf(const QStandardItem* item, const QList<QStandardItem*>& moving,
+                              const QStandardItem* self) {
+    for (const QStandardItem* up = item; up; up = up->parent())
+        if (up != self && moving.contains(up))
+            return const_cast<QStandardItem*>(up);
+    return nullptr;
+}
+
+// The node shown next to `item` (below it when `down`), passing over the branches of the other
+// moving nodes.
+QStandardItem* neighbourOutside(const QStandardItem* item, bool down,
+                                const QList<QStandardItem*>& moving, const IsExpanded& expanded) {
+    QStandardItem* neighbour = down ? nextVisible(item, expanded) : previousVisible(item, expanded);
+    while (neighbour) {
+        QStandardItem* branch = movingBranchOf(neighbour, moving, item);
+        if (!branch)
+            break;
+        neighbour = down ? nextAfterBranch(branch) : previousVisible(branch, expanded);
+    }
+    return neighbour;
+}
+
+} // namespace
+
+QList<QStandardItem*> inTreeOrder(const QList<QStandardItem*>& nodes) {
+    std::vector<std::pair<QList<int>, QStandardItem*>> keyed;
+    keyed.reserve(static_cast<size_t>(nodes.size()));
+    for (QStandardItem* node : nodes)
+        if (node)
+            keyed.emplace_back(treePath(node), node);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QStandardItem*> ordered;
+    for (const auto& [path, node] : keyed)
+        if (ordered.isEmpty() || ordered.last() != node)
+            ordered.append(node);
+    return ordered;
+}
+
+QList<QStandardItem*> topmostNodes(const QList<QStandardItem*>& nodes) {
+    const QList<QStandardItem*> ordered = inTreeOrder(nodes);
+    QList<QStandardItem*> topmost;
+    for (QStandardItem* node : ordered)
+        if (!movingBranchOf(node->parent(), ordered, nullptr))
+            topmost.append(node);
+    return topmost;
+}
+
+bool moveNodesUp(NodeTreeModel& model, const QList<QStandardItem*>& nodes,
+                 const IsExpanded& expanded) {
+    const QList<QStandardItem*> moving = topmostNodes(nodes);
+    bool moved = false;
+    for (QStandardItem* item : moving) {
+        if (QStandardItem* above = neighbourOutside(item, false, moving, expanded))
+            moved |= moveInFrontOf(model, item, above);
+        else
+            moved |= moveNode(model, item, nullptr);
+    }
+    return moved;
+}
+
+bool moveNodesDown(NodeTreeModel& model, const QList<QStandardItem*>& nodes,
+                   const IsExpanded& expanded) {
+    const QList<QStandardItem*> moving = topmostNodes(nodes);
+    bool moved = false;
+    for (QStandardItem* item : moving) {
+        QStandardItem* below = neighbourOutside(item, true, moving, expanded);
+        // An open node whose next visible node is its own child stays.
+        if (!below)
+            moved |= moveNode(model, item, nullptr);
+        else if (!isInSubtree(below, item))
+            moved |= moveNode(model, item, below->parent());
+    }
+    return moved;
+}
+
+bool moveNodesLeft(NodeTreeModel& model, const QList<QStandardItem*>& nodes) {
+    const QList<QStandardItem*> moving = topmostNodes(nodes);
+    bool moved = false;
+    for (auto it = moving.rbegin(); it != moving.rend(); ++it)
+        moved |= moveLeft(model, *it);
+    return moved;
+}
+
+bool moveNodesRight(NodeTreeModel& model, const QList<QStandardItem*>& nodes) {
+    const QList<QStandardItem*> moving = topmostNodes(nodes);
+    bool moved = false;
+    for (QStandardItem* item : moving) {
+        if (item->row() == 0 || moving.contains(container(item)->child(item->row() - 1)))
+            continue;
+        moved |= moveRight(model, item);
+    }
+    return moved;
+}
+
+bool dropNodes(NodeTreeModel& model, const QList<QStandardItem*>& nodes, const DropTarget& target) {
+    const QList<QStandardItem*> moving = topmostNodes(nodes);
+    if (moving.isEmpty())
+        return false;
+    if (moving.size() == 1)
+        return dropNode(model, moving.first(), target);
+    if (target.kind != DropTarget::Kind::BelowNodes &&
+        (!target.node || movingBranchOf(target.node, moving, nullptr)))
+        return false;
+    bool moved = false;
+    QStandardItem* previous = nullptr;
+    for (QStandardItem* item : moving) {
+        // Behind the target the first goes, and each next one behind the one before.
+        if (target.kind == DropTarget::Kind::Behind && previous)
+            moved |= moveBehind(model, item, previous);
+        else
+            moved |= dropNode(model, item, target);
+        previous = item;
+    }
+    return moved;
+}
+
 } // namespace TreeOps
+
+NodeSelection::NodeSelection(QStandardItem* node) : m_current(node) {
+    if (node)
+        m_nodes.append(node);
+}
+
+NodeSelection::NodeSelection(const QList<QStandardItem*>& nodes, QStandardItem* current)
+    : m_nodes(TreeOps::inTreeOrder(nodes)), m_current(current) {
+    if (m_current && !m_nodes.contains(m_current))
+        m_current = nullptr;
+    if (!m_current && !m_nodes.isEmpty())
+        m_current = m_nodes.first();
+}
 
 QString TreeCommands::stepText(const char* text) {
     return QCoreApplication::translate("TreeCommands", text);
@@ -329,22 +480,65 @@ QStandardItem* TreeCommands::selectionAfterDelete(const QStandardItem* item) {
     return nullptr;
 }
 
-bool TreeCommands::deleteNode(QStandardItem* selected) {
-    if (!selected || !m_session.prompter().confirm(deleteQuestion()))
+QStandardItem* TreeCommands::selectionAfterDelete(const QList<QStandardItem*>& topmost) {
+    if (topmost.isEmpty())
+        return nullptr;
+    // Nothing above the first branch in depth-first order lies in a deleted branch.
+    if (QStandardItem* above = TreeOps::previousInTreeOrder(topmost.first()))
+        return above;
+    QStandardItem* root = topmost.first()->model()->invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row)
+        if (!topmost.contains(root->child(row)))
+            return root->child(row);
+    return nullptr;
+}
+
+QString TreeCommands::deleteQuestion(qsizetype topmost, qsizetype nodeCount) {
+    if (topmost <= 1 && nodeCount <= 1)
+        return deleteQuestion();
+    // One branch: the question of one node, and what goes with it.
+    if (topmost <= 1 && nodeCount == 2)
+        return deleteQuestion() + u' ' +
+               QCoreApplication::translate("TreeCommands", "The node below it goes too.");
+    if (topmost <= 1)
+        return deleteQuestion() + u' ' +
+               QCoreApplication::translate("TreeCommands", "The %1 nodes below it go too.")
+                   .arg(nodeCount - 1);
+    if (nodeCount == topmost)
+        return QCoreApplication::translate("TreeCommands",
+                                           "Are you sure you wish to delete these %1 nodes?")
+            .arg(topmost);
+    return QCoreApplication::translate(
+               "TreeCommands",
+               "Are you sure you wish to delete these %1 branches (%2 nodes in all)?")
+        .arg(topmost)
+        .arg(nodeCount);
+}
+
+bool TreeCommands::deleteNode(const NodeSelection& selection) {
+    const QList<QStandardItem*> topmost = selection.topmost();
+    if (topmost.isEmpty())
         return false;
-    // The branch comes back whole on Undo: its pages are captured as they are shown now.
-    QSet<int> branch;
-    for (const QStandardItem* node = selected; node && TreeOps::isInSubtree(node, selected);
-         node = TreeOps::nextInTreeOrder(node))
-        branch.insert(NodeTreeModel::nodeId(node));
-    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Delete Node")),
-                           branch);
+    // The branches come back whole on Undo: their pages are captured as they are shown now.
+    QSet<int> branches;
+    for (QStandardItem* top : topmost)
+        for (const QStandardItem* node = top; node && TreeOps::isInSubtree(node, top);
+             node = TreeOps::nextInTreeOrder(node))
+            branches.insert(NodeTreeModel::nodeId(node));
+    if (!m_session.prompter().confirm(deleteQuestion(topmost.size(), branches.size())))
+        return false;
+    StructureChange change(m_session,
+                           topmost.size() == 1
+                               ? stepText(QT_TRANSLATE_NOOP("TreeCommands", "Delete Node"))
+                               : stepText(QT_TRANSLATE_NOOP("TreeCommands", "Delete Nodes")),
+                           branches);
     m_session.host().setBusy(true);
     m_session.textPage().clear();
     m_session.host().setBusy(false);
-    QStandardItem* remembered = selectionAfterDelete(selected);
+    QStandardItem* remembered = selectionAfterDelete(topmost);
     releaseSelection();
-    TreeOps::container(selected)->removeRow(selected->row());
+    for (QStandardItem* top : topmost)
+        TreeOps::container(top)->removeRow(top->row());
     if (m_hooks.selectNode)
         m_hooks.selectNode(remembered);
     // With the last node gone, the pages belong to no node.
@@ -383,14 +577,16 @@ void TreeCommands::sortNode(QStandardItem* selected) {
         m_session.setModified(true);
 }
 
-bool TreeCommands::changeIcon(QStandardItem* selected) {
-    if (!selected || !m_hooks.chooseIcon)
+bool TreeCommands::changeIcon(const NodeSelection& selection) {
+    if (selection.isEmpty() || !m_hooks.chooseIcon)
         return false;
-    const std::optional<int> icon = m_hooks.chooseIcon(NodeTreeModel::iconIndex(selected));
+    const std::optional<int> icon =
+        m_hooks.chooseIcon(NodeTreeModel::iconIndex(selection.current()));
     if (!icon)
         return false;
     StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Change Icon")));
-    NodeTreeModel::setIconIndex(selected, *icon);
+    for (QStandardItem* node : selection.nodes())
+        NodeTreeModel::setIconIndex(node, *icon);
     change.commit();
     finishChange();
     return true;
@@ -402,76 +598,81 @@ void TreeCommands::releaseSelection() {
         m_hooks.selectNode(nullptr);
 }
 
-void TreeCommands::afterMove(QStandardItem* moved) {
-    if (m_hooks.expandNode)
-        m_hooks.expandNode(moved->parent());
-    if (m_hooks.selectNode)
-        m_hooks.selectNode(moved);
-}
-
-void TreeCommands::moveUp(QStandardItem* selected, const TreeOps::IsExpanded& expanded) {
-    if (!selected)
-        return;
-    NodeTreeModel& tree = m_session.tree();
-    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Up")));
-    releaseSelection();
-    bool moved = false;
-    if (QStandardItem* above = TreeOps::previousVisible(selected, expanded))
-        moved = TreeOps::moveInFrontOf(tree, selected, above);
-    else
-        moved = TreeOps::moveNode(tree, selected, nullptr);
-    if (moved)
-        afterMove(selected);
+void TreeCommands::restoreSelection(const NodeSelection& selection) {
+    if (selection.size() > 1 && m_hooks.selectNodes)
+        m_hooks.selectNodes(selection.nodes(), selection.current());
     else if (m_hooks.selectNode)
-        m_hooks.selectNode(selected);
-    change.commit();
-    m_session.setModified(true);
+        m_hooks.selectNode(selection.current());
 }
 
-void TreeCommands::moveDown(QStandardItem* selected, const TreeOps::IsExpanded& expanded) {
-    if (!selected)
-        return;
-    NodeTreeModel& tree = m_session.tree();
-    QStandardItem* below = TreeOps::nextVisible(selected, expanded);
-    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Down")));
-    releaseSelection();
-    bool moved = false;
-    if (!below)
-        moved = TreeOps::moveNode(tree, selected, nullptr);
-    else if (!TreeOps::isInSubtree(below, selected))
-        moved = TreeOps::moveNode(tree, selected, below->parent());
-    if (moved)
-        afterMove(selected);
-    else if (m_hooks.selectNode)
-        m_hooks.selectNode(selected);
-    change.commit();
-    m_session.setModified(true);
+void TreeCommands::afterMove(const NodeSelection& selection) {
+    if (m_hooks.expandNode) {
+        QList<QStandardItem*> opened;
+        for (QStandardItem* moved : selection.topmost()) {
+            if (opened.contains(moved->parent()))
+                continue;
+            opened.append(moved->parent());
+            m_hooks.expandNode(moved->parent());
+        }
+    }
+    restoreSelection(selection);
 }
 
-bool TreeCommands::moveOneLevel(QStandardItem* selected, const QString& text,
-                                bool (*move)(NodeTreeModel&, QStandardItem*)) {
-    if (!selected)
+bool TreeCommands::moveSelection(const NodeSelection& selection, const QString& text,
+                                 const std::function<bool(const QList<QStandardItem*>&)>& move) {
+    if (selection.isEmpty())
         return false;
     StructureChange change(m_session, text);
     releaseSelection();
-    const bool moved = move(m_session.tree(), selected);
+    const bool moved = move(selection.nodes());
     if (moved)
-        afterMove(selected);
-    else if (m_hooks.selectNode)
-        m_hooks.selectNode(selected);
-    if (change.commit())
+        afterMove(selection);
+    else
+        restoreSelection(selection);
+    change.commit();
+    return moved;
+}
+
+void TreeCommands::moveUp(const NodeSelection& selection, const TreeOps::IsExpanded& expanded) {
+    if (selection.isEmpty())
+        return;
+    moveSelection(selection, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Up")),
+                  [&](const QList<QStandardItem*>& nodes) {
+                      return TreeOps::moveNodesUp(m_session.tree(), nodes, expanded);
+                  });
+    m_session.setModified(true);
+}
+
+void TreeCommands::moveDown(const NodeSelection& selection, const TreeOps::IsExpanded& expanded) {
+    if (selection.isEmpty())
+        return;
+    moveSelection(selection, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Down")),
+                  [&](const QList<QStandardItem*>& nodes) {
+                      return TreeOps::moveNodesDown(m_session.tree(), nodes, expanded);
+                  });
+    m_session.setModified(true);
+}
+
+bool TreeCommands::moveLeft(const NodeSelection& selection) {
+    const bool moved =
+        moveSelection(selection, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Left")),
+                      [this](const QList<QStandardItem*>& nodes) {
+                          return TreeOps::moveNodesLeft(m_session.tree(), nodes);
+                      });
+    if (moved)
         m_session.setModified(true);
     return moved;
 }
 
-bool TreeCommands::moveLeft(QStandardItem* selected) {
-    return moveOneLevel(selected, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Left")),
-                        TreeOps::moveLeft);
-}
-
-bool TreeCommands::moveRight(QStandardItem* selected) {
-    return moveOneLevel(selected, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Right")),
-                        TreeOps::moveRight);
+bool TreeCommands::moveRight(const NodeSelection& selection) {
+    const bool moved =
+        moveSelection(selection, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Right")),
+                      [this](const QList<QStandardItem*>& nodes) {
+                          return TreeOps::moveNodesRight(m_session.tree(), nodes);
+                      });
+    if (moved)
+        m_session.setModified(true);
+    return moved;
 }
 
 QString TreeCommands::firstWords(const QString& text) {
@@ -568,18 +769,20 @@ bool TreeCommands::mergeWithNext(QStandardItem* selected) {
     return true;
 }
 
-bool TreeCommands::dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target) {
-    if (!selected)
+bool TreeCommands::dropSelected(const NodeSelection& selection, const TreeOps::DropTarget& target) {
+    if (selection.isEmpty())
         return false;
-    writeShownPage(selected);
-    StructureChange change(m_session, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Node")));
+    writeShownPage(selection.current());
+    StructureChange change(m_session,
+                           selection.topmost().size() == 1
+                               ? stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Node"))
+                               : stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Nodes")));
     releaseSelection();
-    if (!TreeOps::dropNode(m_session.tree(), selected, target)) {
-        if (m_hooks.selectNode)
-            m_hooks.selectNode(selected);
+    if (!TreeOps::dropNodes(m_session.tree(), selection.nodes(), target)) {
+        restoreSelection(selection);
         return false;
     }
-    afterMove(selected);
+    afterMove(selection);
     change.commit();
     m_session.setModified(true);
     return true;

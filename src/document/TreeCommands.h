@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -77,9 +78,55 @@ struct DropTarget {
 // Moves `item` as the drop rules say; false (nothing moves) for a drop into its own subtree.
 bool dropNode(NodeTreeModel& model, QStandardItem* item, const DropTarget& target);
 
+// Several nodes at once. `nodes` may come in any order and hold nodes below others of them: those
+// are the topmost nodes' branches and move with them, not on their own.
+//
+// The nodes of `nodes` in depth-first order, each once.
+QList<QStandardItem*> inTreeOrder(const QList<QStandardItem*>& nodes);
+// Those of `nodes` that lie below none of the others, in depth-first order.
+QList<QStandardItem*> topmostNodes(const QList<QStandardItem*>& nodes);
+// Each topmost node moves as it would alone, first to last, except that its neighbour is the
+// nearest node outside the other moving branches: a run of selected nodes moves as one block and
+// keeps its order. True when anything moved.
+bool moveNodesUp(NodeTreeModel& model, const QList<QStandardItem*>& nodes,
+                 const IsExpanded& expanded);
+bool moveNodesDown(NodeTreeModel& model, const QList<QStandardItem*>& nodes,
+                   const IsExpanded& expanded);
+// Outdent each topmost node (last to first, so that siblings stay in their order behind their
+// old parent) and indent each (first to last); a node never goes under another moving node, so
+// that a run of siblings indents under the node above the run.
+bool moveNodesLeft(NodeTreeModel& model, const QList<QStandardItem*>& nodes);
+bool moveNodesRight(NodeTreeModel& model, const QList<QStandardItem*>& nodes);
+// The topmost nodes land where the drop rules put one node, one behind the other in their order.
+// False (nothing moves) when the target lies in one of their branches.
+bool dropNodes(NodeTreeModel& model, const QList<QStandardItem*>& nodes, const DropTarget& target);
+
 } // namespace TreeOps
 
-// The tree commands of the document: each acts on the selected node, asks through the session's
+// The nodes a tree command acts on: those selected in the pane (in depth-first order) and the
+// current one among them, whose pages are shown. Commands that take one node act on the current
+// node; moves, deletes and icon changes act on them all.
+class NodeSelection {
+public:
+    NodeSelection() = default;
+    // One node, the current one (none for null).
+    NodeSelection(QStandardItem* node); // NOLINT: one node is a selection
+    // `current` null or not among `nodes`: the first of them.
+    NodeSelection(const QList<QStandardItem*>& nodes, QStandardItem* current);
+
+    const QList<QStandardItem*>& nodes() const { return m_nodes; }
+    QStandardItem* current() const { return m_current; }
+    bool isEmpty() const { return m_nodes.isEmpty(); }
+    qsizetype size() const { return m_nodes.size(); }
+    // The nodes without those below another of them.
+    QList<QStandardItem*> topmost() const { return TreeOps::topmostNodes(m_nodes); }
+
+private:
+    QList<QStandardItem*> m_nodes;
+    QStandardItem* m_current = nullptr;
+};
+
+// The tree commands of the document: each acts on the selected nodes, asks through the session's
 // prompter and tells the tree pane what to show through the hooks. The page shown is the
 // session's text page: the commands write and clear it themselves.
 class TreeCommands {
@@ -88,6 +135,9 @@ public:
     struct Hooks {
         // Selects a node in the pane (null clears the selection) without loading its pages.
         std::function<void(QStandardItem*)> selectNode;
+        // Selects several nodes, `current` (one of them) the current node, without loading its
+        // pages; unset, only `current` is selected through selectNode.
+        std::function<void(const QList<QStandardItem*>& nodes, QStandardItem* current)> selectNodes;
         // Stores the pages of the node left and loads those of the selected node.
         std::function<void()> switchNode;
         // Chooses an icon, starting from `current`; nullopt when cancelled.
@@ -103,25 +153,31 @@ public:
                               "with accents and other signs). Please shorten it.");
     }
     static QString deleteQuestion() {
-        return QStringLiteral("Are you sure you wish to delete this node?");
+        return stepText(
+            QT_TRANSLATE_NOOP("TreeCommands", "Are you sure you wish to delete this node?"));
     }
+    // The question before deleting `topmost` branches holding `nodeCount` nodes in all.
+    static QString deleteQuestion(qsizetype topmost, qsizetype nodeCount);
 
     TreeCommands(DocumentSession& session, Hooks hooks = {});
 
     Hooks& hooks() { return m_hooks; }
 
-    // The commands. `selected` is the selected node or null.
+    // The commands. `selected` is the selected (current) node or null; `selection` every
+    // selected node. Each change is one step of the structure history, whatever it moves.
     QStandardItem* addNode(QStandardItem* selected);
-    // True when the node was deleted.
-    bool deleteNode(QStandardItem* selected);
+    // Deletes the selected branches after one question; true when they were deleted.
+    bool deleteNode(const NodeSelection& selection);
     bool renameNode(QStandardItem* selected);
     void sortNode(QStandardItem* selected);
-    bool changeIcon(QStandardItem* selected);
-    void moveUp(QStandardItem* selected, const TreeOps::IsExpanded& expanded);
-    void moveDown(QStandardItem* selected, const TreeOps::IsExpanded& expanded);
+    // Gives every selected node the icon chosen, the current node's offered.
+    bool changeIcon(const NodeSelection& selection);
+    // The moves keep the selection and the current node; they show nothing else.
+    void moveUp(const NodeSelection& selection, const TreeOps::IsExpanded& expanded);
+    void moveDown(const NodeSelection& selection, const TreeOps::IsExpanded& expanded);
     // Move Left and Move Right: one level out (behind the parent) or in (under the node above).
-    bool moveLeft(QStandardItem* selected);
-    bool moveRight(QStandardItem* selected);
+    bool moveLeft(const NodeSelection& selection);
+    bool moveRight(const NodeSelection& selection);
     // Split Node Here: the text of the shown page behind `caret` becomes a new node right behind
     // `selected` (the page's node), named as asked (its first words offered), and is shown. Its
     // formats and pictures go with it. One step of the structure history; null when cancelled.
@@ -140,8 +196,8 @@ public:
                               "does not keep (Undo brings it back). Merge anyway?");
     }
 
-    // Writes the shown page and moves the selected node as the drop rules say.
-    bool dropSelected(QStandardItem* selected, const TreeOps::DropTarget& target);
+    // Writes the shown page and moves the selected nodes as the drop rules say.
+    bool dropSelected(const NodeSelection& selection, const TreeOps::DropTarget& target);
     // Selects and loads the first node whose caption contains `text` (behind `after` when
     // given, going round); null when none matched, which the person is told.
     QStandardItem* findNode(const QString& text, Qt::CaseSensitivity sensitivity,
@@ -153,6 +209,9 @@ public:
     // The node selected after deleting `item`: the one above it in depth-first order, else the
     // first top-level node that remains; null when none remains.
     static QStandardItem* selectionAfterDelete(const QStandardItem* item);
+    // The same after deleting the branches of `topmost` (in depth-first order): the node above
+    // the first of them, else the first top-level node that remains.
+    static QStandardItem* selectionAfterDelete(const QList<QStandardItem*>& topmost);
 
     // The name of a step in the structure history, translated.
     static QString stepText(const char* text);
@@ -166,10 +225,13 @@ private:
     void writeShownPage(const QStandardItem* node);
     // Clears the selection before a node is taken out of the tree.
     void releaseSelection();
-    void afterMove(QStandardItem* moved);
-    // Move Left and Move Right: `move` as one step named `text`.
-    bool moveOneLevel(QStandardItem* selected, const QString& text,
-                      bool (*move)(NodeTreeModel&, QStandardItem*));
+    // Selects the nodes of `selection` again, its current node current.
+    void restoreSelection(const NodeSelection& selection);
+    // After a move: the moved nodes' new parents open and the selection comes back.
+    void afterMove(const NodeSelection& selection);
+    // A move of the selection as one step named `text`; true when anything moved.
+    bool moveSelection(const NodeSelection& selection, const QString& text,
+                       const std::function<bool(const QList<QStandardItem*>&)>& move);
 
     DocumentSession& m_session;
     Hooks m_hooks;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -48,11 +49,14 @@ public:
     qint64 total() const { return m_total; }
 
     static QString memberTooLarge() {
-        return QStringLiteral("a member unpacks to more than %1 MB; the file is damaged or hostile")
+        return QCoreApplication::translate(
+                   "UnpackBudget",
+                   "a member unpacks to more than %1 MB; the file is damaged or hostile")
             .arg(kMaxMemberBytes >> 20);
     }
     QString totalTooLarge() const {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "UnpackBudget",
                    "the archive unpacks to more than %1 MB; the file is damaged or hostile")
             .arg(m_total >> 20);
     }

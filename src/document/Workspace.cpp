@@ -39,6 +39,7 @@ void resetDocumentContent(DocumentSession& session) {
     session.setWorkDir(session.workspaceRoot());
     Q_EMIT session.captionChanged(QStringLiteral("Varnel"));
     session.setCurrentNodeId(0);
+    Q_EMIT session.documentReset();
 }
 
 } // namespace

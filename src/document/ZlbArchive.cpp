@@ -200,9 +200,10 @@ bool TZLBArchive::readDirectory(QFile& file, qint64 dataEnd, QString& reason) {
     // again): a bomb of a directory is refused before it is inflated.
     UnpackBudget budget(file.size());
     if (bytes > UnpackBudget::kMaxMemberBytes) {
-        reason =
-            QStringLiteral("the list unpacks to more than %1 MB; the file is damaged or hostile")
-                .arg(UnpackBudget::kMaxMemberBytes >> 20);
+        reason = QCoreApplication::translate(
+                     "TZLBArchive",
+                     "the list unpacks to more than %1 MB; the file is damaged or hostile")
+                     .arg(UnpackBudget::kMaxMemberBytes >> 20);
         return false;
     }
     if (!budget.allowsMember(bytes, reason))

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QMimeData>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -319,21 +320,31 @@ bool OutlineModel::setFields(int row, const ManuscriptFields& fields, const QStr
     return true;
 }
 
-bool OutlineModel::moveRowBefore(int row, int beforeRow) {
-    refreshNow();
+bool OutlineModel::canMoveRowBefore(int row, int beforeRow) const {
     if (row < 0 || row >= m_rows.size() || beforeRow < 0 || beforeRow > m_rows.size() ||
         beforeRow == row)
         return false;
-    QStandardItem* item = m_rows.at(row).item;
+    const QStandardItem* item = m_rows.at(row).item;
     const bool atEnd = beforeRow == m_rows.size();
-    QStandardItem* target = m_rows.at(atEnd ? beforeRow - 1 : beforeRow).item;
+    const QStandardItem* target = m_rows.at(atEnd ? beforeRow - 1 : beforeRow).item;
     if (TreeOps::isInSubtree(target, item))
         return false;
     if (atEnd) // behind the last row: at the level of the branch's first row
         while (target->parent() != m_rows.first().item->parent())
             target = target->parent();
-    if (atEnd && target == item)
+    return !(atEnd && target == item);
+}
+
+bool OutlineModel::moveRowBefore(int row, int beforeRow) {
+    refreshNow();
+    if (!canMoveRowBefore(row, beforeRow))
         return false;
+    QStandardItem* item = m_rows.at(row).item;
+    const bool atEnd = beforeRow == m_rows.size();
+    QStandardItem* target = m_rows.at(atEnd ? beforeRow - 1 : beforeRow).item;
+    if (atEnd)
+        while (target->parent() != m_rows.first().item->parent())
+            target = target->parent();
     StructureChange change(m_session,
                            TreeCommands::stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Node")));
     NodeTreeModel& tree = m_session.tree();
@@ -344,7 +355,48 @@ bool OutlineModel::moveRowBefore(int row, int beforeRow) {
         return false;
     m_session.setModified(true);
     refreshNow();
+    Q_EMIT nodeMoved(NodeTreeModel::nodeId(item));
     return true;
+}
+
+bool OutlineModel::moveRowAmongSiblings(int row, int step) {
+    refreshNow();
+    if (row < 0 || row >= m_rows.size() || (step != -1 && step != 1))
+        return false;
+    QStandardItem* item = m_rows.at(row).item;
+    QStandardItem* level = TreeOps::container(item);
+    const int sibling = item->row() + step;
+    if (sibling < 0 || sibling >= level->rowCount())
+        return false;
+    QStandardItem* target = level->child(sibling);
+    StructureChange change(
+        m_session,
+        TreeCommands::stepText(step < 0 ? QT_TRANSLATE_NOOP("TreeCommands", "Move Up")
+                                        : QT_TRANSLATE_NOOP("TreeCommands", "Move Down")));
+    NodeTreeModel& tree = m_session.tree();
+    if (!(step < 0 ? TreeOps::moveInFrontOf(tree, item, target)
+                   : TreeOps::moveBehind(tree, item, target)))
+        return false;
+    if (!change.commit())
+        return false;
+    m_session.setModified(true);
+    refreshNow();
+    Q_EMIT nodeMoved(NodeTreeModel::nodeId(item));
+    return true;
+}
+
+QStringList OutlineModel::valuesOf(Column column) const {
+    QStringList values;
+    QSet<QString> seen;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const ManuscriptFields& fields = fieldsAt(row);
+        const QString& value = column == Status ? fields.status : fields.pov;
+        if (!value.isEmpty() && !seen.contains(value)) {
+            seen.insert(value);
+            values.append(value);
+        }
+    }
+    return values;
 }
 
 QStringList OutlineModel::mimeTypes() const {
@@ -359,16 +411,30 @@ QMimeData* OutlineModel::mimeData(const QModelIndexList& indexes) const {
     return data;
 }
 
-bool OutlineModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
-                                const QModelIndex& parent) {
+std::optional<std::pair<int, int>> OutlineModel::dropRows(const QMimeData* data,
+                                                          Qt::DropAction action, int row,
+                                                          const QModelIndex& parent) const {
     if (!data || action != Qt::MoveAction || !data->hasFormat(kRowMimeType))
-        return false;
+        return std::nullopt;
     bool ok = false;
     const int from = rowOf(data->data(kRowMimeType).toInt(&ok));
     if (!ok || from < 0)
-        return false;
+        return std::nullopt;
     // Dropped on a row: in front of it; between rows: in front of the row below.
     const int before = parent.isValid() ? parent.row() : (row < 0 ? rowCount() : row);
-    moveRowBefore(from, before);
+    return std::make_pair(from, before);
+}
+
+bool OutlineModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                   const QModelIndex& parent) const {
+    const auto rows = dropRows(data, action, row, parent);
+    return rows && canMoveRowBefore(rows->first, rows->second);
+}
+
+bool OutlineModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                const QModelIndex& parent) {
+    refreshNow();
+    if (const auto rows = dropRows(data, action, row, parent))
+        moveRowBefore(rows->first, rows->second);
     return false; // the move is done; nothing for the view to remove
 }

@@ -64,10 +64,20 @@ public:
     // the structure history; false when the move is refused (into its own branch, onto itself).
     bool moveRowBefore(int row, int beforeRow);
 
+    // Moves the node of `row` in front of its previous sibling (`step` -1) or behind its next one
+    // (+1), as one step of the structure history; false at either end of its level.
+    bool moveRowAmongSiblings(int row, int step);
+
+    // The different values of the Status or POV column over every row, without the empty one,
+    // in the order they are first met.
+    QStringList valuesOf(Column column) const;
+
     // Rows are dragged to reorder: the drag carries the node's id.
     static inline const QString kRowMimeType = QStringLiteral("application/x-varnel-outline-row");
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
@@ -75,6 +85,8 @@ public:
 Q_SIGNALS:
     // A field could not be written.
     void writeFailed(const QString& message);
+    // A row was moved (dragged or moved by key): the node of `nodeId` has its new place.
+    void nodeMoved(int nodeId);
 
 private:
     struct Row {
@@ -88,6 +100,11 @@ private:
     void rebuild();
     void titlesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     int target(int nodeId) const;
+    // The row a drop moves and the row it goes in front of; nullopt when it is no row's drag.
+    std::optional<std::pair<int, int>> dropRows(const QMimeData* data, Qt::DropAction action,
+                                                int row, const QModelIndex& parent) const;
+    // Whether moveRowBefore(row, beforeRow) would move a node.
+    bool canMoveRowBefore(int row, int beforeRow) const;
 
     DocumentSession& m_session;
     PageTextIndex& m_index;

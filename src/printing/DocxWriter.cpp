@@ -347,19 +347,8 @@ QString wordBidiLanguage(const QString& language) {
     return language;
 }
 
-class DocxWriter : public Manuscript::Writer {
+class DocxWriter : public Manuscript::LaidOutWriter {
 public:
-    explicit DocxWriter(Manuscript::PageSetup setup = Manuscript::localPageSetup())
-        : m_setup(std::move(setup)) {}
-
-    bool start(const QString& outPath, QString* error) override {
-        Q_UNUSED(outPath);
-        Q_UNUSED(error);
-        if (m_layout.standardManuscript())
-            m_setup = Manuscript::manuscriptPageSetup(m_layout.bodyFont);
-        return true;
-    }
-
     void titlePage(const QString& title, const QString& author) override {
         m_title = title;
         m_author = author;
@@ -682,7 +671,6 @@ private:
         return xml + QStringLiteral("</Relationships>");
     }
 
-    Manuscript::PageSetup m_setup;
     QString m_title;
     QString m_author;
     ManuscriptMarkup::Utf8Text m_body;

@@ -8,6 +8,7 @@
 #include "formats/RtfFile.h"
 #include "manuscript/ManuscriptFields.h"
 #include "platform/Errors.h"
+#include "platform/ParallelFor.h"
 #include "texttools/StringUtils.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,11 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 
 #include <algorithm>
-
+#include <future>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -130,20 +133,30 @@ void plainManuscriptPage(QTextDocument& page) {
             format.clearProperty(QTextFormat::BlockAlignment);
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
+        // The stretches are read before any is rewritten: a rewritten stretch may join its
+        // neighbour, which ends the fragments the walk would still visit.
+        struct Stretch {
+            int start;
+            int end;
+            QTextCharFormat format;
+        };
+        std::vector<Stretch> stretches;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
-                continue;
-            QTextCharFormat plain = fragment.charFormat();
+            if (fragment.isValid() && !fragment.charFormat().isImageFormat())
+                stretches.push_back({fragment.position(), fragment.position() + fragment.length(),
+                                     fragment.charFormat()});
+        }
+        for (Stretch& stretch : stretches) {
             for (const int property :
                  {int(QTextFormat::FontFamilies), int(QTextFormat::FontFamily),
                   int(QTextFormat::FontPointSize), int(QTextFormat::FontPixelSize),
                   int(QTextFormat::FontStyleHint), int(QTextFormat::ForegroundBrush),
                   int(QTextFormat::BackgroundBrush)})
-                plain.clearProperty(property);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(plain);
+                stretch.format.clearProperty(property);
+            cursor.setPosition(stretch.start);
+            cursor.setPosition(stretch.end, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(stretch.format);
         }
     }
 }
@@ -198,6 +211,93 @@ bool loadPage(const QString& workDir, int nodeId, QTextDocument& page, QString* 
     return true;
 }
 
+// The pages of the nodes to compile, read a batch at a time on the processors there are, the next
+// batch while the writer takes the pages of this one: reading and preparing a page costs more
+// than the disk, and the writer takes one page after another.
+class PageBatches {
+public:
+    // What is done to each page as it is read: its hidden text is always taken out.
+    struct Preparation {
+        bool countWords = false;
+        bool plain = false; // in the manuscript's own layout (plainManuscriptPage)
+    };
+    struct Page {
+        std::unique_ptr<QTextDocument> document;
+        int words = 0;
+    };
+
+    PageBatches(const std::vector<std::pair<QStandardItem*, int>>& nodes, const QString& workDir,
+                Preparation preparation)
+        : m_nodes(nodes), m_workDir(workDir), m_preparation(preparation),
+          m_thread(QThread::currentThread()) {
+        startReading(0);
+    }
+    // A batch still being read is waited for (std::future does).
+    ~PageBatches() = default;
+
+    // The page of node `index` (in the order of `nodes`), asked for in order; null (and
+    // `error`) when its file could not be read.
+    Page* page(size_t index, QString* error) {
+        while (index >= m_current.first + m_current.pages.size()) {
+            m_current = m_next.get();
+            startReading(m_current.first + m_current.pages.size());
+        }
+        const size_t at = index - m_current.first;
+        Page& page = m_current.pages[at];
+        if (!page.document) {
+            Errors::fail(error, m_current.errors.at(qsizetype(at)));
+            return nullptr;
+        }
+        return &page;
+    }
+
+private:
+    static constexpr size_t kBatch = 256;
+
+    struct Batch {
+        size_t first = 0;
+        std::vector<Page> pages;
+        QStringList errors;
+    };
+
+    void startReading(size_t first) {
+        if (first >= m_nodes.size())
+            return;
+        m_next = std::async(std::launch::async, [this, first] { return read(first); });
+    }
+
+    Batch read(size_t first) const {
+        Batch batch;
+        batch.first = first;
+        const size_t count = std::min(kBatch, m_nodes.size() - first);
+        batch.pages.resize(count);
+        batch.errors = QStringList(qsizetype(count), QString());
+        ParallelFor::run(qsizetype(count), [&](qsizetype i) {
+            auto document = std::make_unique<QTextDocument>();
+            document->setUndoRedoEnabled(false);
+            if (!loadPage(m_workDir, NodeTreeModel::nodeId(m_nodes[first + size_t(i)].first),
+                          *document, &batch.errors[i]))
+                return;
+            ManuscriptMarkup::removeHiddenText(*document);
+            if (m_preparation.countWords)
+                batch.pages[size_t(i)].words = StringUtils::CountWords(document->toPlainText());
+            if (m_preparation.plain)
+                plainManuscriptPage(*document);
+            // The writer uses the page on the thread that compiles.
+            document->moveToThread(m_thread);
+            batch.pages[size_t(i)].document = std::move(document);
+        });
+        return batch;
+    }
+
+    const std::vector<std::pair<QStandardItem*, int>>& m_nodes;
+    QString m_workDir;
+    Preparation m_preparation;
+    QThread* m_thread;
+    Batch m_current;
+    std::future<Batch> m_next;
+};
+
 } // namespace
 
 std::optional<Manuscript::Format> Manuscript::formatFromName(const QString& name) {
@@ -250,6 +350,11 @@ QString Manuscript::presetName(Preset preset) {
     return QStringLiteral("draft");
 }
 
+bool Manuscript::validLevels(int chapterLevel, int sceneLevel) {
+    return chapterLevel >= 1 && chapterLevel <= kDeepestLevel &&
+           (sceneLevel == 0 || (sceneLevel > chapterLevel && sceneLevel <= kDeepestLevel));
+}
+
 int Manuscript::approximateWordCount(int words) {
     if (words <= 0)
         return 0;
@@ -283,8 +388,14 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
                 error, QCoreApplication::translate("Manuscript", "there is no node with id %1")
                            .arg(*options.branchId));
     }
-    auto nodes = nodesToCompile(tree, branch, workDir);
     const bool draft = options.preset == Preset::Draft;
+    if (!draft && !validLevels(options.chapterLevel, options.sceneLevel))
+        return Errors::fail(error, QCoreApplication::translate(
+                                       "Manuscript", "chapters at level %1 and scenes at level %2 "
+                                                     "cannot be laid out")
+                                       .arg(options.chapterLevel)
+                                       .arg(options.sceneLevel));
+    auto nodes = nodesToCompile(tree, branch, workDir);
 
     // A whole tree under one top node is a book: its title names the manuscript and its
     // children are the first level of headings.
@@ -334,15 +445,16 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
     writer->setLayout(layout);
     if (!writer->start(outPath, error))
         return false;
+    const bool manuscript = layout.standardManuscript();
     if (options.titlePage && !title.isEmpty()) {
-        if (layout.standardManuscript() && writer->needsWordCountFirst()) {
+        if (manuscript && writer->needsWordCountFirst()) {
             int words = 0;
-            for (const auto& node : nodes) {
-                QTextDocument page;
-                if (!loadPage(workDir, NodeTreeModel::nodeId(node.first), page, error))
+            PageBatches counted(nodes, workDir, {true, false});
+            for (size_t k = 0; k < nodes.size(); ++k) {
+                const PageBatches::Page* page = counted.page(k, error);
+                if (!page)
                     return false;
-                ManuscriptMarkup::removeHiddenText(page);
-                words += StringUtils::CountWords(page.toPlainText());
+                words += page->words;
             }
             writer->setWordCount(approximateWordCount(words));
         }
@@ -352,17 +464,19 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
     int done = 0;
     int previousLevel = 0;
     int words = 0;
-    for (const auto& [item, level] : nodes) {
-        QTextDocument page;
-        if (!loadPage(workDir, NodeTreeModel::nodeId(item), page, error))
+    PageBatches pages(nodes, workDir, {manuscript, manuscript});
+    for (size_t k = 0; k < nodes.size(); ++k) {
+        const auto& [item, level] = nodes[k];
+        PageBatches::Page* read = pages.page(k, error);
+        if (!read)
             return false;
-        ManuscriptMarkup::removeHiddenText(page);
+        QTextDocument& page = *read->document;
+        words += read->words;
         if (item == book) {
             // The book's own page, if it has one, opens the manuscript without a heading.
             if (!page.toPlainText().trimmed().isEmpty()) {
                 writer->beginNode({1, bookTitle, false, NodeBreak::None});
                 writer->page(page);
-                words += StringUtils::CountWords(page.toPlainText());
                 previousLevel = 1;
             }
         } else if (draft) {
@@ -372,14 +486,11 @@ bool Manuscript::compile(const NodeTreeModel& tree, const QString& workDir, cons
         } else {
             writer->beginNode(
                 presetStart(options, level, previousLevel, NodeTreeModel::caption(item)));
-            if (layout.standardManuscript()) {
-                words += StringUtils::CountWords(page.toPlainText());
-                plainManuscriptPage(page);
-            }
             if (!page.isEmpty()) // a chapter without text of its own adds no empty line
                 writer->page(page);
             previousLevel = level;
         }
+        read->document.reset(); // written: only the batch being written is held
         ++done;
         if (progress)
             progress(done, static_cast<int>(nodes.size()));

@@ -33,11 +33,19 @@ struct Options {
     bool titlePage = true;                 // from the document properties, when they name a title
     Preset preset = Preset::Draft;
     BodyFont bodyFont = BodyFont::Times;
-    // Manuscript and reading: the heading level of a chapter (a page break before each) and of a
-    // scene (a scene break between scenes, no heading). Deeper nodes run on.
+    // Manuscript and reading: the level of the tree that holds the chapters (a heading and a page
+    // break before each; the levels above get headings and page breaks too) and the one that holds
+    // the scenes (no heading, a scene break between two scenes; 0: no scene breaks). Level 1 is
+    // the top of what is compiled, below a book's one top node. Nodes between and below run on.
     int chapterLevel = 1;
     int sceneLevel = 2;
 };
+
+// The deepest level a chapter or a scene can be at.
+constexpr int kDeepestLevel = 6;
+// Whether the chapter and scene levels can be used: a chapter at 1 to kDeepestLevel, a scene
+// below it (at most kDeepestLevel) or 0.
+bool validLevels(int chapterLevel, int sceneLevel);
 
 // "draft", "manuscript", "reading" (any case).
 std::optional<Preset> presetFromName(const QString& name);

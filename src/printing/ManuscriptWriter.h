@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 class QTextDocument;
 
@@ -95,6 +96,17 @@ PageSetup localPageSetup();
 // The page of a standard manuscript: the paper of the locale, one-inch margins, 12 points of
 // `bodyFont`.
 PageSetup manuscriptPageSetup(const QString& bodyFont);
+
+// A writer that sets the manuscript on pages of its own (ODT, DOCX): it starts on the page it is
+// given, which a standard manuscript replaces by its own page.
+class LaidOutWriter : public Writer {
+public:
+    explicit LaidOutWriter(PageSetup setup = localPageSetup()) : m_setup(std::move(setup)) {}
+    bool start(const QString& outPath, QString* error) override;
+
+protected:
+    PageSetup m_setup;
+};
 
 std::unique_ptr<Writer> makeTextWriter();
 std::unique_ptr<Writer> makeHtmlWriter();

@@ -364,19 +364,8 @@ private:
     bool m_atStart = true; // a space here would be dropped by readers
 };
 
-class OdtWriter : public Manuscript::Writer {
+class OdtWriter : public Manuscript::LaidOutWriter {
 public:
-    explicit OdtWriter(Manuscript::PageSetup setup = Manuscript::localPageSetup())
-        : m_setup(std::move(setup)) {}
-
-    bool start(const QString& outPath, QString* error) override {
-        Q_UNUSED(outPath);
-        Q_UNUSED(error);
-        if (m_layout.standardManuscript())
-            m_setup = Manuscript::manuscriptPageSetup(m_layout.bodyFont);
-        return true;
-    }
-
     void titlePage(const QString& title, const QString& author) override {
         m_title = title;
         m_author = author;
@@ -650,7 +639,6 @@ private:
         m_body += QStringLiteral("</table:table>\n");
     }
 
-    Manuscript::PageSetup m_setup;
     AutomaticStyles m_styles;
     ManuscriptMarkup::Utf8Text m_body; // the content of office:text
     QString m_title;

@@ -2,6 +2,7 @@
 
 #include "platform/ProgramDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstring>
@@ -138,7 +139,8 @@ QString TFreeWordWeb::debianPackageFor(const QString& code) {
 }
 
 QString TFreeWordWeb::missingThesaurusMessage(const QString& code) {
-    return QStringLiteral("No thesaurus for %1 is installed: install the Debian package %2.")
+    return QCoreApplication::translate(
+               "TFreeWordWeb", "No thesaurus for %1 is installed: install the Debian package %2.")
         .arg(code, debianPackageFor(code));
 }
 

@@ -46,6 +46,14 @@ QCommandLineOption screenshotOption() {
     return option;
 }
 
+QCommandLineOption hidden(const char* name, const char* description, const char* value) {
+    QCommandLineOption option(QString::fromLatin1(name),
+                              QCoreApplication::translate("CommandLine", description),
+                              QString::fromLatin1(value));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
 } // namespace
 
 void describe(QCommandLineParser& parser) {
@@ -54,6 +62,12 @@ void describe(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addOption(selfTestOption());
     parser.addOption(screenshotOption());
+    parser.addOption(hidden("screenshot-command",
+                            "With --screenshot: run the command and picture its dialog or pane.",
+                            "name"));
+    parser.addOption(hidden("screenshot-type",
+                            "With --screenshot-command: type the text into it, then Return.",
+                            "text"));
     parser.addPositionalArgument(QStringLiteral("file"), tr("The document to open (.bnl)."),
                                  QStringLiteral("[file]"));
 }
@@ -69,6 +83,8 @@ Options parse(const QStringList& arguments) {
     options.documents = parser.positionalArguments();
     options.selfTest = parser.isSet(QStringLiteral("self-test"));
     options.screenshot = parser.value(QStringLiteral("screenshot"));
+    options.screenshotCommand = parser.value(QStringLiteral("screenshot-command"));
+    options.screenshotTyped = parser.value(QStringLiteral("screenshot-type"));
     return options;
 }
 

@@ -13,7 +13,9 @@ struct Options {
     QStringList documents; // the file arguments; the first is opened, the others are ignored
     bool selfTest = false; // start, show the window and quit (the build's smoke test)
     QString screenshot;    // start, save a picture of the painted window there and quit (manual)
-    QString error;         // set when the arguments cannot be understood
+    QString screenshotCommand; // with screenshot: the command whose dialog or pane is pictured
+    QString screenshotTyped;   // with screenshotCommand: typed into it first, then Return
+    QString error;             // set when the arguments cannot be understood
 };
 
 // The options and arguments the notebook understands.

@@ -2,6 +2,8 @@
 
 #include "platform/AppSettings.h"
 
+#include <algorithm>
+
 namespace {
 
 // The obfuscated values with the key text each is combined with.
@@ -24,6 +26,10 @@ const QString kCalculator = QStringLiteral("dlgCalc.Value");
 const QString kCapacity = QStringLiteral("MRUManager1.Capacity");
 const QString kCompression = QStringLiteral("zlb.CompressionLevel");
 const QString kReopenLast = QStringLiteral("ReopenLastDocument");
+const QString kAutoSave = QStringLiteral("AutoSaveMinutes");
+const QString kPageColours = QStringLiteral("PageColours");
+const QString kPageColourNames[] = {QStringLiteral("Paper"), QStringLiteral("Desktop"),
+                                    QStringLiteral("Dark")};
 
 QString visibleKey(const QString& toolBar) {
     return toolBar + QStringLiteral(".Visible");
@@ -57,6 +63,13 @@ void MainWindowSettings::load(const QSettings& settings) {
     recentDocuments.setCapacity(ok ? capacity : RecentDocuments::kDefaultCapacity);
     recentDocuments.load(settings);
     reopenLastDocument = settings.value(kReopenLast, true).toBool();
+    const int minutes = settings.value(kAutoSave, kDefaultAutoSaveMinutes).toInt(&ok);
+    autoSaveMinutes = ok ? std::clamp(minutes, 0, kMaxAutoSaveMinutes) : kDefaultAutoSaveMinutes;
+    pageColours = PageColours::Paper;
+    const QString colours = settings.value(kPageColours).toString();
+    for (int i = 0; i < 3; ++i)
+        if (colours.compare(kPageColourNames[i], Qt::CaseInsensitive) == 0)
+            pageColours = PageColours(i);
 }
 
 void MainWindowSettings::save(QSettings& settings) const {
@@ -72,4 +85,6 @@ void MainWindowSettings::save(QSettings& settings) const {
     settings.setValue(kCapacity, recentDocuments.capacity());
     recentDocuments.save(settings);
     settings.setValue(kReopenLast, reopenLastDocument);
+    settings.setValue(kAutoSave, autoSaveMinutes);
+    settings.setValue(kPageColours, kPageColourNames[int(pageColours)]);
 }

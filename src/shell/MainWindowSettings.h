@@ -7,6 +7,10 @@
 #include <QSettings>
 #include <QString>
 
+// The colours of the text page: a white sheet whatever the desktop (the pages' colours are
+// chosen for paper), the desktop palette's page colours, or a dark page in a dark window.
+enum class PageColours { Paper, Desktop, Dark };
+
 // What the main window keeps between runs in the store "Brindle", group "GeneralSettings":
 // window placement, tool-bar visibility, the calculator's last value, the capacity of the
 // recent-documents list, the compression level of the legacy archive reader and the defaults of
@@ -26,6 +30,11 @@ struct MainWindowSettings {
     QString defaultSource;
     RecentDocuments recentDocuments; // capacity: MRUManager1.Capacity
     bool reopenLastDocument = true;  // a start without a document opens the last one
+    // Minutes between automatic saves of a document that has a file; 0 saves only when asked.
+    static constexpr int kDefaultAutoSaveMinutes = 5;
+    static constexpr int kMaxAutoSaveMinutes = 120;
+    int autoSaveMinutes = kDefaultAutoSaveMinutes;
+    PageColours pageColours = PageColours::Paper;
 
     bool isToolBarVisible(const QString& name) const { return toolBarVisible.value(name, true); }
 

@@ -1,6 +1,7 @@
 #include "SpellingLanguages.h"
 
 #include "formats/IniFile.h"
+#include "platform/AppSettings.h"
 #include "platform/Errors.h"
 #include "platform/ProgramDir.h"
 
@@ -16,6 +17,7 @@ namespace SpellingLanguages {
 namespace {
 
 const QString kDocumentFile = QStringLiteral("File.ini");
+const QString kPreferredKey = QStringLiteral("DocumentLanguage");
 
 // Languages whose Debian package is named without the country: hunspell-fr, hunspell-es ...
 const QStringList kPackagesWithoutCountry = {
@@ -137,7 +139,23 @@ bool setDocumentLanguage(const QString& workDir, const QString& code, QString* e
     return file.close(error);
 }
 
+QString preferredLanguage() {
+    return AppSettings::general()->value(kPreferredKey).toString().trimmed();
+}
+
+void setPreferredLanguage(const QString& code) {
+    auto settings = AppSettings::general();
+    if (code.isEmpty())
+        settings->remove(kPreferredKey);
+    else
+        settings->setValue(kPreferredKey, code);
+}
+
 QString defaultLanguage(bool builtInShips, const QStringList& folders) {
+    const QString preferred = preferredLanguage();
+    if (preferred == kBuiltIn ? builtInShips
+                              : !preferred.isEmpty() && findDictionary(preferred, folders).found())
+        return preferred;
     if (builtInShips)
         return kBuiltIn;
     const QString locale = QLocale::system().name();

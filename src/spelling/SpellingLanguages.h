@@ -47,8 +47,13 @@ QString missingDictionaryMessage(const QString& code);
 QString documentLanguage(const QString& workDir);
 // Stores it (empty: removes the choice); the other sections of the file stay as they are.
 bool setDocumentLanguage(const QString& workDir, const QString& code, QString* error = nullptr);
-// The language of a document without one.
+// The language of a document without one: the one chosen in Preferences while its lists are
+// there, else the built-in English lists when they ship, else the locale's language.
 QString defaultLanguage(bool builtInShips, const QStringList& folders = dictionaryFolders());
+// The language chosen in Preferences for documents without their own (settings "Brindle",
+// group "GeneralSettings", key "DocumentLanguage"); empty when none is chosen.
+QString preferredLanguage();
+void setPreferredLanguage(const QString& code);
 
 // The writer's own words of a language: "english.cust" for the built-in lists, "<code>.cust"
 // beside it for the others.

@@ -25,6 +25,7 @@ void printError(const QString& text) {
 // The options after DOC and OUT; false when one is not understood.
 bool parseOptions(QStringList args, Manuscript::Options& options,
                   std::optional<Manuscript::Format>& format, QString& problem) {
+    bool sceneLevelGiven = false;
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();
         if (option == u"--no-headings") {
@@ -62,6 +63,19 @@ bool parseOptions(QStringList args, Manuscript::Options& options,
                 problem = QStringLiteral("--font takes times or courier, not '%1'").arg(font);
                 return false;
             }
+        } else if (option == u"--chapter-level" || option == u"--scene-level") {
+            bool isNumber = false;
+            const int level = args.takeFirst().toInt(&isNumber);
+            sceneLevelGiven = sceneLevelGiven || option == u"--scene-level";
+            (option == u"--chapter-level" ? options.chapterLevel : options.sceneLevel) =
+                isNumber ? level : -1;
+            if (!isNumber || level < 0 || level > Manuscript::kDeepestLevel) {
+                problem = QStringLiteral("%1 takes a level from %2 to %3")
+                              .arg(option)
+                              .arg(option == u"--chapter-level" ? 1 : 0)
+                              .arg(Manuscript::kDeepestLevel);
+                return false;
+            }
         } else if (option == u"--format") {
             format = Manuscript::formatFromName(args.first());
             if (!format) {
@@ -86,6 +100,18 @@ bool parseOptions(QStringList args, Manuscript::Options& options,
             return false;
         }
     }
+    // Scenes not placed lie one level below the chapters.
+    if (!sceneLevelGiven)
+        options.sceneLevel =
+            options.chapterLevel < Manuscript::kDeepestLevel ? options.chapterLevel + 1 : 0;
+    if (!Manuscript::validLevels(options.chapterLevel, options.sceneLevel)) {
+        problem = QStringLiteral("--chapter-level %1 --scene-level %2: scenes lie below chapters "
+                                 "(or --scene-level 0 for none), chapters at level 1 to %3")
+                      .arg(options.chapterLevel)
+                      .arg(options.sceneLevel)
+                      .arg(Manuscript::kDeepestLevel);
+        return false;
+    }
     return true;
 }
 
@@ -105,11 +131,13 @@ const ToolCommand ToolCommands::kCompile{
     "compile",
     "DOC OUT [--node ID] [--format odt|docx|epub|pdf|md|html|txt] [--no-headings] "
     "[--break page|scene|none] [--no-title-page] [--preset draft|manuscript|reading] "
-    "[--font times|courier]",
+    "[--font times|courier] [--chapter-level N] [--scene-level N]",
     "join the included pages of a document (or of the branch of node ID) in tree order into one "
     "manuscript; the format follows OUT's extension unless given; the manuscript preset is "
     "standard manuscript format, reading a reading copy, draft (the default) every title as a "
-    "heading",
+    "heading; with manuscript and reading the nodes at the chapter level (1, the top or the "
+    "children of a single top node, unless given) start new pages and those at the scene level "
+    "(the one below unless given, 0 for none) are parted by scene breaks",
     runCompile};
 
 namespace {

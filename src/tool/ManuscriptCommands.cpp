@@ -50,6 +50,15 @@ public:
         SignalCleanup::forgetFolder(m_dir);
     }
 
+    // Opens the document, or prints why it cannot: false then, and the command ends with 1.
+    bool openOrPrint(const QString& path) {
+        QString error;
+        if (open(path, &error))
+            return true;
+        printError(error);
+        return false;
+    }
+
     bool open(const QString& path, QString* error) {
         if (!QFileInfo(path).isFile())
             return Errors::fail(error, QStringLiteral("%1: no such file").arg(path));
@@ -191,11 +200,9 @@ int runSearch(const QStringList& args) {
     if (!parseSearchArguments(args, path, options))
         return ToolCommands::usageError(ToolCommands::kSearch);
     OpenedDocument document;
-    QString error;
-    if (!document.open(path, &error)) {
-        printError(error);
+    if (!document.openOrPrint(path))
         return 1;
-    }
+    QString error;
     // The matches are printed batch by batch; no page is kept once searched.
     const auto print = [](const QList<DocumentSearch::Match>& matches) {
         for (const DocumentSearch::Match& match : matches) {
@@ -256,11 +263,9 @@ int runSpell(const QStringList& args) {
     if (path.isEmpty())
         return ToolCommands::usageError(ToolCommands::kSpell);
     OpenedDocument document;
-    QString error;
-    if (!document.open(path, &error)) {
-        printError(error);
+    if (!document.openOrPrint(path))
         return 1;
-    }
+    QString error;
     DocumentSession& session = document.session();
     document.bringOut(QStringLiteral("File.ini"));
     if (language.isEmpty())
@@ -331,11 +336,9 @@ int runOutline(const QStringList& args) {
     if (path.isEmpty())
         return ToolCommands::usageError(ToolCommands::kOutline);
     OpenedDocument document;
-    QString error;
-    if (!document.open(path, &error)) {
-        printError(error);
+    if (!document.openOrPrint(path))
         return 1;
-    }
+    QString error;
     DocumentSession& session = document.session();
     const NodeTreeModel& tree = session.tree();
     struct Row {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -148,4 +149,83 @@ TEST(DocumentFileAccess, ADocumentWhoseFolderWentAwayIsReportedAndStaysModified)
     d.prompter.expectSaveFile(elsewhere);
     ASSERT_TRUE(d.file.FileSaveAs());
     EXPECT_EQ(rootText(elsewhere), QStringLiteral("unsaved"));
+}
+
+TEST(DocumentFileAccess, AnAutomaticSaveWritesOnlyAFileItMayWriteAndAsksNothing) {
+    // Each case opens a saved document, changes it, then makes the file one no automatic save
+    // may write; the scripted prompter fails the case on any question.
+    enum class Make { NoFile, HeldByOther, ChangedOnDisk, TemporaryLeft, ReadOnlyFile };
+    const struct {
+        Make make;
+        const char* reason;
+    } cases[] = {
+        {Make::NoFile, "no file yet"},
+        {Make::HeldByOther, "read-only"},
+        {Make::ChangedOnDisk, "changed on disk"},
+        {Make::TemporaryLeft, "temporary file"},
+        {Make::ReadOnlyFile, "read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        if (c.make == Make::ReadOnlyFile && geteuid() == 0)
+            continue; // every file is writable for root
+        RunningProcess other;
+        const QString path = savedDocument(TestEnvironment::freshDir(), QStringLiteral("first"));
+        OpenDocumentFixture d;
+        if (c.make == Make::HeldByOther) {
+            writeLockOf(path, other.identity());
+            d.prompter.expectConfirm(QStringLiteral("Open it read-only?"), true);
+        }
+        if (c.make != Make::NoFile) {
+            ASSERT_TRUE(d.file.OpenDocument(path));
+        }
+        d.session.textPage().setPlainText(QStringLiteral("mine"));
+        d.session.setModified(true);
+        if (c.make == Make::ChangedOnDisk) {
+            const QString theirs =
+                savedDocument(TestEnvironment::freshDir(), QStringLiteral("their longer text"));
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QFile::copy(theirs, path));
+        }
+        if (c.make == Make::TemporaryLeft) {
+            ASSERT_TRUE(putFile(DocumentFile::temporaryPathFor(path), "half"));
+        }
+        if (c.make == Make::ReadOnlyFile) {
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        }
+        const QByteArray before = fileBytes(path);
+        QString reason;
+        EXPECT_FALSE(d.file.mayAutoSave(&reason));
+        EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << reason.toStdString();
+        EXPECT_FALSE(d.file.autoSave());
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_TRUE(d.session.isModified());
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+TEST(DocumentFileAccess, AnAutomaticSaveKeepsThePageAsShown) {
+    const QString path = savedDocument(TestEnvironment::freshDir(), QStringLiteral("first"));
+    OpenDocumentFixture d;
+    ASSERT_TRUE(d.file.OpenDocument(path));
+    ASSERT_TRUE(d.file.mayAutoSave());
+    int finished = 0;
+    int automatic = 0;
+    QObject::connect(&d.file, &DocumentFile::saveFinished, [&finished] { ++finished; });
+    QObject::connect(&d.file, &DocumentFile::autoSaved, [&automatic] { ++automatic; });
+    QTextCursor typing(&d.session.textPage());
+    typing.movePosition(QTextCursor::End);
+    typing.insertText(QStringLiteral(" words"));
+    d.session.setModified(true);
+    ASSERT_TRUE(d.file.autoSave());
+    EXPECT_EQ(rootText(path), QStringLiteral("first words"));
+    EXPECT_FALSE(d.session.isModified());
+    EXPECT_TRUE(d.session.textPage().isUndoAvailable()) << "the page was not read back";
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(automatic, 1);
+    // The next automatic save knows the file as it wrote it.
+    typing.insertText(QStringLiteral(" more"));
+    d.session.setModified(true);
+    EXPECT_TRUE(d.file.autoSave());
+    EXPECT_EQ(rootText(path), QStringLiteral("first words more"));
 }

@@ -532,3 +532,246 @@ TEST(TreeOps, NeighboursInTreeOrderAndAsShown) {
     EXPECT_EQ(TreeOps::nextVisible(f.node("A"), nullptr), f.node("B"));
     EXPECT_EQ(TreeOps::previousVisible(f.node("A1"), nullptr), f.node("A"));
 }
+
+namespace {
+
+// The nodes named in `captions` ("A,B1"), in the order written.
+QList<QStandardItem*> nodesNamed(TreeFixture& f, const char* captions) {
+    QList<QStandardItem*> nodes;
+    for (const QString& caption : QString::fromUtf8(captions).split(u',', Qt::SkipEmptyParts))
+        nodes.append(f.node(caption.toUtf8().constData()));
+    return nodes;
+}
+
+QString captionsOf(const QList<QStandardItem*>& nodes) {
+    QStringList captions;
+    for (const QStandardItem* node : nodes)
+        captions.append(node ? node->text() : QStringLiteral("(null)"));
+    return captions.join(u',');
+}
+
+} // namespace
+
+TEST(TreeOps, SeveralNodesComeInTreeOrderAndBranchesActAsOne) {
+    TreeFixture f(QStringLiteral("A(A1,A2(A2a)),B(B1),C"));
+    struct Case {
+        const char* nodes;
+        const char* ordered;
+        const char* topmost;
+    };
+    const Case cases[] = {
+        {"C,A1,B", "A1,B,C", "A1,B,C"},
+        // A node below another selected one goes with it; the same node twice counts once.
+        {"A2a,A,B1,C,C", "A,A2a,B1,C", "A,B1,C"},
+        {"A2,A2a,A1", "A1,A2,A2a", "A1,A2"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nodes);
+        const QList<QStandardItem*> nodes = nodesNamed(f, c.nodes);
+        EXPECT_EQ(captionsOf(TreeOps::inTreeOrder(nodes)).toStdString(), c.ordered);
+        EXPECT_EQ(captionsOf(TreeOps::topmostNodes(nodes)).toStdString(), c.topmost);
+    }
+    // The current node stays current when it is selected; else the first one is.
+    const NodeSelection selection(nodesNamed(f, "C,A1"), f.node("C"));
+    EXPECT_EQ(selection.current(), f.node("C"));
+    EXPECT_EQ(captionsOf(selection.nodes()), QStringLiteral("A1,C"));
+    EXPECT_EQ(NodeSelection(nodesNamed(f, "C,A1"), f.node("B")).current(), f.node("A1"));
+    EXPECT_TRUE(NodeSelection(nullptr).isEmpty());
+}
+
+// Several selected nodes move as one block, in their order, in one step of the history.
+TEST(TreeCommands, SeveralSelectedNodesMoveTogetherInOneStep) {
+    enum class Move { Up, Down, Left, Right };
+    struct Case {
+        const char* shape;
+        const char* expanded;
+        const char* selected;
+        Move move;
+        const char* after;
+    };
+    const Case cases[] = {
+        // A run of chapters goes up past the one above and keeps its order.
+        {"C1,C2,C3,C4,C5", "", "C3,C4,C5", Move::Up, "C1,C3,C4,C5,C2"},
+        // Apart, each goes one place up.
+        {"C1,C2,C3,C4,C5", "", "C2,C5", Move::Up, "C2,C1,C3,C5,C4"},
+        // Up into an open branch above: in front of its last node, still in order.
+        {"P(x,y),C1,C2", "P", "C1,C2", Move::Up, "P(x,C1,C2,y)"},
+        // A run at the very top goes round to the end of the top level, as one node does.
+        {"C1,C2,C3", "", "C1,C2", Move::Up, "C3,C1,C2"},
+        // Down: the next node outside the run decides; the run keeps its order.
+        {"C1,C2,C3,C4,C5", "", "C2,C3", Move::Down, "C1,C4,C5,C2,C3"},
+        {"X(s1,s2),Y", "X", "s1,s2", Move::Down, "X,Y,s1,s2"},
+        {"C1,C2,C3", "", "C2,C3", Move::Down, "C1,C2,C3"},
+        // A selected child of a selected node moves with its parent, not on its own.
+        {"C1,C2(a,b),C3", "C2", "C2,a", Move::Up, "C2(a,b),C1,C3"},
+        {"C1(a,b),C2", "C1", "C1,b", Move::Down, "C1(a,b),C2"},
+        // Outdent keeps the siblings' order behind their old parent.
+        {"P(a,b,c),Q", "P", "a,b", Move::Left, "P(c),a,b,Q"},
+        // Each one level out, whatever its level.
+        {"P(a(a1),b),Q", "P,a", "a1,b", Move::Left, "P(a,a1),b,Q"},
+        // Indent goes under the node above the run, never under a node of the run.
+        {"C1,C2,C3,C4", "", "C2,C3", Move::Right, "C1(C2,C3),C4"},
+        {"C1,C2,C3,C4", "", "C2,C4", Move::Right, "C1(C2),C3(C4)"},
+        {"C1,C2,C3", "", "C1,C2", Move::Right, "C1,C2,C3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shape) + " moving " + c.selected);
+        TreeFixture f(QString::fromUtf8(c.shape));
+        QSet<const QStandardItem*> expanded;
+        for (QStandardItem* node : nodesNamed(f, c.expanded))
+            expanded.insert(node);
+        const auto isExpanded = [&](const QStandardItem* item) { return expanded.contains(item); };
+        QList<QStandardItem*> reselected;
+        QStandardItem* reselectedCurrent = nullptr;
+        f.commands.hooks().selectNodes = [&](const QList<QStandardItem*>& nodes,
+                                             QStandardItem* current) {
+            reselected = nodes;
+            reselectedCurrent = current;
+        };
+        const QList<QStandardItem*> selected = nodesNamed(f, c.selected);
+        const NodeSelection selection(selected, selected.last());
+        switch (c.move) {
+        case Move::Up:
+            f.commands.moveUp(selection, isExpanded);
+            break;
+        case Move::Down:
+            f.commands.moveDown(selection, isExpanded);
+            break;
+        case Move::Left:
+            f.commands.moveLeft(selection);
+            break;
+        case Move::Right:
+            f.commands.moveRight(selection);
+            break;
+        }
+        EXPECT_EQ(f.shape().toStdString(), c.after);
+        // Every selected node stays selected, the current one current.
+        EXPECT_EQ(reselected, TreeOps::inTreeOrder(selected));
+        EXPECT_EQ(reselectedCurrent, selected.last());
+        const bool moved = f.shape() != QString::fromUtf8(c.shape);
+        EXPECT_EQ(f.session.history().count(), moved ? 1 : 0);
+        if (moved) {
+            ASSERT_TRUE(f.session.history().undo());
+            EXPECT_EQ(f.shape().toStdString(), c.shape) << "one undo takes the whole move back";
+        }
+    }
+}
+
+TEST(TreeCommands, SeveralSelectedNodesDropTogetherInTheirOrder) {
+    using Kind = TreeOps::DropTarget::Kind;
+    struct Case {
+        const char* selected;
+        Kind kind;
+        const char* target;
+        bool moved;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"C,A1", Kind::OntoNode, "B", true, "A(A2(A2a)),B(A1,C),D"},
+        {"D,C", Kind::InFrontOf, "A2", true, "A(A1,C,D,A2(A2a)),B"},
+        {"A1,D", Kind::Behind, "B", true, "A(A2(A2a)),B,A1,D,C"},
+        {"A2a,A1", Kind::BelowNodes, "", true, "A(A2),B,C,D,A1,A2a"},
+        // A selected node below another goes with its parent.
+        {"A,A2a,C", Kind::OntoNode, "D", true, "B,D(A(A1,A2(A2a)),C)"},
+        // Never into one of the dragged branches, nor beside one of the dragged nodes.
+        {"A,C", Kind::OntoNode, "A2a", false, "A(A1,A2(A2a)),B,C,D"},
+        {"A1,C", Kind::InFrontOf, "C", false, "A(A1,A2(A2a)),B,C,D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.selected) + " to " + c.target);
+        TreeFixture f(QStringLiteral("A(A1,A2(A2a)),B,C,D"));
+        const QList<QStandardItem*> selected = nodesNamed(f, c.selected);
+        // The page shown is that of the current node.
+        const int shownId = NodeTreeModel::nodeId(selected.first());
+        EXPECT_EQ(f.commands.dropSelected(NodeSelection(selected, selected.first()),
+                                          {c.kind, f.node(c.target)}),
+                  c.moved);
+        EXPECT_EQ(f.shape().toStdString(), c.after);
+        EXPECT_EQ(f.writtenPage(shownId), QStringLiteral("shown page"));
+        EXPECT_EQ(f.session.history().count(), c.moved ? 1 : 0);
+        if (c.moved) {
+            EXPECT_EQ(f.session.history().undoText(), QStringLiteral("Move Nodes"));
+            ASSERT_TRUE(f.session.history().undo());
+            EXPECT_EQ(f.shape().toStdString(), "A(A1,A2(A2a)),B,C,D");
+        }
+    }
+}
+
+// The question names what goes; the branches go in one step, and Undo brings them all back.
+TEST(TreeCommands, DeletingSeveralBranchesAsksOnceAndUndoesInOneStep) {
+    struct Case {
+        const char* selected;
+        const char* question;
+        const char* selectedAfter;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"A1,C,D", "Are you sure you wish to delete these 3 nodes?", "A", "A(A2(A2a)),B"},
+        {"A2,B,A2a", "Are you sure you wish to delete these 2 branches (3 nodes in all)?", "A1",
+         "A(A1),C,D"},
+        {"A,B", "Are you sure you wish to delete these 2 branches (5 nodes in all)?", "C", "C,D"},
+        {"A2", "Are you sure you wish to delete this node? The node below it goes too.", "A1",
+         "A(A1),B,C,D"},
+        {"A", "Are you sure you wish to delete this node? The 3 nodes below it go too.", "B",
+         "B,C,D"},
+        {"A,B,C,D", "Are you sure you wish to delete these 4 branches (7 nodes in all)?", "none",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
+        TreeFixture f(QStringLiteral("A(A1,A2(A2a)),B,C,D"));
+        const QString before = f.shape(true);
+        // Every node has a page of its own, which comes back with it.
+        f.tree().forEachNode([&](QStandardItem* node) {
+            QTextDocument page;
+            page.setPlainText(u"page of " + node->text());
+            ASSERT_TRUE(RtfFile::save(
+                f.session.nodeFilePath(NodeTreeModel::nodeId(node), QStringLiteral(".rtf")), page));
+        });
+        const QList<QStandardItem*> selected = nodesNamed(f, c.selected);
+        f.prompter.expectConfirm(QString::fromUtf8(c.question), true);
+        ASSERT_TRUE(f.commands.deleteNode(NodeSelection(selected, selected.first())));
+        EXPECT_EQ(f.shape().toStdString(), c.after);
+        EXPECT_EQ(f.calls.mid(1, 2).join(u';').toStdString(),
+                  std::string("select none;select ") + c.selectedAfter);
+        EXPECT_EQ(f.session.history().count(), 1);
+        ASSERT_TRUE(f.session.history().undo());
+        EXPECT_EQ(f.shape(true), before);
+        EXPECT_EQ(f.writtenPage(NodeTreeModel::nodeId(f.node("A2a"))), "page of A2a");
+        EXPECT_EQ(f.writtenPage(NodeTreeModel::nodeId(f.node("D"))), "page of D");
+    }
+    // No, or nothing selected: nothing goes and nothing is recorded.
+    TreeFixture f(QStringLiteral("A,B"));
+    f.prompter.expectConfirm(QStringLiteral("Are you sure you wish to delete these 2 nodes?"),
+                             false);
+    EXPECT_FALSE(f.commands.deleteNode(NodeSelection(nodesNamed(f, "A,B"), nullptr)));
+    EXPECT_FALSE(f.commands.deleteNode(NodeSelection()));
+    EXPECT_EQ(f.shape(), QStringLiteral("A,B"));
+    EXPECT_FALSE(f.session.history().canUndo());
+}
+
+TEST(TreeCommands, ChangeIconGivesEverySelectedNodeTheIconInOneStep) {
+    TreeFixture f(QStringLiteral("A(A1,A2),B"));
+    for (const char* name : {"A", "A1", "A2", "B"})
+        NodeTreeModel::setIconIndex(f.node(name), 3);
+    NodeTreeModel::setIconIndex(f.node("B"), 20);
+    int offered = -1;
+    f.commands.hooks().chooseIcon = [&](int current) {
+        offered = current;
+        return std::optional<int>(44);
+    };
+    // A node below another selected one gets the icon too: an icon is no move.
+    ASSERT_TRUE(f.commands.changeIcon(NodeSelection(nodesNamed(f, "A,A2,B"), f.node("B"))));
+    EXPECT_EQ(offered, 20) << "the current node's icon is offered";
+    QStringList icons;
+    for (const char* name : {"A", "A1", "A2", "B"})
+        icons.append(QString::number(NodeTreeModel::iconIndex(f.node(name))));
+    EXPECT_EQ(icons, QStringList({"44", "3", "44", "44"}));
+    EXPECT_EQ(f.session.history().count(), 1);
+    ASSERT_TRUE(f.session.history().undo());
+    icons.clear();
+    for (const char* name : {"A", "A1", "A2", "B"})
+        icons.append(QString::number(NodeTreeModel::iconIndex(f.node(name))));
+    EXPECT_EQ(icons, QStringList({"3", "3", "3", "20"}));
+}

@@ -66,12 +66,30 @@ desktop)
     desktop-file-validate "$PREFIX/share/applications/$APP_ID.desktop"
     grep -q '^MimeType=.*application/x-varnel;' "$PREFIX/share/applications/$APP_ID.desktop" ||
         fail "the launcher does not offer to open Varnel documents"
+    # The texts people read are there in each shipped language.
+    for key in GenericName Comment Keywords; do
+        for lang in de fr; do
+            grep -q "^$key\[$lang\]=" "$PREFIX/share/applications/$APP_ID.desktop" ||
+                fail "the launcher has no $key[$lang]"
+        done
+    done
     ;;
 metainfo)
     need appstreamcli
     appstreamcli validate --no-net "$PREFIX/share/metainfo/$APP_ID.metainfo.xml"
     grep -q "release version=\"$VERSION\"" "$PREFIX/share/metainfo/$APP_ID.metainfo.xml" ||
         fail "the metainfo does not name version $VERSION"
+    # Every summary, paragraph, list and caption is there in each shipped language.
+    for lang in de fr; do
+        for tag in summary p ul caption; do
+            all=$(grep -c "<$tag[ >]" "$PREFIX/share/metainfo/$APP_ID.metainfo.xml" || true)
+            english=$(grep -c "<$tag>" "$PREFIX/share/metainfo/$APP_ID.metainfo.xml" || true)
+            translated=$(grep -c "<$tag xml:lang=\"$lang\">" \
+                "$PREFIX/share/metainfo/$APP_ID.metainfo.xml" || true)
+            [ "$english" -eq "$translated" ] ||
+                fail "the metainfo has $english <$tag> in English but $translated in $lang ($all in all)"
+        done
+    done
     ;;
 mime)
     need update-mime-database

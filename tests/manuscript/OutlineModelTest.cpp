@@ -5,6 +5,7 @@
 #include "manuscript/PageTextIndex.h"
 
 #include "../document/DocumentTestSupport.h"
+#include "BookTree.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
@@ -19,12 +20,7 @@ struct OutlineFixture : OpenDocumentFixture {
     PageTextIndex index{session};
     OutlineModel model{session, index};
     OutlineFixture() {
-        NodeTreeModel& tree = session.tree();
-        QStandardItem* book = tree.addNode(tree.item(0), QStringLiteral("Book"), 1);
-        QStandardItem* one = tree.addNode(book, QStringLiteral("Chapter 1"), 2);
-        tree.addNode(one, QStringLiteral("Scene"), 3);
-        tree.addNode(book, QStringLiteral("Chapter 2"), 4);
-        tree.addNode(tree.item(0), QStringLiteral("Notes"), 5);
+        addBookTree(session.tree());
         session.history().clear();
         session.setModified(false);
         model.setBranch(1);

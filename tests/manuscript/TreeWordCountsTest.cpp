@@ -6,6 +6,7 @@
 #include "manuscript/PageTextIndex.h"
 
 #include "../document/DocumentTestSupport.h"
+#include "BookTree.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -22,12 +23,7 @@ struct CountFixture : OpenDocumentFixture {
     PageTextIndex index{session};
     TreeWordCounts counts{session, index};
     CountFixture() {
-        NodeTreeModel& tree = session.tree();
-        QStandardItem* book = tree.addNode(tree.item(0), QStringLiteral("Book"), 1);
-        QStandardItem* one = tree.addNode(book, QStringLiteral("Chapter 1"), 2);
-        tree.addNode(one, QStringLiteral("Scene"), 3);
-        tree.addNode(book, QStringLiteral("Chapter 2"), 4);
-        tree.addNode(tree.item(0), QStringLiteral("Notes"), 5);
+        addBookTree(session.tree());
         for (int id = 1; id <= 5; ++id)
             write(id, id);
         settle();

@@ -4,11 +4,14 @@
 
 #include "document/NodeTreeModel.h"
 
+#include "ChildProcess.h"
 #include "ManuscriptTestSupport.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "support/IndependentReaders.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -199,6 +202,116 @@ TEST(ManuscriptPreset, IncludedNodesAndTheBookTitle) {
     }
 }
 
+// A chapter long enough to be laid out and painted in parts (a part ends at the next page break,
+// or after 400,000 characters without one): every paragraph comes out once, none lost or drawn
+// twice where a part ends, although a double-spaced paragraph often begins on the page after
+// the one its box starts on.
+TEST(ManuscriptPreset, ManuscriptPdfOfALongChapterKeepsEveryParagraph) {
+    SKIP_UNLESS_PROGRAM("pdftotext", "poppler-utils");
+    auto tree = std::make_unique<NodeTreeModel>();
+    const QString dir = TestEnvironment::freshDir(QStringLiteral("long"));
+    QStandardItem* chapter =
+        tree->addNode(tree->addNode(nullptr, QStringLiteral("The Long Night"), 0),
+                      QStringLiteral("Chapter One"), 1);
+    constexpr int kScenes = 40;
+    constexpr int kParagraphs = 120;
+    // Paragraphs of twelve words of different lengths: some take two lines.
+    const char* const words[] = {"the",    "harbour", "lantern", "quietly", "storm",  "letter",
+                                 "across", "before",  "window",  "promise", "silver", "road"};
+    quint32 seed = 20260101;
+    for (int scene = 0; scene < kScenes; ++scene) {
+        const int id = scene + 2;
+        tree->addNode(chapter, QStringLiteral("Scene %1").arg(scene + 1), id);
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
+        for (int k = 0; k < kParagraphs; ++k) {
+            rtf += QByteArray("P") +
+                   QByteArray::number(scene * kParagraphs + k).rightJustified(5, '0');
+            for (int w = 0; w < 11 + int(seed % 4); ++w) {
+                seed = seed * 1664525u + 1013904223u;
+                rtf += QByteArray(" ") + words[(seed >> 16) % std::size(words)];
+            }
+            rtf += ".\\par\r\n";
+        }
+        TestFiles::writeBytes(dir + QString::number(id) + QStringLiteral(".rtf"), rtf + "}");
+    }
+    const QString out = TestEnvironment::freshDir(QStringLiteral("out")) + QStringLiteral("n.pdf");
+    QString error;
+    ASSERT_TRUE(Manuscript::compile(*tree, dir, out, Format::Pdf, presetOptions(Preset::Manuscript),
+                                    {}, &error))
+        << error.toStdString();
+    const auto run = runReader(QStringLiteral("pdftotext"), {out, QStringLiteral("-")});
+    ASSERT_TRUE(run.has_value());
+    QHash<int, int> seen;
+    static const QRegularExpression marker(QStringLiteral("\\bP(\\d{5})\\b"));
+    for (auto match = marker.globalMatch(QString::fromUtf8(run->out)); match.hasNext();)
+        ++seen[match.next().captured(1).toInt()];
+    QList<int> wrong;
+    for (int k = 0; k < kScenes * kParagraphs; ++k)
+        if (seen.value(k) != 1)
+            wrong << k;
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " paragraphs lost or doubled, the first P"
+                                 << (wrong.isEmpty() ? 0 : wrong.first());
+    EXPECT_GT(run->out.count('\f'), 200) << "the chapter fills the pages of several parts";
+}
+
+// The levels of the tree that hold the chapters and the scenes: a chapter (and every level above
+// it) starts a new page with its heading, scenes are parted by the preset's mark, the nodes
+// between and below run on. Read as the HTML's sequence of page breaks, headings, scene marks and
+// the first word of each page.
+TEST(ManuscriptPreset, ChapterAndSceneLevelsChooseBreaksAndHeadings) {
+    const Book book = makeBook();
+    struct Case {
+        Preset preset;
+        int chapterLevel;
+        int sceneLevel;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Preset::Manuscript, 1, 2,
+         "page|h1 Chapter One|ARRIVAL|#|DEPART|page|h1 Chapter Two|RETURN|END"},
+        {Preset::Manuscript, 1, 0,
+         "page|h1 Chapter One|ARRIVAL|DEPART|page|h1 Chapter Two|RETURN|END"},
+        {Preset::Manuscript, 2, 0,
+         "page|h1 Chapter One|page|h2 Arrival|ARRIVAL|page|h2 Departure|DEPART|page|h1 Chapter "
+         "Two|page|h2 Return|RETURN|END"},
+        {Preset::Reading, 1, 2, "page|h1 Chapter One|ARRIVAL|*|DEPART|page|h1 Chapter Two|RETURN"},
+    };
+    for (const Case& c : cases) {
+        Manuscript::Options options = presetOptions(c.preset);
+        options.chapterLevel = c.chapterLevel;
+        options.sceneLevel = c.sceneLevel;
+        const QString html =
+            QString::fromUtf8(TestFiles::readBytes(compileBook(book, Format::Html, options)));
+        QStringList seen;
+        static const QRegularExpression part(
+            QStringLiteral("page-break-after|<h(\\d)>([^<]*)</h\\d>|<p[^>]*>([^<]*)</p>"));
+        for (auto match = part.globalMatch(html.section(QStringLiteral("<body>"), 1));
+             match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            if (m.captured(0).startsWith(u"page"))
+                seen << QStringLiteral("page");
+            else if (!m.captured(1).isEmpty())
+                seen << QStringLiteral("h%1 %2").arg(m.captured(1), m.captured(2));
+            else if (!m.captured(3).trimmed().isEmpty())
+                seen << m.captured(3).section(u' ', 0, 0);
+        }
+        // What comes before the first chapter is the title page.
+        while (!seen.isEmpty() && seen.first() != u"page")
+            seen.removeFirst();
+        EXPECT_EQ(seen.join(u'|').toStdString(), c.expected)
+            << Manuscript::presetName(c.preset).toStdString() << " " << c.chapterLevel << "/"
+            << c.sceneLevel;
+    }
+    QString error;
+    Manuscript::Options scenesAbove = presetOptions(Preset::Manuscript);
+    scenesAbove.chapterLevel = 2;
+    scenesAbove.sceneLevel = 1;
+    EXPECT_FALSE(Manuscript::compile(*book.tree, book.workDir,
+                                     TestEnvironment::freshDir() + QStringLiteral("x.html"),
+                                     Format::Html, scenesAbove, {}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("level 1"))) << error.toStdString();
+}
+
 // The reading copy's EPUB passes epubcheck and names the title, the author and the language.
 TEST(ManuscriptPreset, ReadingEpubPassesEpubcheckWithItsMetadata) {
     SKIP_UNLESS_PROGRAM("epubcheck", "epubcheck");
@@ -324,4 +437,44 @@ TEST(ManuscriptPreset, ManuscriptPdfHasTheTitlePageHeaderAndChapterPages) {
     EXPECT_TRUE(table.contains(QStringLiteral("LiberationSerif")) ||
                 table.contains(QStringLiteral("TimesNewRoman")))
         << table.toStdString();
+}
+
+// The manuscript preset takes the fonts and colours off every stretch of a page; stretches that
+// then read alike join. The walk over a paragraph's stretches once went on into the joined ones
+// without end, taking memory until the system ran out; it runs in a child here, bounded in time
+// and memory.
+TEST(ManuscriptPreset, ManuscriptPlainsAPageWhoseStretchesJoin) {
+    Book book{std::make_unique<NodeTreeModel>(), TestEnvironment::freshDir(QStringLiteral("book"))};
+    QStandardItem* top = book.tree->addNode(nullptr, QStringLiteral("Book"), 0);
+    book.tree->addNode(top, QStringLiteral("Attributes"), 1);
+    TestFiles::writeBytes(
+        book.workDir + QStringLiteral("1.rtf"),
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl ;\\red255\\green0\\blue0;"
+        "\\red0\\green0\\blue255;\\red255\\green255\\blue0;}\\pard\\f0\\fs20 Plain text, \\b bold"
+        "\\b0 , \\i italic\\i0 , \\ul underlined\\ulnone , \\strike struck\\strike0 , \\cf1 red"
+        "\\cf0 , \\highlight3 highlighted\\highlight0 .\\par\n"
+        "\\v This sentence is hidden.\\v0 Visible after hidden text.\\par}");
+    const QString out = TestEnvironment::freshDir(QStringLiteral("out")) + QStringLiteral("m.txt");
+    const int result = runInChild([&] {
+        alarm(60);
+        if (!limitMemoryGrowth(qint64(512) << 20))
+            return 3;
+        QString error;
+        if (!Manuscript::compile(*book.tree, book.workDir, out, Format::Text,
+                                 presetOptions(Preset::Manuscript), {}, &error))
+            return 2;
+        const QString text = QString::fromUtf8(TestFiles::readBytes(out));
+        return text.contains(QStringLiteral("Plain text, bold, italic, underlined, struck, red, "
+                                            "highlighted.")) &&
+                       text.contains(QStringLiteral("Visible after hidden text.")) &&
+                       !text.contains(QStringLiteral("hidden."))
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(result, 0) << (result == kChildOutOfMemory ? "out of memory"
+                             : result == 128 + SIGALRM   ? "did not end"
+                             : result == 2               ? "the compile failed"
+                             : result == 1               ? "the text is not as written"
+                                                         : "another failure")
+                         << " (exit " << result << ")";
 }

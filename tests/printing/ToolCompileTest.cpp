@@ -89,6 +89,40 @@ TEST(ToolCompile, PresetAndFontChooseTheLayout) {
     }
 }
 
+// --chapter-level and --scene-level say which nodes start new pages and which are parted by
+// scene breaks; the scenes follow the chapters down unless placed.
+TEST(ToolCompile, ChapterAndSceneLevelsPlaceTheBreaks) {
+    const QString document = sampleDocument();
+    const QString out = TestEnvironment::freshDir(QStringLiteral("out"));
+    struct Case {
+        QStringList options;
+        bool chapterHeading; // "Kapitel Eins" (level 2) has a heading of its own
+        bool sceneHeading;   // so has "Szene äöü" (level 3)
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{QStringLiteral("--chapter-level"), QStringLiteral("2")}, true, false},
+        {{QStringLiteral("--chapter-level"), QStringLiteral("3"), QStringLiteral("--scene-level"),
+          QStringLiteral("0")},
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        const QString path = out + QStringLiteral("levels.html");
+        const ToolRun run =
+            runTool(QStringList{QStringLiteral("compile"), document, path,
+                                QStringLiteral("--preset"), QStringLiteral("reading")} +
+                    c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QString html = QString::fromUtf8(TestFiles::readBytes(path));
+        EXPECT_TRUE(html.contains(QStringLiteral("<h1>Prolog</h1>")));
+        EXPECT_EQ(html.contains(QStringLiteral("<h2>Kapitel Eins</h2>")), c.chapterHeading)
+            << c.options.join(u' ').toStdString();
+        EXPECT_EQ(html.contains(QStringLiteral("<h3>Szene äöü</h3>")), c.sceneHeading)
+            << c.options.join(u' ').toStdString();
+    }
+}
+
 // The document file as the target (by any name) would lose the whole document to the manuscript.
 TEST(ToolCompile, TheDocumentItselfIsNoTarget) {
     const QString document = sampleDocument();
@@ -139,6 +173,19 @@ TEST(ToolCompile, BadArgumentsGetAClearError) {
           QStringLiteral("--font"), QStringLiteral("arial")},
          2,
          "--font takes times or courier"},
+        {{QStringLiteral("compile"), document, out + QStringLiteral("a.txt"),
+          QStringLiteral("--chapter-level"), QStringLiteral("deep")},
+         2,
+         "--chapter-level takes a level from 1 to 6"},
+        {{QStringLiteral("compile"), document, out + QStringLiteral("a.txt"),
+          QStringLiteral("--scene-level"), QStringLiteral("9")},
+         2,
+         "--scene-level takes a level from 0 to 6"},
+        {{QStringLiteral("compile"), document, out + QStringLiteral("a.txt"),
+          QStringLiteral("--chapter-level"), QStringLiteral("2"), QStringLiteral("--scene-level"),
+          QStringLiteral("1")},
+         2,
+         "scenes lie below chapters"},
         {{QStringLiteral("compile"), out + QStringLiteral("none.bnl"),
           out + QStringLiteral("a.txt")},
          1,

@@ -116,6 +116,37 @@ TEST(SpellingLanguages, TheDocumentKeepsItsLanguageInASectionOfItsOwn) {
     EXPECT_EQ(SpellingLanguages::defaultLanguage(true, {}), QStringLiteral("en"));
 }
 
+TEST(SpellingLanguages, DocumentsWithoutALanguageTakeThePreferredOneWhileItsListsAreThere) {
+    const QStringList folders{smallDictionaryFolder()};
+    EXPECT_EQ(SpellingLanguages::preferredLanguage(), QString());
+    const struct {
+        const char* preferred;
+        bool builtInShips;
+        const char* checkedIn;
+    } cases[] = {
+        {"", true, "en"},          {"xx_XX", true, "xx_XX"},
+        {"xx_XX", false, "xx_XX"}, {"de_AT", true, "en"}, // its dictionary is not installed
+        {"en", true, "en"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preferred);
+        SpellingLanguages::setPreferredLanguage(QString::fromLatin1(c.preferred));
+        EXPECT_EQ(SpellingLanguages::preferredLanguage(), QString::fromLatin1(c.preferred));
+        EXPECT_EQ(SpellingLanguages::defaultLanguage(c.builtInShips, folders),
+                  QString::fromLatin1(c.checkedIn));
+    }
+    // The document's own language wins over the preference.
+    SpellingLanguages::setPreferredLanguage(QStringLiteral("xx_XX"));
+    SpellingService service;
+    service.setDictionaryFolders(folders);
+    const QString work = TestEnvironment::freshDir() + u'/';
+    ASSERT_TRUE(service.useDocumentLanguage(work));
+    EXPECT_EQ(service.language(), QStringLiteral("xx_XX"));
+    ASSERT_TRUE(SpellingLanguages::setDocumentLanguage(work, QStringLiteral("en")));
+    ASSERT_TRUE(service.useDocumentLanguage(work));
+    EXPECT_EQ(service.language(), QStringLiteral("en"));
+}
+
 TEST(SpellingService, FollowsTheDocumentsLanguageAndFallsBackWhenItsDictionaryIsMissing) {
     SpellingService service;
     service.setDictionaryFolders({smallDictionaryFolder()});

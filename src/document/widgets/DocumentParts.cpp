@@ -1,5 +1,6 @@
 #include "DocumentParts.h"
 
+#include "AutoSave.h"
 #include "NodePageViews.h"
 #include "RecoveryInstall.h"
 
@@ -27,7 +28,7 @@ void showPageBackground(TfrmBrindle& window, const QColor& color) {
     RichEditor* editor = window.editor();
     QPalette palette = editor->palette();
     // Without a colour of its own the page is white paper, whatever the desktop's palette.
-    palette.setColor(QPalette::Base, color.isValid() ? color : QColor(Qt::white));
+    palette.setColor(QPalette::Base, color.isValid() ? color : editor->paperColor());
     editor->setPalette(palette);
 }
 
@@ -95,6 +96,13 @@ NodePages& installDocumentParts(WindowContext& context) {
     steps.openDocument = [documentFile](const QString& path) { documentFile->OpenDocument(path); };
     steps.fileSave = [documentFile] { documentFile->FileSave(); };
     installRecovery(context, *pages, *documentFile);
+    auto* autoSave = new AutoSave(
+        session, *documentFile, window.shell().statusBar(), [&window] { return window.isBusy(); },
+        &window);
+    autoSave->setObjectName(QStringLiteral("autoSave"));
+    QObject::connect(&window, &TfrmBrindle::preferencesChanged, autoSave, [autoSave, &window] {
+        autoSave->setIntervalMinutes(window.settings().autoSaveMinutes);
+    });
 
     CommandTable& commands = context.commands;
     commands.setHandler(QStringLiteral("FileNew"), [documentFile] { documentFile->FileNew(); });

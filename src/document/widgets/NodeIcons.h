@@ -11,8 +11,10 @@ namespace NodeIcons {
 inline constexpr int kCount = 150;
 inline constexpr int kSize = 16;
 
-// The names the icon chooser shows, by index.
+// The English names of the icons, by index.
 const QStringList& names();
+// The name of an icon as the chooser shows it, in the user's language.
+QString displayName(int index);
 // The icon of `index`; a null icon when the index is outside the list.
 QIcon icon(int index);
 // The picture of `index` at `size` logical pixels for a screen of `devicePixelRatio`.

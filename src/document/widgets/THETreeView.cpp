@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -105,7 +106,7 @@ THETreeView::THETreeView(QWidget* parent) : QTreeView(parent) {
     setUniformRowHeights(true);
     setIconSize(QSize(NodeIcons::kSize, NodeIcons::kSize));
     setItemDelegate(new NodeIconDelegate(this));
-    // Drags start from the selected node; drops are placed by the drop rules, not by the model.
+    // Drags start from the selected nodes; drops are placed by the drop rules, not by the model.
     setDragEnabled(true);
     setAcceptDrops(true);
     setDropIndicatorShown(false);
@@ -157,8 +158,30 @@ void THETreeView::sortWholeTree() {
 QStandardItem* THETreeView::selectedNode() const {
     if (!m_model || !selectionModel())
         return nullptr;
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? nullptr : m_model->itemFromIndex(rows.first());
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isSelected(current))
+        return m_model->itemFromIndex(current.siblingAtColumn(0));
+    const QList<QStandardItem*> nodes = selectedNodes();
+    return nodes.isEmpty() ? nullptr : nodes.first();
+}
+
+QList<QStandardItem*> THETreeView::selectedNodes() const {
+    if (!m_model || !selectionModel())
+        return {};
+    QList<QStandardItem*> nodes;
+    for (const QModelIndex& row : selectionModel()->selectedRows())
+        if (QStandardItem* node = m_model->itemFromIndex(row))
+            nodes.append(node);
+    return TreeOps::inTreeOrder(nodes);
+}
+
+NodeSelection THETreeView::nodeSelection() const {
+    return NodeSelection(selectedNodes(), selectedNode());
+}
+
+bool THETreeView::isNodeSelected(const QStandardItem* node) const {
+    return node && m_model && selectionModel() &&
+           selectionModel()->isSelected(m_model->indexFromItem(node));
 }
 
 void THETreeView::selectNode(QStandardItem* node) {
@@ -172,6 +195,29 @@ void THETreeView::selectNode(QStandardItem* node) {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                  QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+void THETreeView::selectNodes(const QList<QStandardItem*>& nodes, QStandardItem* current) {
+    if (!selectionModel() || !m_model)
+        return;
+    QItemSelection selection;
+    for (QStandardItem* node : nodes) {
+        const QModelIndex index = m_model->indexFromItem(node);
+        selection.select(index, index);
+    }
+    if (current) {
+        const QModelIndex index = m_model->indexFromItem(current);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        scrollTo(index);
+    }
+    selectionModel()->select(selection,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void THETreeView::makeCurrent(QStandardItem* node) {
+    if (node && m_model && selectionModel())
+        selectionModel()->setCurrentIndex(m_model->indexFromItem(node),
+                                          QItemSelectionModel::NoUpdate);
 }
 
 bool THETreeView::isNodeExpanded(const QStandardItem* node) const {
@@ -343,6 +389,22 @@ void THETreeView::startDrag(Qt::DropActions supportedActions) {
     drag->setPixmap(NodeIcons::pixmap(indexes.first().data(NodeRole::IconIndex).toInt(),
                                       NodeIcons::kSize, devicePixelRatioF()));
     drag->exec(Qt::CopyAction);
+}
+
+void THETreeView::mouseReleaseEvent(QMouseEvent* event) {
+    // A click with Ctrl that takes its node out of the selection is no click on the node: those
+    // who load a node's pages on a click leave it be.
+    if (!(event->modifiers() & Qt::ControlModifier) || !selectionModel()) {
+        QTreeView::mouseReleaseEvent(event);
+        return;
+    }
+    const QPersistentModelIndex index = indexAt(event->position().toPoint());
+    {
+        const QSignalBlocker blocker(this);
+        QTreeView::mouseReleaseEvent(event);
+    }
+    if (index.isValid() && selectionModel()->isSelected(index))
+        Q_EMIT clicked(index);
 }
 
 bool THETreeView::viewportEvent(QEvent* event) {

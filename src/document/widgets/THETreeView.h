@@ -41,10 +41,23 @@ public:
     QString printOutTitle() const { return m_printOutTitle; }
     void setPrintOutTitle(const QString& title) { m_printOutTitle = title; }
 
-    // The selected node, or null.
+    // Several nodes can be selected (Ctrl and Shift with a click or the arrows); the current node
+    // among them is the one whose pages are shown and that the single-node commands act on.
+    //
+    // The current node when it is selected, else the first selected node; null without a
+    // selection.
     QStandardItem* selectedNode() const;
-    // Selects `node` and makes it current; null clears the selection.
+    // Every selected node in depth-first order.
+    QList<QStandardItem*> selectedNodes() const;
+    // The selected nodes with the current one, as the tree commands take them.
+    NodeSelection nodeSelection() const;
+    bool isNodeSelected(const QStandardItem* node) const;
+    // Selects `node` alone and makes it current; null clears the selection.
     void selectNode(QStandardItem* node);
+    // Selects `nodes` and makes `current` (one of them) current.
+    void selectNodes(const QList<QStandardItem*>& nodes, QStandardItem* current);
+    // Makes the selected `node` current without changing the selection.
+    void makeCurrent(QStandardItem* node);
     bool isNodeExpanded(const QStandardItem* node) const;
     // The expanded state as the tree operations ask for it.
     TreeOps::IsExpanded expandedState() const;
@@ -86,7 +99,7 @@ public:
     void noteSideTextWidth(int width);
 
 Q_SIGNALS:
-    // A node was dropped on the view; the owner moves the selected node to `target`.
+    // Nodes were dropped on the view; the owner moves the selected nodes to `target`.
     void nodeDropped(const TreeOps::DropTarget& target);
 
 protected:
@@ -96,11 +109,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
     // A drag carries nodes of the view's model; text dragged out of the editor or files from
-    // elsewhere carry none and are refused, so they never move the selected node.
+    // elsewhere carry none and are refused, so they never move the selected nodes.
     bool carriesNodes(const QMimeData* data) const;
     void sortWholeTree();
     void showDropIndicator(const QRect& rect, bool box);

@@ -30,9 +30,9 @@ TfrmChooseIcon::TfrmChooseIcon(QWidget* parent) : QDialog(parent) {
     lvIcons->setIconSize(QSize(NodeIcons::kSize, NodeIcons::kSize));
     lvIcons->setSelectionMode(QAbstractItemView::SingleSelection);
     lvIcons->setMovement(QListView::Static);
-    const QStringList& names = NodeIcons::names();
     for (int index = 0; index < NodeIcons::kCount; ++index) {
-        auto* item = new QListWidgetItem(NodeIcons::icon(index), names.value(index), lvIcons);
+        auto* item =
+            new QListWidgetItem(NodeIcons::icon(index), NodeIcons::displayName(index), lvIcons);
         item->setSizeHint(kCell);
     }
     // Every entry fits without scrolling.

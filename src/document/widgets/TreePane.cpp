@@ -74,6 +74,8 @@ TreePane::TreePane(DocumentSession& session, THETreeView* view, CommandTable* co
     : QObject(view), m_session(session), m_view(view), m_commandTable(commands),
       m_dialogParent(dialogParent ? dialogParent : view->window()), m_commands(session) {
     m_view->setModel(&session.tree());
+    // Several nodes move, go and change icon together.
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setIndentation(35);
     m_view->setFont(treeFont());
     m_view->setPrintOutTitle(tr("Browser"));
@@ -83,6 +85,9 @@ TreePane::TreePane(DocumentSession& session, THETreeView* view, CommandTable* co
 
     TreeCommands::Hooks& commandHooks = m_commands.hooks();
     commandHooks.selectNode = [this](QStandardItem* node) { m_view->selectNode(node); };
+    commandHooks.selectNodes = [this](const QList<QStandardItem*>& nodes, QStandardItem* current) {
+        m_view->selectNodes(nodes, current);
+    };
     commandHooks.switchNode = [this] { switchTo(selectedNode()); };
     commandHooks.chooseIcon = [this](int current) {
         return chooseIcon ? chooseIcon(current) : std::nullopt;
@@ -93,7 +98,7 @@ TreePane::TreePane(DocumentSession& session, THETreeView* view, CommandTable* co
             &TreePane::showSelectedNodePages);
     connect(&session, &DocumentSession::currentNodeChanged, this, &TreePane::selectCurrentNode);
     connect(m_view, &THETreeView::nodeDropped, this, [this](const TreeOps::DropTarget& target) {
-        m_commands.dropSelected(selectedNode(), target);
+        m_commands.dropSelected(m_view->nodeSelection(), target);
     });
     // An undo or redo rebuilds the tree: the branches open before stay open.
     StructureHistory& history = session.history();
@@ -149,7 +154,7 @@ void TreePane::addNode() {
 }
 
 void TreePane::deleteNode() {
-    m_commands.deleteNode(selectedNode());
+    m_commands.deleteNode(m_view->nodeSelection());
 }
 
 void TreePane::renameNode() {
@@ -161,23 +166,23 @@ void TreePane::sortNode() {
 }
 
 void TreePane::changeIcon() {
-    m_commands.changeIcon(selectedNode());
+    m_commands.changeIcon(m_view->nodeSelection());
 }
 
 void TreePane::moveUp() {
-    m_commands.moveUp(selectedNode(), m_view->expandedState());
+    m_commands.moveUp(m_view->nodeSelection(), m_view->expandedState());
 }
 
 void TreePane::moveDown() {
-    m_commands.moveDown(selectedNode(), m_view->expandedState());
+    m_commands.moveDown(m_view->nodeSelection(), m_view->expandedState());
 }
 
 void TreePane::moveLeft() {
-    m_commands.moveLeft(selectedNode());
+    m_commands.moveLeft(m_view->nodeSelection());
 }
 
 void TreePane::moveRight() {
-    m_commands.moveRight(selectedNode());
+    m_commands.moveRight(m_view->nodeSelection());
 }
 
 void TreePane::findNode() {
@@ -209,16 +214,29 @@ void TreePane::switchTo(QStandardItem* node) {
 }
 
 void TreePane::showSelectedNodePages() {
+    // A node taken out of the selection (Ctrl with a click) stays current in the view; the node
+    // shown goes on being shown while it is selected.
+    const QModelIndex current = m_view->currentIndex();
+    if (current.isValid() && !m_view->selectionModel()->isSelected(current)) {
+        QStandardItem* shown = m_session.tree().findById(m_session.currentNodeId());
+        if (m_session.currentNodeId() != DocumentSession::kNoCurrentNode &&
+            m_view->isNodeSelected(shown))
+            m_view->makeCurrent(shown);
+    }
     if (QStandardItem* node = selectedNode())
         switchTo(node);
 }
 
 void TreePane::selectCurrentNode(int nodeId) {
-    QStandardItem* selected = selectedNode();
-    if (nodeId == DocumentSession::kNoCurrentNode ||
-        (selected && NodeTreeModel::nodeId(selected) == nodeId))
+    if (nodeId == DocumentSession::kNoCurrentNode)
         return;
-    if (QStandardItem* node = m_session.tree().findById(nodeId))
+    QStandardItem* node = m_session.tree().findById(nodeId);
+    if (!node)
+        return;
+    // The node shown among several selected becomes the current one; the others stay selected.
+    if (m_view->isNodeSelected(node))
+        m_view->makeCurrent(node);
+    else
         m_view->selectNode(node);
 }
 
@@ -237,11 +255,28 @@ bool TreePane::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_view || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    // Tab still moves the focus on; every other key stops at the pane.
-    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+    // Tab still moves the focus on, and Shift with the arrows, Home, End and the page keys extends
+    // the selection over the nodes shown as a tree view does; every other key stops at the pane.
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || extendsSelection(key))
         return false;
     handleKey(key);
     return true;
+}
+
+bool TreePane::extendsSelection(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TreePane::handleKey(const QKeyEvent& key) {

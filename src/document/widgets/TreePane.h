@@ -18,8 +18,8 @@ class QStandardItem;
 class QWidget;
 class THETreeView;
 
-// The tree pane of the main window: runs the tree commands on the node selected in its view,
-// handles the pane's keyboard and moves nodes dropped on it.
+// The tree pane of the main window: runs the tree commands on the nodes selected in its view (the
+// current one drives the pages shown), handles the pane's keyboard and moves nodes dropped on it.
 class TreePane : public QObject {
     Q_OBJECT
 public:
@@ -63,6 +63,7 @@ protected:
 
 private:
     bool handleKey(const QKeyEvent& key);
+    static bool extendsSelection(const QKeyEvent& key);
     // The selection and the page shown are one: a newly selected node gets its pages loaded,
     // whatever selected it, and the node whose pages the program loads gets selected.
     void showSelectedNodePages();

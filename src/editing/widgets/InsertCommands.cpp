@@ -87,7 +87,7 @@ QString InsertCommands::pictureFilter() {
     for (const QByteArray& suffix : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(suffix).toLower());
     patterns.removeDuplicates();
-    return tr("All Supported File Types (") + patterns.join(u' ') + u')';
+    return tr("All Supported File Types (%1)").arg(patterns.join(u' '));
 }
 
 bool InsertCommands::insertPicture(RichEditor& editor, const QImage& image,

@@ -18,19 +18,10 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
-
-// The page stays a sheet of paper under a dark desktop palette: documents carry colours chosen
-// for a white page, and their black text on a dark ground could not be read.
-void usePaperColors(QWidget& editor) {
-    QPalette p = editor.palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        p.setColor(group, QPalette::Text, Qt::black);
-    p.setColor(QPalette::Base, Qt::white);
-    editor.setPalette(p);
-}
 
 // Copied text names its pictures, and the names only mean something in the page they come
 // from: another page may hold other pictures under the same names. So the pictures travel
@@ -111,8 +102,33 @@ RichEditor::RichEditor(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(true);
     setTabChangesFocus(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
-    usePaperColors(*this);
+    // The page stays a sheet of paper under a dark desktop palette unless the person chooses
+    // otherwise: documents carry colours chosen for a white page.
+    setPaperColors(m_paper, m_ink);
     attachDocument();
+    // The text edit sets the scroll range from the text's height whenever it lays it out;
+    // the slack goes on top of every range it sets.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (m_extendingScroll)
+            return;
+        m_textScrollEnd = maximum;
+        if (m_scrollSlack > 0) {
+            m_extendingScroll = true;
+            verticalScrollBar()->setMaximum(maximum + m_scrollSlack);
+            m_extendingScroll = false;
+        }
+    });
+    m_textScrollEnd = verticalScrollBar()->maximum();
+}
+
+void RichEditor::setScrollSlack(int pixels) {
+    pixels = std::max(0, pixels);
+    if (pixels == m_scrollSlack)
+        return;
+    m_scrollSlack = pixels;
+    m_extendingScroll = true;
+    verticalScrollBar()->setMaximum(m_textScrollEnd + m_scrollSlack);
+    m_extendingScroll = false;
 }
 
 RichEditor::~RichEditor() = default;
@@ -404,6 +420,16 @@ QColor RichEditor::backgroundColor() const {
 void RichEditor::setBackgroundColor(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::Base, color);
+    setPalette(p);
+}
+
+void RichEditor::setPaperColors(const QColor& paper, const QColor& ink) {
+    m_paper = paper;
+    m_ink = ink;
+    QPalette p = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Text, ink);
+    p.setColor(QPalette::Base, paper);
     setPalette(p);
 }
 

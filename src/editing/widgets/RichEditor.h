@@ -86,8 +86,17 @@ public:
     void setZoomPercent(int percent);
     // Keeps the text `left` and `right` pixels away from the sides of the text area.
     void setSideMargins(int left, int right) { setViewportMargins(left, 0, right, 0); }
+    // Lets the page scroll `pixels` past its end, so that its last lines can reach the middle
+    // of the view (typewriter scrolling); 0 ends where the text ends.
+    void setScrollSlack(int pixels);
+    int scrollSlack() const { return m_scrollSlack; }
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor& color);
+    // The page's own colours, shown where a node sets no background: white paper and black
+    // ink at first, whatever the desktop's palette. Sets the background to `paper` too.
+    void setPaperColors(const QColor& paper, const QColor& ink);
+    QColor paperColor() const { return m_paper; }
+    QColor inkColor() const { return m_ink; }
     bool detectAddresses() const { return m_detectAddresses; }
     void setDetectAddresses(bool on);
 
@@ -128,6 +137,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QColor m_paper = Qt::white;
+    QColor m_ink = Qt::black;
     bool editAllowed(int position, int length) const;
     bool selectionEditAllowed() const;
     bool keyEditAllowed(QKeyEvent* event) const;
@@ -148,6 +159,9 @@ private:
     bool m_autoWordSelection = false;
     bool m_detectAddresses = true;
     int m_zoomPercent = 100;
+    int m_scrollSlack = 0;
+    int m_textScrollEnd = 0; // the scroll bar's end that the text alone gives
+    bool m_extendingScroll = false;
     QString m_pressedAddress;
     Qt::MouseButton m_pressedButton = Qt::NoButton;
 };

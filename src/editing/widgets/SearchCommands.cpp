@@ -70,7 +70,7 @@ QRect SearchCommands::selectionArea() const {
 }
 
 void SearchCommands::notFound(const QString& text) {
-    m_prompter.warning(tr("Text ") + text + tr(" not found."));
+    m_prompter.warning(tr("Text %1 not found.").arg(text));
 }
 
 bool SearchCommands::findNext(FindReplaceDialog& dialog) {

@@ -1,5 +1,6 @@
 #include "StyleInstall.h"
 
+#include "document/DocumentSession.h"
 #include "document/NodePages.h"
 #include "editing/widgets/RichEditor.h"
 #include "editing/widgets/StyleCommands.h"
@@ -20,11 +21,17 @@ StyleCommands& installStyles(WindowContext& context, NodePages& pages) {
                                 [styles] { styles->FormatParaExecute(); });
     context.commands.setHandler(QStringLiteral("FormatText"),
                                 [styles] { styles->FormatTextExecute(); });
-    context.window.startAndClose().fillStyleBox = [styles] { styles->fillStyleBox(); };
+    context.window.startAndClose().fillStyleBox = [styles] {
+        styles->fillStyleBox();
+        styles->ShowCurrentStyle();
+    };
 
     // The page is filled while the node is loaded, before the editor shows it.
     QObject::connect(&pages, &NodePages::emptyPageCreated, styles, &StyleCommands::applyNormalStyle,
                      Qt::DirectConnection);
+    // A new document's Root shows it at once, before the caret moves.
+    QObject::connect(&context.session, &DocumentSession::documentReset, styles,
+                     &StyleCommands::ShowCurrentStyle);
     if (RichEditor* editor = context.editor.editor()) {
         QObject::connect(editor, &QTextEdit::cursorPositionChanged, styles,
                          &StyleCommands::ShowCurrentStyle);

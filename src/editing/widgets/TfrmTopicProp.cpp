@@ -201,18 +201,20 @@ QWidget* TfrmTopicProp::buildMoreTab() {
 QWidget* TfrmTopicProp::buildStatisticsTab() {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("tsDocumentStats"));
-    const auto addBox = [this](QFormLayout* form, const QString& label) {
+    // The English label names the box; the form shows it translated.
+    const auto addBox = [this](QFormLayout* form, const char* label) {
         auto* box = new QLineEdit;
         box->setReadOnly(true);
-        form->addRow(label, box);
-        m_statistics.append({label, box});
+        form->addRow(tr(label), box);
+        m_statistics.append({QString::fromLatin1(label), box});
     };
     auto* document = new QGroupBox(tr("Document Stats"), tab);
     auto* documentForm = new QFormLayout(document);
     for (const char* label :
-         {"Total Lines : ", "Total Words : ", "Total Characters : ", "Words In Selection : ",
-          "Characters In Selection : ", "Lines In Selection : "})
-        addBox(documentForm, QString::fromLatin1(label));
+         {QT_TR_NOOP("Total Lines : "), QT_TR_NOOP("Total Words : "),
+          QT_TR_NOOP("Total Characters : "), QT_TR_NOOP("Words In Selection : "),
+          QT_TR_NOOP("Characters In Selection : "), QT_TR_NOOP("Lines In Selection : ")})
+        addBox(documentForm, label);
     percentSelected = new QProgressBar(document);
     percentSelected->setObjectName(QStringLiteral("percentSelected"));
     documentForm->addRow(tr("Percent Selected : "), percentSelected);
@@ -221,8 +223,9 @@ QWidget* TfrmTopicProp::buildStatisticsTab() {
     gbNode->setObjectName(QStringLiteral("gbNode"));
     auto* nodeForm = new QFormLayout(gbNode);
     for (const char* label :
-         {"Node Title : ", "Node Index : ", "Node Subnode Count : ", "Total Nodes In Tree : "})
-        addBox(nodeForm, QString::fromLatin1(label));
+         {QT_TR_NOOP("Node Title : "), QT_TR_NOOP("Node Index : "),
+          QT_TR_NOOP("Node Subnode Count : "), QT_TR_NOOP("Total Nodes In Tree : ")})
+        addBox(nodeForm, label);
     percentOfTree = new QProgressBar(gbNode);
     percentOfTree->setObjectName(QStringLiteral("percentOfTree"));
     nodeForm->addRow(tr("Percent Of Tree : "), percentOfTree);

@@ -386,6 +386,7 @@ CorkboardPane::CorkboardPane(DocumentSession& session, QWidget* parent)
     });
 
     m_label->setObjectName(QStringLiteral("lblBoard"));
+    m_label->setBuddy(m_view);
     m_up->setObjectName(QStringLiteral("btnBoardUp"));
     m_up->setToolTip(tr("Show the cards of the node above (Backspace or Alt+Up; Alt+Down shows "
                         "the cards of the current card)"));
@@ -416,6 +417,14 @@ CorkboardPane::CorkboardPane(DocumentSession& session, QWidget* parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, &CorkboardPane::boardChanged);
     connect(m_model, &CardModel::boardRenamed, this, &CorkboardPane::boardChanged);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &CorkboardPane::boardChanged);
+    // The page shown moved in the tree (Move Up, a drop): its card stays the current one.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    if (m_model->index(row).data(CardModel::NodeIdRole).toInt() ==
+                        m_session.currentNodeId())
+                        setCurrentRow(row);
+            });
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CorkboardPane::boardChanged);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { m_edit->setEnabled(currentRow() >= 0); });
@@ -430,7 +439,10 @@ void CorkboardPane::boardChanged() {
         view->setEmptyText(tr("Choose a node in the tree: its children show here as cards."));
     } else {
         const QString title = NodeTreeModel::caption(board);
-        m_label->setText(tr("Cards of \"%1\"").arg(title));
+        // The label's letter leads to the cards; an ampersand of the title is no letter.
+        m_label->setText(
+            tr("Ca&rds of \"%1\"")
+                .arg(QString(title).replace(QStringLiteral("&"), QStringLiteral("&&"))));
         view->setEmptyText(
             tr("\"%1\" has no children yet. New Card (Insert) adds one.").arg(title));
     }

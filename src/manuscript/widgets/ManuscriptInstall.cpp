@@ -358,36 +358,41 @@ void installWordCounts(WindowContext& context, NodePages& pages, PageTextIndex& 
         });
 }
 
-} // namespace
-
-// The outline of the shown node's branch in a dock beside the editor. While it is hidden it does
-// not follow the selection; shown again it takes up the node shown then.
-void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& index) {
+// Docks a pane of the manuscript (the outline, the corkboard) beside the editor, hidden. While it
+// is hidden it does not follow the selection; shown again (or with the window's restored state)
+// it takes up the node shown then, and fields written elsewhere (the Properties dialog, another
+// pane, an undo) show in it. The node whose page it asks for is shown in the editor.
+template <class Pane> void dockBesideEditor(WindowContext& context, NodePages& pages, Pane* pane) {
     DocumentSession& session = context.session;
-    auto* pane = new OutlinePane(session, index, &context.window);
     context.window.addDockWidget(Qt::RightDockWidgetArea, pane);
     pane->hide();
     QObject::connect(&session, &DocumentSession::currentNodeChanged, pane, [pane](int id) {
         if (pane->isVisible())
             pane->followNode(id);
     });
-    // Shown again (or with the window's restored state), it takes up the node shown now.
     QObject::connect(pane, &QDockWidget::visibilityChanged, pane, [pane, &session](bool shown) {
         if (!shown)
             return;
         pane->model().reloadFields();
         pane->followNode(session.currentNodeId());
     });
-    // Fields written elsewhere (the Properties dialog, an undo) show in the rows.
     QObject::connect(&session.history(), &StructureHistory::stateChanged, pane, [pane] {
         if (pane->isVisible())
             pane->model().reloadFields();
     });
-    QObject::connect(pane, &OutlinePane::openRequested, &pages,
-                     [&pages, &context](QStandardItem* node) {
-                         if (pages.SelectNodeById(NodeTreeModel::nodeId(node)))
-                             context.editor.focusEditor();
-                     });
+    QObject::connect(pane, &Pane::openRequested, &pages, [&pages, &context](QStandardItem* node) {
+        if (pages.SelectNodeById(NodeTreeModel::nodeId(node)))
+            context.editor.focusEditor();
+    });
+}
+
+} // namespace
+
+// The outline of the shown node's branch in a dock beside the editor.
+void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& index) {
+    DocumentSession& session = context.session;
+    auto* pane = new OutlinePane(session, index, &context.window);
+    dockBesideEditor(context, pages, pane);
     Prompter& prompter = context.prompter;
     QObject::connect(pane, &OutlinePane::failed, pane, [&prompter](const QString& message) {
         prompter.error(QCoreApplication::translate("ManuscriptInstall",
@@ -408,37 +413,17 @@ void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& ind
 }
 
 // The corkboard of the shown node's children in a dock beside the editor, shown and hidden by
-// View > Corkboard. Like the outline, it follows the selection only while it is shown.
+// View > Corkboard.
 void installCorkboard(WindowContext& context, NodePages& pages) {
     DocumentSession& session = context.session;
     TfrmBrindle& window = context.window;
     CommandTable& commands = context.commands;
     auto* pane = new CorkboardPane(session, &window);
-    window.addDockWidget(Qt::RightDockWidgetArea, pane);
-    pane->hide();
+    dockBesideEditor(context, pages, pane);
     const QString command = QStringLiteral("ViewCorkboard");
-    QObject::connect(&session, &DocumentSession::currentNodeChanged, pane, [pane](int id) {
-        if (pane->isVisible())
-            pane->followNode(id);
+    QObject::connect(pane, &QDockWidget::visibilityChanged, pane, [pane, &commands, command] {
+        commands.setCommandChecked(command, !pane->isHidden());
     });
-    QObject::connect(pane, &QDockWidget::visibilityChanged, pane,
-                     [pane, &session, &commands, command](bool shown) {
-                         commands.setCommandChecked(command, !pane->isHidden());
-                         if (!shown)
-                             return;
-                         pane->model().reloadFields();
-                         pane->followNode(session.currentNodeId());
-                     });
-    // Fields written elsewhere (the outline, the Properties dialog, an undo) show on the cards.
-    QObject::connect(&session.history(), &StructureHistory::stateChanged, pane, [pane] {
-        if (pane->isVisible())
-            pane->model().reloadFields();
-    });
-    QObject::connect(pane, &CorkboardPane::openRequested, &pages,
-                     [&pages, &context](QStandardItem* node) {
-                         if (pages.SelectNodeById(NodeTreeModel::nodeId(node)))
-                             context.editor.focusEditor();
-                     });
     Prompter& prompter = context.prompter;
     QObject::connect(pane, &CorkboardPane::failed, pane,
                      [&prompter](const QString& message) { prompter.error(message); });
@@ -480,6 +465,7 @@ void installWordsColumn(WindowContext& context, PageTextIndex& index) {
         commands.setCommandChecked(command, shown);
         if (!shown) {
             view->setSideText({});
+            counts->clear(); // kept figures would only be kept up to date
             return;
         }
         view->setSideText([view, counts](const QModelIndex& at) {

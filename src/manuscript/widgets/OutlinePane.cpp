@@ -88,25 +88,34 @@ private:
     DocumentSession& m_session;
 };
 
-// Enter shows the page of the current row (a cell being edited has the key to itself). A cell is
-// edited by typing into it (F2 stays the window's Rename).
-class EnterOpens : public QObject {
+// Enter shows the page of the current row (a cell being edited has the key to itself);
+// Ctrl+Up and Ctrl+Down move its node among its siblings, as in the tree. A cell is edited by
+// typing into it (F2 stays the window's Rename).
+class OutlineKeys : public QObject {
 public:
-    EnterOpens(QTreeView* view, std::function<void(const QModelIndex&)> open)
-        : QObject(view), m_view(view), m_open(std::move(open)) {}
+    OutlineKeys(QTreeView* view, std::function<void(const QModelIndex&)> open,
+                std::function<void(const QModelIndex&, int)> move)
+        : QObject(view), m_view(view), m_open(std::move(open)), m_move(std::move(move)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && watched == m_view) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-                m_view->currentIndex().isValid()) {
-                // The Enter that ends an edit comes up to the view from the editor, which keeps
-                // the focus until the edit has ended: it only ends the edit.
-                if (QApplication::focusWidget() == m_view)
-                    m_open(m_view->currentIndex());
-                return true;
-            }
+        if (event->type() != QEvent::KeyPress || watched != m_view ||
+            !m_view->currentIndex().isValid())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // The keys that end an edit come up to the view from the editor, which keeps the focus
+        // until the edit has ended: they only end the edit.
+        const bool viewHasFocus = QApplication::focusWidget() == m_view;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (viewHasFocus)
+                m_open(m_view->currentIndex());
+            return true;
+        }
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            modifiers == Qt::ControlModifier && viewHasFocus) {
+            m_move(m_view->currentIndex(), key->key() == Qt::Key_Up ? -1 : 1);
+            return true;
         }
         return false;
     }
@@ -114,6 +123,27 @@ protected:
 private:
     QTreeView* m_view;
     std::function<void(const QModelIndex&)> m_open;
+    std::function<void(const QModelIndex&, int)> m_move;
+};
+
+// A filter's list is made when it is opened or gets the focus: the values the rows hold are read
+// then, not with every change of the tree.
+class FilterBox : public QComboBox {
+public:
+    explicit FilterBox(std::function<void()> fill) : m_fill(std::move(fill)) {}
+    void showPopup() override {
+        m_fill();
+        QComboBox::showPopup();
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        m_fill();
+        QComboBox::focusInEvent(event);
+    }
+
+private:
+    std::function<void()> m_fill;
 };
 
 } // namespace
@@ -121,7 +151,8 @@ private:
 OutlinePane::OutlinePane(DocumentSession& session, PageTextIndex& index, QWidget* parent)
     : QDockWidget(tr("Outline"), parent), m_session(session),
       m_model(new OutlineModel(session, index, this)), m_proxy(new OutlineFilter(this)),
-      m_view(new QTreeView), m_status(new QComboBox), m_pov(new QComboBox) {
+      m_view(new QTreeView), m_status(new FilterBox([this] { fillFilters(true); })),
+      m_pov(new FilterBox([this] { fillFilters(true); })) {
     setObjectName(QStringLiteral("dockOutline"));
     m_proxy->setSourceModel(m_model);
     m_proxy->setSortRole(OutlineModel::SortRole);
@@ -151,9 +182,20 @@ OutlinePane::OutlinePane(DocumentSession& session, PageTextIndex& index, QWidget
     m_view->setColumnWidth(OutlineModel::Words, 55);
     m_view->setColumnWidth(OutlineModel::Target, 55);
     m_view->setColumnWidth(OutlineModel::Include, 55);
-    m_view->installEventFilter(new EnterOpens(m_view, [this](const QModelIndex& i) { open(i); }));
+    m_view->installEventFilter(new OutlineKeys(
+        m_view, [this](const QModelIndex& i) { open(i); },
+        [this](const QModelIndex& i, int step) {
+            m_model->moveRowAmongSiblings(m_proxy->mapToSource(i).row(), step);
+        }));
     connect(m_view, &QTreeView::doubleClicked, this, &OutlinePane::open);
     connect(m_model, &OutlineModel::writeFailed, this, &OutlinePane::failed);
+    connect(m_model, &OutlineModel::nodeMoved, this, &OutlinePane::showMoved);
+    // The column of the current cell outlives the rows made again after a move.
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    m_currentColumn = current.column();
+            });
 
     m_status->setObjectName(QStringLiteral("cbOutlineStatus"));
     m_pov->setObjectName(QStringLiteral("cbOutlinePov"));
@@ -177,17 +219,31 @@ OutlinePane::OutlinePane(DocumentSession& session, PageTextIndex& index, QWidget
     layout->addLayout(filters);
     layout->addWidget(m_view);
     setWidget(body);
-    fillFilters();
+    fillFilters(false);
     connect(m_status, &QComboBox::activated, this, &OutlinePane::applyFilters);
     connect(m_pov, &QComboBox::activated, this, &OutlinePane::applyFilters);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &OutlinePane::fillFilters);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { fillFilters(false); });
 }
 
-void OutlinePane::fillFilters() {
-    const auto fill = [](QComboBox* box, QStringList values) {
+// The document's statuses and the cast's names, and with `rows` the values the rows hold beside
+// them (a status no longer on the list, a POV typed in). The filter chosen stays.
+void OutlinePane::fillFilters(bool rows) {
+    const auto fill = [](QComboBox* box, QStringList values, const QStringList& held) {
         const int chosen = box->currentIndex();
         const QString text = box->currentText();
+        for (const QString& value : held)
+            if (!values.contains(value))
+                values.append(value);
+        if (chosen > 1 && !values.contains(text))
+            values.append(text);
         values.removeAll(QString());
+        if (box->count() == values.size() + 2) { // unchanged: the open list stays as it is
+            bool same = true;
+            for (int k = 0; k < values.size() && same; ++k)
+                same = box->itemText(k + 2) == values.at(k);
+            if (same)
+                return;
+        }
         box->clear();
         box->addItem(tr("(any)"));
         box->addItem(tr("(none)"));
@@ -195,8 +251,23 @@ void OutlinePane::fillFilters() {
         const int again = chosen <= 1 ? chosen : box->findText(text);
         box->setCurrentIndex(again < 0 ? 0 : again);
     };
-    fill(m_status, ManuscriptFieldFiles::documentStatuses(m_session));
-    fill(m_pov, NameCheck::castTitles(m_session));
+    fill(m_status, ManuscriptFieldFiles::documentStatuses(m_session),
+         rows ? m_model->valuesOf(OutlineModel::Status) : QStringList());
+    fill(m_pov, NameCheck::castTitles(m_session),
+         rows ? m_model->valuesOf(OutlineModel::Pov) : QStringList());
+}
+
+// A node moved by a drag or by keys is shown at its new place: in the tree's order, selected.
+void OutlinePane::showMoved(int nodeId) {
+    const int column = m_currentColumn;
+    if (m_proxy->sortColumn() != OutlineModel::Title || m_proxy->sortOrder() != Qt::AscendingOrder)
+        m_view->sortByColumn(OutlineModel::Title, Qt::AscendingOrder);
+    const int row = m_model->rowOf(nodeId);
+    if (row < 0)
+        return;
+    const QModelIndex shown = m_proxy->mapFromSource(m_model->index(row, column));
+    if (shown.isValid())
+        m_view->setCurrentIndex(shown);
 }
 
 void OutlinePane::applyFilters() {
@@ -217,11 +288,18 @@ void OutlinePane::open(const QModelIndex& index) {
 
 void OutlinePane::followNode(int nodeId) {
     m_model->refreshNow();
-    const int row = m_model->rowOf(nodeId);
+    int row = m_model->rowOf(nodeId);
     if (row < 0) {
-        if (nodeId != m_model->branch())
-            m_model->setBranch(nodeId);
-        return;
+        // A node without children shows the branch it lies in, with its siblings.
+        const QStandardItem* item = m_session.tree().findById(nodeId);
+        const int branch = item && !item->hasChildren() && item->parent()
+                               ? NodeTreeModel::nodeId(item->parent())
+                               : nodeId;
+        if (branch != m_model->branch())
+            m_model->setBranch(branch);
+        row = m_model->rowOf(nodeId);
+        if (row < 0)
+            return;
     }
     const QModelIndex shown = m_proxy->mapFromSource(m_model->index(row, 0));
     if (shown.isValid())

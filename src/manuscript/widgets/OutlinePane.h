@@ -12,7 +12,8 @@ class QTreeView;
 
 // The outline of the selected branch beside the editor: one row per node with its manuscript
 // fields, sorted by a column and filtered by status or POV without changing the tree. Enter or a
-// double-click shows the node's page; the fields are edited in place.
+// double-click shows the node's page; the fields are edited in place; a row dragged, or moved with
+// Ctrl+Up and Ctrl+Down, moves its node in the tree.
 class OutlinePane : public QDockWidget {
     Q_OBJECT
 public:
@@ -23,7 +24,7 @@ public:
     QComboBox& statusFilter() { return *m_status; }
     QComboBox& povFilter() { return *m_pov; }
     // Follows the node shown in the editor: a node of the outline is selected in it, any other
-    // node becomes the outline's branch.
+    // node becomes the outline's branch (one without children shows its parent's, selected).
     void followNode(int nodeId);
     // Shows the pane and gives the outline the focus.
     void showAndFocus();
@@ -34,9 +35,10 @@ Q_SIGNALS:
     void failed(const QString& message);
 
 private:
-    void fillFilters();
+    void fillFilters(bool rows);
     void applyFilters();
     void open(const QModelIndex& index);
+    void showMoved(int nodeId);
 
     DocumentSession& m_session;
     OutlineModel* m_model;
@@ -44,4 +46,5 @@ private:
     QTreeView* m_view;
     QComboBox* m_status;
     QComboBox* m_pov;
+    int m_currentColumn = 0;
 };

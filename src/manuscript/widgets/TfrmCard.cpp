@@ -40,6 +40,8 @@ TfrmCard::TfrmCard(Use use, const CardModel::Card& card, const QStringList& stat
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     btnOK = buttons->button(QDialogButtonBox::Ok);
+    btnOK->setText(tr("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -52,19 +52,35 @@ std::optional<QString> DialogPrompter::inputText(const QString& title, const QSt
     return text;
 }
 
+QString DialogPrompter::startIn(const QString& directory) const {
+    if (!directory.isEmpty() || !m_fileDialogs.startFolder)
+        return directory;
+    return m_fileDialogs.startFolder();
+}
+
+QString DialogPrompter::chosen(const QString& path) const {
+    if (!path.isEmpty() && m_fileDialogs.chosen)
+        m_fileDialogs.chosen(path);
+    return path;
+}
+
 QString DialogPrompter::openFileName(const QString& title, const QString& directory,
                                      const QString& filter) {
-    return QFileDialog::getOpenFileName(owner(), title, directory, filter);
+    return chosen(QFileDialog::getOpenFileName(owner(), title, startIn(directory), filter));
 }
 
 QStringList DialogPrompter::openFileNames(const QString& title, const QString& directory,
                                           const QString& filter) {
-    return QFileDialog::getOpenFileNames(owner(), title, directory, filter);
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(owner(), title, startIn(directory), filter);
+    if (!paths.isEmpty())
+        chosen(paths.constFirst());
+    return paths;
 }
 
 QString DialogPrompter::saveFileName(const QString& title, const QString& directory,
                                      const QString& filter, const QString& defaultSuffix) {
-    QFileDialog dialog(owner(), title, directory, filter);
+    QFileDialog dialog(owner(), title, startIn(directory), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     // With a default extension, choosing a file type makes that type's extension the default.
@@ -77,11 +93,11 @@ QString DialogPrompter::saveFileName(const QString& title, const QString& direct
                          });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return chosen(dialog.selectedFiles().constFirst());
 }
 
 QString DialogPrompter::folderName(const QString& title, const QString& directory) {
-    return QFileDialog::getExistingDirectory(owner(), title, directory);
+    return chosen(QFileDialog::getExistingDirectory(owner(), title, startIn(directory)));
 }
 
 std::optional<QColor> DialogPrompter::chooseColor(const QColor& initial) {

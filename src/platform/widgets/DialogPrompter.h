@@ -2,6 +2,8 @@
 
 #include "platform/Prompter.h"
 
+#include <functional>
+
 class QWidget;
 
 // The prompter of the window program: real message boxes and standard dialogs over `parent`, or
@@ -10,6 +12,14 @@ class DialogPrompter : public Prompter {
 public:
     explicit DialogPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
+
+    // The file dialogs asked without a folder start in `startFolder()`, and every file or folder
+    // chosen in one is handed to `chosen`. Unset, they start in the working folder.
+    struct FileDialogHooks {
+        std::function<QString()> startFolder;
+        std::function<void(const QString&)> chosen;
+    };
+    void setFileDialogHooks(FileDialogHooks hooks) { m_fileDialogs = std::move(hooks); }
 
     bool confirm(const QString& question) override;
     Answer confirmOrCancel(const QString& question) override;
@@ -31,6 +41,11 @@ public:
 private:
     // The window the dialogs show over: the modal dialog shown, else `parent`.
     QWidget* owner() const;
+    // The folder a file dialog starts in: `directory`, or the start folder when it is empty.
+    QString startIn(const QString& directory) const;
+    // Hands the chosen file or folder (empty when cancelled) on, and returns it.
+    QString chosen(const QString& path) const;
 
     QWidget* m_parent;
+    FileDialogHooks m_fileDialogs;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/AppSettings.h"
 #include "platform/Prompter.h"
+#include "platform/StartFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,7 +71,7 @@ QString documentGroup(const QString& documentPath) {
 
 std::unique_ptr<QSettings> compileSettings() {
     return AppSettings::open(QLatin1String(AppSettings::kTransferApplication),
-                             QCoreApplication::translate("TfrmCompile", "Compile"));
+                             QStringLiteral("Compile"));
 }
 
 } // namespace
@@ -88,6 +90,21 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
     m_cboFont->setObjectName(QStringLiteral("cboFont"));
     for (const char* font : kFonts)
         m_cboFont->addItem(QLatin1String(font));
+
+    // Level 1 is the top of what is compiled (the children of a book's one top node).
+    m_spnChapterLevel = new QSpinBox(this);
+    m_spnChapterLevel->setObjectName(QStringLiteral("spnChapterLevel"));
+    m_spnChapterLevel->setRange(1, Manuscript::kDeepestLevel - 1);
+    m_spnChapterLevel->setToolTip(
+        tr("Each node at this level of the tree starts a new page with its title as the heading "
+           "(1: the top nodes, or the children of a single top node, which is the book)"));
+    m_spnSceneLevel = new QSpinBox(this);
+    m_spnSceneLevel->setObjectName(QStringLiteral("spnSceneLevel"));
+    m_spnSceneLevel->setRange(0, Manuscript::kDeepestLevel);
+    m_spnSceneLevel->setSpecialValueText(tr("none"));
+    m_spnSceneLevel->setToolTip(
+        tr("The nodes at this level are the scenes of a chapter: a scene break between two, no "
+           "heading"));
 
     m_rbWhole = new QRadioButton(tr("The &whole document"), this);
     m_rbWhole->setObjectName(QStringLiteral("rbWhole"));
@@ -129,6 +146,8 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
     fileLabel->setBuddy(m_edFile);
     form->addRow(fileLabel, fileRow);
     form->addRow(tr("Body f&ont:"), m_cboFont);
+    form->addRow(tr("Chapters at &level:"), m_spnChapterLevel);
+    form->addRow(tr("&Scenes at level:"), m_spnSceneLevel);
     form->addRow(QString(), m_chkHeadings);
     form->addRow(tr("Between &nodes:"), m_cboBreak);
     form->addRow(QString(), m_chkTitlePage);
@@ -142,6 +161,7 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
     connect(browse, &QPushButton::clicked, this, &TfrmCompile::chooseFile);
     connect(m_cboFormat, &QComboBox::currentIndexChanged, this, &TfrmCompile::followFormat);
     connect(m_cboPreset, &QComboBox::currentIndexChanged, this, &TfrmCompile::followPreset);
+    connect(m_spnChapterLevel, &QSpinBox::valueChanged, this, &TfrmCompile::followChapterLevel);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (m_edFile->text().trimmed().isEmpty()) {
@@ -162,6 +182,16 @@ void TfrmCompile::followPreset() {
     m_chkHeadings->setEnabled(preset == Manuscript::Preset::Draft);
     m_cboBreak->setEnabled(preset == Manuscript::Preset::Draft);
     m_cboFont->setEnabled(preset == Manuscript::Preset::Manuscript);
+    m_spnChapterLevel->setEnabled(preset != Manuscript::Preset::Draft);
+    m_spnSceneLevel->setEnabled(preset != Manuscript::Preset::Draft);
+}
+
+// The scenes lie below the chapters.
+void TfrmCompile::followChapterLevel() {
+    const int chapter = m_spnChapterLevel->value();
+    m_spnSceneLevel->setMinimum(0);
+    if (m_spnSceneLevel->value() != 0 && m_spnSceneLevel->value() <= chapter)
+        m_spnSceneLevel->setValue(chapter + 1);
 }
 
 bool TfrmCompile::branch() const {
@@ -181,6 +211,10 @@ Manuscript::Options TfrmCompile::options() const {
         kPresets[qBound(0, m_cboPreset->currentIndex(), int(std::size(kPresets)) - 1)].preset;
     options.bodyFont = m_cboFont->currentIndex() == 1 ? Manuscript::BodyFont::Courier
                                                       : Manuscript::BodyFont::Times;
+    options.chapterLevel = m_spnChapterLevel->value();
+    options.sceneLevel = m_spnSceneLevel->value();
+    if (!Manuscript::validLevels(options.chapterLevel, options.sceneLevel))
+        options.sceneLevel = 0; // a scene level typed at or above the chapters: no scene breaks
     return options;
 }
 
@@ -210,8 +244,9 @@ void TfrmCompile::followFormat() {
 void TfrmCompile::loadChoices(const QString& documentPath) {
     const auto settings = compileSettings();
     // This document's choices when it has been compiled before, else the last ones taken.
-    if (!m_documentGroup.isEmpty() &&
-        settings->contains(m_documentGroup + QStringLiteral("/Preset")))
+    const bool ownChoices = !m_documentGroup.isEmpty() &&
+                            settings->contains(m_documentGroup + QStringLiteral("/Preset"));
+    if (ownChoices)
         settings->beginGroup(m_documentGroup);
     m_cboFormat->blockSignals(true);
     m_cboFormat->setCurrentIndex(qBound(0, settings->value(QStringLiteral("Format"), 0).toInt(),
@@ -224,14 +259,20 @@ void TfrmCompile::loadChoices(const QString& documentPath) {
             m_cboPreset->setCurrentIndex(k);
     m_cboFont->setCurrentIndex(
         settings->value(QStringLiteral("BodyFont")).toString() == u"courier" ? 1 : 0);
+    m_spnChapterLevel->setValue(settings->value(QStringLiteral("ChapterLevel"), 1).toInt());
+    m_spnSceneLevel->setValue(settings->value(QStringLiteral("SceneLevel"), 2).toInt());
+    followChapterLevel();
     const bool branch = settings->value(QStringLiteral("Branch"), false).toBool();
     (branch && m_rbBranch->isEnabled() ? m_rbBranch : m_rbWhole)->setChecked(true);
     m_chkHeadings->setChecked(settings->value(QStringLiteral("Headings"), true).toBool());
     m_cboBreak->setCurrentIndex(qBound(0, settings->value(QStringLiteral("Break"), 0).toInt(), 2));
     m_chkTitlePage->setChecked(settings->value(QStringLiteral("TitlePage"), true).toBool());
+    // The folder this document was compiled into; for a first compile, the document's own (not
+    // where another document went), else where the last file dialog ended, else home.
     const QFileInfo document(documentPath);
-    const QString folder =
-        settings->value(QStringLiteral("Folder"), document.absolutePath()).toString();
+    QString folder = ownChoices ? settings->value(QStringLiteral("Folder")).toString() : QString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = StartFolder::forDocument(documentPath);
     m_edFile->setText(QDir(folder).filePath(document.completeBaseName() + u'.' +
                                             Manuscript::extensionOf(format())));
 }
@@ -243,6 +284,8 @@ void TfrmCompile::saveChoices() const {
         settings->setValue(QStringLiteral("BodyFont"), m_cboFont->currentIndex() == 1
                                                            ? QStringLiteral("courier")
                                                            : QStringLiteral("times"));
+        settings->setValue(QStringLiteral("ChapterLevel"), options().chapterLevel);
+        settings->setValue(QStringLiteral("SceneLevel"), options().sceneLevel);
         settings->setValue(QStringLiteral("Format"), m_cboFormat->currentIndex());
         settings->setValue(QStringLiteral("Branch"), m_rbBranch->isChecked());
         settings->setValue(QStringLiteral("Headings"), m_chkHeadings->isChecked());

@@ -9,11 +9,13 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 
 // The compile dialog: the preset, which branch, the format and file, the manuscript's body font,
-// headings and the break between nodes (for the draft) and the title page. It remembers its
-// choices for each document in the settings store ("Compile" of "Varnel", a group per document
-// path); a document compiled for the first time starts from the choices taken last.
+// the levels of the tree that hold the chapters and the scenes (for the manuscript and the
+// reading copy), headings and the break between nodes (for the draft) and the title page. It
+// remembers its choices for each document in the settings store ("Compile" of "Varnel", a group per
+// document path); a document compiled for the first time starts from the choices taken last.
 class TfrmCompile : public QDialog {
     Q_OBJECT
 public:
@@ -35,12 +37,15 @@ private:
     void chooseFile();
     void followFormat();
     void followPreset();
+    void followChapterLevel();
     void loadChoices(const QString& documentPath);
 
     Prompter& m_prompter;
     QString m_documentGroup; // the settings group of this document's choices
     QComboBox* m_cboPreset = nullptr;
     QComboBox* m_cboFont = nullptr;
+    QSpinBox* m_spnChapterLevel = nullptr;
+    QSpinBox* m_spnSceneLevel = nullptr;
     QRadioButton* m_rbWhole = nullptr;
     QRadioButton* m_rbBranch = nullptr;
     QComboBox* m_cboFormat = nullptr;

@@ -12,6 +12,7 @@
 #include "spelling/SpellingLanguages.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -112,7 +113,7 @@ bool thesaurus(QWidget* owner, Prompter& prompter, QTextEdit* editor, const QStr
         failed = result == TFreeWordWeb::Result::Failed;
     }
     if (failed) {
-        prompter.error(QString::fromLatin1(kThesaurusMissing));
+        prompter.error(QCoreApplication::translate("ReferenceCommands", kThesaurusMissing));
         return false;
     }
     if (wordWeb.returnWord().isEmpty())

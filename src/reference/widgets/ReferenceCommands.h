@@ -14,8 +14,8 @@ class QWidget;
 namespace ReferenceCommands {
 
 // The message shown when the thesaurus plug-in, its entry point or its data is missing.
-inline constexpr const char* kThesaurusMissing =
-    "Unable to load Wordweb Dict.\n\rWordWeb May Not Be Installed";
+inline constexpr const char* kThesaurusMissing = QT_TRANSLATE_NOOP(
+    "ReferenceCommands", "Unable to load Wordweb Dict.\n\rWordWeb May Not Be Installed");
 
 // The editor's selection as plain text (paragraph breaks as line feeds).
 QString selectedText(const QTextEdit& editor);

@@ -128,7 +128,7 @@ void TfrmLingua::loadLanguage() {
     if (m_cboLang->currentIndex() < 0 || language.isEmpty())
         return;
     m_listFile = m_folder + language + QStringLiteral(".dat");
-    setWindowTitle(tr("Lingua (") + language + u')');
+    setWindowTitle(tr("Lingua (%1)").arg(language));
     m_pages->setTabText(1, language);
     // A list that cannot be read stays empty; translating then reports it missing.
     m_pairs.load(m_listFile, nullptr, letWindowRepaint);

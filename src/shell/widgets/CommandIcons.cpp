@@ -1,11 +1,13 @@
 #include "CommandIcons.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 
 #include <algorithm>
@@ -129,10 +131,89 @@ private:
     QHash<int, QPixmap> m_pixmaps;
 };
 
+// A picture drawn in greys, mostly dark (the desktop themes' symbolic pictures: bold, italic,
+// cut ...): its opaque pixels are unsaturated and their mean lightness is low.
+bool isDarkGrey(const QImage& image) {
+    qint64 weight = 0;
+    qint64 lightness = 0;
+    qint64 coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (qAlpha(pixel) < 32)
+                continue;
+            // Faint edge pixels carry rounding noise in their colour; only solid ones count.
+            const QColor colour = QColor::fromRgba(qUnpremultiply(pixel));
+            if (qAlpha(pixel) >= 128 && colour.hsvSaturation() > 60)
+                coloured += qAlpha(pixel);
+            weight += qAlpha(pixel);
+            lightness += qint64(colour.lightness()) * qAlpha(pixel);
+        }
+    }
+    return weight > 0 && coloured * 16 < weight && lightness / weight < 150;
+}
+
+// The picture with the lightness of every grey turned over: dark strokes become light, their
+// light edges dark.
+void invertGreys(QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = qUnpremultiply(line[x]);
+            line[x] = qPremultiply(
+                qRgba(255 - qRed(pixel), 255 - qGreen(pixel), 255 - qBlue(pixel), qAlpha(pixel)));
+        }
+    }
+}
+
+// A theme picture that follows a dark palette: drawn in dark greys, its greys are turned over,
+// so it never stays dark grey on a dark tool bar.
+class PaletteIconEngine : public QIconEngine {
+public:
+    explicit PaletteIconEngine(QIcon base) : m_base(std::move(base)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        QPixmap pixmap = m_base.pixmap(size, scale, mode, state);
+        const QPalette palette = QGuiApplication::palette();
+        if (pixmap.isNull() || palette.color(QPalette::ButtonText).lightness() <=
+                                   palette.color(QPalette::Button).lightness())
+            return pixmap; // a light palette: the picture as the theme draws it
+        QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (!isDarkGrey(image))
+            return pixmap;
+        invertGreys(image);
+        QPixmap tinted = QPixmap::fromImage(image);
+        tinted.setDevicePixelRatio(pixmap.devicePixelRatio());
+        return tinted;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return m_base.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return m_base.availableSizes(mode, state);
+    }
+    QString iconName() override { return m_base.name(); }
+    QIconEngine* clone() const override { return new PaletteIconEngine(m_base); }
+    QString key() const override { return QStringLiteral("VarnelPaletteIcon"); }
+
+private:
+    QIcon m_base;
+};
+
 QIcon fromThemeNames(const char* names) {
     for (const QString& name : QString::fromLatin1(names).split(u';', Qt::SkipEmptyParts)) {
         if (QIcon::hasThemeIcon(name))
-            return QIcon::fromTheme(name);
+            return QIcon(new PaletteIconEngine(QIcon::fromTheme(name)));
     }
     return {};
 }

@@ -67,18 +67,20 @@ QString EditorStatus::positionText() const {
     const int line = m_parts.editor.caretLine();
     const int column = m_parts.editor.caretColumn();
     const int count = m_parts.session.tree().nodeCount();
-    QString text =
-        tr("Line: ") + QString::number(line + 1) + tr(" Col: ") + QString::number(column + 1);
+    QString text = tr("Line: %1 Col: %2").arg(line + 1).arg(column + 1);
     const QAbstractItemView& tree = m_parts.tree;
-    const QModelIndexList selected = tree.selectionModel() != nullptr
-                                         ? tree.selectionModel()->selectedIndexes()
-                                         : QModelIndexList();
-    if (!selected.isEmpty() && tree.model() != nullptr) {
-        text += tr(" Node: ") + QString::number(absoluteIndex(*tree.model(), selected.first())) +
-                u'/' + QString::number(count - 1);
+    const QItemSelectionModel* selection = tree.selectionModel();
+    QModelIndex node;
+    // Of several selected nodes, the current one (whose page is shown) is named.
+    if (selection != nullptr && selection->isSelected(tree.currentIndex()))
+        node = tree.currentIndex();
+    else if (selection != nullptr && selection->hasSelection())
+        node = selection->selectedIndexes().first();
+    if (node.isValid() && tree.model() != nullptr) {
+        text += u' ' + tr("Node: %1/%2").arg(absoluteIndex(*tree.model(), node)).arg(count - 1);
     } else {
         // An empty tree counts no node rather than -1.
-        text += tr(" Node Count: ") + QString::number(std::max(0, count - 1));
+        text += u' ' + tr("Node Count: %1").arg(std::max(0, count - 1));
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "ShellInstall.h"
 
+#include "shell/widgets/Appearance.h"
 #include "shell/widgets/CommandTable.h"
 #include "shell/widgets/HelpInstall.h"
 #include "shell/widgets/PreferencesDialog.h"
@@ -18,6 +19,8 @@ void installShell(WindowContext& context) {
         PreferencesDialog dialog(window, commands, parent);
         dialog.exec();
     });
+    QObject::connect(&window, &TfrmBrindle::preferencesChanged, &window,
+                     [&window] { Appearance::apply(window, window.settings().pageColours); });
     installHelp(context);
     RecentMenu::install(context);
     installView(context);

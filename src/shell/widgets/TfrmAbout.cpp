@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 QString TfrmAbout::versionLine() {
-    return tr("Version ") + QStringLiteral(VARNEL_VERSION);
+    return tr("Version %1").arg(QStringLiteral(VARNEL_VERSION));
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {

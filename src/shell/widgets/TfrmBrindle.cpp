@@ -3,6 +3,7 @@
 #include "document/Workspace.h"
 #include "document/widgets/THETreeView.h"
 #include "editing/widgets/RichEditor.h"
+#include "platform/StartFolder.h"
 #include "shell/widgets/MainWindowShell.h"
 #include "shell/widgets/WindowContext.h"
 
@@ -32,6 +33,10 @@ TfrmBrindle::TfrmBrindle(Prompter* prompter, QWidget* parent)
     setObjectName(QStringLiteral("frmBrindle"));
     setWindowTitle(QStringLiteral("Varnel"));
     resize(829, 565);
+    // The file dialogs start by the document, else where the last one ended, else at home.
+    m_dialogPrompter.setFileDialogHooks(
+        {[this] { return StartFolder::forDocument(m_session.documentPath()); },
+         &StartFolder::remember});
     buildRegions();
     m_shell = std::make_unique<MainWindowShell>(
         MainWindowShell::Regions{*this, *m_sbar, m_session, *m_editor, *m_tvBrowser});

@@ -110,6 +110,11 @@ public:
     // The editor's text keeps 6 pixels from the left and right of its area, the full height.
     void SetEditorMargins();
 
+Q_SIGNALS:
+    // The person's preferences in settings() were read at start or changed in Preferences:
+    // the parts that follow them (automatic saving, the page's colours) apply them again.
+    void preferencesChanged();
+
 public Q_SLOTS:
     // Closes the window; the close path runs.
     void FileExit();

@@ -200,6 +200,7 @@ void TfrmBrindle::readSettings() {
     applySettings();
     for (const auto& read : m_startAndClose.settingsReaders)
         guarded([&] { read(*store); });
+    Q_EMIT preferencesChanged();
 }
 
 void TfrmBrindle::writeSettings() {

@@ -9,12 +9,16 @@
 #include "shell/widgets/ToolBars.h"
 #include "shell/widgets/WindowContext.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -176,8 +180,18 @@ private:
             if (QWidget* widget = regionWidget(m_window, region))
                 widget->hide(); // not kept in the settings: focus mode is for now only
         }
+        // The menu bar and the page tabs go too; the commands' keys still work, since they
+        // belong to the window, and the menus come back with the focus mode's end.
+        m_menuBarShown = !m_window.menuBar()->isHidden();
+        m_window.menuBar()->hide();
+        QTabBar* tabs = pageTabs();
+        m_tabsShown = tabs && !tabs->isHidden();
+        if (tabs)
+            tabs->hide();
         m_focus = true;
         m_escape->setEnabled(true);
+        // The page takes the room of what went now, so that the column is measured on it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         applyColumn();
         refreshChecks();
         centreTypingLine();
@@ -191,7 +205,11 @@ private:
         for (std::size_t i = 0; i < kRegions.size() && i < std::size_t(m_before.size()); ++i)
             if (QWidget* widget = regionWidget(m_window, kRegions[i]))
                 widget->setVisible(m_before[qsizetype(i)]);
+        m_window.menuBar()->setVisible(m_menuBarShown);
+        if (QTabBar* tabs = pageTabs())
+            tabs->setVisible(m_tabsShown);
         m_window.SetEditorMargins();
+        m_window.editor()->setScrollSlack(0);
         refreshChecks();
     }
 
@@ -209,6 +227,13 @@ private:
             2 * int(editor->document()->documentMargin()) + frame;
         const int side = std::max(6, (editor->width() - column) / 2);
         editor->setSideMargins(side, side);
+        // Room below the text, so that its last line, too, can stand in the middle.
+        editor->setScrollSlack(editor->viewport()->height() / 2);
+    }
+
+    QTabBar* pageTabs() const {
+        auto* pages = m_window.findChild<QTabWidget*>(QStringLiteral("pcMain"));
+        return pages ? pages->tabBar() : nullptr;
     }
 
     // Typewriter scrolling: the caret's line in the middle of the view, as far as the page
@@ -226,6 +251,8 @@ private:
     CommandTable& m_commands;
     QPointer<QShortcut> m_escape;
     QList<bool> m_before;
+    bool m_menuBarShown = true;
+    bool m_tabsShown = true;
     bool m_focus = false;
 };
 

@@ -14,9 +14,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -168,6 +170,37 @@ TEST(ImportExportWindow, ImportDialogStartsAtTheLastFolderAndOffersPathAndPlaces
     EXPECT_EQ(dialog.edtPath()->text(), QDir::cleanPath(QDir::homePath()))
         << "the last folder is gone: home";
     EXPECT_EQ(dialog.dirs()->directory(), QDir::cleanPath(QDir::homePath()));
+}
+
+// The folder tree opens the branches down to the start folder and shows it, not "/".
+TEST(ImportExportWindow, ImportDialogShowsTheStartFolderInItsTree) {
+    // Deep enough that the folder lies far below the top of the tree.
+    const QString start =
+        QDir::cleanPath(TestEnvironment::freshDir() + QStringLiteral("Novel/Drafts/Chapters"));
+    ASSERT_TRUE(QDir().mkpath(start));
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(QDir().mkpath(start + QStringLiteral("/../../Folder %1").arg(i)));
+    {
+        TfrmImportDir dialog;
+        dialog.edtPath()->setText(start);
+        dialog.accept();
+    }
+    TfrmImportDir dialog;
+    dialog.show();
+    FolderChooser* tree = dialog.dirs();
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_NE(model, nullptr);
+    const auto shown = [&] {
+        const QModelIndex index = model->index(start);
+        return index.isValid() && tree->viewport()->rect().contains(tree->visualRect(index));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(shown, 10000)) << "the start folder is in sight";
+    EXPECT_EQ(tree->directory(), start);
+    for (QModelIndex up = model->index(start).parent(); up.isValid(); up = up.parent())
+        EXPECT_TRUE(tree->isExpanded(up)) << model->filePath(up).toStdString();
+    // It stays in sight while the folders around it go on loading.
+    QTest::qWait(300);
+    EXPECT_TRUE(shown());
 }
 
 TEST(ImportExportWindow, ImportDialogKeepsOneTypeChosen) {

@@ -1,6 +1,7 @@
 #include "document/widgets/TreePane.h"
 #include "document/DocumentSession.h"
 #include "document/NodeTreeModel.h"
+#include "document/StructureHistory.h"
 #include "document/widgets/THETreeView.h"
 #include "formats/RtfFile.h"
 #include "shell/widgets/CommandTable.h"
@@ -90,6 +91,9 @@ TEST(TreePane, SetsTheViewUpAsTheTreePane) {
     EXPECT_EQ(f.view.font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(f.view.printOutTitle(), QStringLiteral("Browser"));
     EXPECT_EQ(f.view.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(f.view.selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(THETreeView().selectionMode(), QAbstractItemView::SingleSelection)
+        << "other trees, such as the article picker's, select one node";
     for (const QString& name : TreePane::commandNames())
         EXPECT_TRUE(f.pane->handler(name)) << name.toStdString();
     EXPECT_FALSE(f.pane->handler(QStringLiteral("FileSave")));
@@ -139,18 +143,20 @@ TEST(TreePane, DeletingTheFirstOrOnlyNode) {
         const char* victim;
         const char* selectedAfter;
         const char* shapeAfter;
+        const char* question;
     };
     const Case cases[] = {
-        {"First(F1),Second,Third", "First", "Second", "Second,Third"},
-        {"Only(Child)", "Only", "none", ""},
-        {"A(A1,A2),B", "B", "A2", "A(A1,A2)"},
+        {"First(F1),Second,Third", "First", "Second", "Second,Third",
+         "Are you sure you wish to delete this node? The node below it goes too."},
+        {"Only(Child,Other)", "Only", "none", "",
+         "Are you sure you wish to delete this node? The 2 nodes below it go too."},
+        {"A(A1,A2),B", "B", "A2", "A(A1,A2)", "Are you sure you wish to delete this node?"},
     };
     for (const Case& c : cases) {
         PaneFixture f(QString::fromUtf8(c.shape));
         f.view.selectNode(f.node(c.victim));
         f.calls.clear(); // selecting loaded the victim's pages
-        f.prompter.expectConfirm(QStringLiteral("Are you sure you wish to delete this node?"),
-                                 true);
+        f.prompter.expectConfirm(QString::fromUtf8(c.question), true);
         f.pane->deleteNode();
         EXPECT_EQ(f.shape(), QString::fromUtf8(c.shapeAfter)) << c.shape;
         EXPECT_EQ(f.selected(), QString::fromUtf8(c.selectedAfter)) << c.shape;
@@ -370,4 +376,128 @@ TEST(TreePane, AddingUnderAClosedNodeOpensIt) {
     f.pane->addNode();
     EXPECT_TRUE(f.view.isNodeExpanded(f.node("Plot")));
     EXPECT_EQ(f.selected(), QStringLiteral("Plot"));
+}
+
+namespace {
+
+QString captionsOf(const QList<QStandardItem*>& nodes) {
+    QStringList captions;
+    for (const QStandardItem* node : nodes)
+        captions.append(node->text());
+    return captions.join(u',');
+}
+
+void clickNode(PaneFixture& f, const char* caption, Qt::KeyboardModifiers modifiers = {}) {
+    const QRect rect = f.view.visualRect(f.session.tree().indexFromItem(f.node(caption)));
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+} // namespace
+
+// Ctrl and Shift with a click or the arrows select several nodes; the current one is shown.
+TEST(TreePane, CtrlAndShiftSelectSeveralNodesAndTheCurrentOneIsShown) {
+    PaneFixture f(QStringLiteral("C1,C2(s1,s2),C3,C4,C5"));
+    clickNode(f, "C1");
+    clickNode(f, "C3", Qt::ControlModifier);
+    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C1,C3"));
+    EXPECT_EQ(f.selected(), QStringLiteral("C3")) << "the node clicked last is the current one";
+    EXPECT_EQ(f.session.currentNodeId(), NodeTreeModel::nodeId(f.node("C3")));
+    // Shift takes in the nodes shown from the anchor on, a collapsed branch's children not.
+    clickNode(f, "C5", Qt::ShiftModifier);
+    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C1,C3,C4,C5"));
+    EXPECT_EQ(f.selected(), QStringLiteral("C5"));
+    // Ctrl with a click on a selected node that is not shown takes it out; the node shown stays.
+    f.calls.clear();
+    clickNode(f, "C4", Qt::ControlModifier);
+    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C1,C3,C5"));
+    EXPECT_EQ(f.selected(), QStringLiteral("C5")) << "the node shown stays the current one";
+    EXPECT_EQ(f.view.currentIndex(), f.session.tree().indexFromItem(f.node("C5")));
+    EXPECT_FALSE(f.calls.contains(QStringLiteral("switch C1")));
+    EXPECT_FALSE(f.calls.contains(QStringLiteral("switch C3")));
+
+    // A plain click selects one node again; Shift with the arrows extends over the nodes shown.
+    clickNode(f, "C2");
+    f.key(Qt::Key_Down, Qt::ShiftModifier);
+    f.key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C2,C3,C4"));
+    EXPECT_EQ(f.selected(), QStringLiteral("C4"));
+    EXPECT_EQ(f.session.currentNodeId(), NodeTreeModel::nodeId(f.node("C4")));
+    f.key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C2,C3"));
+    // A plain arrow goes back to one node.
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C4"));
+}
+
+// Three chapters move, change icon and go together, each one step that Undo takes back.
+TEST(TreePane, SeveralSelectedNodesMoveDeleteAndChangeIconTogether) {
+    PaneFixture f(QStringLiteral("C1,C2,C3(s1),C4,C5"));
+    f.view.selectNodes({f.node("C2"), f.node("C3"), f.node("C4")}, f.node("C3"));
+    f.calls.clear();
+    f.key(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(f.shape(), QStringLiteral("C2,C3(s1),C4,C1,C5"));
+    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C2,C3,C4"));
+    EXPECT_EQ(f.selected(), QStringLiteral("C3"));
+    f.key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(f.shape(), QStringLiteral("C2,C3(s1),C4,C1,C5")) << "no node above the run";
+    f.key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(f.shape(), QStringLiteral("C1,C5,C2,C3(s1),C4"));
+    EXPECT_TRUE(f.calls.isEmpty()) << "moves switch no pages";
+
+    f.pane->chooseIcon = [](int) { return std::optional<int>(61); };
+    f.pane->changeIcon();
+    for (const char* name : {"C2", "C3", "C4"})
+        EXPECT_EQ(NodeTreeModel::iconIndex(f.node(name)), 61) << name;
+    EXPECT_EQ(NodeTreeModel::iconIndex(f.node("C5")), 0);
+
+    f.prompter.expectConfirm(
+        QStringLiteral("Are you sure you wish to delete these 3 branches (4 nodes in all)?"), true);
+    f.key(Qt::Key_Delete);
+    EXPECT_EQ(f.shape(), QStringLiteral("C1,C5"));
+    EXPECT_EQ(f.selected(), QStringLiteral("C5"));
+    EXPECT_EQ(f.calls, QStringList({"clear", "switch C5"}));
+
+    StructureHistory& history = f.session.history();
+    EXPECT_EQ(history.count(), 4);
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(f.shape(), QStringLiteral("C1,C5,C2,C3(s1),C4"));
+    EXPECT_EQ(NodeTreeModel::iconIndex(f.node("C3")), 61);
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(NodeTreeModel::iconIndex(f.node("C3")), 0);
+    ASSERT_TRUE(history.undo());
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(f.shape(), QStringLiteral("C1,C2,C3(s1),C4,C5"));
+}
+
+TEST(TreePane, DraggingSeveralSelectedNodesMovesThemAll) {
+    PaneFixture f(QStringLiteral("A(A1,A2),B,C"));
+    f.view.expandAll();
+    f.view.selectNodes({f.node("C"), f.node("A1")}, f.node("C"));
+    const std::unique_ptr<QMimeData> data(
+        f.session.tree().mimeData(f.view.selectionModel()->selectedRows()));
+    const QPoint pos = f.view.visualRect(f.session.tree().indexFromItem(f.node("B"))).center();
+    QDragEnterEvent enter(pos, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(f.view.viewport(), &enter);
+    QDropEvent drop(pos, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(f.view.viewport(), &drop);
+    EXPECT_EQ(f.shape(), QStringLiteral("A(A2),B(A1,C)"));
+    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("A1,C"));
+    EXPECT_EQ(f.selected(), QStringLiteral("C"));
+    EXPECT_EQ(f.writtenPage(4), QStringLiteral("shown page")) << "the shown page of C";
+    EXPECT_EQ(f.session.history().count(), 1);
+}
+
+// With several nodes selected, the commands of one node act on the current one.
+TEST(TreePane, CommandsOfOneNodeActOnTheCurrentNodeOfSeveral) {
+    PaneFixture f(QStringLiteral("A,B(b2,b1),C"));
+    f.view.selectNodes({f.node("A"), f.node("B"), f.node("C")}, f.node("B"));
+    f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("Beta"));
+    f.pane->renameNode();
+    EXPECT_EQ(f.shape(), QStringLiteral("A,Beta(b2,b1),C"));
+    f.prompter.expectInput(QStringLiteral("Name"), QStringLiteral("b3"));
+    f.pane->addNode();
+    f.pane->sortNode();
+    EXPECT_EQ(f.shape(), QStringLiteral("A,Beta(b1,b2,b3),C"));
+    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("A,Beta,C"));
+    EXPECT_EQ(f.selected(), QStringLiteral("Beta"));
 }

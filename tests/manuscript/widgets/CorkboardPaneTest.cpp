@@ -1,6 +1,7 @@
 // The corkboard beside the editor and the tree's words column, in the real window: shown and hidden
 // from the View menu, following the selection, worked by keys and drags, and writing the document
 // the way the tree commands do.
+#include "../../shell/widgets/KeyboardReach.h"
 #include "../../shell/widgets/ShellTestWindow.h"
 
 #include "document/NodeTreeModel.h"
@@ -111,7 +112,7 @@ TEST(Corkboard, TheViewMenuShowsAndHidesItAndTheKeyConflictsWithNothing) {
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_TRUE(b.board().hasFocus()) << "shown, the board has the keys";
     EXPECT_EQ(b.titles(), (QStringList{"Chapter 1", "Chapter 2", "Chapter 3"}));
-    EXPECT_EQ(b.pane->boardLabel().text(), u"Cards of \"Book\""_qs);
+    EXPECT_EQ(b.pane->boardLabel().text(), u"Ca&rds of \"Book\""_qs);
     toggle->trigger();
     EXPECT_TRUE(b.pane->isHidden());
     EXPECT_FALSE(toggle->isChecked());
@@ -134,6 +135,15 @@ TEST(Corkboard, ItFollowsTheSelectionOnlyWhileShown) {
     b.select(4);
     EXPECT_EQ(b.cards().board(), 1);
     EXPECT_EQ(b.pane->currentRow(), 1);
+    // The page shown moved up in the tree: its card stays current.
+    b.w.tree->setFocus();
+    QTest::keyClick(b.w.tree, Qt::Key_Up, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 1", "Chapter 3"}));
+    EXPECT_EQ(b.w.session.currentNodeId(), 4);
+    EXPECT_EQ(b.pane->currentRow(), 0);
+    QTest::keyClick(b.w.tree, Qt::Key_Down, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     b.select(2); // a card with children of its own
     EXPECT_EQ(b.titles(), (QStringList{"Scene"}));
     // Backspace (or Alt+Up) shows the cards of the node above, the card left current.
@@ -320,8 +330,9 @@ TEST(Corkboard, TheLabelFollowsTheBoardsTitleAndARightClickOffersWhatTheKeysDo) 
     BoardWindow b;
     b.select(1);
     b.showBoard();
-    b.node(1)->setText(u"The Novel"_qs);
-    EXPECT_EQ(b.pane->boardLabel().text(), u"Cards of \"The Novel\""_qs);
+    b.node(1)->setText(u"Tom & Jerry"_qs);
+    EXPECT_EQ(b.pane->boardLabel().text(), u"Ca&rds of \"Tom && Jerry\""_qs)
+        << "the title's ampersand is no underlined letter";
 
     // The card menu, chosen on the first card: its cards.
     QStringList offered;
@@ -350,4 +361,21 @@ TEST(Corkboard, TheLabelFollowsTheBoardsTitleAndARightClickOffersWhatTheKeysDo) 
                                     "Show Its &Cards", "Show the Cards &Above"}));
     EXPECT_EQ(b.cards().board(), 2);
     EXPECT_EQ(b.titles(), (QStringList{"Scene"}));
+}
+
+TEST(Corkboard, EveryControlOfTheBoardAndTheCardDialogHasALetterAndAName) {
+    BoardWindow b;
+    b.select(1);
+    b.showBoard();
+    b.pane->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KeyboardReach::walk(b.pane).problems(), QStringList());
+    EXPECT_EQ(KeyboardReach::unnamedControls(b.pane), QStringList());
+    EXPECT_EQ(b.pane->boardLabel().buddy(), &b.board()) << "its letter leads to the cards";
+
+    TfrmCard dialog(TfrmCard::Use::Edit, b.cards().cardAt(0), b.cards().statuses(),
+                    b.w.window.get());
+    dialog.show();
+    EXPECT_EQ(KeyboardReach::walk(&dialog).problems(), QStringList());
+    EXPECT_EQ(KeyboardReach::unnamedControls(&dialog), QStringList());
 }

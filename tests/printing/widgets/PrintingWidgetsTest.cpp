@@ -5,6 +5,7 @@
 
 #include "document/NodeTreeModel.h"
 #include "document/widgets/THETreeView.h"
+#include "platform/StartFolder.h"
 
 #include "ScriptedPrompter.h"
 #include "TestEnvironment.h"
@@ -36,6 +37,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -578,6 +580,9 @@ TEST(CompileDialog, RemembersItsChoicesAndItsLabelsLeadToTheirBoxes) {
         dialog.findChild<QComboBox*>(QStringLiteral("cboBreak"))->setCurrentIndex(1);
         dialog.findChild<QCheckBox*>(QStringLiteral("chkHeadings"))->setChecked(false);
         dialog.findChild<QRadioButton*>(QStringLiteral("rbBranch"))->setChecked(true);
+        dialog.findChild<QComboBox*>(QStringLiteral("cboPreset"))->setCurrentIndex(2);
+        dialog.findChild<QSpinBox*>(QStringLiteral("spnChapterLevel"))->setValue(2);
+        dialog.findChild<QSpinBox*>(QStringLiteral("spnSceneLevel"))->setValue(0);
         dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -586,8 +591,101 @@ TEST(CompileDialog, RemembersItsChoicesAndItsLabelsLeadToTheirBoxes) {
     EXPECT_TRUE(again.branch());
     EXPECT_FALSE(again.options().headings);
     EXPECT_EQ(again.options().nodeBreak, Manuscript::NodeBreak::Scene);
+    EXPECT_EQ(again.options().preset, Manuscript::Preset::Reading);
+    EXPECT_EQ(again.options().chapterLevel, 2);
+    EXPECT_EQ(again.options().sceneLevel, 0);
     EXPECT_EQ(again.outputPath(),
               QFileInfo(document).absoluteDir().filePath(QStringLiteral("tale.docx")));
+}
+
+// The levels of chapters and scenes are the presets' own (the draft gives every node a heading
+// and the chosen break), and the scenes stay below the chapters.
+TEST(CompileDialog, ChapterAndSceneLevelsFollowThePresetAndEachOther) {
+    ScriptedPrompter prompter;
+    TfrmCompile dialog(prompter, QString(), TestEnvironment::freshDir() + QStringLiteral("a.bnl"));
+    auto* preset = dialog.findChild<QComboBox*>(QStringLiteral("cboPreset"));
+    auto* chapter = dialog.findChild<QSpinBox*>(QStringLiteral("spnChapterLevel"));
+    auto* scene = dialog.findChild<QSpinBox*>(QStringLiteral("spnSceneLevel"));
+    ASSERT_TRUE(preset && chapter && scene);
+    preset->setCurrentIndex(0);
+    EXPECT_EQ(dialog.options().preset, Manuscript::Preset::Draft);
+    EXPECT_FALSE(chapter->isEnabled());
+    EXPECT_FALSE(scene->isEnabled());
+    preset->setCurrentIndex(1);
+    EXPECT_TRUE(chapter->isEnabled());
+    EXPECT_TRUE(scene->isEnabled());
+    EXPECT_EQ(dialog.options().chapterLevel, 1);
+    EXPECT_EQ(dialog.options().sceneLevel, 2);
+    chapter->setValue(3); // the scenes go down with the chapters
+    EXPECT_EQ(dialog.options().chapterLevel, 3);
+    EXPECT_EQ(dialog.options().sceneLevel, 4);
+    scene->setValue(2); // above the chapters: no scene breaks rather than a layout that fails
+    EXPECT_EQ(dialog.options().sceneLevel, 0);
+    EXPECT_TRUE(
+        Manuscript::validLevels(dialog.options().chapterLevel, dialog.options().sceneLevel));
+    scene->setValue(0);
+    EXPECT_EQ(scene->text(), QStringLiteral("none"));
+}
+
+namespace {
+
+// Every text of the compile dialog in another language.
+class CompileDialogTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return qstrcmp(context, "TfrmCompile") == 0 ? QStringLiteral("Ü-") + QLatin1String(source)
+                                                    : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// The choices are kept under a name of their own, not under a translated text: taken in one
+// language, they are there in another.
+TEST(CompileDialog, ItsChoicesOutliveAChangeOfLanguage) {
+    ScriptedPrompter prompter;
+    const QString document = TestEnvironment::freshDir() + QStringLiteral("tale.bnl");
+    {
+        CompileDialogTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        TfrmCompile dialog(prompter, QString(), document);
+        EXPECT_TRUE(dialog.windowTitle().startsWith(QStringLiteral("Ü-"))); // it is translated
+        dialog.findChild<QComboBox*>(QStringLiteral("cboPreset"))->setCurrentIndex(1);
+        dialog.findChild<QSpinBox*>(QStringLiteral("spnChapterLevel"))->setValue(2);
+        dialog.saveChoices();
+        QCoreApplication::removeTranslator(&translator);
+    }
+    TfrmCompile again(prompter, QString(), document);
+    EXPECT_EQ(again.options().preset, Manuscript::Preset::Manuscript);
+    EXPECT_EQ(again.options().chapterLevel, 2);
+}
+
+// A first compile of a document goes next to it, not where another document's manuscript went;
+// a document without a file compiles to where the last file dialog ended, else to home.
+TEST(CompileDialog, AFirstCompileGoesNextToTheDocument) {
+    ScriptedPrompter prompter;
+    const QString first = TestEnvironment::freshDir() + QStringLiteral("first/tale.bnl");
+    const QString second = TestEnvironment::freshDir() + QStringLiteral("second/saga.bnl");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(first).path()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(second).path()));
+    {
+        TfrmCompile dialog(prompter, QString(), first);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+    TfrmCompile dialog(prompter, QString(), second);
+    EXPECT_EQ(QFileInfo(dialog.outputPath()).absolutePath(), QFileInfo(second).absolutePath());
+    EXPECT_EQ(QFileInfo(dialog.outputPath()).completeBaseName(), QStringLiteral("saga"));
+
+    // Not the working folder, which the writer never chose.
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(TestEnvironment::freshDir());
+    EXPECT_EQ(QFileInfo(TfrmCompile(prompter, QString(), QString()).outputPath()).absolutePath(),
+              QDir::homePath());
+    StartFolder::remember(second);
+    EXPECT_EQ(QFileInfo(TfrmCompile(prompter, QString(), QString()).outputPath()).absolutePath(),
+              QFileInfo(second).absolutePath());
+    QDir::setCurrent(working);
 }
 
 // Compile Manuscript into the document's own file would put the manuscript in the place of the

@@ -1,4 +1,7 @@
 #include "shell/widgets/CommandIcons.h"
+#include "shell/widgets/Appearance.h"
+
+#include <QApplication>
 
 #include <QImage>
 #include <QPixmap>
@@ -47,4 +50,63 @@ TEST(CommandIcons, PicturesDrawnAheadMatchThoseDrawnWhenShown) {
     }
     EXPECT_NE(alsoAhead.pixmap(22, 22).toImage(), ahead.pixmap(22, 22).toImage());
     ready.wait();
+}
+
+namespace {
+
+// The mean lightness of a picture's opaque pixels.
+int meanLightness(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    qint64 weight = 0;
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            weight += qAlpha(pixel);
+            sum += qint64(QColor(pixel).lightness()) * qAlpha(pixel);
+        }
+    return weight > 0 ? int(sum / weight) : -1;
+}
+
+} // namespace
+
+// The desktop theme's dark grey pictures (bold, italic, underline) would be dark grey on a dark
+// tool bar; under a dark palette they are drawn light, while coloured pictures and every
+// picture under a light palette stay as the theme draws them.
+TEST(CommandIcons, DarkGreyThemePicturesTurnLightUnderADarkPalette) {
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    const QPalette palette = QApplication::palette();
+    QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
+    if (!QIcon::hasThemeIcon(QStringLiteral("format-text-bold")) ||
+        !QIcon::hasThemeIcon(QStringLiteral("edit-undo"))) {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(theme);
+        GTEST_SKIP() << "needs adwaita-icon-theme";
+    }
+    const auto picture = [](const char* name, int side) {
+        return CommandIcons::fromPicture({name, "?", CommandIcons::kGrey})
+            .pixmap(QSize(side, side))
+            .toImage();
+    };
+    const auto themed = [](const char* name, int side) {
+        return QIcon::fromTheme(QLatin1String(name)).pixmap(QSize(side, side)).toImage();
+    };
+    QApplication::setPalette(QPalette(QColor(0xef, 0xef, 0xef)));
+    for (const char* name : {"format-text-bold", "format-text-italic", "format-text-underline"})
+        EXPECT_EQ(picture(name, 24), themed(name, 24)) << name;
+    QApplication::setPalette(Appearance::darkPalette());
+    for (int side : {16, 24, 48}) {
+        for (const char* name :
+             {"format-text-bold", "format-text-italic", "format-text-underline"}) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(side));
+            EXPECT_LT(meanLightness(themed(name, side)), 110);
+            EXPECT_GT(meanLightness(picture(name, side)), 145);
+        }
+        EXPECT_EQ(picture("edit-undo", side), themed("edit-undo", side)) << "coloured";
+    }
+    QApplication::setPalette(palette);
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(theme);
 }

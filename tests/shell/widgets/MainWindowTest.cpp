@@ -8,11 +8,15 @@
 #include "platform/AppSettings.h"
 
 #include "ScriptedPrompter.h"
+#include "TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -26,6 +30,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -393,4 +398,87 @@ TEST_F(MainWindowTest, TheShownWindowStartsWithTheCommandStatesOfAnEmptyUnmodifi
     for (const char* name : {"FileNew", "FileOpen", "FileSaveAs", "TreeAddNode", "EditSelectAll1"})
         EXPECT_TRUE(commands.action(QString::fromLatin1(name))->isEnabled()) << name;
     EXPECT_TRUE(window->close());
+}
+
+namespace {
+
+// Runs the file dialog the next command opens: notes the folder it starts in and chooses
+// `choose` (empty: cancels). The dialog reads its folder in the background and may not take the
+// choice at once: it is made again until that dialog has closed.
+void whenFileDialogOpens(QString* startedIn, const QString& choose) {
+    auto* timer = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    auto mine = std::make_shared<QPointer<QFileDialog>>();
+    auto found = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        if (!*found) {
+            *mine = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (mine->isNull()) {
+                if (++*waited >= 500) {
+                    timer->stop();
+                    timer->deleteLater();
+                    ADD_FAILURE() << "no file dialog opened";
+                }
+                return;
+            }
+            *found = true;
+            *startedIn = QDir::cleanPath((*mine)->directory().absolutePath());
+        }
+        QFileDialog* dialog = mine->data();
+        if (!dialog || !dialog->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        if (choose.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // The name typed in whole, as a person may.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(choose);
+        else
+            dialog->selectFile(choose);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+// The window's file dialogs start by the document, else where the last one ended, else at home;
+// never in the program's working folder.
+TEST(MainWindowFileDialogs, StartByTheDocumentElseWhereTheLastEndedElseAtHome) {
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(TestEnvironment::freshDir());
+    TfrmBrindle window(nullptr);
+    Prompter& prompter = window.session().prompter();
+    const QString filter = QStringLiteral("Varnel Files (*.bnl)");
+    const QString chosenFolder = QDir::cleanPath(TestEnvironment::freshDir());
+
+    QString startedIn;
+    whenFileDialogOpens(&startedIn, chosenFolder + QStringLiteral("/story.bnl"));
+    EXPECT_EQ(prompter.saveFileName(QStringLiteral("Save File"), QString(), filter, "bnl"),
+              chosenFolder + QStringLiteral("/story.bnl"));
+    EXPECT_EQ(startedIn, QDir::cleanPath(QDir::homePath())) << "a first dialog starts at home";
+
+    whenFileDialogOpens(&startedIn, QString());
+    EXPECT_TRUE(prompter.openFileName(QStringLiteral("Open File"), QString(), filter).isEmpty());
+    EXPECT_EQ(startedIn, chosenFolder) << "then where the last one ended";
+
+    const QString documentFolder = QDir::cleanPath(TestEnvironment::freshDir());
+    window.session().setDocumentPath(documentFolder + QStringLiteral("/novel.bnl"));
+    for (const bool save : {true, false}) {
+        whenFileDialogOpens(&startedIn, QString());
+        if (save)
+            prompter.saveFileName(QStringLiteral("Export"), QString(), filter, "rtf");
+        else
+            prompter.folderName(QStringLiteral("Folder"), QString());
+        EXPECT_EQ(startedIn, documentFolder) << "a document with a file: its folder";
+    }
+    // A folder the command names is where it starts.
+    whenFileDialogOpens(&startedIn, QString());
+    prompter.openFileName(QStringLiteral("Open File"), chosenFolder, filter);
+    EXPECT_EQ(startedIn, chosenFolder);
+    QDir::setCurrent(working);
 }

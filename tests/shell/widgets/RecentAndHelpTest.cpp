@@ -1,14 +1,19 @@
 #include "ShellTestWindow.h"
 #include "TestEnvironment.h"
 #include "platform/ProgramDir.h"
+#include "shell/KeySettings.h"
 #include "shell/widgets/HelpWindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -208,7 +213,56 @@ TEST(HelpWindow, TheShippedManualCoversEveryTopic) {
     for (int i = 0; i < help.contents()->count(); ++i)
         chapters.append(help.contents()->item(i)->text());
     for (const char* topic :
-         {"Starting a story", "The tree", "The corkboard", "Pages", "Formatting and styles",
-          "Spelling", "Tools", "Import and export", "Printing", "Keyboard shortcuts"})
+         {"Starting a story", "The tree", "The corkboard", "Pages", "The View menu and focus mode",
+          "Formatting and styles", "Spelling", "Tools", "Import and export", "Search in Document",
+          "The outline", "Snapshots", "Writing progress and targets", "Check Names",
+          "Compiling a manuscript", "Recovery and the lock", "Printing", "Preferences",
+          "Keyboard shortcuts"})
         EXPECT_TRUE(chapters.contains(QString::fromUtf8(topic))) << topic;
+}
+
+// The manual stays true: every picture it shows was made by the build, and every key it names is
+// the key of a command in one of the key sets, or one of the few keys outside the commands.
+TEST(HelpWindow, TheShippedManualShowsItsPicturesAndNamesOnlyKeysThatWork) {
+    const QString folder = TestEnvironment::buildBinDir() + QStringLiteral("/Help/");
+    QFile file(folder + QStringLiteral("index.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(file.readAll());
+
+    int pictures = 0;
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (auto it = image.globalMatch(manual); it.hasNext(); ++pictures) {
+        const QString name = it.next().captured(1);
+        const QImage picture(folder + name);
+        EXPECT_FALSE(picture.isNull()) << name.toStdString();
+        EXPECT_GT(picture.width(), 200) << name.toStdString();
+    }
+    EXPECT_GE(pictures, 5);
+
+    QSet<QString> keys;
+    for (const KeySet set : {KeySet::Classic, KeySet::Desktop}) {
+        ShellTestWindow w;
+        w.table().applyShortcuts(set, {});
+        for (const QKeySequence& key : w.table().shortcuts())
+            keys.insert(key.toString(QKeySequence::PortableText));
+    }
+    // Keys of the page, the tree, the corkboard, dialogs and the preview rather than of a command,
+    // and the manual's own.
+    for (const char* other :
+         {"F1", "Alt", "Ctrl", "Tab", "Return", "Enter", "Escape", "Insert", "Backspace",
+          "Alt+Enter", "Alt+Up", "Alt+Down", "Ctrl+Up", "Ctrl+Down", "Ctrl+Home", "Ctrl+End",
+          "Ctrl+PgUp", "Ctrl+PgDown", "Ctrl+Backspace"})
+        keys.insert(QString::fromLatin1(other));
+    const QRegularExpression kbd(QStringLiteral("<kbd>([^<]+)</kbd>"));
+    int named = 0;
+    for (auto it = kbd.globalMatch(manual); it.hasNext(); ++named) {
+        QString text = it.next().captured(1);
+        text.replace(QStringLiteral("Page Down"), QStringLiteral("PgDown"))
+            .replace(QStringLiteral("Page Up"), QStringLiteral("PgUp"));
+        const QString key =
+            QKeySequence(text, QKeySequence::PortableText).toString(QKeySequence::PortableText);
+        EXPECT_TRUE(keys.contains(key) || keys.contains(text))
+            << text.toStdString() << " is no key of a command";
+    }
+    EXPECT_GT(named, 40);
 }

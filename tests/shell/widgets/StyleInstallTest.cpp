@@ -1,6 +1,7 @@
 #include "FakeWindowContext.h"
 
 #include "document/NodePages.h"
+#include "document/Workspace.h"
 #include "editing/TextFormatting.h"
 #include "editing/widgets/StyleCommands.h"
 #include "editing/widgets/StyleInstall.h"
@@ -87,6 +88,25 @@ TEST(StyleInstall, AnEmptyPageGetsTheStyleNormal) {
     typing.select(QTextCursor::Document);
     EXPECT_EQ(TextFormatting::readCharacters(typing).fontName, QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(TextFormatting::readCharacters(typing).pointSize, 12);
+}
+
+TEST(StyleInstall, TheRootOfANewDocumentStartsInNormalAndUnmodified) {
+    StylesWindow w;
+    w.fake.window.startAndClose().fillStyleBox();
+    DocumentSession& session = w.fake.window.session();
+    RichEditor& editor = *w.fake.pageEditor();
+    editor.setPlainText(QStringLiteral("old words"));
+    session.setModified(true);
+    Workspace::ResetWorkspace(session); // File > New and the start of the program
+    EXPECT_FALSE(session.isModified());
+    EXPECT_TRUE(session.textPage().isEmpty());
+    EXPECT_FALSE(session.textPage().isUndoAvailable()) << "undo must not take the style away";
+    EXPECT_EQ(w.box.currentText(), QStringLiteral("Normal"));
+    editor.insertPlainText(QStringLiteral("Once"));
+    editor.selectAll();
+    EXPECT_EQ(TextFormatting::readCharacters(editor.textCursor()).fontName,
+              QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(TextFormatting::readCharacters(editor.textCursor()).pointSize, 12);
 }
 
 TEST(StyleInstall, TheThreeCommandsOpenTheirDialogs) {

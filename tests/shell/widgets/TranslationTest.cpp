@@ -3,13 +3,22 @@
 #include "ShellTestWindow.h"
 #include "TestEnvironment.h"
 #include "document/TreeFile.h"
+#include "document/widgets/NodeIcons.h"
+#include "document/widgets/TfrmChooseIcon.h"
 #include "editing/widgets/FindReplaceDialog.h"
+#include "editing/widgets/TfrmTopicProp.h"
 #include "platform/ProgramDir.h"
 #include "shell/CommandLine.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
+#include <QStandardItemModel>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -85,6 +94,46 @@ TEST(Translation, TheShippedGermanAndFrenchAreLoadedForTheirLocales) {
         EXPECT_EQ(QCoreApplication::translate("PagePrinting", "Nothing to print"),
                   QString::fromUtf8(c.nothingToPrint));
     }
+}
+
+// Texts kept in tables (icon names, the statistics labels) and messages with numbers in them
+// come out translated, and what the window looks up by the English text still works.
+TEST(Translation, TablesAndMessagesWithNumbersAreTranslatedInTheShippedGerman) {
+    TranslatedProgram german(TestEnvironment::buildBinDir() +
+                             QStringLiteral("/translations/varnel_de.qm"));
+    ASSERT_TRUE(german.copied());
+
+    TfrmChooseIcon icons;
+    auto* list = icons.findChild<QListWidget*>(QStringLiteral("lvIcons"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), NodeIcons::kCount);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Marineblaue Seite"));
+    EXPECT_EQ(list->item(24)->text(), QStringLiteral("Kalender"));
+    EXPECT_EQ(NodeIcons::names().at(0), QStringLiteral("Navy Page")) << "the key stays English";
+
+    QStandardItemModel tree;
+    TfrmTopicProp properties(TfrmTopicProp::Use::Article, tree, nullptr);
+    TfrmTopicProp::Statistics counts;
+    counts.totalWords = 1234;
+    properties.setStatistics(counts);
+    QLineEdit* words = properties.statisticsBox(QStringLiteral("Total Words : "));
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->text(), QStringLiteral("1234"));
+    QStringList labels;
+    for (QLabel* label : properties.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Wörter insgesamt: ")))
+        << labels.join(u'|').toStdString();
+
+    ShellTestWindow w;
+    w.setText(QStringLiteral("one\ntwo"));
+    QTextCursor caret(w.editor->document()->lastBlock());
+    caret.movePosition(QTextCursor::EndOfBlock);
+    w.editor->setTextCursor(caret);
+    auto* position = w.window->findChild<QLabel*>(QStringLiteral("sbarPosition"));
+    ASSERT_NE(position, nullptr);
+    EXPECT_TRUE(position->text().startsWith(u"Zeile: 2 Spalte: 4 Artikel"))
+        << position->text().toStdString();
 }
 
 TEST(Translation, NoneForTheLocaleKeepsTheEnglishTexts) {

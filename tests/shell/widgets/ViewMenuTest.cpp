@@ -5,8 +5,11 @@
 
 #include "platform/AppSettings.h"
 
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -19,6 +22,10 @@ QWidget* region(ShellTestWindow& w, const QString& name) {
     if (name == u"status")
         return w.window->sbar();
     return w.window->findChild<QToolBar*>(name);
+}
+
+QTabBar* pageTabs(ShellTestWindow& w) {
+    return w.window->findChild<QTabWidget*>(QStringLiteral("pcMain"))->tabBar();
 }
 
 const QStringList kAllRegions = {"tbFile",      "tbEdit", "tbStyle", "tbVarious", "tbTree",
@@ -103,6 +110,13 @@ TEST(ViewMenu, FocusModeHidesEverythingButThePageAndRestoresExactlyWhatWasShown)
         EXPECT_TRUE(w.action("ViewFocusMode")->isChecked());
         for (const QString& name : kAllRegions)
             EXPECT_TRUE(region(w, name)->isHidden()) << name.toStdString();
+        EXPECT_TRUE(w.window->menuBar()->isHidden());
+        EXPECT_TRUE(pageTabs(w)->isHidden());
+        // The menus' keys still reach their commands.
+        int zoomIns = 0;
+        w.countRuns("ViewZoomIn", zoomIns);
+        QTest::keyClick(w.editor, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(zoomIns, 1) << "Ctrl++ without the menu bar";
         const QRect text = w.editor->viewport()->geometry();
         EXPECT_GT(text.left(), ordinaryMargin + 50) << "the text is a centred column";
         EXPECT_NEAR(text.left(), w.editor->width() - text.right(), 30) << "centred";
@@ -121,6 +135,8 @@ TEST(ViewMenu, FocusModeHidesEverythingButThePageAndRestoresExactlyWhatWasShown)
             w.action("ViewFocusMode")->trigger();
         EXPECT_FALSE(w.action("ViewFocusMode")->isChecked()) << way;
         EXPECT_EQ(shownRegions(w), before) << way;
+        EXPECT_FALSE(w.window->menuBar()->isHidden()) << way;
+        EXPECT_FALSE(pageTabs(w)->isHidden()) << way;
         EXPECT_EQ(w.editor->viewport()->x(), ordinaryMargin) << way;
     }
     auto general = AppSettings::general();
@@ -145,5 +161,17 @@ TEST(ViewMenu, FocusModeKeepsTheTypingLineInTheMiddle) {
     }
     QTest::keyClick(w.editor, Qt::Key_Down);
     EXPECT_NEAR(w.editor->cursorRect().center().y(), middle, lineHeight) << "moving by key";
+    // The page scrolls past its end, so that the last lines reach the middle too.
+    for (int line : {299, 297}) {
+        QTextCursor cursor(w.editor->document()->findBlockByNumber(line));
+        w.editor->setTextCursor(cursor);
+        EXPECT_NEAR(w.editor->cursorRect().center().y(), middle, lineHeight) << line;
+    }
     QTest::keyClick(w.editor, Qt::Key_Escape);
+    // Back to the page's own end: no empty room below the last line.
+    QScrollBar* bar = w.editor->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTextCursor last(w.editor->document()->lastBlock());
+    w.editor->setTextCursor(last);
+    EXPECT_GT(w.editor->cursorRect().center().y(), w.editor->viewport()->height() - 2 * lineHeight);
 }

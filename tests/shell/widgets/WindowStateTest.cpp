@@ -194,6 +194,13 @@ TEST(EditorStatus, PositionTextGivesLineColumnAndNode) {
     w.setText(QStringLiteral("abcdef\nsecond line"));
     w.select(10, 10);
     EXPECT_EQ(w.shell->statusBar().positionText(), QStringLiteral("Line: 2 Col: 4 Node: 3/3"));
+
+    // Of several selected nodes, the current one is named, whichever was selected first.
+    w.tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    w.tree->selectionModel()->select(notes->index(), QItemSelectionModel::ClearAndSelect);
+    w.tree->selectionModel()->setCurrentIndex(chapter->index(), QItemSelectionModel::Select);
+    EXPECT_TRUE(w.shell->statusBar().positionText().endsWith(QStringLiteral(" Node: 1/3")))
+        << w.shell->statusBar().positionText().toStdString();
 }
 
 TEST(EditorStatus, AbsoluteIndexCountsDepthFirst) {
