@@ -5256,12 +5256,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+99"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+100"/>
         <source>Print Preview</source>
         <translation>Aperçu avant impression</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
@@ -5271,7 +5271,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Les pages du texte telles qu’elles seront imprimées</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Col&amp;umns:</source>
         <translation>Colo&amp;nnes :</translation>
     </message>
@@ -5326,7 +5326,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Utiliser colonnes et lignes</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&amp;Setup</source>
         <translation>&amp;Configurer</translation>
     </message>
@@ -6273,7 +6273,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+50"/>
         <source>Split Node</source>
         <translation>Scinder l’article</translation>
     </message>
