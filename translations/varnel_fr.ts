@@ -2243,7 +2243,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>Manuscript</name>
     <message>
-        <location filename="../src/printing/Manuscript.cpp" line="+197"/>
+        <location filename="../src/printing/Manuscript.cpp" line="+207"/>
         <source>the page of node %1 could not be read: %2</source>
         <translation>la page de l’article %1 n’a pas pu être lue : %2</translation>
     </message>
@@ -4880,12 +4880,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+144"/>
+        <location line="+145"/>
         <source>Compile Manuscript</source>
         <translation>Compiler le manuscrit</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>Each node at this level of the tree starts a new page with its title as the heading (1: the top nodes, or the children of a single top node, which is the book)</source>
         <translation>Chaque article à ce niveau de l’arbre commence une nouvelle page, son titre en intertitre (1 : les articles du haut, ou les enfants de l’unique article du haut, qui est le livre)</translation>
     </message>
@@ -4915,17 +4915,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>La &amp;branche de « %1 »</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Parcourir...</translation>
+        <location line="+32"/>
+        <source>F&amp;ile:</source>
+        <translation>Fichie&amp;r :</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-15"/>
         <source>Node titles as &amp;headings</source>
         <translation>Titres des articles comme &amp;intertitres</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-6"/>
+        <source>Brows&amp;e...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Title page from the document properties</source>
         <translation>Page de &amp;titre d’après les propriétés du document</translation>
     </message>
@@ -4945,12 +4950,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Format :</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>&amp;File:</source>
-        <translation>F&amp;ichier :</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Body f&amp;ont:</source>
         <translation>P&amp;olice du texte :</translation>
     </message>
@@ -4973,6 +4973,11 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <location line="+4"/>
         <source>&amp;Compile</source>
         <translation>&amp;Compiler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;ancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -5331,7 +5336,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>First Page</source>
         <translation>Première page</translation>
     </message>

@@ -434,9 +434,16 @@ void TreeCommands::finishChange() {
 }
 
 void TreeCommands::writeShownPage(const QStandardItem* node) {
+    // The page belongs to the node it shows, which need not be the one a command names: of
+    // several selected nodes, a drag may start on another.
+    int id = m_session.currentNodeId();
+    if (id == DocumentSession::kNoCurrentNode || !m_session.tree().findById(id)) {
+        if (!node)
+            return;
+        id = NodeTreeModel::nodeId(node);
+    }
     if (QDir().mkpath(m_session.workDir()))
-        RtfFile::save(m_session.nodeFilePath(NodeTreeModel::nodeId(node), QStringLiteral(".rtf")),
-                      m_session.textPage());
+        RtfFile::save(m_session.nodeFilePath(id, QStringLiteral(".rtf")), m_session.textPage());
 }
 
 std::optional<QString> TreeCommands::askName(const QString& initial) {

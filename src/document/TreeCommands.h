@@ -221,7 +221,8 @@ private:
     // nullopt when cancelled.
     std::optional<QString> askName(const QString& initial);
     void finishChange();
-    // Saves the shown text page to the text page file of `node`, before the tree changes.
+    // Saves the shown text page to the text page file of the node it shows (of `node` while the
+    // pages belong to no node), before the tree changes.
     void writeShownPage(const QStandardItem* node);
     // Clears the selection before a node is taken out of the tree.
     void releaseSelection();

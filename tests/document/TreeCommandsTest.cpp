@@ -432,6 +432,7 @@ TEST(TreeCommands, DropsFollowTheDropRulesAndNeverEnterTheOwnSubtree) {
         TreeFixture f(QStringLiteral("A(A1,A2(A2a)),B"));
         QStandardItem* mover = f.node(c.mover);
         const int moverId = NodeTreeModel::nodeId(mover);
+        f.session.setCurrentNodeId(moverId); // the selected node is shown
         f.watchedPage = moverId;
         const bool moved = f.commands.dropSelected(mover, {c.kind, f.node(c.target)});
         EXPECT_EQ(moved, c.moved) << c.mover << " onto " << c.target;
@@ -682,13 +683,16 @@ TEST(TreeCommands, SeveralSelectedNodesDropTogetherInTheirOrder) {
         SCOPED_TRACE(std::string(c.selected) + " to " + c.target);
         TreeFixture f(QStringLiteral("A(A1,A2(A2a)),B,C,D"));
         const QList<QStandardItem*> selected = nodesNamed(f, c.selected);
-        // The page shown is that of the current node.
-        const int shownId = NodeTreeModel::nodeId(selected.first());
+        // The page shown is that of the last selected node; the drag began on the first. The
+        // page goes to the node it shows.
+        const int shownId = NodeTreeModel::nodeId(selected.last());
+        f.session.setCurrentNodeId(shownId);
         EXPECT_EQ(f.commands.dropSelected(NodeSelection(selected, selected.first()),
                                           {c.kind, f.node(c.target)}),
                   c.moved);
         EXPECT_EQ(f.shape().toStdString(), c.after);
         EXPECT_EQ(f.writtenPage(shownId), QStringLiteral("shown page"));
+        EXPECT_EQ(f.writtenPage(NodeTreeModel::nodeId(selected.first())), "(none)");
         EXPECT_EQ(f.session.history().count(), c.moved ? 1 : 0);
         if (c.moved) {
             EXPECT_EQ(f.session.history().undoText(), QStringLiteral("Move Nodes"));

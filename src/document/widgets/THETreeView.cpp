@@ -391,6 +391,20 @@ void THETreeView::startDrag(Qt::DropActions supportedActions) {
     drag->exec(Qt::CopyAction);
 }
 
+void THETreeView::mousePressEvent(QMouseEvent* event) {
+    // A plain press on one of several selected nodes may start a drag of them all: the current
+    // node (whose pages are shown) stays current until the release picks the pressed node alone.
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    const bool keepsCurrent = selectionModel() && event->button() == Qt::LeftButton &&
+                              !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) &&
+                              pressed.isValid() && selectionModel()->isSelected(pressed) &&
+                              selectionModel()->selectedRows().size() > 1;
+    const QPersistentModelIndex current = currentIndex();
+    QTreeView::mousePressEvent(event);
+    if (keepsCurrent && current.isValid() && selectionModel()->isSelected(current))
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+}
+
 void THETreeView::mouseReleaseEvent(QMouseEvent* event) {
     // A click with Ctrl that takes its node out of the selection is no click on the node: those
     // who load a node's pages on a click leave it be.

@@ -121,7 +121,7 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
         m_cboFormat->addItem(tr(choice.caption));
     m_edFile = new QLineEdit(this);
     m_edFile->setObjectName(QStringLiteral("edFile"));
-    auto* browse = new QPushButton(tr("&Browse..."), this);
+    auto* browse = new QPushButton(tr("Brows&e..."), this);
     browse->setObjectName(QStringLiteral("btnBrowse"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_edFile, 1);
@@ -142,7 +142,7 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
     form->addRow(QString(), m_rbBranch);
     form->addRow(tr("&Format:"), m_cboFormat);
     // A row holding a layout gets no buddy of its own: the label names the file box.
-    auto* fileLabel = new QLabel(tr("&File:"), this);
+    auto* fileLabel = new QLabel(tr("F&ile:"), this);
     fileLabel->setBuddy(m_edFile);
     form->addRow(fileLabel, fileRow);
     form->addRow(tr("Body f&ont:"), m_cboFont);
@@ -154,6 +154,7 @@ TfrmCompile::TfrmCompile(Prompter& prompter, const QString& branchTitle,
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Compile"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("C&ancel"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

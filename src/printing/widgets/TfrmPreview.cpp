@@ -1,6 +1,7 @@
 #include "TfrmPreview.h"
 
 #include "PagePrinting.h"
+#include "shell/widgets/CommandIcons.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -168,12 +168,13 @@ QWidget* TfrmPreview::buildNavigationBar() {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("pnlNavigation"));
     auto* row = new QHBoxLayout(bar);
+    // Pictures of the desktop's theme, or drawn ones that stand out on a dark ground too.
     const auto button = [bar, row](const char* name, const QString& hint,
-                                   QStyle::StandardPixmap picture, const QKeySequence& key,
+                                   const CommandIcons::Picture& picture, const QKeySequence& key,
                                    auto&& action) {
         auto* b = new QToolButton(bar);
         b->setObjectName(QLatin1String(name));
-        b->setIcon(bar->style()->standardIcon(picture));
+        b->setIcon(CommandIcons::fromPicture(picture));
         b->setToolTip(QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText)));
         b->setAccessibleName(hint);
         b->setShortcut(key);
@@ -182,9 +183,9 @@ QWidget* TfrmPreview::buildNavigationBar() {
         row->addWidget(b);
         return b;
     };
-    button("btnFirstPage", tr("First Page"), QStyle::SP_MediaSkipBackward,
+    button("btnFirstPage", tr("First Page"), {"go-first", "\u00ab", CommandIcons::kBlue},
            QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(1); });
-    button("btnPreviousPage", tr("Previous Page"), QStyle::SP_MediaSeekBackward,
+    button("btnPreviousPage", tr("Previous Page"), {"go-previous", "\u2039", CommandIcons::kBlue},
            QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { goToPage(m_pd->currentPage() - 1); });
 
     auto* pageLabel = new QLabel(tr("Pa&ge:"), bar);
@@ -203,10 +204,10 @@ QWidget* TfrmPreview::buildNavigationBar() {
             goToPage(page);
     });
 
-    button("btnNextPage", tr("Next Page"), QStyle::SP_MediaSeekForward,
+    button("btnNextPage", tr("Next Page"), {"go-next", "\u203a", CommandIcons::kBlue},
            QKeySequence(Qt::CTRL | Qt::Key_PageDown),
            [this] { goToPage(m_pd->currentPage() + 1); });
-    button("btnLastPage", tr("Last Page"), QStyle::SP_MediaSkipForward,
+    button("btnLastPage", tr("Last Page"), {"go-last", "\u00bb", CommandIcons::kBlue},
            QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goToPage(pageCount()); });
     row->addSpacing(16);
     // Keys besides the mnemonic: Ctrl++ and Ctrl+- as the platform spells them, and Ctrl+= for

@@ -501,3 +501,36 @@ TEST(TreePane, CommandsOfOneNodeActOnTheCurrentNodeOfSeveral) {
     EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("A,Beta,C"));
     EXPECT_EQ(f.selected(), QStringLiteral("Beta"));
 }
+
+// A drag of several nodes begun on one that is not shown: the shown page goes to its own node's
+// file, never to the node pressed, and the shown node stays the current one.
+TEST(TreePane, ADragBegunOnAnotherSelectedNodeKeepsTheShownPageWithItsNode) {
+    PaneFixture f(QStringLiteral("C1,C2,C3,C4"));
+    const auto rect = [&](const char* caption) {
+        return f.view.visualRect(f.session.tree().indexFromItem(f.node(caption)));
+    };
+    clickNode(f, "C2");
+    clickNode(f, "C4", Qt::ControlModifier); // shows C4
+    ASSERT_EQ(f.session.currentNodeId(), NodeTreeModel::nodeId(f.node("C4")));
+    f.session.textPage().setPlainText(QStringLiteral("page of C4"));
+    // The press that starts the drag, on C2; the drag never releases the button on the view.
+    QTest::mousePress(f.view.viewport(), Qt::LeftButton, {}, rect("C2").center());
+    EXPECT_EQ(f.selected(), QStringLiteral("C4"));
+    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C2,C4"));
+    const std::unique_ptr<QMimeData> data(
+        f.session.tree().mimeData(f.view.selectionModel()->selectedRows()));
+    const QPoint pos = rect("C1").center();
+    QDragEnterEvent enter(pos, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(f.view.viewport(), &enter);
+    QDropEvent drop(pos, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(f.view.viewport(), &drop);
+    EXPECT_EQ(f.shape(), QStringLiteral("C1(C2,C4),C3"));
+    EXPECT_EQ(f.writtenPage(3), QStringLiteral("page of C4"));
+    EXPECT_EQ(f.writtenPage(1), QStringLiteral("(none)")) << "C2's page is not overwritten";
+    EXPECT_EQ(f.selected(), QStringLiteral("C4"));
+    EXPECT_EQ(f.session.currentNodeId(), NodeTreeModel::nodeId(f.node("C4")));
+    // A plain click (press and release) on one of them picks it alone and shows it.
+    clickNode(f, "C2");
+    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C2"));
+    EXPECT_EQ(f.session.currentNodeId(), NodeTreeModel::nodeId(f.node("C2")));
+}

@@ -2,9 +2,11 @@
 // of its label, or a key of its own, and no letter twice in one dialog, in English and in the
 // shipped German and French.
 #include "KeyboardReach.h"
+#include "ScriptedPrompter.h"
 #include "ShellTestWindow.h"
 #include "TestEnvironment.h"
 #include "editing/widgets/TfrmAdvFormat.h"
+#include "printing/widgets/TfrmCompile.h"
 #include "printing/widgets/TfrmPreview.h"
 #include "reference/widgets/TfrmSearchTool.h"
 #include "stories/widgets/TfrmAddStory.h"
@@ -59,6 +61,17 @@ const QList<Dialog>& dialogs() {
                                         QStringLiteral("preview.pdf"));
              return std::make_unique<Preview>(page, printer);
          }},
+        {"Compile Manuscript",
+         [] {
+             struct Compile : TfrmCompile {
+                 explicit Compile(ScriptedPrompter* prompter)
+                     : TfrmCompile(*prompter, QStringLiteral("Chapter One"),
+                                   TestEnvironment::freshDir() + QStringLiteral("story.bnl")),
+                       m_prompter(prompter) {}
+                 std::unique_ptr<ScriptedPrompter> m_prompter;
+             };
+             return std::make_unique<Compile>(new ScriptedPrompter);
+         }},
     };
     return list;
 }
@@ -75,6 +88,40 @@ TEST(KeyboardReach, EveryControlOfTheDialogsHasAKeyAndNoLetterServesTwo) {
             EXPECT_GE(walk.users.size(), 5) << "the walk found the controls";
             EXPECT_TRUE(walk.problems().isEmpty()) << walk.problems().join(u'\n').toStdString();
         }
+    }
+}
+
+// Tab meets the controls in the order they are read: down the fields, then the buttons.
+TEST(KeyboardReach, TabFollowsTheOrderOfTheDialogs) {
+    const struct {
+        const char* dialog;
+        QStringList order;
+    } cases[] = {
+        {"Add Story",
+         {"txtName", "seChapterCount", "chkPlan", "chkCastList", "chkTargets", "chkReviews",
+          "chkResearch", "btnOK", "btnCancel"}},
+        {"Print Preview",
+         {"udCols", "udRows", "udZoom", "udVertSpacing", "udHorzSpacing", "cbScaleMode", "btnSetup",
+          "btnPrint", "btnFirstPage", "btnPreviousPage", "sePage", "btnNextPage", "btnLastPage",
+          "btnZoomOut", "btnZoomIn", "btnClose"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        std::unique_ptr<QWidget> window;
+        for (const Dialog& dialog : dialogs())
+            if (qstrcmp(dialog.name, c.dialog) == 0)
+                window = dialog.make();
+        ASSERT_NE(window, nullptr);
+        window->show();
+        QApplication::processEvents();
+        QStringList met;
+        QWidget* at = window.get();
+        do {
+            at = at->nextInFocusChain();
+            if (c.order.contains(at->objectName()) && !met.contains(at->objectName()))
+                met << at->objectName();
+        } while (at != window.get());
+        EXPECT_EQ(met.join(u' ').toStdString(), c.order.join(u' ').toStdString());
     }
 }
 
