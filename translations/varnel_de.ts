@@ -2323,7 +2323,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -2333,7 +2333,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>ManuscriptLaidOutWriters</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+88"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+90"/>
         <location line="+126"/>
         <source>the PDF could not be written to %1</source>
         <translation>das PDF konnte nicht nach %1 geschrieben werden</translation>
@@ -3185,7 +3185,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+116"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Die Seiten dieses Artikels konnten nicht gespeichert werden, daher bleibt er angezeigt und nichts geht verloren: %1</translation>
     </message>
@@ -3435,7 +3435,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+299"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+313"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -5686,13 +5686,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmTopicProp</name>
     <message>
-        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
-        <location line="+205"/>
+        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+56"/>
         <source>Related Articles</source>
         <translation>Verwandte Artikel</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="+0"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -5717,12 +5716,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Verwandte Artikel</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Other</source>
-        <translation>&amp;Andere</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -5732,42 +5726,37 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Abbre&amp;chen</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+174"/>
+        <location line="+200"/>
+        <source>Document &amp;Background Color</source>
+        <translation>&amp;Hintergrundfarbe des Dokuments</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Author</source>
         <translation>Autor</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>EMail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Homepage</source>
         <translation>Homepage</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="-177"/>
         <source>Spelling &amp;language</source>
         <translation>Recht&amp;schreibsprache</translation>
     </message>
@@ -5787,12 +5776,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>S&amp;tatus</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>P&amp;OV</source>
-        <translation>Erzähl&amp;perspektive</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>S&amp;ynopsis</source>
         <translation>&amp;Inhaltsangabe</translation>
     </message>
@@ -5807,17 +5791,67 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Feldwert</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;Add Row</source>
         <translation>&amp;Zeile hinzufügen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Copy From</source>
-        <translation>&amp;Kopieren von</translation>
+        <location line="-125"/>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+64"/>
+        <source>&amp;Title</source>
+        <translation>Tite&amp;l</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Author</source>
+        <translation>&amp;Autor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;EMail</source>
+        <translation>E-&amp;Mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Homepage</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>So&amp;urce</source>
+        <translation>&amp;Quelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>PO&amp;V</source>
+        <translation>&amp;Perspektive</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fields</source>
+        <translation>&amp;Felder</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cop&amp;y From</source>
+        <translation>&amp;Kopieren aus</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Document Stats</source>
         <translation>Dokumentstatistik</translation>
     </message>
@@ -5902,17 +5936,22 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
+        <source>Related art&amp;icles</source>
+        <translation>Verwandte &amp;Artikel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Related articles</source>
+        <translation>Verwandte Artikel</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Document Background Color</source>
-        <translation>Hintergrundfarbe des Dokuments</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>These values are too long to be kept whole: a value keeps at most 255 letters (fewer with accents and other signs). Please shorten them: %1</source>
         <translation>Diese Werte sind zu lang, um ganz erhalten zu bleiben: Ein Wert behält höchstens 255 Buchstaben (weniger mit Umlauten und anderen Zeichen). Bitte kürzen Sie sie: %1</translation>
     </message>
@@ -6161,7 +6200,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+461"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+468"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Artikel hinzufügen</translation>
@@ -6213,7 +6252,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+90"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
@@ -6234,7 +6273,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+50"/>
         <source>Split Node</source>
         <translation>Artikel teilen</translation>
     </message>
@@ -6246,7 +6285,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     <message>
         <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-29"/>
         <source>Move Node</source>
         <translation>Artikel verschieben</translation>
     </message>
@@ -6361,7 +6400,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-178"/>
         <source>%1: %2 words</source>
         <translation>%1: %2 Wörter</translation>
     </message>

@@ -2323,7 +2323,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Le fichier de propriétés n’a pas pu être écrit :
@@ -2333,7 +2333,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>ManuscriptLaidOutWriters</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+88"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+90"/>
         <location line="+126"/>
         <source>the PDF could not be written to %1</source>
         <translation>le PDF n’a pas pu être écrit dans %1</translation>
@@ -3185,7 +3185,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+116"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Les pages de cet article n’ont pas pu être stockées, il reste donc affiché et rien n’est perdu : %1</translation>
     </message>
@@ -3435,7 +3435,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+299"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+313"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -5686,13 +5686,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmTopicProp</name>
     <message>
-        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+55"/>
-        <location line="+205"/>
+        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+56"/>
         <source>Related Articles</source>
         <translation>Articles liés</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="+0"/>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
@@ -5717,12 +5716,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Articles &amp;liés</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Other</source>
-        <translation>Autr&amp;e</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -5732,42 +5726,37 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+174"/>
+        <location line="+200"/>
+        <source>Document &amp;Background Color</source>
+        <translation>Couleur de &amp;fond du document</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Author</source>
         <translation>Auteur</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>EMail</source>
         <translation>Courriel</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Homepage</source>
         <translation>Page d’accueil</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="+1"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="-177"/>
         <source>Spelling &amp;language</source>
         <translation>Lan&amp;gue d’orthographe</translation>
     </message>
@@ -5787,14 +5776,9 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>É&amp;tat</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>P&amp;OV</source>
-        <translation>Point de &amp;vue</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>S&amp;ynopsis</source>
-        <translation>&amp;Résumé</translation>
+        <translation>S&amp;ynopsis</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -5807,17 +5791,67 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Valeur du champ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>&amp;Add Row</source>
         <translation>&amp;Ajouter une ligne</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Copy From</source>
-        <translation>&amp;Copier depuis</translation>
+        <location line="-125"/>
+        <source>Other</source>
+        <translation>Autre</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+64"/>
+        <source>&amp;Title</source>
+        <translation>Titr&amp;e</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Author</source>
+        <translation>&amp;Auteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;EMail</source>
+        <translation>&amp;Courriel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Homepage</source>
+        <translation>Page &amp;d’accueil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>So&amp;urce</source>
+        <translation>&amp;Source</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Notes</source>
+        <translation>&amp;Remarques</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>PO&amp;V</source>
+        <translation>Point de &amp;vue</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fields</source>
+        <translation>&amp;Champs</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cop&amp;y From</source>
+        <translation>Copier &amp;depuis</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Document Stats</source>
         <translation>Statistiques du document</translation>
     </message>
@@ -5894,7 +5928,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Add</source>
-        <translation>&amp;Ajouter</translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5902,17 +5936,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
+        <source>Related art&amp;icles</source>
+        <translation>&amp;Articles liés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Related articles</source>
+        <translation>Articles liés</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Document Background Color</source>
-        <translation>Couleur de fond du document</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>These values are too long to be kept whole: a value keeps at most 255 letters (fewer with accents and other signs). Please shorten them: %1</source>
         <translation>Ces valeurs sont trop longues pour être conservées entières : une valeur garde au plus 255 lettres (moins avec des accents et autres signes). Veuillez les raccourcir : %1</translation>
     </message>
@@ -6161,7 +6200,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TreeCommands</name>
     <message>
-        <location filename="../src/document/TreeCommands.cpp" line="+461"/>
+        <location filename="../src/document/TreeCommands.cpp" line="+468"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-30"/>
         <source>Add Node</source>
         <translation>Ajouter un article</translation>
@@ -6213,7 +6252,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+90"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
@@ -6234,7 +6273,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+50"/>
         <source>Split Node</source>
         <translation>Scinder l’article</translation>
     </message>
@@ -6246,7 +6285,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <message>
         <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-29"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>
     </message>
@@ -6361,7 +6400,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-178"/>
         <source>%1: %2 words</source>
         <translation>%1 : %2 mots</translation>
     </message>

@@ -33,6 +33,7 @@ constexpr qint32 kWhite = 16777215;
 // A label that opens its box's text (with `prefix`) with the system's handler when clicked.
 QLabel* openingLabel(const QString& text, QLineEdit* box, const QString& prefix, QWidget* parent) {
     auto* label = new QLabel(QStringLiteral("<a href=\"open\">%1</a>").arg(text), parent);
+    label->setBuddy(box);
     QObject::connect(label, &QLabel::linkActivated, box, [box, prefix] {
         if (!box->text().isEmpty())
             QDesktopServices::openUrl(QUrl::fromUserInput(prefix + box->text()));
@@ -62,7 +63,7 @@ TfrmTopicProp::TfrmTopicProp(Use use, const QStandardItemModel& tree, Prompter* 
     m_tabs->addTab(buildMoreTab(), tr("&More Properties"));
     m_tabs->addTab(buildStatisticsTab(), tr("Statistics"));
     m_tabs->addTab(buildRelatedTab(), tr("&Related Articles"));
-    m_tabs->addTab(buildOtherTab(), tr("&Other"));
+    m_tabs->addTab(buildOtherTab(), tr("Other"));
     // Only the tabs of the dialog's use are shown.
     for (int tab = m_tabs->count() - 1; tab >= 0; --tab) {
         const bool shown = use == Use::Article || (use == Use::Document && tab == 0) ||
@@ -126,12 +127,12 @@ QWidget* TfrmTopicProp::buildPropertiesTab() {
     memNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memNotes->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* form = new QFormLayout(tab);
-    form->addRow(tr("Title"), txtTitle);
-    form->addRow(tr("Author"), txtAuthor);
-    form->addRow(openingLabel(tr("EMail"), txtEMail, QStringLiteral("mailto:"), tab), txtEMail);
-    form->addRow(openingLabel(tr("Homepage"), txtHomepage, QString(), tab), txtHomepage);
-    form->addRow(tr("Source"), txtSource);
-    form->addRow(tr("Notes"), memNotes);
+    form->addRow(tr("&Title"), txtTitle);
+    form->addRow(tr("&Author"), txtAuthor);
+    form->addRow(openingLabel(tr("&EMail"), txtEMail, QStringLiteral("mailto:"), tab), txtEMail);
+    form->addRow(openingLabel(tr("&Homepage"), txtHomepage, QString(), tab), txtHomepage);
+    form->addRow(tr("So&urce"), txtSource);
+    form->addRow(tr("&Notes"), memNotes);
     cboLanguage = new QComboBox(tab);
     cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
     lblLanguage = new QLabel(tr("Spelling &language"), tab);
@@ -158,7 +159,7 @@ QWidget* TfrmTopicProp::buildPropertiesTab() {
     memSynopsis->setFixedHeight(memSynopsis->fontMetrics().lineSpacing() * 4);
     auto* statusLabel = new QLabel(tr("&Status"), gbManuscript);
     statusLabel->setBuddy(cboStatus);
-    auto* povLabel = new QLabel(tr("P&OV"), gbManuscript);
+    auto* povLabel = new QLabel(tr("PO&V"), gbManuscript);
     povLabel->setBuddy(cboPov);
     auto* synopsisLabel = new QLabel(tr("S&ynopsis"), gbManuscript);
     synopsisLabel->setBuddy(memSynopsis);
@@ -183,9 +184,12 @@ QWidget* TfrmTopicProp::buildMoreTab() {
     sgProps->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sgProps->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sgProps->setColumnWidth(1, kValueColumnWidth);
+    sgProps->setAccessibleName(tr("Fields"));
+    auto* fieldsLabel = new QLabel(tr("&Fields"), tab);
+    fieldsLabel->setBuddy(sgProps);
     setFieldRows({});
     auto* add = new QPushButton(tr("&Add Row"), tab);
-    auto* copy = new QPushButton(tr("&Copy From"), tab);
+    auto* copy = new QPushButton(tr("Cop&y From"), tab);
     connect(add, &QPushButton::clicked, this, &TfrmTopicProp::addFieldRow);
     connect(copy, &QPushButton::clicked, this, &TfrmTopicProp::copyFieldsFrom);
     auto* buttons = new QHBoxLayout;
@@ -193,6 +197,7 @@ QWidget* TfrmTopicProp::buildMoreTab() {
     buttons->addWidget(copy);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(fieldsLabel);
     layout->addWidget(sgProps);
     layout->addLayout(buttons);
     return tab;
@@ -257,7 +262,10 @@ QWidget* TfrmTopicProp::buildRelatedTab() {
     buttons->addWidget(btnDelete);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(new QLabel(tr("Related Articles"), tab));
+    auto* relatedLabel = new QLabel(tr("Related art&icles"), tab);
+    relatedLabel->setBuddy(lvRelated);
+    lvRelated->setAccessibleName(tr("Related articles"));
+    layout->addWidget(relatedLabel);
     layout->addWidget(lvRelated);
     layout->addLayout(buttons);
     return tab;
@@ -267,7 +275,7 @@ QWidget* TfrmTopicProp::buildOtherTab() {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("tsPass"));
     auto* options = new QGroupBox(tr("Options"), tab);
-    btnBgColor = new ColorButton(QStringLiteral("btnBgColor"), tr("Document Background Color"),
+    btnBgColor = new ColorButton(QStringLiteral("btnBgColor"), tr("Document &Background Color"),
                                  m_prompter, options);
     btnBgColor->setColorValue(kWhite);
     auto* optionsLayout = new QVBoxLayout(options);

@@ -41,9 +41,10 @@ inline QString describe(const QWidget* w) {
 // A control a person fills in or works: buttons, boxes, lists and text fields. The parts of a
 // composite control (the line edit of a spin or combo box) count as that control.
 inline bool isControl(const QWidget* w) {
-    if (qobject_cast<const QLineEdit*>(w))
+    if (const auto* box = qobject_cast<const QLineEdit*>(w))
         return !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) &&
-               !qobject_cast<const QComboBox*>(w->parentWidget());
+               !qobject_cast<const QComboBox*>(w->parentWidget()) &&
+               !box->isReadOnly(); // a shown figure is read, not worked
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
            qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
@@ -142,8 +143,12 @@ inline QString accessibleName(QWidget* w) {
 inline QStringList unnamedControls(QWidget* root) {
     QStringList found;
     for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (!(isControl(w) || qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QTabBar*>(w)) ||
-            !w->isVisibleTo(root))
+        const bool shownFigure = qobject_cast<QLineEdit*>(w) && !isControl(w) &&
+                                 !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+                                 !qobject_cast<QComboBox*>(w->parentWidget());
+        if (!(isControl(w) || shownFigure || qobject_cast<QAbstractScrollArea*>(w) ||
+              qobject_cast<QTabBar*>(w)) ||
+            !w->isVisibleTo(root) || w->focusPolicy() == Qt::NoFocus)
             continue;
         if (accessibleName(w).isEmpty())
             found << describe(w);

@@ -6,6 +6,7 @@
 #include "ShellTestWindow.h"
 #include "TestEnvironment.h"
 #include "editing/widgets/TfrmAdvFormat.h"
+#include "editing/widgets/TfrmTopicProp.h"
 #include "printing/widgets/TfrmCompile.h"
 #include "printing/widgets/TfrmPreview.h"
 #include "reference/widgets/TfrmSearchTool.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTranslator>
@@ -87,6 +89,33 @@ TEST(KeyboardReach, EveryControlOfTheDialogsHasAKeyAndNoLetterServesTwo) {
             const KeyboardReach::Walk walk = KeyboardReach::walk(window.get());
             EXPECT_GE(walk.users.size(), 5) << "the walk found the controls";
             EXPECT_TRUE(walk.problems().isEmpty()) << walk.problems().join(u'\n').toStdString();
+        }
+    }
+}
+
+// The properties dialog, page by page: the controls of a page and those below the pages.
+TEST(KeyboardReach, EveryPageOfThePropertiesHasItsKeysAndNamesAndNoLetterServesTwo) {
+    for (const char* language : {"", "de", "fr"}) {
+        ASSERT_TRUE(installShipped(language)) << language;
+        for (const TfrmTopicProp::Use use :
+             {TfrmTopicProp::Use::Article, TfrmTopicProp::Use::Document}) {
+            QStandardItemModel tree;
+            TfrmTopicProp dialog(use, tree, nullptr);
+            if (use == TfrmTopicProp::Use::Document)
+                dialog.setLanguages({{QStringLiteral("en_GB"), QStringLiteral("English")}},
+                                    QStringLiteral("en_GB"));
+            dialog.show();
+            auto* pages = dialog.findChild<QTabWidget*>();
+            ASSERT_NE(pages, nullptr);
+            for (int page = 0; page < pages->count(); ++page) {
+                SCOPED_TRACE(pages->tabText(page).toStdString() + " " + language);
+                pages->setCurrentIndex(page);
+                QApplication::processEvents();
+                const KeyboardReach::Walk walk = KeyboardReach::walk(&dialog);
+                EXPECT_TRUE(walk.problems().isEmpty()) << walk.problems().join(u'\n').toStdString();
+                const QStringList unnamed = KeyboardReach::unnamedControls(&dialog);
+                EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+            }
         }
     }
 }
