@@ -681,8 +681,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Keys, start-up and editing preferences</source>
-        <translation>Préférences des touches, du démarrage et de l’édition</translation>
+        <source>Page font and colours, spelling, automatic saving, keys and start-up</source>
+        <translation>Police et couleurs de la page, orthographe, enregistrement automatique, touches et démarrage</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1430,7 +1430,7 @@
         <translation>Écraser l’ancien fichier temporaire ?</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+181"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Le document n’a pas été enregistré : les pages %1 ont disparu du dossier de travail et n’ont pas pu être reprises du fichier du document non plus. Enregistrer maintenant les perdrait.</translation>
     </message>
@@ -1440,7 +1440,7 @@
         <translation>le fichier du document a été modifié sur le disque depuis son ouverture, et les pages restées compressées dedans seraient perdues</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>it is a folder, not a Varnel document</source>
         <translation>c’est un dossier, pas un document Varnel</translation>
     </message>
@@ -1591,7 +1591,7 @@ Overwrite those changes?</source>
 <context>
     <name>DocumentSearch</name>
     <message>
-        <location filename="../src/manuscript/DocumentSearch.cpp" line="+100"/>
+        <location filename="../src/manuscript/DocumentSearch.cpp" line="+107"/>
         <source>There is nothing to search for.</source>
         <translation>Il n’y a rien à rechercher.</translation>
     </message>
@@ -1606,7 +1606,7 @@ Overwrite those changes?</source>
         <translation>Il n’y a pas d’article %1.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+173"/>
         <source>Replace All</source>
         <translation>Tout remplacer</translation>
     </message>
@@ -1913,17 +1913,17 @@ Annuler reprend tout le remplacement.</translation>
 <context>
     <name>FolderTree</name>
     <message>
-        <location filename="../src/conversion/FolderTree.cpp" line="+182"/>
+        <location filename="../src/conversion/FolderTree.cpp" line="+194"/>
         <source>Exporting %1</source>
         <translation>Exportation de %1</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+212"/>
         <source>Importing %1</source>
         <translation>Importation de %1</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+152"/>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>Le dossier « %1 » n’existe pas.</translation>
     </message>
@@ -2323,7 +2323,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Le fichier de propriétés n’a pas pu être écrit :
@@ -2333,7 +2333,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>ManuscriptLaidOutWriters</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+88"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+90"/>
         <location line="+126"/>
         <source>the PDF could not be written to %1</source>
         <translation>le PDF n’a pas pu être écrit dans %1</translation>
@@ -3185,7 +3185,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+116"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Les pages de cet article n’ont pas pu être stockées, il reste donc affiché et rien n’est perdu : %1</translation>
     </message>
@@ -3435,7 +3435,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+299"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+313"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -5256,12 +5256,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+99"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+100"/>
         <source>Print Preview</source>
         <translation>Aperçu avant impression</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
@@ -5271,7 +5271,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Les pages du texte telles qu’elles seront imprimées</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Col&amp;umns:</source>
         <translation>Colo&amp;nnes :</translation>
     </message>
@@ -5326,7 +5326,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Utiliser colonnes et lignes</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&amp;Setup</source>
         <translation>&amp;Configurer</translation>
     </message>
@@ -6279,7 +6279,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+90"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
@@ -6300,7 +6300,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+50"/>
         <source>Split Node</source>
         <translation>Scinder l’article</translation>
     </message>
@@ -6312,7 +6312,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <message>
         <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-29"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>
     </message>
@@ -6427,7 +6427,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-178"/>
         <source>%1: %2 words</source>
         <translation>%1 : %2 mots</translation>
     </message>
@@ -6526,7 +6526,7 @@ Elles restent dans %2.</translation>
 <context>
     <name>ZipDocument</name>
     <message>
-        <location filename="../src/document/ZipDocument.cpp" line="+355"/>
+        <location filename="../src/document/ZipDocument.cpp" line="+352"/>
         <source>the file is missing</source>
         <translation>le fichier est introuvable</translation>
     </message>

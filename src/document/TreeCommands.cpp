@@ -684,7 +684,15 @@ bool TreeCommands::moveRight(const NodeSelection& selection) {
 
 QString TreeCommands::firstWords(const QString& text) {
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    const QString line = text.section(QChar::ParagraphSeparator, 0, 0).section(u'\n', 0, 0);
+    // The first line with words: a split at the end of a paragraph offers the next one's.
+    QString line;
+    for (const QString& candidate :
+         QString(text).replace(u'\n', QChar::ParagraphSeparator).split(QChar::ParagraphSeparator)) {
+        if (!candidate.trimmed().isEmpty()) {
+            line = candidate;
+            break;
+        }
+    }
     QStringList words = line.simplified().split(space, Qt::SkipEmptyParts);
     if (words.size() > 5)
         words = words.mid(0, 5);
@@ -698,9 +706,19 @@ QStandardItem* TreeCommands::splitNode(QStandardItem* selected, int caret) {
     if (!selected || NodeTreeModel::nodeId(selected) != m_session.currentNodeId())
         return nullptr;
     QTextDocument& page = m_session.textPage();
+    const int at = std::clamp(caret, 0, page.characterCount() - 1);
+    // The paragraph break at a split between paragraphs goes with neither page: the new page
+    // does not begin, and this one does not end, with an empty paragraph.
     QTextCursor tail(&page);
-    tail.setPosition(std::clamp(caret, 0, page.characterCount() - 1));
+    tail.setPosition(at);
+    if (tail.atBlockEnd() && !tail.atEnd())
+        tail.setPosition(at + 1);
     tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    QTextCursor cut(&page);
+    cut.setPosition(at);
+    if (cut.atBlockStart() && !cut.atStart())
+        cut.setPosition(at - 1);
+    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     const std::optional<QString> name = askName(firstWords(tail.selection().toPlainText()));
     if (!name || name->isEmpty())
         return nullptr;
@@ -716,11 +734,7 @@ QStandardItem* TreeCommands::splitNode(QStandardItem* selected, int caret) {
             moved.addResource(QTextDocument::ImageResource, QUrl(format.name()),
                               RtfPictures::imageResource(page, format.name()));
         });
-    tail.removeSelectedText();
-    // Split at the start of a paragraph, the break before it goes too: this page ends with the
-    // paragraph above, and Merge With Next joins the two pages again without an empty line.
-    if (tail.atBlockStart() && !tail.atStart())
-        tail.deletePreviousChar();
+    cut.removeSelectedText();
     QStandardItem* added = Workspace::AddNewNode(m_session, selected->parent(), *name);
     TreeOps::moveBehind(m_session.tree(), added, selected);
     QDir().mkpath(m_session.workDir());

@@ -325,6 +325,11 @@ TEST(StructureHistory, SplitNodeHereMovesTheTextBehindTheCaretWithItsFormatsAndP
     EXPECT_EQ(d.tree(), QStringLiteral("Draft:0(Ch1:1(S1:2,S2:3),Night:6,Ch2:4),Notes:5"));
     EXPECT_EQ(TreeCommands::firstWords(QStringLiteral("Night falls over the town and more")),
               QStringLiteral("Night falls over the town"));
+    // Split at the end of a paragraph: the words of the next one with words.
+    EXPECT_EQ(TreeCommands::firstWords(u"\u2029 \u2029Second line of it\u2029third"_qs),
+              QStringLiteral("Second line of it"));
+    EXPECT_EQ(TreeCommands::firstWords(QStringLiteral("\nOne\ntwo")), QStringLiteral("One"));
+    EXPECT_EQ(TreeCommands::firstWords(QStringLiteral("\u2029 ")), QString());
     // The new node is shown, with the text behind the caret, bold and with its picture.
     EXPECT_EQ(s.currentNodeId(), 6);
     EXPECT_EQ(d.page(), QStringLiteral("Night falls over the town\uFFFC"));
@@ -339,7 +344,8 @@ TEST(StructureHistory, SplitNodeHereMovesTheTextBehindTheCaretWithItsFormatsAndP
         });
     EXPECT_EQ(pictures, 1);
     d.show(QStringLiteral("Ch1"));
-    EXPECT_EQ(d.page(), QStringLiteral("Morning at the harbour."));
+    EXPECT_EQ(d.page(), QStringLiteral("Morning at the harbour."))
+        << "the paragraph break between the two pages goes with neither";
     // Merged again, the two pages are the page split (no empty paragraph between them).
     ASSERT_TRUE(d.commands.mergeWithNext(d.node(QStringLiteral("Ch1"))));
     EXPECT_EQ(d.page(), QStringLiteral("Morning at the harbour.\nNight falls over the town\uFFFC"));
@@ -352,6 +358,28 @@ TEST(StructureHistory, SplitNodeHereMovesTheTextBehindTheCaretWithItsFormatsAndP
     EXPECT_EQ(d.tree(), kWhole);
     d.show(QStringLiteral("Ch1"));
     EXPECT_EQ(d.page(), QStringLiteral("Morning at the harbour.\nNight falls over the town\uFFFC"));
+}
+
+// A split at the end of a paragraph or at the start of the next gives the same two pages.
+TEST(StructureHistory, SplitBetweenParagraphsLeavesNoEmptyParagraphOnEitherPage) {
+    const QString first = QStringLiteral("Morning at the harbour.");
+    for (const int caret : {int(first.size()), int(first.size()) + 1}) {
+        SCOPED_TRACE(caret);
+        HistoryFixture d;
+        d.show(QStringLiteral("Ch1"));
+        QTextCursor cursor(&d.session.textPage());
+        cursor.insertText(first);
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Night falls."));
+        d.prompter.expectInput(TreeCommands::namePrompt(), QStringLiteral("Night falls."));
+        ASSERT_NE(d.commands.splitNode(d.node(QStringLiteral("Ch1")), caret), nullptr);
+        EXPECT_EQ(d.page(), QStringLiteral("Night falls."));
+        d.show(QStringLiteral("Ch1"));
+        EXPECT_EQ(d.page(), first);
+        d.undo();
+        d.show(QStringLiteral("Ch1"));
+        EXPECT_EQ(d.page(), first + QStringLiteral("\nNight falls."));
+    }
 }
 
 TEST(StructureHistory, MergeWithNextAppendsThePageAndTheChildrenOfTheNextNode) {
