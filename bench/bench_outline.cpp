@@ -6,7 +6,8 @@
 //
 // Figures of 3 January 2027, 15 cores at load average 47 (other builds): showing the branch and
 // its first screenful 1.76 ms, a screenful further down 1.69 ms, a status edit with its undo step
-// 13.9 ms (most of it the snapshot of the node's files the undo step keeps).
+// 13.9 ms (most of it the snapshot of the node's files the undo step keeps). Again on 4 January,
+// with the filters' values read only when a filter is opened: 1.78 ms, 1.70 ms and 14.9 ms.
 #include "support/LargeBranch.h"
 #include "support/OpenSession.h"
 

@@ -2323,7 +2323,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -2333,7 +2333,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>ManuscriptLaidOutWriters</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+88"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+90"/>
         <location line="+126"/>
         <source>the PDF could not be written to %1</source>
         <translation>das PDF konnte nicht nach %1 geschrieben werden</translation>
@@ -3185,7 +3185,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+116"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Die Seiten dieses Artikels konnten nicht gespeichert werden, daher bleibt er angezeigt und nichts geht verloren: %1</translation>
     </message>
@@ -3435,7 +3435,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+299"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+313"/>
         <source>by</source>
         <translation>von</translation>
     </message>
@@ -6252,7 +6252,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+90"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
@@ -6273,7 +6273,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+50"/>
         <source>Split Node</source>
         <translation>Artikel teilen</translation>
     </message>
@@ -6285,7 +6285,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
     <message>
         <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-29"/>
         <source>Move Node</source>
         <translation>Artikel verschieben</translation>
     </message>
@@ -6400,7 +6400,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-178"/>
         <source>%1: %2 words</source>
         <translation>%1: %2 Wörter</translation>
     </message>

@@ -2323,7 +2323,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Le fichier de propriétés n’a pas pu être écrit :
@@ -2333,7 +2333,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>ManuscriptLaidOutWriters</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+88"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+90"/>
         <location line="+126"/>
         <source>the PDF could not be written to %1</source>
         <translation>le PDF n’a pas pu être écrit dans %1</translation>
@@ -3185,7 +3185,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>%1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+116"/>
         <source>The pages of this article could not be stored, so it stays shown and nothing is lost: %1</source>
         <translation>Les pages de cet article n’ont pas pu être stockées, il reste donc affiché et rien n’est perdu : %1</translation>
     </message>
@@ -3435,7 +3435,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>PdfWriter</name>
     <message>
-        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+299"/>
+        <location filename="../src/printing/ManuscriptLaidOutWriters.cpp" line="+313"/>
         <source>by</source>
         <translation>par</translation>
     </message>
@@ -6252,7 +6252,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     </message>
     <message>
         <location line="+52"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="+88"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="+90"/>
         <source>Move Up</source>
         <translation>Monter</translation>
     </message>
@@ -6273,7 +6273,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+50"/>
         <source>Split Node</source>
         <translation>Scinder l’article</translation>
     </message>
@@ -6285,7 +6285,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
     <message>
         <location line="+33"/>
         <location filename="../src/manuscript/CardModel.cpp" line="-19"/>
-        <location filename="../src/manuscript/OutlineModel.cpp" line="-26"/>
+        <location filename="../src/manuscript/OutlineModel.cpp" line="-29"/>
         <source>Move Node</source>
         <translation>Déplacer l’article</translation>
     </message>
@@ -6400,7 +6400,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-175"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-178"/>
         <source>%1: %2 words</source>
         <translation>%1 : %2 mots</translation>
     </message>

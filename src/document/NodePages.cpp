@@ -146,6 +146,11 @@ bool NodePages::SelectNodeById(int id) {
     return true;
 }
 
+void NodePages::selectShownNode() {
+    if (QStandardItem* shown = m_session.tree().findById(m_session.currentNodeId()))
+        Q_EMIT selectNodeRequested(shown);
+}
+
 bool NodePages::storeBeforeLeaving() {
     QString error;
     if (StoreCurrentPages(&error))

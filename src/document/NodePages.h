@@ -22,6 +22,9 @@ public:
     // SelectNodeById: selects the first node with `id` in depth-first order and switches to it;
     // false (and nothing happens) when no node has the id.
     bool SelectNodeById(int id);
+    // Selects the node shown in the tree pane again, without switching: after another view
+    // moved nodes, which takes the tree pane's selection away. Nothing while no node is shown.
+    void selectShownNode();
     // Stores the pages of the current node that differ from what was loaded into its files and
     // then marks the document modified; does nothing while no node is loaded. False (and
     // `error`) when a page could not be written: the pages then stay shown as they are.

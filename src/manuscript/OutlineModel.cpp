@@ -345,11 +345,15 @@ bool OutlineModel::moveRowBefore(int row, int beforeRow) {
     if (atEnd)
         while (target->parent() != m_rows.first().item->parent())
             target = target->parent();
-    StructureChange change(m_session,
-                           TreeCommands::stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Node")));
+    return moveNode(item, target, atEnd, QT_TRANSLATE_NOOP("TreeCommands", "Move Node"));
+}
+
+bool OutlineModel::moveNode(QStandardItem* item, QStandardItem* target, bool behind,
+                            const char* stepText) {
+    StructureChange change(m_session, TreeCommands::stepText(stepText));
     NodeTreeModel& tree = m_session.tree();
-    if (!(atEnd ? TreeOps::moveBehind(tree, item, target)
-                : TreeOps::moveInFrontOf(tree, item, target)))
+    if (!(behind ? TreeOps::moveBehind(tree, item, target)
+                 : TreeOps::moveInFrontOf(tree, item, target)))
         return false;
     if (!change.commit())
         return false;
@@ -368,21 +372,9 @@ bool OutlineModel::moveRowAmongSiblings(int row, int step) {
     const int sibling = item->row() + step;
     if (sibling < 0 || sibling >= level->rowCount())
         return false;
-    QStandardItem* target = level->child(sibling);
-    StructureChange change(
-        m_session,
-        TreeCommands::stepText(step < 0 ? QT_TRANSLATE_NOOP("TreeCommands", "Move Up")
-                                        : QT_TRANSLATE_NOOP("TreeCommands", "Move Down")));
-    NodeTreeModel& tree = m_session.tree();
-    if (!(step < 0 ? TreeOps::moveInFrontOf(tree, item, target)
-                   : TreeOps::moveBehind(tree, item, target)))
-        return false;
-    if (!change.commit())
-        return false;
-    m_session.setModified(true);
-    refreshNow();
-    Q_EMIT nodeMoved(NodeTreeModel::nodeId(item));
-    return true;
+    return moveNode(item, level->child(sibling), step > 0,
+                    step < 0 ? QT_TRANSLATE_NOOP("TreeCommands", "Move Up")
+                             : QT_TRANSLATE_NOOP("TreeCommands", "Move Down"));
 }
 
 QStringList OutlineModel::valuesOf(Column column) const {

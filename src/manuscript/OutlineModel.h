@@ -105,6 +105,9 @@ private:
                                                 int row, const QModelIndex& parent) const;
     // Whether moveRowBefore(row, beforeRow) would move a node.
     bool canMoveRowBefore(int row, int beforeRow) const;
+    // Moves `item` with its branch in front of `target` (behind it with `behind`) as one step of
+    // the structure history named `stepText`.
+    bool moveNode(QStandardItem* item, QStandardItem* target, bool behind, const char* stepText);
 
     DocumentSession& m_session;
     PageTextIndex& m_index;

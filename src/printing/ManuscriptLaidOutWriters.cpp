@@ -48,6 +48,8 @@ constexpr qreal kTitlePoints = 28;
 // past the second number without one its finished pages are painted.
 constexpr int kCharactersPerPart = 200000;
 constexpr int kCharactersWithoutBreak = 2 * kCharactersPerPart;
+// The parts handed to the paint thread and not painted yet, at most.
+constexpr int kPartsWaiting = 2;
 constexpr int kResolution = 300;
 
 class PdfWriter : public Manuscript::Writer {
@@ -270,10 +272,24 @@ private:
     }
 
     // The part put together so far goes to the paint thread whole; a fresh one follows.
+    // At most one part waits for the paint thread besides the one it paints: a manuscript put
+    // together faster than it is painted waits here rather than holding every part at once.
     void handOver() {
+        {
+            std::unique_lock lock(m_jobsMutex);
+            m_partDone.wait(lock, [this] { return m_partsWaiting < kPartsWaiting; });
+            ++m_partsWaiting;
+        }
         QTextDocument* part = m_document.release();
         part->moveToThread(m_paintThreadObject);
-        post([this, part] { paintPart(part, true); });
+        post([this, part] {
+            paintPart(part, true);
+            {
+                const std::lock_guard lock(m_jobsMutex);
+                --m_partsWaiting;
+            }
+            m_partDone.notify_one();
+        });
         setDocument(makeDocument());
     }
 
@@ -572,6 +588,8 @@ private:
     std::mutex m_jobsMutex;
     std::condition_variable m_jobsWaiting;
     std::deque<std::function<void()>> m_jobs;
+    std::condition_variable m_partDone;
+    int m_partsWaiting = 0;      // parts handed over and not painted yet
     bool m_breakPending = false; // a page break waiting for the next paragraph
     bool m_afterTitlePage = false;
     bool m_empty = true;

@@ -201,6 +201,21 @@ TEST(NodePages, SelectNodeByIdTakesTheFirstNodeDepthFirst) {
     EXPECT_EQ(selected.count(), 1);
 }
 
+// After another view moved nodes the tree pane is asked to select the node shown again.
+TEST(NodePages, SelectShownNodeAsksForTheNodeShownWithoutSwitching) {
+    OpenDocumentFixture d;
+    DocumentSession& s = d.session;
+    QStandardItem* node = addChild(s, QStringLiteral("shown"), 3);
+    QSignalSpy selected(&d.pages, &NodePages::selectNodeRequested);
+    d.pages.SwitchNode(node);
+    selected.clear();
+    QSignalSpy switched(&d.pages, &NodePages::nodeSwitched);
+    d.pages.selectShownNode();
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.first().first().value<QStandardItem*>(), node);
+    EXPECT_EQ(switched.count(), 0);
+}
+
 TEST(NodePages, PictureCommandsUseTheirDialogs) {
     OpenDocumentFixture d;
     const QString dir = TestEnvironment::freshDir();

@@ -393,6 +393,9 @@ void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& ind
     DocumentSession& session = context.session;
     auto* pane = new OutlinePane(session, index, &context.window);
     dockBesideEditor(context, pages, pane);
+    // A row moved takes the tree pane's selection away: the node shown is selected again.
+    QObject::connect(&pane->model(), &OutlineModel::nodeMoved, &pages,
+                     [&pages] { pages.selectShownNode(); });
     Prompter& prompter = context.prompter;
     QObject::connect(pane, &OutlinePane::failed, pane, [&prompter](const QString& message) {
         prompter.error(QCoreApplication::translate("ManuscriptInstall",
