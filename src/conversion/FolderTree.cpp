@@ -10,6 +10,7 @@
 #include "formats/RtfReader.h"
 #include "formats/RtfWriter.h"
 #include "platform/Errors.h"
+#include "platform/FileRead.h"
 #include "platform/FileWrite.h"
 #include "platform/Host.h"
 #include "platform/LocaleOrder.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,11 +126,7 @@ bool fileStartsAsRtf(const QString& path) {
 
 // The whole file at `path`; false when it cannot be read.
 bool readWhole(const QString& path, QByteArray* bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return FileRead::whole(path, bytes);
 }
 
 // Writes `bytes` as a new file at `target`. An existing entry at `target` (even a link to
@@ -136,13 +134,27 @@ bool readWhole(const QString& path, QByteArray* bytes) {
 // goes through a link. Like `cp`, it does not wait for the disk: these are copies, the
 // document keeps its own.
 bool writeReplacing(const QString& target, const QByteArray& bytes) {
-    ::unlink(QFile::encodeName(target).constData());
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    const QByteArray name = QFile::encodeName(target);
+    ::unlink(name.constData());
+    const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (handle < 0)
         return false;
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(handle, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        data += n;
+        left -= n;
+    }
+    const bool closed = ::close(handle) == 0;
+    if (left == 0 && closed)
+        return true;
+    ::unlink(name.constData());
+    return false;
 }
 
 // Replaces `target` by a copy of `source`, in one read and one write.
@@ -377,7 +389,8 @@ class Importer {
 public:
     Importer(DocumentSession& session, QStandardItem* target, Progress& progress,
              ImportSummary& summary)
-        : m_session(session), m_target(target), m_progress(progress), m_summary(summary) {}
+        : m_session(session), m_target(target), m_progress(progress), m_summary(summary),
+          m_idsWithFiles(Workspace::NodeIdsWithFiles(session)) {}
 
     void importFolder(const QString& relativePath, const QStringList& files) {
         const QStringList names = relativePath.split(u'/', Qt::SkipEmptyParts);
@@ -399,7 +412,7 @@ private:
         if (QStandardItem* found = childByName(parent, name))
             return found;
         ++m_summary.nodes;
-        return Workspace::AddNewNode(m_session, parent, name);
+        return Workspace::AddNewNode(m_session, parent, name, m_idsWithFiles);
     }
 
     // A file named like its folder supplies the page of the folder's node; the files directly
@@ -415,10 +428,22 @@ private:
             return;
         } else {
             ++m_summary.nodes;
-            pageNode = Workspace::AddNewNode(m_session, folderNode, base);
+            pageNode = Workspace::AddNewNode(m_session, folderNode, base, m_idsWithFiles);
         }
         const int id = NodeTreeModel::nodeId(pageNode);
-        if (importPage(path, m_session.nodeFilePath(id, kRtfExtension)))
+        const QString pagePath = m_session.nodeFilePath(id, kRtfExtension);
+        bool imported = false;
+        if (m_session.stagesImportedPages() && !isHtmlFile(path) && !isTextFile(path)) {
+            // An RTF page is taken as it is: the save packs it from where it is.
+            imported = ::access(QFile::encodeName(path).constData(), R_OK) == 0;
+            if (imported) {
+                ::unlink(QFile::encodeName(pagePath).constData());
+                m_session.stagePage(QFileInfo(pagePath).fileName(), path);
+            }
+        } else {
+            imported = importPage(path, pagePath);
+        }
+        if (imported)
             ++m_summary.files;
         else
             ++m_summary.failures;
@@ -428,6 +453,8 @@ private:
     QStandardItem* m_target;
     Progress& m_progress;
     ImportSummary& m_summary;
+    // Looked up once for the whole import: new ids beyond them have no leftovers.
+    const QSet<int> m_idsWithFiles;
 };
 
 } // namespace

@@ -129,7 +129,8 @@ QStringList DocumentFile::memberList() const {
     // One listing of the workspace instead of a look-up per node file.
     QStringList names;
     for (const QString& name : fileNamesIn(workDir))
-        if (documentFiles.contains(name) || isNodeFileOf(name, nodeIds))
+        if (documentFiles.contains(name) ||
+            (isNodeFileOf(name, nodeIds) && !m_session.stagedPages().contains(name)))
             names.append(name);
     // The page snapshots ("<id>-<when>.rtf" and their notes) of the nodes in the tree.
     const QString folder = ZipDocument::kMemberFolder + u'/';
@@ -149,6 +150,18 @@ QStringList DocumentFile::memberList() const {
     return members;
 }
 
+QList<std::pair<QString, QString>> DocumentFile::stagedPageList() const {
+    QList<std::pair<QString, QString>> pages;
+    if (m_session.stagedPages().isEmpty())
+        return pages;
+    const QSet<QString> nodeIds = nodeIdTexts(m_session.tree());
+    for (auto it = m_session.stagedPages().cbegin(); it != m_session.stagedPages().cend(); ++it)
+        if (isNodeFileOf(it.key(), nodeIds))
+            pages.append({it.key(), it.value()});
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
 QStringList DocumentFile::packedMemberList() const {
     if (m_session.packedMembers().isEmpty())
         return {};
@@ -163,7 +176,7 @@ QStringList DocumentFile::packedMemberList() const {
         const bool belongs = name.startsWith(folder)
                                  ? nodeIds.contains(name.mid(folder.size()).section(u'-', 0, 0))
                                  : isNodeFileOf(name, nodeIds);
-        if (belongs && !present.contains(name))
+        if (belongs && !present.contains(name) && !m_session.stagedPages().contains(name))
             names.append(name);
     }
     names.sort();
@@ -302,7 +315,7 @@ bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceD
     QString error;
     // Members whose files are unchanged keep the data the document file has for them. The
     // stamps of the files say so only while that file is the one they were taken from.
-    ZipDocument::Source source{sourceDocument, {}, packedMemberList()};
+    ZipDocument::Source source{sourceDocument, {}, packedMemberList(), stagedPageList()};
     const bool sourceAsKnown = !sourceDocument.isEmpty() && m_diskState.path == sourceDocument &&
                                diskStateOf(sourceDocument) == m_diskState;
     if (sourceAsKnown) {
@@ -326,11 +339,16 @@ bool DocumentFile::writeDocumentFile(const QString& path, const QString& sourceD
     QSet<QString> written;
     for (const QString& member : members)
         written.insert(QFileInfo(member).fileName());
-    for (const QString& member : std::as_const(source.keptAsStored))
-        written.insert(member);
+    // Pages taken from the document file or from files outside the workspace are in the
+    // document file now, and only there.
+    QSet<QString> packed(source.keptAsStored.begin(), source.keptAsStored.end());
+    for (const auto& [name, file] : std::as_const(source.packedFrom))
+        packed.insert(name);
+    written.unite(packed);
     m_session.setDocumentMembers(written);
-    m_session.setMemberStamps(stamps);
-    m_session.setPackedMembers({source.keptAsStored.begin(), source.keptAsStored.end()});
+    m_session.setMemberStamps(stamps, ZipDocument::stampOf(target));
+    m_session.setPackedMembers(packed);
+    m_session.setStagedPages({});
     return true;
 }
 
@@ -418,7 +436,7 @@ bool DocumentFile::openDocumentFile(const QString& path, Opening opening) {
     adoptWorkspace(workDir, path, documentCaption(path));
     settleAccess(path, access, lockOfPath);
     m_session.setDocumentMembers(QSet<QString>(unpacked.written.begin(), unpacked.written.end()));
-    m_session.setMemberStamps(unpacked.stamps);
+    m_session.setMemberStamps(unpacked.stamps, ZipDocument::stampOf(path));
     if (!packed.isEmpty()) {
         // The pages stay in the document file: none is shown, so none is stored over them.
         m_session.setPackedMembers(QSet<QString>(packed.begin(), packed.end()));

@@ -154,6 +154,9 @@ private:
     // The packed members (DocumentSession::packedMembers()) a save takes from the document file:
     // those of the nodes in the tree that have no file in the workspace.
     QStringList packedMemberList() const;
+    // The staged pages (DocumentSession::stagedPages()) of the nodes in the tree, as (member
+    // name, file).
+    QList<std::pair<QString, QString>> stagedPageList() const;
 
     bool writeDocumentFile(const QString& path, const QString& sourceDocument);
     // Before a save: every member the document file had that still belongs to a node must be in

@@ -5,6 +5,7 @@
 #include "document/ZipDocument.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QSet>
@@ -74,12 +75,21 @@ public:
         m_documentMembers.remove(name);
         m_memberStamps.remove(name);
         m_packedMembers.remove(name);
+        m_stagedPages.remove(name);
     }
     // The members of the document file that were left in it, not unpacked (a document opened
     // to add to): a save takes those of the nodes still in the tree from that file as they are
     // stored, unless the workspace has a file of the name by then.
     const QSet<QString>& packedMembers() const { return m_packedMembers; }
     void setPackedMembers(const QSet<QString>& names) { m_packedMembers = names; }
+    // Pages that stay in files outside the workspace until the save packs them under their
+    // member names (an import by the command-line tool, which saves at once): name -> file.
+    // Only a session that stagesImportedPages() has them.
+    const QHash<QString, QString>& stagedPages() const { return m_stagedPages; }
+    void stagePage(const QString& name, const QString& path) { m_stagedPages.insert(name, path); }
+    void setStagedPages(const QHash<QString, QString>& pages) { m_stagedPages = pages; }
+    bool stagesImportedPages() const { return m_stagesImportedPages; }
+    void setStagesImportedPages(bool stages) { m_stagesImportedPages = stages; }
     // Drops the packed members whose names start with `prefix` (the snapshots of a node whose
     // id a new node takes).
     void forgetPackedMembersStartingWith(const QString& prefix) {
@@ -89,7 +99,14 @@ public:
     // their names in the document file (as `documentPath()` was when it was opened or last
     // saved) hold: a save copies those members as they are while the files keep their stamps.
     const ZipDocument::FileStamps& memberStamps() const { return m_memberStamps; }
-    void setMemberStamps(const ZipDocument::FileStamps& stamps) { m_memberStamps = stamps; }
+    // `document` is the stamp of the document file as the stamps know it: while the file at
+    // documentPath() still has it, a page whose file keeps its stamp can be read from there.
+    void setMemberStamps(const ZipDocument::FileStamps& stamps,
+                         const ZipDocument::FileStamp& document = {}) {
+        m_memberStamps = stamps;
+        m_stampedDocument = document;
+    }
+    const ZipDocument::FileStamp& stampedDocument() const { return m_stampedDocument; }
     // A save is running: the window must not close.
     bool isSaving() const { return m_saving; }
     void setSaving(bool saving) { m_saving = saving; }
@@ -122,7 +139,10 @@ private:
     QString m_workDir;
     QSet<QString> m_documentMembers;
     ZipDocument::FileStamps m_memberStamps;
+    ZipDocument::FileStamp m_stampedDocument;
     QSet<QString> m_packedMembers;
+    QHash<QString, QString> m_stagedPages;
+    bool m_stagesImportedPages = false;
     int m_currentNodeId = 0;
     bool m_modified = false;
     bool m_saving = false;

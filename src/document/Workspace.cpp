@@ -81,6 +81,44 @@ QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const
     return node;
 }
 
+QSet<int> NodeIdsWithFiles(const DocumentSession& session) {
+    QSet<int> ids;
+    const auto take = [&ids](const QString& name) {
+        // "<id>.<extension>" and "<id>-<when>.rtf" alike begin with the id.
+        qsizetype end = 0;
+        if (end < name.size() && name.at(end) == u'-')
+            ++end;
+        while (end < name.size() && name.at(end).isDigit())
+            ++end;
+        bool isNumber = false;
+        const int id = name.left(end).toInt(&isNumber);
+        if (isNumber)
+            ids.insert(id);
+    };
+    const QString folder = ZipDocument::kMemberFolder + u'/';
+    for (const QString& name :
+         QDir(session.workDir())
+             .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted))
+        take(name);
+    for (const QString& name :
+         QDir(session.workDir() + folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted))
+        take(name);
+    for (const QString& name : session.packedMembers())
+        take(name.startsWith(folder) ? name.mid(folder.size()) : name);
+    for (const QString& name : session.documentMembers())
+        take(name);
+    return ids;
+}
+
+QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const QString& caption,
+                          const QSet<int>& idsWithFiles) {
+    QStandardItem* node = session.tree().addNode(parent, caption, kNewNodeId, 0);
+    const int id = AssignNewNodeId(session, node);
+    if (idsWithFiles.contains(id))
+        RemoveLeftoverNodeFiles(session, id);
+    return node;
+}
+
 void DeleteFilesIn(const QString& directory, bool recursive) {
     // An empty path would name the current directory.
     if (directory.isEmpty())
@@ -95,6 +133,7 @@ void ResetWorkspace(DocumentSession& session) {
     session.setDocumentMembers({});
     session.setMemberStamps({});
     session.setPackedMembers({});
+    session.setStagedPages({});
     // The root stays: it is this run's home for the next document and is removed at close.
     if (!session.workDir().isEmpty() && session.workDir() != session.workspaceRoot())
         QDir().rmdir(withoutTrailingSlash(session.workDir()));

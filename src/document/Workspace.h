@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 class DocumentSession;
@@ -25,6 +26,13 @@ void RemoveLeftoverNodeFiles(DocumentSession& session, int nodeId);
 // the node-id rule and removes the leftover node files of that id.
 QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const QString& caption,
                           int iconIndex = 0);
+// The ids that have node files or page snapshots in the workspace, or members left packed in
+// the document file: the ids whose leftovers a new node must not inherit. One listing.
+QSet<int> NodeIdsWithFiles(const DocumentSession& session);
+// AddNewNode for many nodes in a row (an import): an id not among `idsWithFiles` (as
+// NodeIdsWithFiles() gave them before the first) has no leftovers, so none are looked for.
+QStandardItem* AddNewNode(DocumentSession& session, QStandardItem* parent, const QString& caption,
+                          const QSet<int>& idsWithFiles);
 
 // Makes the open document an empty new one holding the single node "Root" (id 0): deletes the
 // files of the document workspace, removes it unless it is the workspace root, and points

@@ -4,6 +4,7 @@
 #include "ZipWriter.h"
 #include "document/UnpackBudget.h"
 #include "platform/Errors.h"
+#include "platform/FileRead.h"
 #include "platform/ParallelFor.h"
 
 #include <QCoreApplication>
@@ -315,14 +316,10 @@ bool makeMember(const QString& path, const QByteArray& name, Making making,
         member.name = name;
         return true;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    QByteArray content;
+    QString reason;
+    if (!FileRead::whole(path, &content, &reason)) {
+        error = QStringLiteral("%1: %2").arg(path, reason);
         return false;
     }
     QByteArray stored;
@@ -414,6 +411,24 @@ bool writeNewArchive(const QString& archivePath, const QStringList& files, const
         }
         batch.clear();
     }
+    for (qsizetype first = 0; first < source.packedFrom.size(); first += kBatch) {
+        const qsizetype count = std::min(kBatch, source.packedFrom.size() - first);
+        batch.resize(count);
+        failures = QStringList(count);
+        ParallelFor::run(count, [&](qsizetype j) {
+            const auto& [name, path] = source.packedFrom.at(first + j);
+            const FileStamp stamp = stampOf(path);
+            makeMember(path, name.toUtf8(), Making::Pack, archive,
+                       std::time_t(stamp.modifiedNs / 1000000000), batch[j], failures[j]);
+        });
+        for (qsizetype j = 0; j < count; ++j) {
+            if (!failures.at(j).isEmpty())
+                return Errors::fail(error, failures.at(j));
+            if (!writer.add(batch.at(j), error))
+                return false;
+        }
+        batch.clear();
+    }
     if (!writer.finish(error))
         return false;
     if (written) {
@@ -437,7 +452,7 @@ FileStamp stampOf(const QString& path) {
 
 bool writeArchive(const QString& archivePath, const QStringList& files, const QString& source,
                   const Progress& progress, QString* error) {
-    return writeArchive(archivePath, files, Source{source, {}, {}}, nullptr, progress, error);
+    return writeArchive(archivePath, files, Source{source, {}, {}, {}}, nullptr, progress, error);
 }
 
 bool writeArchive(const QString& archivePath, const QStringList& files, const Source& source,

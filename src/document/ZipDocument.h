@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 // The ZIP container of a document: members at the archive root under their bare file names,
 // except those of the one folder a document keeps (its page snapshots).
@@ -104,6 +105,8 @@ struct Source {
     // Members of the source that have no file (they were never unpacked): each is taken as it
     // is stored, after the files; the write fails when one cannot be read.
     QStringList keptAsStored;
+    // Files outside the workspace packed under the member names given (name, file), last.
+    QList<std::pair<QString, QString>> packedFrom;
 };
 // The same with stamps: a file whose stamp is in `source.sameAsStored` as it is now is copied
 // from the source without a look at its content. A new archive is written in one pass (members

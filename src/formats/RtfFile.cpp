@@ -41,7 +41,11 @@ bool loadPlainText(const QString& path, QString& text, QString* error) {
             *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    return loadPlainTextBytes(file.readAll(), text, error);
+}
+
+bool loadPlainTextBytes(const QByteArray& bytes, QString& text, QString* error) {
+    text.clear();
     if (RtfReader::looksLikeRtf(bytes))
         return RtfReader::readPlainText(bytes, text, error);
     text = RtfReading::PlainPage::textOf(TextEncoding::decode(bytes));

@@ -18,6 +18,8 @@ bool loadBytes(const QByteArray& bytes, QTextDocument& document, QString* error 
 // The page's text as plainTextOf() gives it after load(); an RTF page is read without building
 // a document. False (with a reason) when the file cannot be read; the text is then empty.
 bool loadPlainText(const QString& path, QString& text, QString* error = nullptr);
+// The same for the bytes of a page file read already.
+bool loadPlainTextBytes(const QByteArray& bytes, QString& text, QString* error = nullptr);
 // Writes the page as RTF, replacing the file only once the whole page is written, and synced to
 // disk. The pages of a workspace are written with FileWrite::Sync::Cache instead.
 bool save(const QString& path, const QTextDocument& document, QString* error = nullptr);

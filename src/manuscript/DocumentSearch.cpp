@@ -6,6 +6,7 @@
 #include "document/StructureHistory.h"
 #include "formats/RtfFile.h"
 #include "platform/Errors.h"
+#include "platform/ParallelFor.h"
 
 #include <QCoreApplication>
 #include <QTextBlock>
@@ -42,6 +43,7 @@ public:
             if (position <= end || end >= m_text.size())
                 return;
             m_start = end + 2; // past CR LF
+            m_end = -1;
             ++m_line;
         }
     }
@@ -57,13 +59,18 @@ public:
     }
 
 private:
-    qsizetype lineEnd() const {
-        const qsizetype end = m_text.indexOf(u"\r\n", m_start);
-        return end < 0 ? m_text.size() : end;
+    // Where the line ends, looked for once per line (a long paragraph holds many matches).
+    qsizetype lineEnd() {
+        if (m_end < 0) {
+            const qsizetype end = m_text.indexOf(u"\r\n", m_start);
+            m_end = end < 0 ? m_text.size() : end;
+        }
+        return m_end;
     }
 
     QStringView m_text;
     qsizetype m_start = 0;
+    qsizetype m_end = -1;
     int m_line = 1;
     QString m_lineText;
     int m_madeLine = 0;
@@ -202,6 +209,21 @@ QList<int> idsAhead(const QList<std::pair<int, QString>>& nodes, int from) {
     return ids;
 }
 
+// The matches of the titles and page texts of nodes [from, from + texts' count), node by node,
+// found on several processors.
+QList<QList<Match>> matchesOfBatch(const Matcher& matcher,
+                                   const QList<std::pair<int, QString>>& nodes, int from,
+                                   const QList<QString>& texts) {
+    const qsizetype count = std::min<qsizetype>(kReadAhead, nodes.size() - from);
+    QList<QList<Match>> found(count);
+    ParallelFor::run(count, [&](qsizetype i) {
+        const auto& [id, title] = nodes.at(from + i);
+        addTitleMatches(matcher, id, title, found[i]);
+        addPageMatches(matcher, id, title, i < texts.size() ? texts.at(i) : QString(), found[i]);
+    });
+    return found;
+}
+
 } // namespace
 
 bool search(DocumentSession& session, PageTextIndex& index, const Options& options,
@@ -214,16 +236,19 @@ bool search(DocumentSession& session, PageTextIndex& index, const Options& optio
         return false;
     QList<Match> result;
     const int total = int(nodes.size());
-    QList<QString> texts;
-    for (int done = 0; done < total;) {
-        if (done % kReadAhead == 0)
-            texts = index.pageTexts(idsAhead(nodes, done)); // together, on several processors
-        const auto& [id, title] = nodes.at(done);
-        addTitleMatches(matcher, id, title, result);
-        addPageMatches(matcher, id, title, texts.at(done % kReadAhead), result);
-        ++done;
-        if (progress && !progress(done, total))
-            break;
+    bool stopped = false;
+    for (int from = 0; from < total && !stopped; from += kReadAhead) {
+        // Read together, and searched together, on several processors.
+        const QList<int> ids = idsAhead(nodes, from);
+        const QList<QString> texts = index.pageTexts(ids);
+        const QList<QList<Match>> found = matchesOfBatch(matcher, nodes, from, texts);
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            result.append(found.at(i));
+            if (progress && !progress(from + int(i) + 1, total)) {
+                stopped = true;
+                break;
+            }
+        }
     }
     if (matches)
         *matches = std::move(result);
@@ -242,12 +267,8 @@ bool searchPages(DocumentSession& session, const PageTexts& pageTexts, const Opt
         if (!pageTexts(ids, &texts, error))
             return false;
         QList<Match> batch;
-        for (qsizetype i = 0; i < ids.size(); ++i) {
-            const QString& title = nodes.at(from + int(i)).second;
-            addTitleMatches(matcher, ids.at(i), title, batch);
-            addPageMatches(matcher, ids.at(i), title, i < texts.size() ? texts.at(i) : QString(),
-                           batch);
-        }
+        for (const QList<Match>& page : matchesOfBatch(matcher, nodes, from, texts))
+            batch.append(page);
         found(batch);
     }
     return true;

@@ -165,10 +165,35 @@ void PageTextIndex::invalidate(int nodeId) {
 
 void PageTextIndex::clear() {
     stopCounting();
+    m_archive.reset();
     m_entries.clear();
     m_storedWords.clear();
     m_storedAgain.clear();
     m_storedTotalValid = false;
+}
+
+const ZipCentralDirectory::Archive* PageTextIndex::documentArchive() {
+    const QString& path = m_session.documentPath();
+    if (path.isEmpty() || m_session.memberStamps().isEmpty() ||
+        m_session.stampedDocument().size < 0) {
+        m_archive.reset();
+        return nullptr;
+    }
+    const ZipDocument::FileStamp now = ZipDocument::stampOf(path);
+    if (now != m_session.stampedDocument()) {
+        m_archive.reset();
+        return nullptr;
+    }
+    if (!m_archive || m_archivePath != path || m_archiveStamp != now) {
+        m_archive = std::make_unique<ZipCentralDirectory::Archive>();
+        if (!m_archive->open(path)) {
+            m_archive.reset();
+            return nullptr;
+        }
+        m_archivePath = path;
+        m_archiveStamp = now;
+    }
+    return m_archive.get();
 }
 
 void PageTextIndex::followWorkspace() {
@@ -281,7 +306,12 @@ QList<QString> PageTextIndex::pageTexts(const QList<int>& nodeIds) {
         qsizetype at; // in nodeIds
         QString path;
         Entry entry;
+        QString member; // read from the document file under this name when not empty
     };
+    // A page whose file is as the document file holds it is read from there: one read of the
+    // archive instead of a file opened.
+    const ZipCentralDirectory::Archive* archive = documentArchive();
+    const ZipDocument::FileStamps& stamps = m_session.memberStamps();
     std::vector<Reading> readings;
     for (qsizetype at = 0; at < nodeIds.size(); ++at) {
         const int id = nodeIds.at(at);
@@ -289,11 +319,19 @@ QList<QString> PageTextIndex::pageTexts(const QList<int>& nodeIds) {
             texts[at] = RtfFile::plainTextOf(m_session.textPage());
             continue;
         }
-        Reading reading{at, m_session.nodeFilePath(id, QStringLiteral(".rtf")), {}};
-        if (!PageWordCounter::statPage(reading.path, &reading.entry.modified,
-                                       &reading.entry.size)) {
+        const QString name = QString::number(id) + QStringLiteral(".rtf");
+        Reading reading{at, m_session.workDir() + name, {}, {}};
+        const ZipDocument::FileStamp stamp = ZipDocument::stampOf(reading.path);
+        if (stamp.size < 0) {
             m_entries.remove(id);
             continue;
+        }
+        reading.entry.modified = stamp.modifiedNs;
+        reading.entry.size = stamp.size;
+        if (archive) {
+            const auto known = stamps.constFind(name);
+            if (known != stamps.cend() && *known == stamp)
+                reading.member = name;
         }
         const auto found = m_entries.constFind(id);
         if (found != m_entries.cend() && found->size == reading.entry.size &&
@@ -303,10 +341,14 @@ QList<QString> PageTextIndex::pageTexts(const QList<int>& nodeIds) {
         }
         readings.push_back(std::move(reading));
     }
-    ParallelFor::run(qsizetype(readings.size()), [&readings](qsizetype i) {
-        Entry& entry = readings[size_t(i)].entry;
-        entry.text = PageWordCounter::readPageText(readings[size_t(i)].path);
-        entry.words = StringUtils::CountWords(entry.text);
+    ParallelFor::run(qsizetype(readings.size()), [&readings, archive](qsizetype i) {
+        Reading& reading = readings[size_t(i)];
+        QByteArray stored;
+        if (!reading.member.isEmpty() && archive->read(reading.member, &stored))
+            reading.entry.text = PageWordCounter::pageTextOf(stored);
+        else
+            reading.entry.text = PageWordCounter::readPageText(reading.path);
+        reading.entry.words = StringUtils::CountWords(reading.entry.text);
     });
     for (Reading& reading : readings) {
         const int id = nodeIds.at(reading.at);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/ZipCentralDirectory.h"
+#include "document/ZipDocument.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -111,7 +114,14 @@ private:
     // node has no page file.
     Entry* fileEntry(int nodeId);
 
+    // The document file, open for reading pages whose files are as it holds them (their
+    // stamps unchanged since the open or the last save); null when it cannot serve.
+    const ZipCentralDirectory::Archive* documentArchive();
+
     DocumentSession& m_session;
+    std::unique_ptr<ZipCentralDirectory::Archive> m_archive;
+    ZipDocument::FileStamp m_archiveStamp;
+    QString m_archivePath;
     QHash<int, Entry> m_entries;
     // The words of each node's page file, their sum, and the nodes whose files were stored since.
     QHash<int, int> m_storedWords;

@@ -75,11 +75,12 @@ bool PageWordCounter::statPage(const QString& path, qint64* modified, qint64* si
 }
 
 QString PageWordCounter::readPageText(const QString& path) {
-    QTextDocument page;
-    return RtfFile::load(path, page) ? RtfFile::plainTextOf(page) : QString();
+    // The text as the page's document would give it, without building the document.
+    QString text;
+    return RtfFile::loadPlainText(path, text) ? text : QString();
 }
 
 QString PageWordCounter::pageTextOf(const QByteArray& pageFile) {
-    QTextDocument page;
-    return RtfFile::loadBytes(pageFile, page) ? RtfFile::plainTextOf(page) : QString();
+    QString text;
+    return RtfFile::loadPlainTextBytes(pageFile, text) ? text : QString();
 }

@@ -196,6 +196,8 @@ int runImportDir(const QStringList& arguments) {
         return 1;
     }
     DocumentSession& session = document.session();
+    // The save follows at once: RTF pages are packed from the folder, not copied in first.
+    session.setStagesImportedPages(true);
     FolderTree::ImportSummary summary;
     QString error;
     if (!FolderTree::ImportDirTree(session, options, session.tree().item(0), &summary, nullptr,

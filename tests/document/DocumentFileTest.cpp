@@ -407,12 +407,7 @@ void agedDocument(const QString& path, char letter) {
                 "{\\rtf1 " + QByteArray(400, letter) + QByteArray::number(id % 10) + '}');
     }
     ASSERT_TRUE(d.file.SaveDocument(path));
-    int code = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), 0, &code);
-    ASSERT_NE(z, nullptr);
-    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
-        zip_file_set_mtime(z, zip_uint64_t(i), kLongAgo, 0);
-    ASSERT_EQ(zip_close(z), 0);
+    ASSERT_TRUE(ageMembers(path, kLongAgo));
 }
 
 // The content and time of the member `name` of `archive`.

@@ -13,7 +13,10 @@
 #include <QFile>
 #include <QProcess>
 
+#include <zip.h>
 #include <zlib.h>
+
+#include <ctime>
 
 // One open document as the window holds it, with scripted answers and a recording host.
 struct OpenDocumentFixture {
@@ -114,4 +117,15 @@ inline QByteArray legacyArchive(const QList<QPair<QByteArray, QByteArray>>& memb
         file += deflated(data);
     }
     return legacyWithDirectory(file, directory, int(members.size()));
+}
+
+// Gives every member of the archive the time `when`, as in a document saved long ago.
+inline bool ageMembers(const QString& archive, std::time_t when) {
+    int code = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), 0, &code);
+    if (!z)
+        return false;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+        zip_file_set_mtime(z, zip_uint64_t(i), when, 0);
+    return zip_close(z) == 0;
 }

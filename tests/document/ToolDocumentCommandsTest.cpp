@@ -237,3 +237,45 @@ TEST(ToolDocumentCommands, ReadingCommandsRunWhileAnotherProgramHoldsTheLock) {
     EXPECT_TRUE(
         QDir(dir).entryList({QStringLiteral(".~lock.*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
+
+// import-dir into a document that exists: the document's pages stay as they were (taken from it
+// as they are stored), a file named like the folder of an existing node gives that node its
+// page, and the other files become new nodes with their pages.
+TEST(ToolDocumentCommands, ImportDirIntoADocumentKeepsItsPagesAndAddsTheNewOnes) {
+    const QString dir = TestEnvironment::freshDir();
+    const QString document = sampleDocument(dir);
+    const QString folder = dir + QStringLiteral("more/");
+    QDir().mkpath(folder + QStringLiteral("Kapitel – Über 竜"));
+    putFile(folder + QStringLiteral("Kapitel – Über 竜/Kapitel – Über 竜.rtf"),
+            "{\\rtf1\\ansi The chapter, imported.}");
+    putFile(folder + QStringLiteral("Epilogue.rtf"), "{\\rtf1\\ansi The end.}");
+    putFile(folder + QStringLiteral("Letter.txt"), "Dear reader,\ngoodbye.");
+    const ToolRun imported =
+        runTool({QStringLiteral("import-dir"), folder, document, QStringLiteral("--recursive")});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out,
+              QStringLiteral("imported 3 files into %1: 2 new nodes, 0 failed\n").arg(document));
+    EXPECT_TRUE(unzipTestPasses(document));
+    EXPECT_EQ(runTool({QStringLiteral("text"), document, QStringLiteral("1")}).out,
+              QStringLiteral("The chapter, imported.\n"));
+    const QString tree = runTool({QStringLiteral("tree"), document, QStringLiteral("--ids")}).out;
+    EXPECT_TRUE(tree.contains(QStringLiteral("Epilogue  [id 4")) &&
+                tree.contains(QStringLiteral("Letter  [id 5")))
+        << tree.toStdString();
+    EXPECT_EQ(runTool({QStringLiteral("text"), document, QStringLiteral("4")}).out,
+              QStringLiteral("The end.\n"));
+    EXPECT_EQ(runTool({QStringLiteral("text"), document, QStringLiteral("5")}).out,
+              QStringLiteral("Dear reader,\r\ngoodbye.\n"));
+    // Imported again, the pages taken from the folder before are now the document's own.
+    putFile(folder + QStringLiteral("Epilogue.rtf"), "{\\rtf1\\ansi Changed afterwards.}");
+    ASSERT_EQ(
+        runTool({QStringLiteral("import-dir"), dir + QStringLiteral("none/"), document}).exitCode,
+        1);
+    const QString empty = dir + QStringLiteral("empty/");
+    QDir().mkpath(empty);
+    ASSERT_EQ(runTool({QStringLiteral("import-dir"), empty, document}).exitCode, 0);
+    EXPECT_EQ(runTool({QStringLiteral("text"), document, QStringLiteral("4")}).out,
+              QStringLiteral("The end.\n"));
+    EXPECT_EQ(runTool({QStringLiteral("text"), document, QStringLiteral("1")}).out,
+              QStringLiteral("The chapter, imported.\n"));
+}

@@ -618,14 +618,14 @@ TEST(ZipDocument, StampsProveOnlyWhatTheClockCanTell) {
     ASSERT_EQ(QFileInfo(otherWork + QStringLiteral("1.rtf")).size(), QFileInfo(settled).size());
     ASSERT_TRUE(ZipDocument::writeArchive(other, {otherWork + QStringLiteral("1.rtf")}));
     const QString second = dir + QStringLiteral("second.bnl");
-    ASSERT_TRUE(ZipDocument::writeArchive(second, {settled, fresh}, {other, stamps, {}}, nullptr,
-                                          {}, &error));
+    ASSERT_TRUE(ZipDocument::writeArchive(second, {settled, fresh}, {other, stamps, {}, {}},
+                                          nullptr, {}, &error));
     EXPECT_EQ(storedData(second, "1.rtf"), storedData(other, "1.rtf"));
     // Once the file changes, its stamp no longer stands.
     writeFile(settled, "{\\rtf1 written once again}");
     const QString third = dir + QStringLiteral("third.bnl");
-    ASSERT_TRUE(ZipDocument::writeArchive(third, {settled, fresh}, {other, stamps, {}}, nullptr, {},
-                                          &error));
+    ASSERT_TRUE(ZipDocument::writeArchive(third, {settled, fresh}, {other, stamps, {}, {}}, nullptr,
+                                          {}, &error));
     const QString out = TestEnvironment::freshDir();
     ASSERT_TRUE(ZipDocument::extractAll(third, out));
     EXPECT_EQ(readFile(out + QStringLiteral("/1.rtf")), readFile(settled));

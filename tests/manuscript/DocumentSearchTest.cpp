@@ -315,3 +315,46 @@ TEST(DocumentSearch, PagesReadTogetherGiveWhatReadingOneByOneGives) {
     oneByOne.invalidate(42);
     EXPECT_EQ(d.index.documentWords(), oneByOne.documentWords());
 }
+
+// Just after opening, the pages whose files are as the document file holds them are read from
+// the document file; a page written since, or every page once another program replaced the
+// document file, from its file: the texts are the workspace's in every case.
+TEST(DocumentSearch, PagesOfADocumentJustOpenedReadAsTheirFilesHoldThem) {
+    const QString path = TestEnvironment::freshDir() + QStringLiteral("story.bnl");
+    const QString other = TestEnvironment::freshDir() + QStringLiteral("other.bnl");
+    for (const QString& document : {path, other}) {
+        OpenDocumentFixture d;
+        for (int id = 1; id <= 40; ++id) {
+            d.session.tree().addNode(d.session.tree().item(0), QStringLiteral("Scene %1").arg(id),
+                                     id);
+            const QByteArray who = document == path ? "Jon" : "Ann";
+            putFile(d.session.nodeFilePath(id, QStringLiteral(".rtf")),
+                    "{\\rtf1\\ansi " + who + " in scene " + QByteArray::number(id + 100) + ".}");
+        }
+        ASSERT_TRUE(d.file.SaveDocument(document));
+        ASSERT_TRUE(ageMembers(document, 946684800));
+    }
+    const auto expected = [](int id, const char* who) {
+        return QStringLiteral("%1 in scene %2.").arg(QLatin1String(who)).arg(id + 100);
+    };
+    SearchFixture d;
+    ASSERT_TRUE(d.file.OpenDocument(path));
+    QList<int> ids;
+    for (int id = 1; id <= 40; ++id)
+        ids.append(id);
+    d.writePage(7, "{\\rtf1\\ansi Bob in scene 107.}"); // same size, written since
+    QList<QString> texts = d.index.pageTexts(ids);
+    ASSERT_EQ(texts.size(), 40);
+    EXPECT_EQ(texts.at(0), expected(1, "Jon"));
+    EXPECT_EQ(texts.at(6), expected(7, "Bob"));
+    EXPECT_EQ(texts.at(39), expected(40, "Jon"));
+    EXPECT_EQ(d.find(optionsFor("Jon", false, true)).size(), 39);
+
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(other, path));
+    d.index.clear();
+    texts = d.index.pageTexts(ids);
+    EXPECT_EQ(texts.at(0), expected(1, "Jon"));
+    EXPECT_EQ(texts.at(6), expected(7, "Bob"));
+    EXPECT_EQ(d.find(optionsFor("Ann", false, true)).size(), 0);
+}
