@@ -1430,7 +1430,7 @@
         <translation>Alte temporäre Datei überschreiben?</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+181"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Das Dokument wurde nicht gespeichert: Die Seiten %1 fehlen im Arbeitsordner und konnten auch nicht aus der Dokumentdatei geholt werden. Jetzt zu speichern würde sie verlieren.</translation>
     </message>
@@ -1440,7 +1440,7 @@
         <translation>die Dokumentdatei wurde seit dem Öffnen auf der Festplatte geändert, und darin gepackt gelassene Seiten gingen verloren</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>it is a folder, not a Varnel document</source>
         <translation>es ist ein Ordner, kein Varnel-Dokument</translation>
     </message>
@@ -1591,7 +1591,7 @@ Diese Änderungen überschreiben?</translation>
 <context>
     <name>DocumentSearch</name>
     <message>
-        <location filename="../src/manuscript/DocumentSearch.cpp" line="+100"/>
+        <location filename="../src/manuscript/DocumentSearch.cpp" line="+107"/>
         <source>There is nothing to search for.</source>
         <translation>Es gibt nichts zu suchen.</translation>
     </message>
@@ -1606,7 +1606,7 @@ Diese Änderungen überschreiben?</translation>
         <translation>Es gibt keinen Artikel %1.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+173"/>
         <source>Replace All</source>
         <translation>Alle ersetzen</translation>
     </message>
@@ -1913,17 +1913,17 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
 <context>
     <name>FolderTree</name>
     <message>
-        <location filename="../src/conversion/FolderTree.cpp" line="+182"/>
+        <location filename="../src/conversion/FolderTree.cpp" line="+194"/>
         <source>Exporting %1</source>
         <translation>%1 wird exportiert</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+212"/>
         <source>Importing %1</source>
         <translation>%1 wird importiert</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+152"/>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>Den Ordner „%1“ gibt es nicht.</translation>
     </message>
@@ -5256,12 +5256,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+99"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+100"/>
         <source>Print Preview</source>
         <translation>Druckvorschau</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
@@ -5271,7 +5271,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Die Seiten des Textes, wie sie gedruckt werden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Col&amp;umns:</source>
         <translation>S&amp;palten:</translation>
     </message>
@@ -5326,7 +5326,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Spalten und Zeilen verwenden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&amp;Setup</source>
         <translation>&amp;Einrichten</translation>
     </message>
@@ -6499,7 +6499,7 @@ Sie bleiben in %2.</translation>
 <context>
     <name>ZipDocument</name>
     <message>
-        <location filename="../src/document/ZipDocument.cpp" line="+355"/>
+        <location filename="../src/document/ZipDocument.cpp" line="+352"/>
         <source>the file is missing</source>
         <translation>die Datei fehlt</translation>
     </message>

@@ -1430,7 +1430,7 @@
         <translation>Écraser l’ancien fichier temporaire ?</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+181"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Le document n’a pas été enregistré : les pages %1 ont disparu du dossier de travail et n’ont pas pu être reprises du fichier du document non plus. Enregistrer maintenant les perdrait.</translation>
     </message>
@@ -1440,7 +1440,7 @@
         <translation>le fichier du document a été modifié sur le disque depuis son ouverture, et les pages restées compressées dedans seraient perdues</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>it is a folder, not a Varnel document</source>
         <translation>c’est un dossier, pas un document Varnel</translation>
     </message>
@@ -1591,7 +1591,7 @@ Overwrite those changes?</source>
 <context>
     <name>DocumentSearch</name>
     <message>
-        <location filename="../src/manuscript/DocumentSearch.cpp" line="+100"/>
+        <location filename="../src/manuscript/DocumentSearch.cpp" line="+107"/>
         <source>There is nothing to search for.</source>
         <translation>Il n’y a rien à rechercher.</translation>
     </message>
@@ -1606,7 +1606,7 @@ Overwrite those changes?</source>
         <translation>Il n’y a pas d’article %1.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+173"/>
         <source>Replace All</source>
         <translation>Tout remplacer</translation>
     </message>
@@ -1913,17 +1913,17 @@ Annuler reprend tout le remplacement.</translation>
 <context>
     <name>FolderTree</name>
     <message>
-        <location filename="../src/conversion/FolderTree.cpp" line="+182"/>
+        <location filename="../src/conversion/FolderTree.cpp" line="+194"/>
         <source>Exporting %1</source>
         <translation>Exportation de %1</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+212"/>
         <source>Importing %1</source>
         <translation>Importation de %1</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+152"/>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>Le dossier « %1 » n’existe pas.</translation>
     </message>
@@ -5256,12 +5256,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+99"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+100"/>
         <source>Print Preview</source>
         <translation>Aperçu avant impression</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
@@ -5271,7 +5271,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Les pages du texte telles qu’elles seront imprimées</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Col&amp;umns:</source>
         <translation>Colo&amp;nnes :</translation>
     </message>
@@ -5326,7 +5326,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Utiliser colonnes et lignes</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&amp;Setup</source>
         <translation>&amp;Configurer</translation>
     </message>
@@ -6499,7 +6499,7 @@ Elles restent dans %2.</translation>
 <context>
     <name>ZipDocument</name>
     <message>
-        <location filename="../src/document/ZipDocument.cpp" line="+355"/>
+        <location filename="../src/document/ZipDocument.cpp" line="+352"/>
         <source>the file is missing</source>
         <translation>le fichier est introuvable</translation>
     </message>
