@@ -681,8 +681,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Keys, start-up and editing preferences</source>
-        <translation>Einstellungen für Tasten, Programmstart und Bearbeiten</translation>
+        <source>Page font and colours, spelling, automatic saving, keys and start-up</source>
+        <translation>Seitenschrift und -farben, Rechtschreibung, automatisches Speichern, Tasten und Programmstart</translation>
     </message>
     <message>
         <location line="+2"/>

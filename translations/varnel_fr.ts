@@ -681,8 +681,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Keys, start-up and editing preferences</source>
-        <translation>Préférences des touches, du démarrage et de l’édition</translation>
+        <source>Page font and colours, spelling, automatic saving, keys and start-up</source>
+        <translation>Police et couleurs de la page, orthographe, enregistrement automatique, touches et démarrage</translation>
     </message>
     <message>
         <location line="+2"/>
