@@ -1918,7 +1918,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
         <translation>%1 wird exportiert</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+214"/>
         <source>Importing %1</source>
         <translation>%1 wird importiert</translation>
     </message>
@@ -1994,7 +1994,7 @@ Eine vollständige Installation enthält es; eine Neuinstallation von Varnel bri
 <context>
     <name>HtmlToRtf</name>
     <message>
-        <location filename="../src/conversion/HtmlToRtf.cpp" line="+334"/>
+        <location filename="../src/conversion/HtmlToRtf.cpp" line="+336"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -3478,7 +3478,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Rechtschreibfehler beim Tippen &amp;markieren</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Page font</source>
         <translation>Seitenschrift</translation>
     </message>
@@ -3493,7 +3493,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Schriftgröße der Seite</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Si&amp;ze:</source>
         <translation>&amp;Größe:</translation>
     </message>
@@ -3629,7 +3629,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Manuskriptfelder</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source> words counted</source>
         <translation> Wörter gezählt</translation>
     </message>
@@ -3691,7 +3691,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Farbe %1 steht nicht in der Farbtabelle des RTF-Textes.</translation>
     </message>
     <message>
-        <location filename="../src/conversion/RtfToHtml.cpp" line="+28"/>
+        <location filename="../src/conversion/RtfToHtml.cpp" line="+30"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -3800,12 +3800,12 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>ShortcutEditor</name>
     <message>
-        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+31"/>
+        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+35"/>
         <source>Keyboard Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <location line="+2"/>
         <source>Find a command or key</source>
         <translation>Befehl oder Taste suchen</translation>
@@ -3841,7 +3841,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>&amp;Befehle:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Key of the selected command</source>
         <translation>Taste des gewählten Befehls</translation>
     </message>
@@ -3876,7 +3876,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Abbre&amp;chen</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>Another command has this key too</source>
         <translation>Ein anderer Befehl hat diese Taste auch</translation>
     </message>
@@ -3960,7 +3960,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>SpellingMarks</name>
     <message>
-        <location filename="../src/editing/widgets/SpellingMarks.cpp" line="+264"/>
+        <location filename="../src/editing/widgets/SpellingMarks.cpp" line="+265"/>
         <source>(no suggestions)</source>
         <translation>(keine Vorschläge)</translation>
     </message>
@@ -4379,7 +4379,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>TextCommands</name>
     <message>
-        <location filename="../src/texttools/TextCommands.cpp" line="+82"/>
+        <location filename="../src/texttools/TextCommands.cpp" line="+84"/>
         <source>&quot;%1&quot; is not arithmetic</source>
         <translation>„%1“ ist keine Rechnung</translation>
     </message>
@@ -4423,7 +4423,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>TextToolInstall</name>
     <message>
-        <location filename="../src/texttools/widgets/TextToolInstall.cpp" line="+67"/>
+        <location filename="../src/texttools/widgets/TextToolInstall.cpp" line="+69"/>
         <source>Evaluate: %1. The selection is kept.</source>
         <translation>Berechnen: %1. Die Markierung bleibt.</translation>
     </message>

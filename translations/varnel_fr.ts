@@ -1918,7 +1918,7 @@ Annuler reprend tout le remplacement.</translation>
         <translation>Exportation de %1</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+214"/>
         <source>Importing %1</source>
         <translation>Importation de %1</translation>
     </message>
@@ -1994,7 +1994,7 @@ Une installation complète le contient ; réinstaller Varnel le rétablit.</tran
 <context>
     <name>HtmlToRtf</name>
     <message>
-        <location filename="../src/conversion/HtmlToRtf.cpp" line="+334"/>
+        <location filename="../src/conversion/HtmlToRtf.cpp" line="+336"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>Impossible d’ouvrir « %1 » : %2</translation>
     </message>
@@ -3478,7 +3478,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Marques d’orthographe pendant la &amp;frappe</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Page font</source>
         <translation>Police de la page</translation>
     </message>
@@ -3493,7 +3493,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Taille de la police de la page</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Si&amp;ze:</source>
         <translation>Tai&amp;lle :</translation>
     </message>
@@ -3629,7 +3629,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Champs du manuscrit</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source> words counted</source>
         <translation> mots comptés</translation>
     </message>
@@ -3691,7 +3691,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>La couleur %1 n’est pas dans la table des couleurs du texte RTF.</translation>
     </message>
     <message>
-        <location filename="../src/conversion/RtfToHtml.cpp" line="+28"/>
+        <location filename="../src/conversion/RtfToHtml.cpp" line="+30"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>Impossible d’ouvrir « %1 » : %2</translation>
     </message>
@@ -3800,12 +3800,12 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>ShortcutEditor</name>
     <message>
-        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+31"/>
+        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+35"/>
         <source>Keyboard Shortcuts</source>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <location line="+2"/>
         <source>Find a command or key</source>
         <translation>Chercher une commande ou une touche</translation>
@@ -3841,7 +3841,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Co&amp;mmandes :</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Key of the selected command</source>
         <translation>Touche de la commande choisie</translation>
     </message>
@@ -3876,7 +3876,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>Another command has this key too</source>
         <translation>Une autre commande a aussi cette touche</translation>
     </message>
@@ -3960,7 +3960,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>SpellingMarks</name>
     <message>
-        <location filename="../src/editing/widgets/SpellingMarks.cpp" line="+264"/>
+        <location filename="../src/editing/widgets/SpellingMarks.cpp" line="+265"/>
         <source>(no suggestions)</source>
         <translation>(aucune suggestion)</translation>
     </message>
@@ -4379,7 +4379,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>TextCommands</name>
     <message>
-        <location filename="../src/texttools/TextCommands.cpp" line="+82"/>
+        <location filename="../src/texttools/TextCommands.cpp" line="+84"/>
         <source>&quot;%1&quot; is not arithmetic</source>
         <translation>« %1 » n’est pas un calcul</translation>
     </message>
@@ -4423,7 +4423,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>TextToolInstall</name>
     <message>
-        <location filename="../src/texttools/widgets/TextToolInstall.cpp" line="+67"/>
+        <location filename="../src/texttools/widgets/TextToolInstall.cpp" line="+69"/>
         <source>Evaluate: %1. The selection is kept.</source>
         <translation>Évaluer : %1. La sélection est conservée.</translation>
     </message>
