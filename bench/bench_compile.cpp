@@ -20,10 +20,11 @@
 // The pages read a batch at a time on several threads (the next batch while the writer takes
 // this one), and the PDF's parts laid out and painted on a thread of their own while the next is
 // put together (4 January 2027, 20,000 nodes, load of other builds; before, after): DOCX 6.1 s,
-// 4.2 s; manuscript DOCX 7.3 s, 5.1 s; PDF 19.5 s, 17.1 s; manuscript PDF 22.8 s, 18.1 s
-// (peak 95 to 121 MiB, two parts waiting at most). The PDF is bound by its paint thread: Qt's
-// PDF engine writes every glyph on its own and compresses each page, about 16 s of the 18; the
-// way on would be painting parts on several threads into files of their own and joining them.
+// 4.2 s; manuscript DOCX 7.3 s, 5.1 s; PDF 19.5 s, 15.8 s (peak 119 to 126 MiB); manuscript
+// PDF 22.8 s, 17.1 s (peak 95 to 109 MiB; parts of 100,000 characters, one waiting at most).
+// The PDF is bound by its paint thread: Qt's PDF engine writes every glyph on its own and
+// compresses each page, about 15 s of the 17; the way on would be painting parts on several
+// threads into files of their own and joining them.
 #include "support/DocumentGenerator.h"
 #include "support/SideBySide.h"
 

@@ -63,7 +63,7 @@ struct Files {
         f.open(QIODevice::WriteOnly);
         f.write(makeRtf(bytes));
         f.close();
-        ConvertRtfToHtml(rtf, html, {}, QStringLiteral("Bench"));
+        RtfToHtml::ConvertRtfToHtml(rtf, html, {}, QStringLiteral("Bench"));
     }
 };
 
@@ -97,7 +97,7 @@ void BM_RtfToHtml(benchmark::State& state) {
     Files& files = filesFor(state.range(0));
     const QString out = files.dir.filePath(QStringLiteral("out.html"));
     for (auto _ : state)
-        ConvertRtfToHtml(files.rtf, out, {}, QStringLiteral("Bench"));
+        RtfToHtml::ConvertRtfToHtml(files.rtf, out, {}, QStringLiteral("Bench"));
     state.SetBytesProcessed(state.iterations() * QFileInfo(files.rtf).size());
     state.SetComplexityN(state.range(0));
 }
@@ -105,7 +105,7 @@ void BM_RtfToHtml(benchmark::State& state) {
 void BM_HtmlToRtf(benchmark::State& state) {
     Files& files = filesFor(state.range(0));
     for (auto _ : state) {
-        const QString written = ConvertHtmlToRtf(files.html, files.dir.path(), false);
+        const QString written = HtmlToRtf::ConvertHtmlToRtf(files.html, files.dir.path(), false);
         state.PauseTiming();
         QFile::remove(written);
         state.ResumeTiming();

@@ -58,7 +58,7 @@ QString makeListDir(QTemporaryDir& dir, bool shuffled, bool doubled = false) {
         if (shuffled)
             std::shuffle(words.begin(), words.end(), *QRandomGenerator::global());
         else
-            std::stable_sort(words.begin(), words.end(), WordLessIgnoringCase);
+            std::stable_sort(words.begin(), words.end(), WordOrder::WordLessIgnoringCase);
         QFile::remove(target + kListFiles[0]);
         TextEncoding::writeFile(target + kListFiles[0], words.join(QStringLiteral("\r\n")));
     }

@@ -81,7 +81,7 @@ qsizetype splitPage(const QTextDocument& document) {
 qsizetype markPage(const QTextDocument& document) {
     qsizetype unknown = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        unknown += findUnknownWords(shippedLists(), block.text()).size();
+        unknown += UnknownWords::findUnknownWords(shippedLists(), block.text()).size();
     return unknown;
 }
 

@@ -40,16 +40,18 @@ template <typename Function> void runOnText(benchmark::State& state, Function fu
 }
 
 void BM_SortLines(benchmark::State& state) {
-    runOnText(state, [](const QString& t) { return SortLines(t); });
+    runOnText(state, [](const QString& t) { return TextCommands::SortLines(t); });
 }
 void BM_ReformatLines(benchmark::State& state) {
-    runOnText(state, ReformatLines);
+    runOnText(state, TextCommands::ReformatLines);
 }
 void BM_JoinLines(benchmark::State& state) {
-    runOnText(state, JoinLines);
+    runOnText(state, TextCommands::JoinLines);
 }
 void BM_ScrambleText(benchmark::State& state) {
-    runOnText(state, [](const QString& t) { return ScrambleText(t, kDefaultScrambleKey); });
+    runOnText(state, [](const QString& t) {
+        return TextCommands::ScrambleText(t, TextCommands::kDefaultScrambleKey);
+    });
 }
 void BM_TitleCase(benchmark::State& state) {
     runOnText(state, StringUtils::TitleCase);

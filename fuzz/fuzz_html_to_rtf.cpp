@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString rtf =
-        HtmlTextToRtf(TextEncoding::decode(bytes), QStringLiteral("/fuzz/base"), false);
+        HtmlToRtf::HtmlTextToRtf(TextEncoding::decode(bytes), QStringLiteral("/fuzz/base"), false);
     int depth = 0;
     for (qsizetype i = 0; i < rtf.size(); ++i) {
         const QChar c = rtf[i];

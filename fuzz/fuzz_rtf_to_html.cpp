@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {},
         {QStringLiteral("optimize")},
         {QStringLiteral("noFonts"), QStringLiteral("optimize"), QStringLiteral("onlyDefiniteOpt")}};
-    const RtfToHtmlResult r = RtfTextToHtml(text, options[size % 3], QStringLiteral("fuzz"));
+    const RtfToHtml::RtfToHtmlResult r =
+        RtfToHtml::RtfTextToHtml(text, options[size % 3], QStringLiteral("fuzz"));
     if (!r.html.endsWith(QStringLiteral("</BODY>\r\n</HTML>\r\n")))
         __builtin_trap();
     return 0;

@@ -681,8 +681,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Keys, start-up and editing preferences</source>
-        <translation>Einstellungen für Tasten, Programmstart und Bearbeiten</translation>
+        <source>Page font and colours, spelling, automatic saving, keys and start-up</source>
+        <translation>Seitenschrift und -farben, Rechtschreibung, automatisches Speichern, Tasten und Programmstart</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1430,7 +1430,7 @@
         <translation>Alte temporäre Datei überschreiben?</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+181"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Das Dokument wurde nicht gespeichert: Die Seiten %1 fehlen im Arbeitsordner und konnten auch nicht aus der Dokumentdatei geholt werden. Jetzt zu speichern würde sie verlieren.</translation>
     </message>
@@ -1440,7 +1440,7 @@
         <translation>die Dokumentdatei wurde seit dem Öffnen auf der Festplatte geändert, und darin gepackt gelassene Seiten gingen verloren</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>it is a folder, not a Varnel document</source>
         <translation>es ist ein Ordner, kein Varnel-Dokument</translation>
     </message>
@@ -1591,7 +1591,7 @@ Diese Änderungen überschreiben?</translation>
 <context>
     <name>DocumentSearch</name>
     <message>
-        <location filename="../src/manuscript/DocumentSearch.cpp" line="+100"/>
+        <location filename="../src/manuscript/DocumentSearch.cpp" line="+107"/>
         <source>There is nothing to search for.</source>
         <translation>Es gibt nichts zu suchen.</translation>
     </message>
@@ -1606,7 +1606,7 @@ Diese Änderungen überschreiben?</translation>
         <translation>Es gibt keinen Artikel %1.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+173"/>
         <source>Replace All</source>
         <translation>Alle ersetzen</translation>
     </message>
@@ -1913,17 +1913,17 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
 <context>
     <name>FolderTree</name>
     <message>
-        <location filename="../src/conversion/FolderTree.cpp" line="+182"/>
+        <location filename="../src/conversion/FolderTree.cpp" line="+194"/>
         <source>Exporting %1</source>
         <translation>%1 wird exportiert</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+214"/>
         <source>Importing %1</source>
         <translation>%1 wird importiert</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+152"/>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>Den Ordner „%1“ gibt es nicht.</translation>
     </message>
@@ -1994,7 +1994,7 @@ Eine vollständige Installation enthält es; eine Neuinstallation von Varnel bri
 <context>
     <name>HtmlToRtf</name>
     <message>
-        <location filename="../src/conversion/HtmlToRtf.cpp" line="+334"/>
+        <location filename="../src/conversion/HtmlToRtf.cpp" line="+336"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -3478,7 +3478,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Rechtschreibfehler beim Tippen &amp;markieren</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Page font</source>
         <translation>Seitenschrift</translation>
     </message>
@@ -3493,7 +3493,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Schriftgröße der Seite</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Si&amp;ze:</source>
         <translation>&amp;Größe:</translation>
     </message>
@@ -3629,7 +3629,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Manuskriptfelder</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source> words counted</source>
         <translation> Wörter gezählt</translation>
     </message>
@@ -3691,7 +3691,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Farbe %1 steht nicht in der Farbtabelle des RTF-Textes.</translation>
     </message>
     <message>
-        <location filename="../src/conversion/RtfToHtml.cpp" line="+28"/>
+        <location filename="../src/conversion/RtfToHtml.cpp" line="+30"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -3800,12 +3800,12 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>ShortcutEditor</name>
     <message>
-        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+31"/>
+        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+35"/>
         <source>Keyboard Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <location line="+2"/>
         <source>Find a command or key</source>
         <translation>Befehl oder Taste suchen</translation>
@@ -3841,7 +3841,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>&amp;Befehle:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Key of the selected command</source>
         <translation>Taste des gewählten Befehls</translation>
     </message>
@@ -3876,7 +3876,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Abbre&amp;chen</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>Another command has this key too</source>
         <translation>Ein anderer Befehl hat diese Taste auch</translation>
     </message>
@@ -3960,7 +3960,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>SpellingMarks</name>
     <message>
-        <location filename="../src/editing/widgets/SpellingMarks.cpp" line="+264"/>
+        <location filename="../src/editing/widgets/SpellingMarks.cpp" line="+265"/>
         <source>(no suggestions)</source>
         <translation>(keine Vorschläge)</translation>
     </message>
@@ -4379,7 +4379,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>TextCommands</name>
     <message>
-        <location filename="../src/texttools/TextCommands.cpp" line="+82"/>
+        <location filename="../src/texttools/TextCommands.cpp" line="+84"/>
         <source>&quot;%1&quot; is not arithmetic</source>
         <translation>„%1“ ist keine Rechnung</translation>
     </message>
@@ -4423,7 +4423,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>TextToolInstall</name>
     <message>
-        <location filename="../src/texttools/widgets/TextToolInstall.cpp" line="+67"/>
+        <location filename="../src/texttools/widgets/TextToolInstall.cpp" line="+69"/>
         <source>Evaluate: %1. The selection is kept.</source>
         <translation>Berechnen: %1. Die Markierung bleibt.</translation>
     </message>
@@ -5256,12 +5256,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+99"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+100"/>
         <source>Print Preview</source>
         <translation>Druckvorschau</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
@@ -5271,7 +5271,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Die Seiten des Textes, wie sie gedruckt werden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Col&amp;umns:</source>
         <translation>S&amp;palten:</translation>
     </message>
@@ -5326,7 +5326,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Spalten und Zeilen verwenden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&amp;Setup</source>
         <translation>&amp;Einrichten</translation>
     </message>
@@ -6499,7 +6499,7 @@ Sie bleiben in %2.</translation>
 <context>
     <name>ZipDocument</name>
     <message>
-        <location filename="../src/document/ZipDocument.cpp" line="+355"/>
+        <location filename="../src/document/ZipDocument.cpp" line="+352"/>
         <source>the file is missing</source>
         <translation>die Datei fehlt</translation>
     </message>

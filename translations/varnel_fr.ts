@@ -681,8 +681,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Keys, start-up and editing preferences</source>
-        <translation>Préférences des touches, du démarrage et de l’édition</translation>
+        <source>Page font and colours, spelling, automatic saving, keys and start-up</source>
+        <translation>Police et couleurs de la page, orthographe, enregistrement automatique, touches et démarrage</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1430,7 +1430,7 @@
         <translation>Écraser l’ancien fichier temporaire ?</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+181"/>
         <source>The document was not saved: the pages %1 have gone from the workspace folder and could not be taken from the document file either. Saving now would lose them.</source>
         <translation>Le document n’a pas été enregistré : les pages %1 ont disparu du dossier de travail et n’ont pas pu être reprises du fichier du document non plus. Enregistrer maintenant les perdrait.</translation>
     </message>
@@ -1440,7 +1440,7 @@
         <translation>le fichier du document a été modifié sur le disque depuis son ouverture, et les pages restées compressées dedans seraient perdues</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>it is a folder, not a Varnel document</source>
         <translation>c’est un dossier, pas un document Varnel</translation>
     </message>
@@ -1591,7 +1591,7 @@ Overwrite those changes?</source>
 <context>
     <name>DocumentSearch</name>
     <message>
-        <location filename="../src/manuscript/DocumentSearch.cpp" line="+100"/>
+        <location filename="../src/manuscript/DocumentSearch.cpp" line="+107"/>
         <source>There is nothing to search for.</source>
         <translation>Il n’y a rien à rechercher.</translation>
     </message>
@@ -1606,7 +1606,7 @@ Overwrite those changes?</source>
         <translation>Il n’y a pas d’article %1.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+173"/>
         <source>Replace All</source>
         <translation>Tout remplacer</translation>
     </message>
@@ -1913,17 +1913,17 @@ Annuler reprend tout le remplacement.</translation>
 <context>
     <name>FolderTree</name>
     <message>
-        <location filename="../src/conversion/FolderTree.cpp" line="+182"/>
+        <location filename="../src/conversion/FolderTree.cpp" line="+194"/>
         <source>Exporting %1</source>
         <translation>Exportation de %1</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+214"/>
         <source>Importing %1</source>
         <translation>Importation de %1</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+152"/>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>Le dossier « %1 » n’existe pas.</translation>
     </message>
@@ -1994,7 +1994,7 @@ Une installation complète le contient ; réinstaller Varnel le rétablit.</tran
 <context>
     <name>HtmlToRtf</name>
     <message>
-        <location filename="../src/conversion/HtmlToRtf.cpp" line="+334"/>
+        <location filename="../src/conversion/HtmlToRtf.cpp" line="+336"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>Impossible d’ouvrir « %1 » : %2</translation>
     </message>
@@ -3478,7 +3478,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Marques d’orthographe pendant la &amp;frappe</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Page font</source>
         <translation>Police de la page</translation>
     </message>
@@ -3493,7 +3493,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Taille de la police de la page</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Si&amp;ze:</source>
         <translation>Tai&amp;lle :</translation>
     </message>
@@ -3629,7 +3629,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Champs du manuscrit</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source> words counted</source>
         <translation> mots comptés</translation>
     </message>
@@ -3691,7 +3691,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>La couleur %1 n’est pas dans la table des couleurs du texte RTF.</translation>
     </message>
     <message>
-        <location filename="../src/conversion/RtfToHtml.cpp" line="+28"/>
+        <location filename="../src/conversion/RtfToHtml.cpp" line="+30"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>Impossible d’ouvrir « %1 » : %2</translation>
     </message>
@@ -3800,12 +3800,12 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>ShortcutEditor</name>
     <message>
-        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+31"/>
+        <location filename="../src/shell/widgets/ShortcutEditor.cpp" line="+35"/>
         <source>Keyboard Shortcuts</source>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <location line="+2"/>
         <source>Find a command or key</source>
         <translation>Chercher une commande ou une touche</translation>
@@ -3841,7 +3841,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Co&amp;mmandes :</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Key of the selected command</source>
         <translation>Touche de la commande choisie</translation>
     </message>
@@ -3876,7 +3876,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>Another command has this key too</source>
         <translation>Une autre commande a aussi cette touche</translation>
     </message>
@@ -3960,7 +3960,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>SpellingMarks</name>
     <message>
-        <location filename="../src/editing/widgets/SpellingMarks.cpp" line="+264"/>
+        <location filename="../src/editing/widgets/SpellingMarks.cpp" line="+265"/>
         <source>(no suggestions)</source>
         <translation>(aucune suggestion)</translation>
     </message>
@@ -4379,7 +4379,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>TextCommands</name>
     <message>
-        <location filename="../src/texttools/TextCommands.cpp" line="+82"/>
+        <location filename="../src/texttools/TextCommands.cpp" line="+84"/>
         <source>&quot;%1&quot; is not arithmetic</source>
         <translation>« %1 » n’est pas un calcul</translation>
     </message>
@@ -4423,7 +4423,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>TextToolInstall</name>
     <message>
-        <location filename="../src/texttools/widgets/TextToolInstall.cpp" line="+67"/>
+        <location filename="../src/texttools/widgets/TextToolInstall.cpp" line="+69"/>
         <source>Evaluate: %1. The selection is kept.</source>
         <translation>Évaluer : %1. La sélection est conservée.</translation>
     </message>
@@ -5256,12 +5256,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmPreview</name>
     <message>
-        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+99"/>
+        <location filename="../src/printing/widgets/TfrmPreview.cpp" line="+100"/>
         <source>Print Preview</source>
         <translation>Aperçu avant impression</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
@@ -5271,7 +5271,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Les pages du texte telles qu’elles seront imprimées</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Col&amp;umns:</source>
         <translation>Colo&amp;nnes :</translation>
     </message>
@@ -5326,7 +5326,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Utiliser colonnes et lignes</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&amp;Setup</source>
         <translation>&amp;Configurer</translation>
     </message>
@@ -6499,7 +6499,7 @@ Elles restent dans %2.</translation>
 <context>
     <name>ZipDocument</name>
     <message>
-        <location filename="../src/document/ZipDocument.cpp" line="+355"/>
+        <location filename="../src/document/ZipDocument.cpp" line="+352"/>
         <source>the file is missing</source>
         <translation>le fichier est introuvable</translation>
     </message>

@@ -256,11 +256,12 @@ private:
 
     static bool writeHtml(const QString& page, const QString& target, const QString& caption) {
         if (fileStartsAsRtf(page))
-            return ConvertRtfToHtml(page, target, {QString()}, caption);
-        const RtfToHtmlResult result =
-            RtfTextToHtml(QString::fromLatin1(pageRtf(page)), {QString()}, caption);
+            return RtfToHtml::ConvertRtfToHtml(page, target, {QString()}, caption);
+        const RtfToHtml::RtfToHtmlResult result =
+            RtfToHtml::RtfTextToHtml(QString::fromLatin1(pageRtf(page)), {QString()}, caption);
         return result.error.isEmpty() &&
-               FileWrite::replaceWhole(target, RtfHtmlBytes(result.html), FileWrite::Sync::Cache);
+               FileWrite::replaceWhole(target, RtfToHtml::RtfHtmlBytes(result.html),
+                                       FileWrite::Sync::Cache);
     }
 
     static bool writeText(const QString& page, const QString& target) {
@@ -363,7 +364,8 @@ bool isTextFile(const QString& path) {
 // Makes the file at `path` the text page `pagePath`.
 bool importPage(const QString& path, const QString& pagePath) {
     if (isHtmlFile(path)) {
-        const QString converted = ConvertHtmlToRtf(path, QFileInfo(path).absolutePath(), false);
+        const QString converted =
+            HtmlToRtf::ConvertHtmlToRtf(path, QFileInfo(path).absolutePath(), false);
         if (converted.isEmpty())
             return false;
         QFile::remove(pagePath);

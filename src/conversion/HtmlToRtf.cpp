@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace HtmlToRtf {
+
 namespace {
 
 const QString kHeader = QStringLiteral(
@@ -359,3 +361,5 @@ QString ConvertHtmlToRtf(const QString& htmlPath, const QString& baseFolder, boo
     out.close();
     return path;
 }
+
+} // namespace HtmlToRtf

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace HtmlToRtf {
+
 // HTML to RTF: a flat, tag-by-tag translation. Headings, bold, italic, underline, paragraphs
 // with alignment, bullets, preformatted blocks, table rows (as tab-separated lines), link targets
 // (as text) and, when asked for, images become RTF; every other tag is dropped.
@@ -29,3 +31,5 @@ QString PictureRtf(const QString& path);
 QImage MissingPicture();
 // The picture as a device-independent bitmap: header, then bottom-up 24-bit rows.
 QByteArray DeviceIndependentBitmap(const QImage& image);
+
+} // namespace HtmlToRtf

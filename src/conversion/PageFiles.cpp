@@ -40,10 +40,10 @@ bool readInto(const QString& path, const QByteArray& bytes, QTextDocument& read,
         read.setPlainText(TextEncoding::decode(bytes));
         return true;
     case Format::Html:
-        return RtfReader::read(
-            HtmlTextToRtf(TextEncoding::decode(bytes), QFileInfo(path).absolutePath(), false)
-                .toLatin1(),
-            read, error);
+        return RtfReader::read(HtmlToRtf::HtmlTextToRtf(TextEncoding::decode(bytes),
+                                                        QFileInfo(path).absolutePath(), false)
+                                   .toLatin1(),
+                               read, error);
     case Format::Rtf:
         if (RtfReader::looksLikeRtf(bytes))
             return RtfReader::read(bytes, read, error);
@@ -119,11 +119,12 @@ bool exportPage(const QTextDocument& page, const QString& path, QString* error) 
         bytes = TextEncoding::encode(RtfFile::plainTextOf(page));
         break;
     case Format::Html: {
-        const RtfToHtmlResult html = RtfTextToHtml(QString::fromLatin1(RtfWriter::write(page)),
-                                                   {QString()}, QFileInfo(path).completeBaseName());
+        const RtfToHtml::RtfToHtmlResult html =
+            RtfToHtml::RtfTextToHtml(QString::fromLatin1(RtfWriter::write(page)), {QString()},
+                                     QFileInfo(path).completeBaseName());
         if (!html.error.isEmpty())
             return Errors::fail(error, html.error);
-        bytes = RtfHtmlBytes(html.html);
+        bytes = RtfToHtml::RtfHtmlBytes(html.html);
         break;
     }
     case Format::Rtf:

@@ -9,8 +9,8 @@
 
 namespace RtfHtml {
 
-RtfToHtmlResult RtfHtmlConverter::run(const QString& title) {
-    RtfToHtmlResult result;
+RtfToHtml::RtfToHtmlResult RtfHtmlConverter::run(const QString& title) {
+    RtfToHtml::RtfToHtmlResult result;
     const QStringList head = {
         QStringLiteral("<HTML>"),
         QStringLiteral("<HEAD>"),

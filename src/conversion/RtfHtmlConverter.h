@@ -1,9 +1,10 @@
 #pragma once
 
-// The converter behind RtfTextToHtml (RtfToHtml.h): one pass over the RTF text that writes HTML
-// as it reads, with the header's tables read first. Shared by the files of the converter only:
-// RtfHtmlConverter.cpp reads the groups and writes the output, RtfHtmlText.cpp turns characters
-// and control words into tags (numbering and styles too), RtfHtmlTables.cpp converts tables.
+// The converter behind RtfToHtml::RtfTextToHtml (RtfToHtml.h): one pass over the RTF text that
+// writes HTML as it reads, with the header's tables read first. Shared by the files of the
+// converter only: RtfHtmlConverter.cpp reads the groups and writes the output, RtfHtmlText.cpp
+// turns characters and control words into tags (numbering and styles too), RtfHtmlTables.cpp
+// converts tables.
 
 #include "HtmlLineWriter.h"
 #include "RtfHeaderTables.h"
@@ -261,7 +262,7 @@ public:
         m_writer.reserveOutput(rtf.size() + rtf.size() / 2);
     }
 
-    RtfToHtmlResult run(const QString& title);
+    RtfToHtml::RtfToHtmlResult run(const QString& title);
 
 private:
     static RtfHtmlOptions readOptions(const QStringList& options);

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+namespace RtfToHtml {
+
 RtfToHtmlResult RtfTextToHtml(const QString& rtf, const QStringList& options,
                               const QString& title) {
     RtfHtml::RtfHtmlConverter converter(rtf, options);
@@ -47,3 +49,5 @@ bool ConvertRtfToHtml(const QString& rtfPath, const QString& htmlPath, const QSt
         return fail(result.error);
     return true;
 }
+
+} // namespace RtfToHtml

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace RtfToHtml {
+
 // RTF to HTML: a single-pass streaming conversion into upper-case HTML of the older kind (FONT,
 // CENTER, DIV ALIGN=right, UL/LI, TABLE, A), written line by line.
 
@@ -26,3 +28,5 @@ RtfToHtmlResult RtfTextToHtml(const QString& rtf, const QStringList& options, co
 // The bytes of a converted page: UTF-8, as its head declares, so every character of every code
 // page the RTF used comes out as itself.
 QByteArray RtfHtmlBytes(const QString& html);
+
+} // namespace RtfToHtml

@@ -31,14 +31,14 @@ std::optional<quint64> packedKey(const SoundexBuffer& code) {
 void DictCompiler::addWord(const QString& word) {
     if (word.isEmpty())
         return;
-    SoundexCodeInto(word, m_code);
+    Soundex::SoundexCodeInto(word, m_code);
     const std::optional<quint64> packed = packedKey(m_code);
     QString longKey;
     qsizetype index = -1;
     if (packed) {
         index = m_indexOfPackedCode.value(*packed, -1);
     } else {
-        longKey = SoundexKey(QString(m_code.constData(), m_code.size()));
+        longKey = Soundex::SoundexKey(QString(m_code.constData(), m_code.size()));
         index = m_indexOfLongCode.value(longKey, -1);
     }
     const qsizetype wordIndex = m_words.size();

@@ -45,8 +45,9 @@ QStringList dictionaryFromWordList(const QStringList& lines) {
         }
     }
     // Shipped in the order varnel keeps the dictionary in, so loading it needs no sort.
-    std::stable_sort(words.begin(), words.end(),
-                     [](const QString& a, const QString& b) { return WordLessIgnoringCase(a, b); });
+    std::stable_sort(words.begin(), words.end(), [](const QString& a, const QString& b) {
+        return WordOrder::WordLessIgnoringCase(a, b);
+    });
     return words;
 }
 

@@ -209,7 +209,7 @@ void NodePages::readPropertyFile(int nodeId) {
                                 ini.readInteger(options, QStringLiteral("bgB"), kNoColourPart)};
         const bool unset =
             parts.R == kNoColourPart && parts.G == kNoColourPart && parts.B == kNoColourPart;
-        m_background = unset ? QColor() : colourOf(PackColor(parts));
+        m_background = unset ? QColor() : colourOf(ColorParts::PackColor(parts));
     }
     Q_EMIT propertyFileChanged(m_hasPropertyFile);
     Q_EMIT pageBackgroundChanged(m_background);

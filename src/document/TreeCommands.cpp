@@ -636,7 +636,8 @@ bool TreeCommands::moveSelection(const NodeSelection& selection, const QString& 
         afterMove(selection);
     else
         restoreSelection(selection);
-    change.commit();
+    if (change.commit())
+        m_session.setModified(true);
     return moved;
 }
 
@@ -661,25 +662,17 @@ void TreeCommands::moveDown(const NodeSelection& selection, const TreeOps::IsExp
 }
 
 bool TreeCommands::moveLeft(const NodeSelection& selection) {
-    const bool moved =
-        moveSelection(selection, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Left")),
-                      [this](const QList<QStandardItem*>& nodes) {
-                          return TreeOps::moveNodesLeft(m_session.tree(), nodes);
-                      });
-    if (moved)
-        m_session.setModified(true);
-    return moved;
+    return moveSelection(selection, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Left")),
+                         [this](const QList<QStandardItem*>& nodes) {
+                             return TreeOps::moveNodesLeft(m_session.tree(), nodes);
+                         });
 }
 
 bool TreeCommands::moveRight(const NodeSelection& selection) {
-    const bool moved =
-        moveSelection(selection, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Right")),
-                      [this](const QList<QStandardItem*>& nodes) {
-                          return TreeOps::moveNodesRight(m_session.tree(), nodes);
-                      });
-    if (moved)
-        m_session.setModified(true);
-    return moved;
+    return moveSelection(selection, stepText(QT_TRANSLATE_NOOP("TreeCommands", "Move Right")),
+                         [this](const QList<QStandardItem*>& nodes) {
+                             return TreeOps::moveNodesRight(m_session.tree(), nodes);
+                         });
 }
 
 QString TreeCommands::firstWords(const QString& text) {

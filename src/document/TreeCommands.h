@@ -230,7 +230,8 @@ private:
     void restoreSelection(const NodeSelection& selection);
     // After a move: the moved nodes' new parents open and the selection comes back.
     void afterMove(const NodeSelection& selection);
-    // A move of the selection as one step named `text`; true when anything moved.
+    // A move of the selection as one step named `text`, marking the document when anything
+    // moved; true then.
     bool moveSelection(const NodeSelection& selection, const QString& text,
                        const std::function<bool(const QList<QStandardItem*>&)>& move);
 

@@ -33,12 +33,12 @@ qint32 readColour(const IniFile& store, const QString& name, const QString& pref
     const QString r = prefix + u'R', g = prefix + u'G', b = prefix + u'B';
     if (!store.valueExists(name, r) && !store.valueExists(name, g) && !store.valueExists(name, b))
         return automatic;
-    return PackColor(store.readInteger(name, r, 0), store.readInteger(name, g, 0),
-                     store.readInteger(name, b, 0));
+    return ColorParts::PackColor(store.readInteger(name, r, 0), store.readInteger(name, g, 0),
+                                 store.readInteger(name, b, 0));
 }
 
 void writeColour(IniFile& store, const QString& name, const QString& prefix, qint32 value) {
-    const TColorParts parts = SplitColor(value);
+    const TColorParts parts = ColorParts::SplitColor(value);
     store.writeInteger(name, prefix + u'R', parts.R);
     store.writeInteger(name, prefix + u'G', parts.G);
     store.writeInteger(name, prefix + u'B', parts.B);

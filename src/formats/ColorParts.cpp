@@ -1,5 +1,7 @@
 #include "ColorParts.h"
 
+namespace ColorParts {
+
 namespace {
 
 qint32 wrap(qint64 value) {
@@ -38,3 +40,5 @@ TColorParts SplitColor(qint32 value) {
     parts.R = value;
     return parts;
 }
+
+} // namespace ColorParts

@@ -25,8 +25,8 @@ bool startsSoftly(QStringView name) {
 }
 
 bool soundsAlike(const QString& a, const QString& b) {
-    const QString codeA = SoundexKey(SoundexCode(a));
-    const QString codeB = SoundexKey(SoundexCode(b));
+    const QString codeA = Soundex::SoundexKey(Soundex::SoundexCode(a));
+    const QString codeB = Soundex::SoundexKey(Soundex::SoundexCode(b));
     if (codeA == codeB)
         return true;
     // A leading vowel, H or W sounds much the same: only the consonants after it count.

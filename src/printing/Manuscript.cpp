@@ -252,7 +252,7 @@ public:
     }
 
 private:
-    static constexpr size_t kBatch = 256;
+    static constexpr size_t kBatch = 128;
 
     struct Batch {
         size_t first = 0;

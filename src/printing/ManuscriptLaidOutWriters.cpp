@@ -46,10 +46,10 @@ constexpr qreal kHeadingPoints[] = {20, 16, 14, 13, 12, 12};
 constexpr qreal kTitlePoints = 28;
 // The text laid out at once: past this many characters a part ends at the next page break, and
 // past the second number without one its finished pages are painted.
-constexpr int kCharactersPerPart = 200000;
+constexpr int kCharactersPerPart = 100000;
 constexpr int kCharactersWithoutBreak = 2 * kCharactersPerPart;
 // The parts handed to the paint thread and not painted yet, at most.
-constexpr int kPartsWaiting = 2;
+constexpr int kPartsWaiting = 1;
 constexpr int kResolution = 300;
 
 class PdfWriter : public Manuscript::Writer {

@@ -10,6 +10,8 @@
 #include <numeric>
 #include <vector>
 
+namespace DictionaryWords {
+
 namespace {
 
 // Collects the words in the order they are given, leaving out a word equal ignoring case to the
@@ -23,7 +25,7 @@ public:
 
     void add(qsizetype start, qsizetype length) {
         const QStringView word = m_text.sliced(start, length);
-        if (!m_words.isEmpty() && WordEqualIgnoringCase(word, m_previous))
+        if (!m_words.isEmpty() && WordOrder::WordEqualIgnoringCase(word, m_previous))
             return;
         m_words.append(word.toString());
         m_previous = word;
@@ -51,7 +53,7 @@ bool linesInOrder(QStringView text) {
     bool inOrder = true;
     TextEncoding::forEachLine(text, [&](qsizetype start, qsizetype length) {
         const QStringView line = text.sliced(start, length);
-        inOrder = !WordLessIgnoringCase(line, previous);
+        inOrder = !WordOrder::WordLessIgnoringCase(line, previous);
         previous = line;
         return inOrder;
     });
@@ -79,13 +81,13 @@ public:
         // text takes the rank of its folded form. Folding a folded unit leaves it as it is.
         for (quint32 unit = 0; unit < kUnits; ++unit)
             if (inText[unit] != 0)
-                m_rankOfUnit[FoldWordCase(char16_t(unit))] = 1;
+                m_rankOfUnit[WordOrder::FoldWordCase(char16_t(unit))] = 1;
         quint32 ranks = 0;
         for (quint32& rank : m_rankOfUnit)
             rank = rank != 0 ? ++ranks : 0;
         for (quint32 unit = 0; unit < kUnits; ++unit)
             if (inText[unit] != 0)
-                m_rankOfUnit[unit] = m_rankOfUnit[FoldWordCase(char16_t(unit))];
+                m_rankOfUnit[unit] = m_rankOfUnit[WordOrder::FoldWordCase(char16_t(unit))];
         m_rankLimit = ranks + 1;
         m_bitsPerUnit = std::max(1, int(std::bit_width(ranks)));
         m_unitsPerNumber = 64 / m_bitsPerUnit;
@@ -186,8 +188,8 @@ private:
         std::sort(first, last, [this](const KeyedLine& a, const KeyedLine& b) {
             if (a.head != b.head)
                 return a.head < b.head;
-            const int order = CompareWordsIgnoringCase(m_text.sliced(a.start, a.length),
-                                                       m_text.sliced(b.start, b.length));
+            const int order = WordOrder::CompareWordsIgnoringCase(m_text.sliced(a.start, a.length),
+                                                                  m_text.sliced(b.start, b.length));
             return order != 0 ? order < 0 : a.start < b.start;
         });
     }
@@ -248,3 +250,5 @@ QStringList DictionaryWordsInOrder(const QString& text) {
     }
     return words.take();
 }
+
+} // namespace DictionaryWords

@@ -11,11 +11,12 @@ QList<UnknownWord> unknownWords(const SpellChecker& checker, const QString& text
     const QStringList lines = TextEncoding::splitLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
-        for (const PageWords::Match& m : findUnknownWords(checker, line)) {
+        for (const PageWords::Match& m : UnknownWords::findUnknownWords(checker, line)) {
             const QString word = line.mid(m.start, m.length);
-            found.append(
-                {word, closestSuggestions(word, checker.CheckWord(word).suggestions, kSuggestions),
-                 int(i + 1)});
+            found.append({word,
+                          UnknownWords::closestSuggestions(
+                              word, checker.CheckWord(word).suggestions, kSuggestions),
+                          int(i + 1)});
         }
     }
     return found;

@@ -25,11 +25,11 @@ const QString kCustomFile = QStringLiteral("english.cust");
 const QString kTableFile = QStringLiteral("english.table");
 
 bool lessIgnoringCase(QStringView a, QStringView b) {
-    return WordLessIgnoringCase(a, b);
+    return WordOrder::WordLessIgnoringCase(a, b);
 }
 
 bool equalIgnoringCase(QStringView a, QStringView b) {
-    return WordEqualIgnoringCase(a, b);
+    return WordOrder::WordEqualIgnoringCase(a, b);
 }
 
 // The case-folded form of a word under which m_dictKeys and m_customKeys hold it, written into
@@ -38,7 +38,7 @@ using FoldBuffer = QVarLengthArray<char16_t, 64>;
 QString foldedKey(QStringView word, FoldBuffer& buffer) {
     buffer.resize(word.size());
     for (qsizetype i = 0; i < word.size(); ++i)
-        buffer[i] = FoldWordCase(word[i].unicode());
+        buffer[i] = WordOrder::FoldWordCase(word[i].unicode());
     return QString::fromRawData(reinterpret_cast<const QChar*>(buffer.constData()), buffer.size());
 }
 
@@ -109,7 +109,7 @@ void SpellingLists::LoadSpellingLists(const QString& directory, const QString& c
     QString dictionaryText;
     if (!readTextFile(m_dictFileName, &dictionaryText, stop) || stop)
         return;
-    m_dictWords = DictionaryWordsInOrder(dictionaryText);
+    m_dictWords = DictionaryWords::DictionaryWordsInOrder(dictionaryText);
     if (stop)
         return;
     BuildDictCodes(stop);
@@ -117,7 +117,7 @@ void SpellingLists::LoadSpellingLists(const QString& directory, const QString& c
         return;
     m_hashLineOfCode.reserve(m_hashCodes.size());
     for (qsizetype i = m_hashCodes.size() - 1; i >= 0; --i)
-        m_hashLineOfCode.insert(SoundexKey(m_hashCodes.at(i)), i); // the first line wins
+        m_hashLineOfCode.insert(Soundex::SoundexKey(m_hashCodes.at(i)), i); // the first line wins
     if (stop || !readListFile(dir + kTableFile, &m_tableLines, stop))
         return;
     const bool moved = m_customFileName != besideDictionary && !QFile::exists(m_customFileName);
@@ -140,7 +140,7 @@ void SpellingLists::BuildDictCodes(const std::atomic<bool>& stop) {
             return;
         // The code of the lower-cased entry equals that of the entry itself (the code upper-cases
         // a to z first), so no lower-cased copy is made.
-        SoundexCodeInto(StringUtils::TrimmedView(entry), code);
+        Soundex::SoundexCodeInto(StringUtils::TrimmedView(entry), code);
         m_dictCodes.append(code.isEmpty() ? QString() : QString(code.constData(), code.size()));
     }
 }
@@ -170,7 +170,7 @@ bool SpellingLists::isCustomWord(QStringView word) const {
 }
 
 qsizetype SpellingLists::hashLineOf(const QString& code) const {
-    return m_hashLineOfCode.value(SoundexKey(code), -1);
+    return m_hashLineOfCode.value(Soundex::SoundexKey(code), -1);
 }
 
 bool SpellingLists::IsUnknownWord(const QString& word) const {
@@ -186,10 +186,10 @@ SpellLookup SpellingLists::CheckWord(const QString& word) const {
     result.showsWord = true;
     result.notFound = word;
     result.answer = true;
-    const qsizetype line = hashLineOf(SoundexCode(trimmed));
+    const qsizetype line = hashLineOf(Soundex::SoundexCode(trimmed));
     if (line < 0) {
         // No line for this code: what the dictionary's own codes offer, if anything.
-        for (const qsizetype index : dictionaryIndexesOf(SoundexCode(trimmed)))
+        for (const qsizetype index : dictionaryIndexesOf(Soundex::SoundexCode(trimmed)))
             result.suggestions.append(m_dictWords.at(index));
     } else if (line >= m_tableLines.size()) {
         result.answer = false;
@@ -225,7 +225,7 @@ SpellLookup SpellingLists::LookupSuggestions(const QString& word) const {
     result.notFound = word;
     if (isInDictionary(trimmed))
         return result;
-    const QString code = SoundexCode(StringUtils::LowerCase(trimmed));
+    const QString code = Soundex::SoundexCode(StringUtils::LowerCase(trimmed));
     const QChar first = trimmed.front();
     const bool capitalised = first >= u'A' && first <= u'Z';
     QSet<QString> offered; // case-folded suggestions already in the list

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace UnknownWords {
+
 namespace {
 
 bool isCapital(QChar c) {
@@ -55,3 +57,5 @@ QList<PageWords::Match> findUnknownWords(const SpellChecker& checker, QStringVie
         checker.wordRules());
     return unknown;
 }
+
+} // namespace UnknownWords

@@ -15,6 +15,8 @@
 #include <numeric>
 #include <vector>
 
+namespace TextCommands {
+
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -344,3 +346,5 @@ std::optional<QString> EvaluateSelection(const QString& selection, QString* erro
         return std::nullopt;
     return FormatEvaluation(*value);
 }
+
+} // namespace TextCommands

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace TextCommands {
+
 // The transformations behind the text commands of the editor. Each takes the selected text as
 // plain text (line breaks as CR LF, CR or LF) and returns the text that replaces it; results
 // that consist of lines end every line with CR LF.
@@ -61,3 +63,5 @@ QString FormatEvaluation(double value);
 // The selection trimmed and evaluated, as text; nothing (the selection stays) when it cannot be
 // evaluated, with `error` saying why.
 std::optional<QString> EvaluateSelection(const QString& selection, QString* error = nullptr);
+
+} // namespace TextCommands

@@ -50,7 +50,7 @@ int runRtfToHtml(const QStringList& args) {
     if (files.size() != 2)
         return ToolCommands::usageError(ToolCommands::kRtfToHtml);
     QString error;
-    if (!ConvertRtfToHtml(files[0], files[1], options, title, &error))
+    if (!RtfToHtml::ConvertRtfToHtml(files[0], files[1], options, title, &error))
         return fail(error);
     return 0;
 }
@@ -70,7 +70,7 @@ int runHtmlToRtf(const QStringList& args) {
         return ToolCommands::usageError(ToolCommands::kHtmlToRtf);
     QString error;
     const QString written =
-        ConvertHtmlToRtf(files[0], QFileInfo(files[0]).absolutePath(), images, &error);
+        HtmlToRtf::ConvertHtmlToRtf(files[0], QFileInfo(files[0]).absolutePath(), images, &error);
     if (written.isEmpty())
         return fail(error);
     if (QFile::exists(files[1]) && !QFile::remove(files[1])) {

@@ -61,7 +61,7 @@ TEST(ConversionFixtures, RtfFilesBecomePages) {
         const QString out =
             dir + QStringLiteral("/") + QLatin1String(f.file) + QStringLiteral(".html");
         QString error;
-        ASSERT_TRUE(ConvertRtfToHtml(in, out, {}, QStringLiteral("Fixture"), &error))
+        ASSERT_TRUE(RtfToHtml::ConvertRtfToHtml(in, out, {}, QStringLiteral("Fixture"), &error))
             << f.file << ": " << error.toStdString();
         const QString html = TextEncoding::decode(readBytes(out));
         EXPECT_TRUE(
@@ -101,7 +101,7 @@ TEST(ConversionFixtures, RtfPagesReadBackInEveryCodePage) {
             TestEnvironment::fixture(QStringLiteral("conversion/") + QLatin1String(f.file));
         const QString html =
             dir + QStringLiteral("/") + QLatin1String(f.file) + QStringLiteral(".html");
-        ASSERT_TRUE(ConvertRtfToHtml(in, html, {}, QStringLiteral("Fixture")));
+        ASSERT_TRUE(RtfToHtml::ConvertRtfToHtml(in, html, {}, QStringLiteral("Fixture")));
         const QByteArray bytes = readBytes(html);
         EXPECT_TRUE(TextEncoding::isValidUtf8(bytes)) << f.file;
         EXPECT_FALSE(bytes.contains("PrFont") || bytes.contains("Bin0")) << f.file;
@@ -117,7 +117,7 @@ TEST(ConversionFixtures, RtfPagesReadBackInEveryCodePage) {
             EXPECT_FALSE(plain.contains(QStringLiteral("hyperlinkFirst"))) << f.file;
         }
         // Back to RTF: the page's first words are its own, not the title, in their characters.
-        const QString rtf = ConvertHtmlToRtf(html, dir, false);
+        const QString rtf = HtmlToRtf::ConvertHtmlToRtf(html, dir, false);
         ASSERT_FALSE(rtf.isEmpty()) << f.file;
         QTextDocument page;
         ASSERT_TRUE(RtfFile::load(rtf, page)) << f.file;
@@ -145,7 +145,7 @@ TEST(ConversionFixtures, HtmlPagesBecomeRtf) {
     for (const Fixture& f : fixtures) {
         const QString in =
             TestEnvironment::fixture(QStringLiteral("html/") + QLatin1String(f.file));
-        const QString written = ConvertHtmlToRtf(in, QFileInfo(in).absolutePath(), true);
+        const QString written = HtmlToRtf::ConvertHtmlToRtf(in, QFileInfo(in).absolutePath(), true);
         const QByteArray rtf = readBytes(written);
         QFile::remove(written);
         EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252")) << f.file;
@@ -168,11 +168,12 @@ TEST(ConversionFixtures, FuzzFindingsReplay) {
         for (const QString& name : dir.entryList(QDir::Files)) {
             const QString text = TextEncoding::decode(readBytes(dir.filePath(name)));
             if (QByteArray(harness) == "fuzz_rtf_to_html") {
-                const RtfToHtmlResult r = RtfTextToHtml(text, {QStringLiteral("optimize")}, {});
+                const RtfToHtml::RtfToHtmlResult r =
+                    RtfToHtml::RtfTextToHtml(text, {QStringLiteral("optimize")}, {});
                 EXPECT_TRUE(r.html.endsWith(QStringLiteral("</BODY>\r\n</HTML>\r\n")))
                     << name.toStdString();
             } else {
-                const QString rtf = HtmlTextToRtf(text, QStringLiteral("/b"), false);
+                const QString rtf = HtmlToRtf::HtmlTextToRtf(text, QStringLiteral("/b"), false);
                 EXPECT_TRUE(rtf.endsWith(QStringLiteral("}\r\n"))) << name.toStdString();
             }
         }

@@ -20,7 +20,7 @@ const QString kHeader = QStringLiteral(
 
 QString rtfOf(const QString& html, const QString& base = QStringLiteral("/in"),
               bool images = false) {
-    return HtmlTextToRtf(html, base, images);
+    return HtmlToRtf::HtmlTextToRtf(html, base, images);
 }
 
 // The whole document for the given body lines: header, the empty paragraph, the lines, "}".
@@ -134,8 +134,9 @@ TEST(HtmlToRtf, ResolveReference) {
         {"/base", "/../x", "/x"},
     };
     for (const R& c : cases)
-        EXPECT_EQ(ResolveReference(QString::fromLatin1(c.base), QString::fromLatin1(c.ref)),
-                  QString::fromLatin1(c.result))
+        EXPECT_EQ(
+            HtmlToRtf::ResolveReference(QString::fromLatin1(c.base), QString::fromLatin1(c.ref)),
+            QString::fromLatin1(c.result))
             << c.base << " + " << c.ref;
 }
 
@@ -171,7 +172,7 @@ TEST(HtmlToRtf, ImagesOnlyWhenAsked) {
 }
 
 TEST(HtmlToRtf, MissingPictureIsAPlaceholder) {
-    const QImage missing = MissingPicture();
+    const QImage missing = HtmlToRtf::MissingPicture();
     EXPECT_EQ(missing.size(), QSize(150, 150));
     EXPECT_EQ(missing.pixelColor(0, 0), QColor(Qt::black));
     EXPECT_EQ(missing.pixelColor(149, 149), QColor(Qt::black));
@@ -258,8 +259,8 @@ TEST(HtmlToRtf, FilesAreNewAndErrorsReachTheCaller) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<p>caf\xe9 \xe2\x82\xac</p>"); // not valid UTF-8: read as Windows-1252
     f.close();
-    const QString first = ConvertHtmlToRtf(html, dir, false);
-    const QString second = ConvertHtmlToRtf(html, dir, false);
+    const QString first = HtmlToRtf::ConvertHtmlToRtf(html, dir, false);
+    const QString second = HtmlToRtf::ConvertHtmlToRtf(html, dir, false);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_NE(first, second);
     QFile out(first);
@@ -271,7 +272,8 @@ TEST(HtmlToRtf, FilesAreNewAndErrorsReachTheCaller) {
     QFile::remove(first);
     QFile::remove(second);
     QString error;
-    EXPECT_TRUE(ConvertHtmlToRtf(dir + QStringLiteral("/none.htm"), dir, false, &error).isEmpty());
+    EXPECT_TRUE(HtmlToRtf::ConvertHtmlToRtf(dir + QStringLiteral("/none.htm"), dir, false, &error)
+                    .isEmpty());
     EXPECT_TRUE(error.contains(QStringLiteral("none.htm"))) << error.toStdString();
 }
 

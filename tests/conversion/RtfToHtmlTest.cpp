@@ -20,7 +20,8 @@ const QString kTail = crlfLines({QStringLiteral("</BODY>"), QStringLiteral("</HT
 
 // The lines between the BODY line and "</BODY>", each with its CR LF.
 QString body(const QString& rtf, const QStringList& options = {}) {
-    const RtfToHtmlResult r = RtfTextToHtml(rtf, options, QStringLiteral("T"));
+    const RtfToHtml::RtfToHtmlResult r =
+        RtfToHtml::RtfTextToHtml(rtf, options, QStringLiteral("T"));
     EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     EXPECT_TRUE(r.html.startsWith(kHead));
     EXPECT_TRUE(r.html.endsWith(kTail));
@@ -45,13 +46,15 @@ void runCases(std::initializer_list<Case> cases, const QStringList& options = {}
 }
 
 TEST(RtfToHtml, EmptyFileGivesFrameAndOneEmptyLine) {
-    const RtfToHtmlResult r = RtfTextToHtml(QStringLiteral("\r\n"), {}, QStringLiteral("T"));
+    const RtfToHtml::RtfToHtmlResult r =
+        RtfToHtml::RtfTextToHtml(QStringLiteral("\r\n"), {}, QStringLiteral("T"));
     EXPECT_EQ(r.html, kHead + QStringLiteral("\r\n") + kTail);
     EXPECT_TRUE(r.error.isEmpty());
 }
 
 TEST(RtfToHtml, TitleIsWrittenUnchanged) {
-    const RtfToHtmlResult r = RtfTextToHtml(QString(), {}, QStringLiteral("A <b>&amp; \u00e9"));
+    const RtfToHtml::RtfToHtmlResult r =
+        RtfToHtml::RtfTextToHtml(QString(), {}, QStringLiteral("A <b>&amp; \u00e9"));
     EXPECT_TRUE(r.html.contains(QStringLiteral("\r\n<TITLE>A <b>&amp; \u00e9</TITLE>\r\n")));
 }
 
@@ -365,8 +368,8 @@ TEST(RtfToHtml, ErrorsEndTheConversionAfterTheClosingSteps) {
         {"{\\rtf1 \\'4", ""},
     };
     for (const ErrorCase& c : cases) {
-        const RtfToHtmlResult r =
-            RtfTextToHtml(QString::fromLatin1(c.rtf), {}, QStringLiteral("T"));
+        const RtfToHtml::RtfToHtmlResult r =
+            RtfToHtml::RtfTextToHtml(QString::fromLatin1(c.rtf), {}, QStringLiteral("T"));
         EXPECT_FALSE(r.error.isEmpty()) << c.rtf;
         EXPECT_EQ(r.html, kHead + QString::fromLatin1(c.body) + QStringLiteral("\r\n") + kTail)
             << c.rtf;
@@ -390,7 +393,7 @@ TEST(RtfToHtml, FilesAndTheirErrors) {
             "..................................................................................");
     }
     QString error;
-    EXPECT_TRUE(ConvertRtfToHtml(rtfPath, htmlPath, {}, QStringLiteral("T"), &error));
+    EXPECT_TRUE(RtfToHtml::ConvertRtfToHtml(rtfPath, htmlPath, {}, QStringLiteral("T"), &error));
     EXPECT_TRUE(error.isEmpty());
     QFile out(htmlPath);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
@@ -399,13 +402,13 @@ TEST(RtfToHtml, FilesAndTheirErrors) {
               (kHead + QString::fromUtf8("caf\u00e9 \u20ac<BR>\r\n\r\n") + kTail).toUtf8());
     out.close();
 
-    EXPECT_FALSE(ConvertRtfToHtml(dir + QStringLiteral("/missing.rtf"),
-                                  dir + QStringLiteral("/x.html"), {}, QStringLiteral("T"),
-                                  &error));
+    EXPECT_FALSE(RtfToHtml::ConvertRtfToHtml(dir + QStringLiteral("/missing.rtf"),
+                                             dir + QStringLiteral("/x.html"), {},
+                                             QStringLiteral("T"), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("missing.rtf"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/x.html")));
-    EXPECT_FALSE(ConvertRtfToHtml(rtfPath, dir + QStringLiteral("/no/such/dir/x.html"), {},
-                                  QStringLiteral("T"), &error));
+    EXPECT_FALSE(RtfToHtml::ConvertRtfToHtml(rtfPath, dir + QStringLiteral("/no/such/dir/x.html"),
+                                             {}, QStringLiteral("T"), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("x.html"))) << error.toStdString();
 
     // A format error still leaves a complete file.
@@ -415,7 +418,7 @@ TEST(RtfToHtml, FilesAndTheirErrors) {
         f.write("{\\rtf1 a\\cf2 b}");
     }
     error.clear();
-    EXPECT_FALSE(ConvertRtfToHtml(rtfPath, htmlPath, {}, QStringLiteral("T"), &error));
+    EXPECT_FALSE(RtfToHtml::ConvertRtfToHtml(rtfPath, htmlPath, {}, QStringLiteral("T"), &error));
     EXPECT_FALSE(error.isEmpty());
     QFile again(htmlPath);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));

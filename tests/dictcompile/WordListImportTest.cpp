@@ -35,14 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
 
 TEST(WordOrder, IgnoresCaseAndPutsPrefixesFirst) {
-    EXPECT_EQ(CompareWordsIgnoringCase(u"Paris", u"paris"), 0);
-    EXPECT_EQ(CompareWordsIgnoringCase(u"\u00c9t\u00e9", u"\u00e9t\u00e9"), 0);
-    EXPECT_LT(CompareWordsIgnoringCase(u"apple", u"Banana"), 0);
-    EXPECT_GT(CompareWordsIgnoringCase(u"Banana", u"apple"), 0);
-    EXPECT_LT(CompareWordsIgnoringCase(u"tea", u"teas"), 0);
-    EXPECT_LT(CompareWordsIgnoringCase(u"", u"a"), 0);
-    EXPECT_TRUE(WordEqualIgnoringCase(u"HeLLo", u"hello"));
-    EXPECT_FALSE(WordEqualIgnoringCase(u"hello", u"hell"));
+    EXPECT_EQ(WordOrder::CompareWordsIgnoringCase(u"Paris", u"paris"), 0);
+    EXPECT_EQ(WordOrder::CompareWordsIgnoringCase(u"\u00c9t\u00e9", u"\u00e9t\u00e9"), 0);
+    EXPECT_LT(WordOrder::CompareWordsIgnoringCase(u"apple", u"Banana"), 0);
+    EXPECT_GT(WordOrder::CompareWordsIgnoringCase(u"Banana", u"apple"), 0);
+    EXPECT_LT(WordOrder::CompareWordsIgnoringCase(u"tea", u"teas"), 0);
+    EXPECT_LT(WordOrder::CompareWordsIgnoringCase(u"", u"a"), 0);
+    EXPECT_TRUE(WordOrder::WordEqualIgnoringCase(u"HeLLo", u"hello"));
+    EXPECT_FALSE(WordOrder::WordEqualIgnoringCase(u"hello", u"hell"));
 }
 
 } // namespace

@@ -544,13 +544,6 @@ QList<QStandardItem*> nodesNamed(TreeFixture& f, const char* captions) {
     return nodes;
 }
 
-QString captionsOf(const QList<QStandardItem*>& nodes) {
-    QStringList captions;
-    for (const QStandardItem* node : nodes)
-        captions.append(node ? node->text() : QStringLiteral("(null)"));
-    return captions.join(u',');
-}
-
 } // namespace
 
 TEST(TreeOps, SeveralNodesComeInTreeOrderAndBranchesActAsOne) {
@@ -570,13 +563,13 @@ TEST(TreeOps, SeveralNodesComeInTreeOrderAndBranchesActAsOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nodes);
         const QList<QStandardItem*> nodes = nodesNamed(f, c.nodes);
-        EXPECT_EQ(captionsOf(TreeOps::inTreeOrder(nodes)).toStdString(), c.ordered);
-        EXPECT_EQ(captionsOf(TreeOps::topmostNodes(nodes)).toStdString(), c.topmost);
+        EXPECT_EQ(TreeShape::captions(TreeOps::inTreeOrder(nodes)).toStdString(), c.ordered);
+        EXPECT_EQ(TreeShape::captions(TreeOps::topmostNodes(nodes)).toStdString(), c.topmost);
     }
     // The current node stays current when it is selected; else the first one is.
     const NodeSelection selection(nodesNamed(f, "C,A1"), f.node("C"));
     EXPECT_EQ(selection.current(), f.node("C"));
-    EXPECT_EQ(captionsOf(selection.nodes()), QStringLiteral("A1,C"));
+    EXPECT_EQ(TreeShape::captions(selection.nodes()), QStringLiteral("A1,C"));
     EXPECT_EQ(NodeSelection(nodesNamed(f, "C,A1"), f.node("B")).current(), f.node("A1"));
     EXPECT_TRUE(NodeSelection(nullptr).isEmpty());
 }

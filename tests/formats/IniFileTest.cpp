@@ -258,11 +258,11 @@ TEST(ColorParts, SplitsAndPacksTheDocumentedValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(SplitColor(c.value), c.parts);
-        EXPECT_EQ(PackColor(c.parts), c.value);
+        EXPECT_EQ(ColorParts::SplitColor(c.value), c.parts);
+        EXPECT_EQ(ColorParts::PackColor(c.parts), c.value);
     }
-    EXPECT_EQ(PackColor(255, 255, 255), 16777215);
-    EXPECT_EQ(PackColor(-1, -1, -1), -1 - 256 - 65536);
+    EXPECT_EQ(ColorParts::PackColor(255, 255, 255), 16777215);
+    EXPECT_EQ(ColorParts::PackColor(-1, -1, -1), -1 - 256 - 65536);
 }
 
 TEST(ColorParts, PackOfSplitGivesEveryValueBack) {
@@ -270,10 +270,10 @@ TEST(ColorParts, PackOfSplitGivesEveryValueBack) {
     for (qint64 v = std::numeric_limits<qint32>::min(); v <= std::numeric_limits<qint32>::max();
          v += 65521 * 7 + 3) {
         const qint32 value = static_cast<qint32>(v);
-        ASSERT_EQ(PackColor(SplitColor(value)), value) << value;
+        ASSERT_EQ(ColorParts::PackColor(ColorParts::SplitColor(value)), value) << value;
     }
     for (qint32 value :
          {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min() + 65535,
           std::numeric_limits<qint32>::min() + 65536, -65536, -256, -255})
-        ASSERT_EQ(PackColor(SplitColor(value)), value) << value;
+        ASSERT_EQ(ColorParts::PackColor(ColorParts::SplitColor(value)), value) << value;
 }

@@ -203,7 +203,7 @@ TEST(ManuscriptPreset, IncludedNodesAndTheBookTitle) {
 }
 
 // A chapter long enough to be laid out and painted in parts (a part ends at the next page break,
-// or after 400,000 characters without one): every paragraph comes out once, none lost or drawn
+// or after 200,000 characters without one): every paragraph comes out once, none lost or drawn
 // twice where a part ends, although a double-spaced paragraph often begins on the page after
 // the one its box starts on.
 TEST(ManuscriptPreset, ManuscriptPdfOfALongChapterKeepsEveryParagraph) {

@@ -50,8 +50,8 @@ QString pdfText(const QString& path) {
 }
 
 QString htmlText(const QString& path) {
-    const QString rtf = HtmlTextToRtf(QString::fromUtf8(TestFiles::readBytes(path)),
-                                      QFileInfo(path).absolutePath(), false);
+    const QString rtf = HtmlToRtf::HtmlTextToRtf(QString::fromUtf8(TestFiles::readBytes(path)),
+                                                 QFileInfo(path).absolutePath(), false);
     QTextDocument document;
     RtfReader::read(rtf.toLatin1(), document);
     return RtfFile::plainTextOf(document);
@@ -158,7 +158,7 @@ TEST(Manuscript, HtmlKeepsFormattingListsAndPictures) {
 
     // Read back through our own HTML reader: the bold run stays bold.
     QTextDocument document;
-    RtfReader::read(HtmlTextToRtf(html, QString(), false).toLatin1(), document);
+    RtfReader::read(HtmlToRtf::HtmlTextToRtf(html, QString(), false).toLatin1(), document);
     const qsizetype bold = document.toPlainText().indexOf(QStringLiteral("Bold words"));
     ASSERT_GE(bold, 0);
     EXPECT_TRUE(document.find(QStringLiteral("Bold words")).charFormat().fontWeight() >=

@@ -13,8 +13,9 @@ namespace {
 // comparison, then the first of each run of words equal ignoring case.
 QStringList expectedWords(const QString& text) {
     QStringList lines = TextEncoding::splitLines(text);
-    std::stable_sort(lines.begin(), lines.end(), WordLessIgnoringCase);
-    lines.erase(std::unique(lines.begin(), lines.end(), WordEqualIgnoringCase), lines.end());
+    std::stable_sort(lines.begin(), lines.end(), WordOrder::WordLessIgnoringCase);
+    lines.erase(std::unique(lines.begin(), lines.end(), WordOrder::WordEqualIgnoringCase),
+                lines.end());
     return lines;
 }
 
@@ -58,12 +59,14 @@ TEST_P(DictionaryWordOrder, MatchesAStableSortOfTheLines) {
     for (unsigned seed = 1; seed <= 3; ++seed) {
         const QString text = randomText(c.alphabet, c.words, c.maxLength, seed);
         const QStringList expected = expectedWords(text);
-        EXPECT_EQ(DictionaryWordsInOrder(text), expected) << "seed " << seed;
+        EXPECT_EQ(DictionaryWords::DictionaryWordsInOrder(text), expected) << "seed " << seed;
         // The same words already in order, with and without their repeats.
         QStringList inOrder = TextEncoding::splitLines(text);
-        std::stable_sort(inOrder.begin(), inOrder.end(), WordLessIgnoringCase);
-        EXPECT_EQ(DictionaryWordsInOrder(inOrder.join(u'\n')), expected) << "seed " << seed;
-        EXPECT_EQ(DictionaryWordsInOrder(expected.join(QStringLiteral("\r\n"))), expected)
+        std::stable_sort(inOrder.begin(), inOrder.end(), WordOrder::WordLessIgnoringCase);
+        EXPECT_EQ(DictionaryWords::DictionaryWordsInOrder(inOrder.join(u'\n')), expected)
+            << "seed " << seed;
+        EXPECT_EQ(DictionaryWords::DictionaryWordsInOrder(expected.join(QStringLiteral("\r\n"))),
+                  expected)
             << "seed " << seed;
     }
 }
@@ -92,12 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(DictionaryWordOrder, SmallTexts) {
-    EXPECT_TRUE(DictionaryWordsInOrder(QString()).isEmpty());
-    EXPECT_EQ(DictionaryWordsInOrder(QStringLiteral("\r\n")), QStringList{QString()});
-    EXPECT_EQ(DictionaryWordsInOrder(QStringLiteral("Zebra")), QStringList{"Zebra"});
-    EXPECT_EQ(DictionaryWordsInOrder(QStringLiteral("b\n\na\n")),
+    EXPECT_TRUE(DictionaryWords::DictionaryWordsInOrder(QString()).isEmpty());
+    EXPECT_EQ(DictionaryWords::DictionaryWordsInOrder(QStringLiteral("\r\n")),
+              QStringList{QString()});
+    EXPECT_EQ(DictionaryWords::DictionaryWordsInOrder(QStringLiteral("Zebra")),
+              QStringList{"Zebra"});
+    EXPECT_EQ(DictionaryWords::DictionaryWordsInOrder(QStringLiteral("b\n\na\n")),
               (QStringList{QString(), "a", "b"}));
-    EXPECT_EQ(DictionaryWordsInOrder(QStringLiteral("\u00c9t\u00e9\n\u00e9t\u00e9\netc")),
+    EXPECT_EQ(DictionaryWords::DictionaryWordsInOrder(
+                  QStringLiteral("\u00c9t\u00e9\n\u00e9t\u00e9\netc")),
               (QStringList{"etc", "\u00c9t\u00e9"}));
 }
 

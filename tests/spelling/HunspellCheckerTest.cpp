@@ -40,7 +40,7 @@ TEST(HunspellChecker, ChecksWithTheDictionaryAndKeepsApostrophesInsideWords) {
     const QString text = QString::fromUtf8("\u00ab\u202fL\u2019homme d\u2019aujourd\u2019hui "
                                            "\u2026 jardinn\u202f\u00bb");
     QStringList reported;
-    for (const PageWords::Match& m : findUnknownWords(*checker, text))
+    for (const PageWords::Match& m : UnknownWords::findUnknownWords(*checker, text))
         reported.append(text.mid(m.start, m.length));
     // "d’aujourd’hui" is one word here, unknown as a whole; the guillemets are not part of it.
     EXPECT_EQ(reported, QStringList({QString::fromUtf8("d\u2019aujourd\u2019hui"), "jardinn"}));
@@ -92,7 +92,7 @@ TEST(HunspellChecker, TheInstalledGermanDictionaryFindsTheMisspeltWordAndTheStem
         "\u201eDer Ritter ritt m\u00fcde durch den Wald\u201c, sagte sie. Das M\u00e4dchen "
         "lachte \u00fcber den Hund im Gartn.");
     QStringList reported;
-    for (const PageWords::Match& m : findUnknownWords(*checker, text))
+    for (const PageWords::Match& m : UnknownWords::findUnknownWords(*checker, text))
         reported.append(text.mid(m.start, m.length));
     EXPECT_EQ(reported, QStringList({"Gartn"}));
     EXPECT_TRUE(checker->CheckWord(QStringLiteral("Gartn")).suggestions.contains(u"Garten"_qs));

@@ -22,9 +22,10 @@ class SoundexExamples : public ::testing::TestWithParam<SoundexCase> {};
 TEST_P(SoundexExamples, GivesTheCodeOfTheWord) {
     const SoundexCase c = GetParam();
     const QString word = QString::fromUtf16(c.word);
-    EXPECT_EQ(SoundexCode(word), QString::fromUtf16(c.code)) << word.toStdString();
+    EXPECT_EQ(Soundex::SoundexCode(word), QString::fromUtf16(c.code)) << word.toStdString();
     // Case never changes a code.
-    EXPECT_EQ(SoundexCode(upperAscii(word)), SoundexCode(word)) << word.toStdString();
+    EXPECT_EQ(Soundex::SoundexCode(upperAscii(word)), Soundex::SoundexCode(word))
+        << word.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,14 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         SoundexCase{u"well-known", u"W425"}));
 
 TEST(Soundex, EmptyWordGivesAnEmptyCode) {
-    EXPECT_EQ(SoundexCode(QString()), QString());
+    EXPECT_EQ(Soundex::SoundexCode(QString()), QString());
 }
 
 TEST(Soundex, KeyIgnoresLetterCase) {
-    EXPECT_EQ(SoundexKey(QStringLiteral("h4")), SoundexKey(QStringLiteral("H4")));
-    EXPECT_EQ(SoundexKey(QStringLiteral("\u00c942")), SoundexKey(QStringLiteral("\u00e942")));
-    EXPECT_NE(SoundexKey(QStringLiteral("H4")), SoundexKey(QStringLiteral("H5")));
-    EXPECT_EQ(SoundexKey(QStringLiteral("W25235")), QStringLiteral("W25235"));
+    EXPECT_EQ(Soundex::SoundexKey(QStringLiteral("h4")), Soundex::SoundexKey(QStringLiteral("H4")));
+    EXPECT_EQ(Soundex::SoundexKey(QStringLiteral("\u00c942")),
+              Soundex::SoundexKey(QStringLiteral("\u00e942")));
+    EXPECT_NE(Soundex::SoundexKey(QStringLiteral("H4")), Soundex::SoundexKey(QStringLiteral("H5")));
+    EXPECT_EQ(Soundex::SoundexKey(QStringLiteral("W25235")), QStringLiteral("W25235"));
 }
 
 // Sorting by the folded keys must give the dictionary order: every pair compares alike both ways.
@@ -81,8 +83,9 @@ TEST(WordOrder, SortKeysCompareAsTheWordsDo) {
     const auto sign = [](int value) { return (value > 0) - (value < 0); };
     for (const QString& a : words) {
         for (const QString& b : words) {
-            EXPECT_EQ(sign(QStringView(WordSortKey(a)).compare(QStringView(WordSortKey(b)))),
-                      sign(CompareWordsIgnoringCase(a, b)))
+            EXPECT_EQ(sign(QStringView(WordOrder::WordSortKey(a))
+                               .compare(QStringView(WordOrder::WordSortKey(b)))),
+                      sign(WordOrder::CompareWordsIgnoringCase(a, b)))
                 << qPrintable(a) << " / " << qPrintable(b);
         }
     }

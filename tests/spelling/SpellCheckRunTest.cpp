@@ -18,7 +18,7 @@ namespace {
 SpellingTestLists& testLists() {
     static SpellingTestLists lists(
         {"a", "and", "b", "cat", "dog", "don", "mat", "on", "sat", "the", "well-known", "yy"},
-        {"the", "tea", "color", "cool", "or"}, {SoundexCode(u"zzx")});
+        {"the", "tea", "color", "cool", "or"}, {Soundex::SoundexCode(u"zzx")});
     return lists;
 }
 

@@ -61,7 +61,8 @@ TEST_P(DictionaryLoading, KeepsOneSortedEntryPerWord) {
     ASSERT_EQ(lists.dictCodes().size(), lists.dictWords().size());
     for (qsizetype i = 0; i < lists.dictWords().size(); ++i) {
         const QString trimmed = lists.dictWords().at(i).trimmed();
-        EXPECT_EQ(lists.dictCodes().at(i), trimmed.isEmpty() ? QString() : SoundexCode(trimmed));
+        EXPECT_EQ(lists.dictCodes().at(i),
+                  trimmed.isEmpty() ? QString() : Soundex::SoundexCode(trimmed));
     }
 }
 
@@ -127,7 +128,7 @@ TEST(SpellingLoading, ADictionaryOutOfOrderLoadsAsTheSameWordsInOrder) {
         QStringList shuffled = words;
         std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(seed));
         QStringList sorted = shuffled;
-        std::stable_sort(sorted.begin(), sorted.end(), WordLessIgnoringCase);
+        std::stable_sort(sorted.begin(), sorted.end(), WordOrder::WordLessIgnoringCase);
         ASSERT_NE(shuffled, sorted);
         const SpellingLists fromShuffled = load({shuffled.join("\r\n").toUtf8(), {}, {}, {}});
         const SpellingLists fromSorted = load({sorted.join("\r\n").toUtf8(), {}, {}, {}});
@@ -400,7 +401,7 @@ TEST(ShippedDictionary, DictHashAndTableBelongTogether) {
         const QStringList words = lists.tableLines().at(i).split(u',', Qt::SkipEmptyParts);
         tableWords += words.size();
         for (const QString& word : words) {
-            ASSERT_EQ(SoundexCode(word), lists.hashCodes().at(i)) << word.toStdString();
+            ASSERT_EQ(Soundex::SoundexCode(word), lists.hashCodes().at(i)) << word.toStdString();
             ASSERT_FALSE(lists.IsUnknownWord(word)) << word.toStdString();
         }
     }

@@ -21,7 +21,7 @@ struct SpellingTestLists {
         QStringList codes;
         QStringList lines;
         for (const QString& word : suggestionWords) {
-            const QString code = SoundexCode(word);
+            const QString code = Soundex::SoundexCode(word);
             qsizetype at = codes.indexOf(code);
             if (at < 0) {
                 codes.append(code);

@@ -68,7 +68,8 @@ TEST(SuggestionRank, TheShippedListsOfferTheIntendedWordFirst) {
         const SpellLookup lookup = shippedLists().CheckWord(QString::fromUtf8(typed));
         ASSERT_TRUE(lookup.answer) << typed;
         ASSERT_FALSE(lookup.suggestions.isEmpty()) << typed;
-        EXPECT_EQ(closestSuggestions(QString::fromUtf8(typed), lookup.suggestions, 1).value(0),
+        EXPECT_EQ(UnknownWords::closestSuggestions(QString::fromUtf8(typed), lookup.suggestions, 1)
+                      .value(0),
                   QString::fromUtf8(meant))
             << typed << ": " << lookup.suggestions.mid(0, 5).join(u", ").toStdString();
     }
@@ -81,7 +82,7 @@ TEST(SuggestionRank, TypographicProseIsNotReportedByTheShippedLists) {
         "\u201cAre you the pilot\u2019s friend?\u201d \u2018Not now.\u2019 It was time\u2026 "
         "\u201cThe end\u201d \u2014 she didn\u2019t say \u00abwell\u00bb\u2009or \u201eso\u201c.");
     QStringList reported;
-    for (const PageWords::Match& m : findUnknownWords(shippedLists(), text))
+    for (const PageWords::Match& m : UnknownWords::findUnknownWords(shippedLists(), text))
         reported.append(text.mid(m.start, m.length));
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u", ").toStdString();
 }

@@ -32,10 +32,11 @@ TEST(UnknownWords, ReportsWordsInNeitherListWithTheirPlaces) {
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(wordsAt(text, findUnknownWords(test.lists, text)), c.unknown) << c.text;
+        EXPECT_EQ(wordsAt(text, UnknownWords::findUnknownWords(test.lists, text)), c.unknown)
+            << c.text;
     }
     const QString text = QStringLiteral("a teh b");
-    const QList<PageWords::Match> found = findUnknownWords(test.lists, text);
+    const QList<PageWords::Match> found = UnknownWords::findUnknownWords(test.lists, text);
     ASSERT_EQ(found.size(), 3);
     EXPECT_EQ(found.at(1).start, 2);
     EXPECT_EQ(found.at(1).length, 3);
@@ -57,9 +58,9 @@ TEST(UnknownWords, WordIndexAnswersAsTheDictionarySearch) {
 TEST(UnknownWords, CustomWordsAreKnownOnceAdded) {
     SpellingTestLists test({"cat"}, {});
     const QString text = QStringLiteral("Zorbly cat");
-    EXPECT_EQ(findUnknownWords(test.lists, text).size(), 1);
+    EXPECT_EQ(UnknownWords::findUnknownWords(test.lists, text).size(), 1);
     ASSERT_TRUE(test.lists.AddCustomWord(QStringLiteral(" Zorbly ")));
-    EXPECT_TRUE(findUnknownWords(test.lists, text).isEmpty());
+    EXPECT_TRUE(UnknownWords::findUnknownWords(test.lists, text).isEmpty());
     // And after reading the lists again from the files.
     SpellingLists reread;
     reread.LoadSpellingLists(test.dir);

@@ -53,4 +53,12 @@ inline QString describe(const QStandardItem* holder, bool withIds = false) {
     return parts.join(u',');
 }
 
+// The captions of `nodes` in their order, joined by commas.
+inline QString captions(const QList<QStandardItem*>& nodes) {
+    QStringList parts;
+    for (const QStandardItem* node : nodes)
+        parts.append(node ? node->text() : QStringLiteral("(null)"));
+    return parts.join(u',');
+}
+
 } // namespace TreeShape

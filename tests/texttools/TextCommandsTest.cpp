@@ -15,20 +15,21 @@ QString S(const char16_t* text) {
 TEST(TextCommands, ChangeCaseModes) {
     const QString text = S(u"hELLO. wORLD, o'neil \u00e9T\u00c9");
     const struct {
-        CaseMode mode;
+        TextCommands::CaseMode mode;
         QString result;
     } cases[] = {
-        {CaseMode::Sentence, S(u"Hello. world, o'neil \u00e9t\u00c9")},
-        {CaseMode::Lower, S(u"hello. world, o'neil \u00e9t\u00c9")},
-        {CaseMode::Upper, S(u"HELLO. WORLD, O'NEIL \u00e9T\u00c9")},
-        {CaseMode::Title, S(u"Hello World O Neil \u00e9t\u00c9")},
-        {CaseMode::InitialCaps, S(u"HELLO WORLD O Neil \u00e9T\u00c9")},
-        {CaseMode::Toggle, S(u"Hello. World, O'NEIL \u00e9t\u00c9")},
-        {CaseMode::None, text},
+        {TextCommands::CaseMode::Sentence, S(u"Hello. world, o'neil \u00e9t\u00c9")},
+        {TextCommands::CaseMode::Lower, S(u"hello. world, o'neil \u00e9t\u00c9")},
+        {TextCommands::CaseMode::Upper, S(u"HELLO. WORLD, O'NEIL \u00e9T\u00c9")},
+        {TextCommands::CaseMode::Title, S(u"Hello World O Neil \u00e9t\u00c9")},
+        {TextCommands::CaseMode::InitialCaps, S(u"HELLO WORLD O Neil \u00e9T\u00c9")},
+        {TextCommands::CaseMode::Toggle, S(u"Hello. World, O'NEIL \u00e9t\u00c9")},
+        {TextCommands::CaseMode::None, text},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ChangeCase(text, c.mode), c.result) << int(c.mode);
-    EXPECT_EQ(ChangeCase(S(u"one. two. three"), CaseMode::Sentence), S(u"One. two. three"));
+        EXPECT_EQ(TextCommands::ChangeCase(text, c.mode), c.result) << int(c.mode);
+    EXPECT_EQ(TextCommands::ChangeCase(S(u"one. two. three"), TextCommands::CaseMode::Sentence),
+              S(u"One. two. three"));
 }
 
 TEST(TextCommands, LineCommands) {
@@ -37,23 +38,26 @@ TEST(TextCommands, LineCommands) {
         const char* name;
         QString selection, result;
     } cases[] = {
-        {JoinLines, "join", S(u"first\r\nsecond"), S(u"first second ")},
-        {JoinLines, "join", S(u"first \nsecond\n"), S(u"first second ")},
-        {JoinLines, "join", S(u"\n"), S(u" ")},
-        {JoinLines, "join", S(u"a\n\nb\rc"), S(u"a  b c ")},
-        {JoinLines, "join", S(u""), S(u"")},
-        {ReformatLines, "reformat", S(u"a\nb\n\nc"), S(u"a b \r\nc \r\n")},
-        {ReformatLines, "reformat", S(u"a\n\n\nb"), S(u"a \r\n\r\nb \r\n")},
-        {ReformatLines, "reformat", S(u"a\n \n  \n   \nb"), S(u"a \r\n\r\n   b \r\n")},
-        {ReformatLines, "reformat", S(u"\nx"), S(u"\r\nx \r\n")},
-        {ReformatLines, "reformat", S(u"x\n"), S(u"x \r\n")},
-        {RemoveBlankLines, "remove", S(u"a\n\n \n  \n   \n\t\nb"), S(u"a\r\n   \r\n\t\r\nb\r\n")},
-        {RemoveBlankLines, "remove", S(u"\n\n"), S(u"")},
-        {RemoveBlankLines, "remove", S(u"only"), S(u"only\r\n")},
-        {SortLines, "sort", S(u"pear\nApple\nbanana"), S(u"Apple\r\nbanana\r\npear\r\n")},
-        {SortLines, "sort", S(u"b\na\nb\na"), S(u"a\r\na\r\nb\r\nb\r\n")},
-        {SortLines, "sort", S(u"b\r\na\r\n"), S(u"a\r\nb\r\n")},
-        {SortLines, "sort", S(u"z"), S(u"z\r\n")},
+        {TextCommands::JoinLines, "join", S(u"first\r\nsecond"), S(u"first second ")},
+        {TextCommands::JoinLines, "join", S(u"first \nsecond\n"), S(u"first second ")},
+        {TextCommands::JoinLines, "join", S(u"\n"), S(u" ")},
+        {TextCommands::JoinLines, "join", S(u"a\n\nb\rc"), S(u"a  b c ")},
+        {TextCommands::JoinLines, "join", S(u""), S(u"")},
+        {TextCommands::ReformatLines, "reformat", S(u"a\nb\n\nc"), S(u"a b \r\nc \r\n")},
+        {TextCommands::ReformatLines, "reformat", S(u"a\n\n\nb"), S(u"a \r\n\r\nb \r\n")},
+        {TextCommands::ReformatLines, "reformat", S(u"a\n \n  \n   \nb"),
+         S(u"a \r\n\r\n   b \r\n")},
+        {TextCommands::ReformatLines, "reformat", S(u"\nx"), S(u"\r\nx \r\n")},
+        {TextCommands::ReformatLines, "reformat", S(u"x\n"), S(u"x \r\n")},
+        {TextCommands::RemoveBlankLines, "remove", S(u"a\n\n \n  \n   \n\t\nb"),
+         S(u"a\r\n   \r\n\t\r\nb\r\n")},
+        {TextCommands::RemoveBlankLines, "remove", S(u"\n\n"), S(u"")},
+        {TextCommands::RemoveBlankLines, "remove", S(u"only"), S(u"only\r\n")},
+        {TextCommands::SortLines, "sort", S(u"pear\nApple\nbanana"),
+         S(u"Apple\r\nbanana\r\npear\r\n")},
+        {TextCommands::SortLines, "sort", S(u"b\na\nb\na"), S(u"a\r\na\r\nb\r\nb\r\n")},
+        {TextCommands::SortLines, "sort", S(u"b\r\na\r\n"), S(u"a\r\nb\r\n")},
+        {TextCommands::SortLines, "sort", S(u"z"), S(u"z\r\n")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.command(c.selection), c.result) << c.name << ": " << c.selection.toStdString();
@@ -63,7 +67,7 @@ TEST(TextCommands, SortIgnoresCaseAndKeepsDuplicates) {
     const QString selection = S(u"delta\nAlpha\nalpha\nCharlie\nbravo\nALPHA");
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
                                   QLocale(QLocale::German, QLocale::Germany)}) {
-        const QStringList sorted = SortLines(selection, locale).split(S(u"\r\n"));
+        const QStringList sorted = TextCommands::SortLines(selection, locale).split(S(u"\r\n"));
         ASSERT_EQ(sorted.size(), 7); // six lines and the empty text after the final line end
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(sorted.at(i).toLower(), S(u"alpha")) << locale.name().toStdString();
@@ -71,7 +75,7 @@ TEST(TextCommands, SortIgnoresCaseAndKeepsDuplicates) {
             << locale.name().toStdString();
     }
     // The locale's collation puts accented letters beside their base letter.
-    EXPECT_EQ(SortLines(S(u"zebra\n\u00c9clair\neagle"), QLocale(QLocale::English)),
+    EXPECT_EQ(TextCommands::SortLines(S(u"zebra\n\u00c9clair\neagle"), QLocale(QLocale::English)),
               S(u"eagle\r\n\u00c9clair\r\nzebra\r\n"));
 }
 
@@ -110,7 +114,7 @@ TEST(TextCommands, EvaluateReadsArithmeticAsPeopleWriteIt) {
     };
     for (const auto& c : cases) {
         QString why;
-        const std::optional<QString> result = EvaluateSelection(c.selection, &why);
+        const std::optional<QString> result = TextCommands::EvaluateSelection(c.selection, &why);
         if (c.result.isEmpty()) {
             EXPECT_FALSE(result.has_value()) << c.selection.toStdString() << " gave "
                                              << result.value_or(QString()).toStdString();
@@ -122,7 +126,7 @@ TEST(TextCommands, EvaluateReadsArithmeticAsPeopleWriteIt) {
         }
     }
     QString why;
-    EvaluateSelection(S(u"5/0"), &why);
+    TextCommands::EvaluateSelection(S(u"5/0"), &why);
     EXPECT_TRUE(why.contains(QStringLiteral("division by zero"))) << why.toStdString();
 }
 
@@ -130,19 +134,19 @@ TEST(TextCommands, ScramblerRoundTripsEveryCharacterAndKey) {
     QString all;
     for (int code = 0; code < 0x10000; ++code)
         all += QChar(static_cast<char16_t>(code));
-    for (int key :
-         {kDefaultScrambleKey, 0, 1, 94, 95, 96, 256, -1, -1000, 0x7fffffff, int(0x80000000)}) {
-        const QString scrambled = ScrambleText(all, key);
+    for (int key : {TextCommands::kDefaultScrambleKey, 0, 1, 94, 95, 96, 256, -1, -1000, 0x7fffffff,
+                    int(0x80000000)}) {
+        const QString scrambled = TextCommands::ScrambleText(all, key);
         ASSERT_EQ(scrambled.size(), all.size());
-        EXPECT_EQ(UnscrambleText(scrambled, key), all) << key;
+        EXPECT_EQ(TextCommands::UnscrambleText(scrambled, key), all) << key;
     }
 }
 
 TEST(TextCommands, ScramblerMovesOnlyPrintableCharactersWithinTheirRing) {
-    const int key = kDefaultScrambleKey;
+    const int key = TextCommands::kDefaultScrambleKey;
     for (int code = 0; code < 0x10000; ++code) {
         const QChar c(static_cast<char16_t>(code));
-        const char16_t out = ScrambleText(QString(c), key).at(0).unicode();
+        const char16_t out = TextCommands::ScrambleText(QString(c), key).at(0).unicode();
         const bool ascii = code >= 32 && code <= 126;
         const bool latin = code >= 161 && code <= 255;
         if (ascii) {
@@ -155,21 +159,22 @@ TEST(TextCommands, ScramblerMovesOnlyPrintableCharactersWithinTheirRing) {
             EXPECT_EQ(out, code) << code; // line breaks, controls, no-break space, beyond 255
         }
     }
-    EXPECT_EQ(ScrambleText(S(u"~"), 1), S(u" "));
-    EXPECT_EQ(ScrambleText(S(u"\u00ff"), 1), S(u"\u00a1"));
-    EXPECT_EQ(ScrambleText(S(u"a\r\nb"), 1), S(u"b\r\nc"));
+    EXPECT_EQ(TextCommands::ScrambleText(S(u"~"), 1), S(u" "));
+    EXPECT_EQ(TextCommands::ScrambleText(S(u"\u00ff"), 1), S(u"\u00a1"));
+    EXPECT_EQ(TextCommands::ScrambleText(S(u"a\r\nb"), 1), S(u"b\r\nc"));
 }
 
 TEST(TextCommands, ScrambleKeyComesFromTheSettings) {
     auto settings = AppSettings::general();
-    settings->remove(QLatin1String(kScrambleKeySetting));
+    settings->remove(QLatin1String(TextCommands::kScrambleKeySetting));
     settings->sync();
-    EXPECT_EQ(ScrambleKeySetting(), kDefaultScrambleKey);
-    settings->setValue(QLatin1String(kScrambleKeySetting), 1234);
+    EXPECT_EQ(TextCommands::ScrambleKeySetting(), TextCommands::kDefaultScrambleKey);
+    settings->setValue(QLatin1String(TextCommands::kScrambleKeySetting), 1234);
     settings->sync();
-    EXPECT_EQ(ScrambleKeySetting(), 1234);
-    settings->setValue(QLatin1String(kScrambleKeySetting), QStringLiteral("not a number"));
+    EXPECT_EQ(TextCommands::ScrambleKeySetting(), 1234);
+    settings->setValue(QLatin1String(TextCommands::kScrambleKeySetting),
+                       QStringLiteral("not a number"));
     settings->sync();
-    EXPECT_EQ(ScrambleKeySetting(), kDefaultScrambleKey);
-    settings->remove(QLatin1String(kScrambleKeySetting));
+    EXPECT_EQ(TextCommands::ScrambleKeySetting(), TextCommands::kDefaultScrambleKey);
+    settings->remove(QLatin1String(TextCommands::kScrambleKeySetting));
 }

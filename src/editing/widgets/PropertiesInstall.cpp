@@ -141,7 +141,8 @@ void editProperties(WindowContext& context, NodePages& pages) {
             context.prompter.error(error);
     }
     if (RichEditor* editor = context.editor.editor())
-        editor->setBackgroundColor(ColorValue::toColor(PackColor(properties.background)));
+        editor->setBackgroundColor(
+            ColorValue::toColor(ColorParts::PackColor(properties.background)));
     context.window.shell().statusBar().setRelatedIndicatorEnabled(
         session.currentNodeId() == nodeId && QFileInfo::exists(path));
     context.editor.markModified();

@@ -105,7 +105,7 @@ QList<PageWords::Match> SpellingMarks::marksOfBlock(const QTextBlock& block, int
         ++to;
     QList<PageWords::Match> marks;
     const QStringView part = QStringView(text).mid(from, to - from);
-    for (const PageWords::Match& found : findUnknownWords(checker, part)) {
+    for (const PageWords::Match& found : UnknownWords::findUnknownWords(checker, part)) {
         const PageWords::Match mark{block.position() + from + found.start, found.length};
         const QString word = part.mid(found.start, found.length).toString();
         if (!m_ignored.contains(word.toCaseFolded()) && !isBeingTyped(mark))
@@ -251,7 +251,8 @@ QMenu* SpellingMarks::menuFor(const PageWords::Match& word, QWidget* parent) {
     const SpellChecker& checker = m_spelling.checker();
     QStringList candidates = checker.CheckWord(text).suggestions;
     candidates += checker.LookupSuggestions(text).suggestions;
-    const QStringList closest = closestSuggestions(text, candidates, kMenuSuggestions);
+    const QStringList closest =
+        UnknownWords::closestSuggestions(text, candidates, kMenuSuggestions);
     for (const QString& suggestion : closest) {
         QAction* action = menu->addAction(suggestion);
         QFont font = action->font();

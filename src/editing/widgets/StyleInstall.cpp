@@ -29,6 +29,11 @@ StyleCommands& installStyles(WindowContext& context, NodePages& pages) {
     // The page is filled while the node is loaded, before the editor shows it.
     QObject::connect(&pages, &NodePages::emptyPageCreated, styles, &StyleCommands::applyNormalStyle,
                      Qt::DirectConnection);
+    // Preferences may have written the style "Normal" (the page font) into the store.
+    QObject::connect(&context.window, &TfrmBrindle::preferencesChanged, styles, [styles] {
+        styles->fillStyleBox();
+        styles->ShowCurrentStyle();
+    });
     // A new document's Root shows it at once, before the caret moves.
     QObject::connect(&context.session, &DocumentSession::documentReset, styles,
                      &StyleCommands::ShowCurrentStyle);

@@ -294,8 +294,8 @@ void TfrmTopicProp::setProperties(const ArticleProperties& properties) {
     txtHomepage->setText(properties.home);
     txtSource->setText(properties.source);
     memNotes->setPlainText(properties.notes.join(u'\n'));
-    btnBgColor->setColorValue(properties.hasBackground() ? PackColor(properties.background)
-                                                         : kWhite);
+    btnBgColor->setColorValue(
+        properties.hasBackground() ? ColorParts::PackColor(properties.background) : kWhite);
     lvRelated->clear();
     for (const RelatedArticle& article : properties.related)
         addRelatedRow(article.title, article.id);
@@ -345,7 +345,7 @@ ArticleProperties TfrmTopicProp::properties() const {
     const QString notes = memNotes->toPlainText();
     if (!notes.isEmpty())
         properties.notes = notes.split(u'\n');
-    properties.background = SplitColor(btnBgColor->colorValue());
+    properties.background = ColorParts::SplitColor(btnBgColor->colorValue());
     for (int row = 0; row < lvRelated->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = lvRelated->topLevelItem(row);
         properties.related.append({item->text(0), item->text(1)});

@@ -16,6 +16,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -98,7 +99,11 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(tr("Print Preview"));
     setSizeGripEnabled(true);
-    resize(800, 600);
+    // 800 by 600, or less where the screen (at its scale) has less room.
+    if (const QScreen* shown = screen())
+        resize(QSize(800, 600).boundedTo(shown->availableSize() * 9 / 10));
+    else
+        resize(800, 600);
     m_runPrintDialog = [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
 
     m_pd = new QPrintPreviewWidget(&m_printer, this);
@@ -116,7 +121,15 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("pnlBottom"));
-    auto* row = new QHBoxLayout(panel);
+    // The number boxes in one row, the scale mode with Setup and Print in the next: both fit a
+    // narrow screen.
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* boxesRow = new QWidget(panel);
+    auto* row = new QHBoxLayout(boxesRow);
+    auto* modeRow = new QHBoxLayout;
+    rows->addWidget(boxesRow);
+    rows->addLayout(modeRow);
     m_udCols = addNumberBox(row, tr("Col&umns:"), "edCols", "udCols", 1, 100, 1,
                             &TfrmPreview::applyColumns);
     m_udRows =
@@ -134,8 +147,10 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
     m_cbScaleMode->addItems({tr("Full Page"), tr("Page Width"), tr("Use Scale"),
                              tr("Use Auto Scale"), tr("Use Cols and Rows")});
     modeLabel->setBuddy(m_cbScaleMode);
-    row->addWidget(modeLabel);
-    row->addWidget(m_cbScaleMode);
+    row->addStretch();
+    modeRow->setContentsMargins(row->contentsMargins());
+    modeRow->addWidget(modeLabel);
+    modeRow->addWidget(m_cbScaleMode);
     connect(m_cbScaleMode, &QComboBox::activated, this, &TfrmPreview::applyScaleMode);
 
     auto* setup = new QPushButton(tr("&Setup"), panel);
@@ -147,9 +162,9 @@ TfrmPreview::TfrmPreview(const QTextDocument& page, QPrinter& printer, QWidget* 
     auto* print = new QPushButton(tr("&Print"), panel);
     print->setObjectName(QStringLiteral("btnPrint"));
     connect(print, &QPushButton::clicked, this, &TfrmPreview::printFromPreview);
-    row->addStretch();
-    row->addWidget(setup);
-    row->addWidget(print);
+    modeRow->addStretch();
+    modeRow->addWidget(setup);
+    modeRow->addWidget(print);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

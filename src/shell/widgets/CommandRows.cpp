@@ -185,7 +185,7 @@ constexpr CommandRow kRows[] = {
      QT_TRANSLATE_NOOP("CommandTable", "Mark unknown words as you type"), true,
      {"tools-check-spelling", "\u2713", kRed}, Needs::Nothing},
     {"OptionsPreferences", "Options", QT_TRANSLATE_NOOP("CommandTable", "&Preferences..."),
-     "Ctrl+,", QT_TRANSLATE_NOOP("CommandTable", "Keys, start-up and editing preferences"), false,
+     "Ctrl+,", QT_TRANSLATE_NOOP("CommandTable", "Page font and colours, spelling, automatic saving, keys and start-up"), false,
      {"preferences-system;configure", "\u2699", kGrey}, Needs::Nothing},
     {"TreeSortNode", "Tree", QT_TRANSLATE_NOOP("CommandTable", "&Sort Node"), "Ctrl+F3",
      QT_TRANSLATE_NOOP("CommandTable", "Sort nodes"), false,

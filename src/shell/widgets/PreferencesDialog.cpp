@@ -60,8 +60,6 @@ PreferencesDialog::PreferencesDialog(TfrmBrindle& window, CommandTable& commands
     m_liveSpelling->setChecked(isChecked(commands, "ToolsLiveSpelling"));
 
     const ParagraphStyle normal = StyleStore().style(kNormal);
-    m_shownFont = normal.fontName;
-    m_shownSize = normal.fontSize;
     m_pageFont = new QFontComboBox(this);
     m_pageFont->setObjectName(QStringLiteral("cboPageFont"));
     m_pageFont->setCurrentFont(QFont(normal.fontName));
@@ -72,6 +70,10 @@ PreferencesDialog::PreferencesDialog(TfrmBrindle& window, CommandTable& commands
     m_pageFontSize->setSuffix(tr(" pt"));
     m_pageFontSize->setValue(normal.fontSize);
     m_pageFontSize->setAccessibleName(tr("Page font size"));
+    // What the boxes show (a font that is not installed shows as another, a size out of range
+    // as the nearest): OK writes the style only when the person changed that.
+    m_shownFont = m_pageFont->currentFont().family();
+    m_shownSize = m_pageFontSize->value();
     auto* sizeLabel = new QLabel(tr("Si&ze:"), this);
     sizeLabel->setBuddy(m_pageFontSize);
     auto* fontRow = new QHBoxLayout;

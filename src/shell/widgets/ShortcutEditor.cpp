@@ -4,15 +4,19 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +33,10 @@ ShortcutEditor::ShortcutEditor(CommandTable& commands, KeySet set, QWidget* pare
     : QDialog(parent), m_commands(commands), m_set(set) {
     setObjectName(QStringLiteral("dlgShortcuts"));
     setWindowTitle(tr("Keyboard Shortcuts"));
-    resize(560, 520);
+    // Its usual size, or less on a small (or much enlarged) screen.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : QSize(560, 520);
+    resize(std::min(560, room.width()), std::min(520, room.height()));
 
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("edFilter"));
@@ -61,7 +68,11 @@ ShortcutEditor::ShortcutEditor(CommandTable& commands, KeySet set, QWidget* pare
         m_defaults.insert(name, CommandTable::defaultShortcut(row, set));
         m_keys.insert(name, changed.value(name, m_defaults.value(name)));
         auto* item = new QTreeWidgetItem(m_list);
-        item->setText(kCommandColumn, action->text().remove(u'&'));
+        // A command shown only as a picture has no caption: its hint names it.
+        QString caption = action->text().remove(u'&');
+        if (caption.isEmpty())
+            caption = action->toolTip().isEmpty() ? name : action->toolTip();
+        item->setText(kCommandColumn, caption);
         item->setIcon(kCommandColumn, action->icon());
         item->setData(kCommandColumn, kNameRole, name);
         item->setToolTip(kCommandColumn, name);
@@ -129,6 +140,9 @@ ShortcutEditor::ShortcutEditor(CommandTable& commands, KeySet set, QWidget* pare
     connect(m_reset, &QPushButton::clicked, this, &ShortcutEditor::resetSelected);
     connect(m_resetAll, &QPushButton::clicked, this, &ShortcutEditor::resetAll);
 
+    // In the order of their names; a click on a column's head sorts by it.
+    m_list->setSortingEnabled(true);
+    m_list->sortByColumn(kCommandColumn, Qt::AscendingOrder);
     showKeys();
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Soundex {
+
 namespace {
 
 char16_t upperAscii(char16_t c) {
@@ -81,3 +83,5 @@ QString SoundexKey(const QString& code) {
         key.append(c.unicode() < 0x80 ? QChar(upperAscii(c.unicode())) : c.toCaseFolded());
     return key;
 }
+
+} // namespace Soundex

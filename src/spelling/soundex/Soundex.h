@@ -5,6 +5,8 @@
 
 using SoundexBuffer = QVarLengthArray<QChar, 32>;
 
+namespace Soundex {
+
 // The spelling code shared by varnel's spell checker and the dictionary compiler. A variant of
 // Soundex: the first character is kept as it is (upper-cased when it is a to z), every further
 // consonant adds its digit, vowels and H, W, Y add nothing and so do not separate equal digits,
@@ -19,3 +21,5 @@ void SoundexCodeInto(QStringView word, SoundexBuffer& code);
 // The form of a code under which codes that differ only in letter case meet (hash keys): ASCII
 // letters upper-cased, other letters case-folded.
 QString SoundexKey(const QString& code);
+
+} // namespace Soundex

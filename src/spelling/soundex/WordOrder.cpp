@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace WordOrder {
+
 namespace {
 
 char16_t foldCase(char16_t c) {
@@ -40,3 +42,5 @@ QString WordSortKey(QStringView word) {
 char16_t FoldWordCase(char16_t c) {
     return foldCase(c);
 }
+
+} // namespace WordOrder

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace WordOrder {
+
 // The order of the spell checker's dictionary, shared by varnel (which searches it) and the build
 // step that ships the dictionary already in it. Letter case is ignored: ASCII letters compare
 // lower-cased, other characters case-folded one UTF-16 unit at a time; a word sorts before the
@@ -24,3 +26,5 @@ inline bool WordLessIgnoringCase(QStringView a, QStringView b) {
 inline bool WordEqualIgnoringCase(QStringView a, QStringView b) {
     return a.size() == b.size() && CompareWordsIgnoringCase(a, b) == 0;
 }
+
+} // namespace WordOrder

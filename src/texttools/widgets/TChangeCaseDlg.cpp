@@ -58,13 +58,14 @@ void TChangeCaseDlg::selectItem(int item) {
 
 void TChangeCaseDlg::accept() {
     const int item = selectedItem();
-    m_chosenMode = item < 0 ? CaseMode::None : static_cast<CaseMode>(item);
+    m_chosenMode =
+        item < 0 ? TextCommands::CaseMode::None : static_cast<TextCommands::CaseMode>(item);
     QDialog::accept();
 }
 
 // A cancelled use leaves the dialog as it was confirmed last.
 void TChangeCaseDlg::reject() {
-    if (m_chosenMode != CaseMode::None)
+    if (m_chosenMode != TextCommands::CaseMode::None)
         selectItem(static_cast<int>(m_chosenMode));
     QDialog::reject();
 }

@@ -16,7 +16,7 @@ public:
     explicit TChangeCaseDlg(QWidget* parent = nullptr);
 
     // The mode confirmed with OK last time (Sentence before the first use).
-    CaseMode chosenMode() const { return m_chosenMode; }
+    TextCommands::CaseMode chosenMode() const { return m_chosenMode; }
     // The item that is selected now (-1 when none).
     int selectedItem() const;
     void selectItem(int item);
@@ -29,5 +29,5 @@ private:
     QButtonGroup* m_items = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
-    CaseMode m_chosenMode = CaseMode::Sentence;
+    TextCommands::CaseMode m_chosenMode = TextCommands::CaseMode::Sentence;
 };

@@ -171,15 +171,16 @@ void replaceSelection(QTextEdit* editor, const QString& text) {
 bool changeCase(QTextEdit* editor, TChangeCaseDlg* dialog) {
     if (dialog->exec() != QDialog::Accepted)
         return false;
-    const CaseMode mode = dialog->chosenMode();
-    if (mode == CaseMode::None)
+    const TextCommands::CaseMode mode = dialog->chosenMode();
+    if (mode == TextCommands::CaseMode::None)
         return false;
-    return applyToSelection(editor, [mode](const QString& s) { return ChangeCase(s, mode); });
+    return applyToSelection(editor,
+                            [mode](const QString& s) { return TextCommands::ChangeCase(s, mode); });
 }
 
 bool joinLines(QTextEdit* editor) {
     return applyToSelection(editor, [](const QString& s) -> std::optional<QString> {
-        QString joined = JoinLines(s);
+        QString joined = TextCommands::JoinLines(s);
         if (joined.isEmpty())
             return std::nullopt;
         return joined;
@@ -187,11 +188,11 @@ bool joinLines(QTextEdit* editor) {
 }
 
 bool reformatLines(QTextEdit* editor) {
-    return applyToSelection(editor, always(ReformatLines));
+    return applyToSelection(editor, always(TextCommands::ReformatLines));
 }
 
 bool removeBlankLines(QTextEdit* editor) {
-    return applyToSelection(editor, always(RemoveBlankLines));
+    return applyToSelection(editor, always(TextCommands::RemoveBlankLines));
 }
 
 bool trimAll(QTextEdit* editor) {
@@ -211,15 +212,17 @@ bool reverse(QTextEdit* editor) {
 }
 
 bool encrypt(QTextEdit* editor, int key) {
-    return applyToSelection(editor, [key](const QString& s) { return ScrambleText(s, key); });
+    return applyToSelection(editor,
+                            [key](const QString& s) { return TextCommands::ScrambleText(s, key); });
 }
 
 bool decrypt(QTextEdit* editor, int key) {
-    return applyToSelection(editor, [key](const QString& s) { return UnscrambleText(s, key); });
+    return applyToSelection(
+        editor, [key](const QString& s) { return TextCommands::UnscrambleText(s, key); });
 }
 
 bool sort(QTextEdit* editor) {
-    return applyToSelection(editor, always(SortLines));
+    return applyToSelection(editor, always(TextCommands::SortLines));
 }
 
 bool evaluate(QTextEdit* editor) {
@@ -227,7 +230,8 @@ bool evaluate(QTextEdit* editor) {
 }
 
 bool evaluateOrSayWhy(QTextEdit* editor, QString* why) {
-    return applyToSelection(editor, [why](const QString& s) { return EvaluateSelection(s, why); });
+    return applyToSelection(
+        editor, [why](const QString& s) { return TextCommands::EvaluateSelection(s, why); });
 }
 
 } // namespace TextToolCommands

@@ -56,8 +56,10 @@ void installTextTools(WindowContext& context) {
     installer.add("ToolsTrimRight", trimRight);
     installer.add("ToolsReverse", reverse);
     // The key is read on every use, so a changed setting takes effect at once.
-    installer.add("ToolsEncrypt", [](QTextEdit* e) { encrypt(e, ScrambleKeySetting()); });
-    installer.add("ToolsDecrypt", [](QTextEdit* e) { decrypt(e, ScrambleKeySetting()); });
+    installer.add("ToolsEncrypt",
+                  [](QTextEdit* e) { encrypt(e, TextCommands::ScrambleKeySetting()); });
+    installer.add("ToolsDecrypt",
+                  [](QTextEdit* e) { decrypt(e, TextCommands::ScrambleKeySetting()); });
     installer.add("ToolsSort", sort);
     // Evaluate keeps a selection it cannot read and says why in the status bar.
     installer.add("ToolsEval", [&context](QTextEdit* e) {

@@ -380,13 +380,6 @@ TEST(TreePane, AddingUnderAClosedNodeOpensIt) {
 
 namespace {
 
-QString captionsOf(const QList<QStandardItem*>& nodes) {
-    QStringList captions;
-    for (const QStandardItem* node : nodes)
-        captions.append(node->text());
-    return captions.join(u',');
-}
-
 void clickNode(PaneFixture& f, const char* caption, Qt::KeyboardModifiers modifiers = {}) {
     const QRect rect = f.view.visualRect(f.session.tree().indexFromItem(f.node(caption)));
     QTest::mouseClick(f.view.viewport(), Qt::LeftButton, modifiers, rect.center());
@@ -399,17 +392,17 @@ TEST(TreePane, CtrlAndShiftSelectSeveralNodesAndTheCurrentOneIsShown) {
     PaneFixture f(QStringLiteral("C1,C2(s1,s2),C3,C4,C5"));
     clickNode(f, "C1");
     clickNode(f, "C3", Qt::ControlModifier);
-    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C1,C3"));
+    EXPECT_EQ(TreeShape::captions(f.view.selectedNodes()), QStringLiteral("C1,C3"));
     EXPECT_EQ(f.selected(), QStringLiteral("C3")) << "the node clicked last is the current one";
     EXPECT_EQ(f.session.currentNodeId(), NodeTreeModel::nodeId(f.node("C3")));
     // Shift takes in the nodes shown from the anchor on, a collapsed branch's children not.
     clickNode(f, "C5", Qt::ShiftModifier);
-    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C1,C3,C4,C5"));
+    EXPECT_EQ(TreeShape::captions(f.view.selectedNodes()), QStringLiteral("C1,C3,C4,C5"));
     EXPECT_EQ(f.selected(), QStringLiteral("C5"));
     // Ctrl with a click on a selected node that is not shown takes it out; the node shown stays.
     f.calls.clear();
     clickNode(f, "C4", Qt::ControlModifier);
-    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C1,C3,C5"));
+    EXPECT_EQ(TreeShape::captions(f.view.selectedNodes()), QStringLiteral("C1,C3,C5"));
     EXPECT_EQ(f.selected(), QStringLiteral("C5")) << "the node shown stays the current one";
     EXPECT_EQ(f.view.currentIndex(), f.session.tree().indexFromItem(f.node("C5")));
     EXPECT_FALSE(f.calls.contains(QStringLiteral("switch C1")));
@@ -419,14 +412,14 @@ TEST(TreePane, CtrlAndShiftSelectSeveralNodesAndTheCurrentOneIsShown) {
     clickNode(f, "C2");
     f.key(Qt::Key_Down, Qt::ShiftModifier);
     f.key(Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C2,C3,C4"));
+    EXPECT_EQ(TreeShape::captions(f.view.selectedNodes()), QStringLiteral("C2,C3,C4"));
     EXPECT_EQ(f.selected(), QStringLiteral("C4"));
     EXPECT_EQ(f.session.currentNodeId(), NodeTreeModel::nodeId(f.node("C4")));
     f.key(Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C2,C3"));
+    EXPECT_EQ(TreeShape::captions(f.view.selectedNodes()), QStringLiteral("C2,C3"));
     // A plain arrow goes back to one node.
     f.key(Qt::Key_Down);
-    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C4"));
+    EXPECT_EQ(TreeShape::captions(f.view.selectedNodes()), QStringLiteral("C4"));
 }
 
 // Three chapters move, change icon and go together, each one step that Undo takes back.
@@ -436,7 +429,7 @@ TEST(TreePane, SeveralSelectedNodesMoveDeleteAndChangeIconTogether) {
     f.calls.clear();
     f.key(Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(f.shape(), QStringLiteral("C2,C3(s1),C4,C1,C5"));
-    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C2,C3,C4"));
+    EXPECT_EQ(TreeShape::captions(f.view.selectedNodes()), QStringLiteral("C2,C3,C4"));
     EXPECT_EQ(f.selected(), QStringLiteral("C3"));
     f.key(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(f.shape(), QStringLiteral("C2,C3(s1),C4,C1,C5")) << "no node above the run";
@@ -481,7 +474,7 @@ TEST(TreePane, DraggingSeveralSelectedNodesMovesThemAll) {
     QDropEvent drop(pos, Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(f.view.viewport(), &drop);
     EXPECT_EQ(f.shape(), QStringLiteral("A(A2),B(A1,C)"));
-    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("A1,C"));
+    EXPECT_EQ(TreeShape::captions(f.view.selectedNodes()), QStringLiteral("A1,C"));
     EXPECT_EQ(f.selected(), QStringLiteral("C"));
     EXPECT_EQ(f.writtenPage(4), QStringLiteral("shown page")) << "the shown page of C";
     EXPECT_EQ(f.session.history().count(), 1);
@@ -498,7 +491,7 @@ TEST(TreePane, CommandsOfOneNodeActOnTheCurrentNodeOfSeveral) {
     f.pane->addNode();
     f.pane->sortNode();
     EXPECT_EQ(f.shape(), QStringLiteral("A,Beta(b1,b2,b3),C"));
-    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("A,Beta,C"));
+    EXPECT_EQ(TreeShape::captions(f.view.selectedNodes()), QStringLiteral("A,Beta,C"));
     EXPECT_EQ(f.selected(), QStringLiteral("Beta"));
 }
 
@@ -516,7 +509,7 @@ TEST(TreePane, ADragBegunOnAnotherSelectedNodeKeepsTheShownPageWithItsNode) {
     // The press that starts the drag, on C2; the drag never releases the button on the view.
     QTest::mousePress(f.view.viewport(), Qt::LeftButton, {}, rect("C2").center());
     EXPECT_EQ(f.selected(), QStringLiteral("C4"));
-    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C2,C4"));
+    EXPECT_EQ(TreeShape::captions(f.view.selectedNodes()), QStringLiteral("C2,C4"));
     const std::unique_ptr<QMimeData> data(
         f.session.tree().mimeData(f.view.selectionModel()->selectedRows()));
     const QPoint pos = rect("C1").center();
@@ -531,6 +524,6 @@ TEST(TreePane, ADragBegunOnAnotherSelectedNodeKeepsTheShownPageWithItsNode) {
     EXPECT_EQ(f.session.currentNodeId(), NodeTreeModel::nodeId(f.node("C4")));
     // A plain click (press and release) on one of them picks it alone and shows it.
     clickNode(f, "C2");
-    EXPECT_EQ(captionsOf(f.view.selectedNodes()), QStringLiteral("C2"));
+    EXPECT_EQ(TreeShape::captions(f.view.selectedNodes()), QStringLiteral("C2"));
     EXPECT_EQ(f.session.currentNodeId(), NodeTreeModel::nodeId(f.node("C2")));
 }

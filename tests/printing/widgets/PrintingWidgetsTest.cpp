@@ -542,21 +542,24 @@ TEST_F(PreviewTest, PagesTurnByButtonsKeysAndThePageBoxAndTheZoomSteps) {
     }
     EXPECT_EQ(preview->columns(), 1) << "the keys went to the pages, not to the box";
 
-    // The zoom steps through the usual percentages.
+    // The zoom steps through the usual percentages, from wherever the page width put it.
+    const QList<int> usual = {10, 25, 50, 75, 100, 125, 150, 200, 300, 400, 500};
     auto* scale = child<QSpinBox>("udZoom");
     const int before = preview->zoomPercent();
-    ASSERT_GT(before, 100);
-    ASSERT_LT(before, 125);
+    qsizetype up = 0;
+    while (up < usual.size() - 1 && usual.at(up) <= before)
+        ++up;
+    ASSERT_GE(up, 2) << "room for two steps down";
     child<QPushButton>("btnZoomIn")->click();
-    EXPECT_EQ(preview->zoomPercent(), 125);
+    EXPECT_EQ(preview->zoomPercent(), usual.at(up));
     EXPECT_EQ(preview->scaleMode(), TfrmPreview::UseScale);
-    EXPECT_EQ(scale->value(), 125);
-    for (const int expected : {100, 75}) {
+    EXPECT_EQ(scale->value(), usual.at(up));
+    for (const qsizetype expected : {up - 1, up - 2}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
-        EXPECT_EQ(preview->zoomPercent(), expected) << "Ctrl+-";
+        EXPECT_EQ(preview->zoomPercent(), usual.at(expected)) << "Ctrl+-";
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Equal, Qt::ControlModifier);
-    EXPECT_EQ(preview->zoomPercent(), 100) << "Ctrl+=";
+    EXPECT_EQ(preview->zoomPercent(), usual.at(up - 1)) << "Ctrl+=";
 
     child<QPushButton>("btnClose")->click();
     EXPECT_FALSE(preview->isVisible());

@@ -205,3 +205,29 @@ TEST(AutoSave, SavesAModifiedDocumentWithAFileAndLeavesThePageAsItIs) {
     EXPECT_TRUE(w.window->sbar()->currentMessage().contains(QStringLiteral("changed on disk")))
         << w.window->sbar()->currentMessage().toStdString();
 }
+
+TEST(Preferences, APageFontTheBoxesCannotShowIsLeftAsStoredUntilChanged) {
+    TestFiles::writeBytes(storeFile(), "[Styles]\r\nCount=1\r\n1=Normal\r\n\r\n"
+                                       "[Normal]\r\nFontName=No Such Font Anywhere\r\n"
+                                       "FontSize=100\r\n\r\n");
+    ShellTestWindow w;
+    const QByteArray before = TestFiles::readBytes(storeFile());
+    PreferencesDialog dialog(*w.window, w.table(), w.window.get());
+    dialog.apply();
+    EXPECT_EQ(TestFiles::readBytes(storeFile()), before) << "OK alone changes no style";
+    QFile::remove(storeFile());
+
+    // Without a style "Normal", choosing a page font makes one, and the style box lists it.
+    TestFiles::writeBytes(storeFile(), "[Styles]\r\nCount=1\r\n1=Title\r\n\r\n"
+                                       "[Title]\r\nFontSize=20\r\n\r\n");
+    auto* box = w.window->findChild<QComboBox*>(QStringLiteral("cboStyles"));
+    ASSERT_NE(box, nullptr);
+    w.window->startAndClose().fillStyleBox();
+    EXPECT_EQ(box->findText(QStringLiteral("Normal")), -1);
+    PreferencesDialog again(*w.window, w.table(), w.window.get());
+    again.pageFontSizeBox()->setValue(13);
+    again.apply();
+    EXPECT_EQ(StyleStore().ReadStyleNames(), (QStringList{"Normal", "Title"}));
+    EXPECT_GE(box->findText(QStringLiteral("Normal")), 0);
+    QFile::remove(storeFile());
+}

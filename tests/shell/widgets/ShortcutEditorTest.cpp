@@ -33,6 +33,8 @@ TEST(ShortcutEditor, ListsEveryCommandWithItsKey) {
     ShellTestWindow w;
     ShortcutEditor editor(w.table(), KeySet::Classic, w.window.get());
     EXPECT_EQ(editor.keyList()->topLevelItemCount(), int(CommandTable::rows().size()));
+    for (int i = 0; i < editor.keyList()->topLevelItemCount(); ++i)
+        EXPECT_FALSE(editor.keyList()->topLevelItem(i)->text(0).isEmpty()) << "row " << i;
     EXPECT_EQ(editor.keys().value(QStringLiteral("FileSaveAs")), key("F11"));
     EXPECT_TRUE(editor.changedKeys().isEmpty());
     EXPECT_TRUE(editor.conflictingCommands().isEmpty());

@@ -58,7 +58,7 @@ void clickButton(QDialog* dialog, const char* name) {
 } // namespace
 
 TEST(TextToolCommandsWidgets, EachCommandReplacesTheSelectionAsOneUndoStep) {
-    const int key = kDefaultScrambleKey;
+    const int key = TextCommands::kDefaultScrambleKey;
     const struct {
         const char* name;
         std::function<bool(QTextEdit*)> command;
@@ -77,9 +77,11 @@ TEST(TextToolCommandsWidgets, EachCommandReplacesTheSelectionAsOneUndoStep) {
          S(u"\U0001F600\u00e9cba")},
         {"sort", TextToolCommands::sort, S(u"pear\nApple\nbanana"), S(u"Apple\nbanana\npear\n")},
         {"encrypt", [key](QTextEdit* e) { return TextToolCommands::encrypt(e, key); },
-         S(u"Hi\nyou"), ScrambleText(S(u"Hi"), key) + u'\n' + ScrambleText(S(u"you"), key)},
+         S(u"Hi\nyou"),
+         TextCommands::ScrambleText(S(u"Hi"), key) + u'\n' +
+             TextCommands::ScrambleText(S(u"you"), key)},
         {"decrypt", [key](QTextEdit* e) { return TextToolCommands::decrypt(e, key); },
-         ScrambleText(S(u"Hi you"), key), S(u"Hi you")},
+         TextCommands::ScrambleText(S(u"Hi you"), key), S(u"Hi you")},
         {"evaluate", TextToolCommands::evaluate, S(u"12*3"), S(u"36")},
     };
     const QString before = S(u"Before ");
@@ -168,7 +170,7 @@ TEST(TextToolCommandsWidgets, EncryptThenDecryptRestoresEveryCharacterTheEditorH
             all += u'\n';
     }
     all += S(u"\U0001F600\U00010348");
-    for (int key : {kDefaultScrambleKey, 1, 94, -5, 1000003}) {
+    for (int key : {TextCommands::kDefaultScrambleKey, 1, 94, -5, 1000003}) {
         QTextEdit editor;
         editor.setPlainText(all);
         editor.selectAll();
@@ -177,7 +179,9 @@ TEST(TextToolCommandsWidgets, EncryptThenDecryptRestoresEveryCharacterTheEditorH
 
         ASSERT_TRUE(TextToolCommands::encrypt(&editor, key));
         EXPECT_NE(editor.toPlainText(), document);
-        EXPECT_EQ(TextToolCommands::selectedPlainText(&editor), ScrambleText(held, key)) << key;
+        EXPECT_EQ(TextToolCommands::selectedPlainText(&editor),
+                  TextCommands::ScrambleText(held, key))
+            << key;
         ASSERT_TRUE(TextToolCommands::decrypt(&editor, key));
         EXPECT_EQ(TextToolCommands::selectedPlainText(&editor), held) << key;
         EXPECT_EQ(editor.toPlainText(), document) << key;
@@ -196,7 +200,7 @@ TEST(TextToolCommandsWidgets, ChangeCaseAppliesTheChosenModeAndRemembersIt) {
     });
     ASSERT_TRUE(TextToolCommands::changeCase(&fixture.editor, &dialog));
     EXPECT_EQ(fixture.text(), S(u"x Hello World y"));
-    EXPECT_EQ(dialog.chosenMode(), CaseMode::Title);
+    EXPECT_EQ(dialog.chosenMode(), TextCommands::CaseMode::Title);
 
     // Cancelled: nothing changes, and the next use shows the item confirmed last.
     fixture.select(0, static_cast<int>(fixture.text().size()));
@@ -276,7 +280,7 @@ struct PictureFixture {
 } // namespace
 
 TEST(TextToolCommandsWidgets, APictureInTheSelectionStaysAPicture) {
-    const int key = kDefaultScrambleKey;
+    const int key = TextCommands::kDefaultScrambleKey;
     const struct {
         const char* name;
         std::function<bool(QTextEdit*)> command;

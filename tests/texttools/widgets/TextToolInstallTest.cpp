@@ -143,7 +143,7 @@ TEST(TextToolInstall, TheScramblerIsNamedForWhatItIsAndKeepsItsCommandIds) {
 
 TEST(TextToolInstall, EncryptUsesTheKeySettingAndDecryptRestores) {
     auto settings = AppSettings::general();
-    settings->setValue(QLatin1String(kScrambleKeySetting), 3);
+    settings->setValue(QLatin1String(TextCommands::kScrambleKeySetting), 3);
     settings->sync();
     FakeWindow fake;
     fake.setText(S(u"abc\nxyz"), 0, 7);
@@ -152,10 +152,11 @@ TEST(TextToolInstall, EncryptUsesTheKeySettingAndDecryptRestores) {
     fake.run("ToolsDecrypt");
     EXPECT_EQ(fake.editor->toPlainText(), S(u"abc\nxyz"));
 
-    settings->remove(QLatin1String(kScrambleKeySetting));
+    settings->remove(QLatin1String(TextCommands::kScrambleKeySetting));
     settings->sync();
     fake.run("ToolsEncrypt");
-    EXPECT_EQ(fake.editor->toPlainText(), ScrambleText(S(u"abc\nxyz"), kDefaultScrambleKey));
+    EXPECT_EQ(fake.editor->toPlainText(),
+              TextCommands::ScrambleText(S(u"abc\nxyz"), TextCommands::kDefaultScrambleKey));
 }
 
 TEST(TextToolInstall, ChangeCaseCancelledStillFocusesTheEditor) {
