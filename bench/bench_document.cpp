@@ -16,6 +16,17 @@
 // copied; then libzip copies 20,000 members); a node switch 0.123 -> 0.126 ms. Saving whole under
 // a new name was 1.13 -> 1.14 while the benchmark removed the document it had just saved (nothing
 // to copy from); saving under two names in turn it is 0.72 (load 34).
+//
+// Figures of 4 January 2027, old (38d7917) and new run one after the other, twice, at load
+// average 19-34 on the shared machine: saving after editing one page 0.78/0.64 -> 0.39/0.36
+// (0.24 at load 19): the save writes the new file in one pass of its own, copies the stored
+// data of every member whose file keeps the stamp (size, times, inode) it had when unpacked or
+// last saved, without reading it, and lists the workspace once. What is left: writing the 15 MB
+// (109-181 ms, of it reading the 20,000 directory entries and a stat per page), making it
+// durable (fsync, 19-166 ms, the disk shared with the other builds), the workspace listings
+// (55 ms) and the tree file (17-41 ms). Saving whole under a new name 0.90/0.64 -> 0.44/0.25.
+// Opening 0.99/0.98 -> 1.02/1.07 (each unpacked file now gets its member's time, one more call
+// per member); a node switch 0.125/0.147 -> 0.124/0.125 ms.
 #include "support/DocumentGenerator.h"
 #include "support/OpenSession.h"
 #include "support/SideBySide.h"

@@ -38,6 +38,10 @@
 // Counting in short slices on the window's thread instead would keep the whole 2 s of counting
 // CPU there (spread over event-loop turns) and could not know the total sooner than 3.2 s; the
 // second thread frees the window at the end of the open and uses the second processor.
+// Figures of 4 January 2027, old (38d7917) and new one after the other, twice, at load average
+// 22-25: the first search 1.52/1.93 -> 1.23/1.25 (pages whose files are as the document file
+// holds them are read from it, page texts are taken without building a document, and the
+// matches of each thousand pages are found on several processors).
 #include "support/DocumentGenerator.h"
 #include "support/OpenSession.h"
 #include "support/SideBySide.h"

@@ -23,6 +23,14 @@
 //     workspace and removes them at the end, and kernel file creation and removal lead the
 //     profile; import-dir of a whole folder (at load 40-48): 4.23x -> 3.07x, 9 stat and 4 open
 //     calls per imported file.
+//
+// Figures of 4 January 2027 at 20,000 nodes, old (38d7917) and new one after the other, twice,
+// at load average 17-26: search 1.47/2.76 -> 0.80/1.01 (page texts taken without building a
+// document, the line of each match found once); import-dir of one page 2.08 -> 0.30 (the
+// document's pages stay packed and are copied as stored); import-dir of a whole folder
+// 3.11/4.98 -> 0.53 (its RTF files are packed straight from the folder at the save, on several
+// threads, instead of being copied into the workspace first); text of one node 0.80 -> 0.87/0.27
+// (a few milliseconds either way).
 #include "support/DocumentGenerator.h"
 #include "support/SideBySide.h"
 

@@ -5,13 +5,13 @@
     <name>AutoSave</name>
     <message>
         <location filename="../src/document/widgets/AutoSave.cpp" line="+78"/>
-        <source>Not saved automatically: %1</source>
-        <translation>Nicht automatisch gespeichert: %1</translation>
+        <source>Not auto-saved: %1</source>
+        <translation>Keine Auto-Sicherung: %1</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Saved automatically at %1</source>
-        <translation>Automatisch gespeichert um %1</translation>
+        <source>Auto-saved at %1</source>
+        <translation>Auto-Sicherung %1</translation>
     </message>
 </context>
 <context>

@@ -5,13 +5,13 @@
     <name>AutoSave</name>
     <message>
         <location filename="../src/document/widgets/AutoSave.cpp" line="+78"/>
-        <source>Not saved automatically: %1</source>
-        <translation>Pas d’enregistrement automatique : %1</translation>
+        <source>Not auto-saved: %1</source>
+        <translation>Pas de sauvegarde auto. : %1</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Saved automatically at %1</source>
-        <translation>Enregistré automatiquement à %1</translation>
+        <source>Auto-saved at %1</source>
+        <translation>Sauvegarde auto. %1</translation>
     </message>
 </context>
 <context>

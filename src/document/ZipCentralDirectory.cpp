@@ -443,15 +443,28 @@ qint64 Archive::size(const QString& name) const {
     return found == m_members->byName.cend() ? -1 : found->size;
 }
 
-bool Archive::read(const QString& name, QByteArray* data, QString* error) const {
-    const auto found =
-        m_members ? m_members->byName.constFind(name) : QHash<QString, Member>::const_iterator();
-    if (!m_members || found == m_members->byName.cend()) {
-        if (error)
-            *error =
-                QCoreApplication::translate("ZipCentralDirectory", "%1: no such member").arg(name);
-        return false;
+namespace {
+
+// The member `name` of an open archive's `members` (none when it is not open); null, with the
+// reason, when there is none of that name.
+template <typename Members>
+const Member* findMember(const Members* members, const QString& name, QString* error) {
+    if (members) {
+        const auto found = members->byName.constFind(name);
+        if (found != members->byName.cend())
+            return &*found;
     }
+    if (error)
+        *error = QCoreApplication::translate("ZipCentralDirectory", "%1: no such member").arg(name);
+    return nullptr;
+}
+
+} // namespace
+
+bool Archive::read(const QString& name, QByteArray* data, QString* error) const {
+    const Member* found = findMember(m_members.get(), name, error);
+    if (!found)
+        return false;
     QByteArray bytes;
     QString memberError;
     if (!readMember(m_file.handle(), m_size, *found, bytes, memberError)) {
@@ -465,14 +478,9 @@ bool Archive::read(const QString& name, QByteArray* data, QString* error) const 
 
 bool Archive::readStored(const QString& name, ZipWriter::PackedMember* member,
                          QString* error) const {
-    const auto found =
-        m_members ? m_members->byName.constFind(name) : QHash<QString, Member>::const_iterator();
-    if (!m_members || found == m_members->byName.cend()) {
-        if (error)
-            *error =
-                QCoreApplication::translate("ZipCentralDirectory", "%1: no such member").arg(name);
+    const Member* found = findMember(m_members.get(), name, error);
+    if (!found)
         return false;
-    }
     QString memberError;
     if (!readPacked(m_file.handle(), m_size, *found, member->packed, memberError)) {
         if (error)

@@ -368,64 +368,43 @@ bool writeNewArchive(const QString& archivePath, const QStringList& files, const
     ZipWriter::Writer writer(archivePath);
     if (!writer.open(error))
         return false;
+    // The files, the members kept as they are stored, and the files from outside, in turn.
+    const qsizetype total = files.size() + source.keptAsStored.size() + source.packedFrom.size();
+    const auto make = [&](qsizetype i, ZipWriter::PackedMember& member, QString& failure) {
+        if (i < files.size()) {
+            makeMember(files.at(i), names.at(i), making.at(i), archive,
+                       std::time_t(stamps.at(i).modifiedNs / 1000000000), member, failure);
+            return;
+        }
+        i -= files.size();
+        if (i < source.keptAsStored.size()) {
+            const QString& name = source.keptAsStored.at(i);
+            if (!haveSource)
+                failure = QCoreApplication::translate("ZipDocument", "it cannot be read");
+            else if (archive.readStored(name, &member, &failure))
+                member.name = name.toUtf8();
+            if (!failure.isEmpty())
+                failure = QStringLiteral("%1: %2").arg(source.path, failure);
+            return;
+        }
+        const auto& [name, path] = source.packedFrom.at(i - source.keptAsStored.size());
+        makeMember(path, name.toUtf8(), Making::Pack, archive,
+                   std::time_t(stampOf(path).modifiedNs / 1000000000), member, failure);
+    };
     QList<ZipWriter::PackedMember> batch;
     QStringList failures;
-    for (qsizetype first = 0; first < files.size(); first += kBatch) {
-        const qsizetype count = std::min(kBatch, files.size() - first);
+    for (qsizetype first = 0; first < total; first += kBatch) {
+        const qsizetype count = std::min(kBatch, total - first);
         batch.resize(count);
         failures = QStringList(count);
-        ParallelFor::run(count, [&](qsizetype j) {
-            const qsizetype i = first + j;
-            makeMember(files.at(i), names.at(i), making.at(i), archive,
-                       std::time_t(stamps.at(i).modifiedNs / 1000000000), batch[j], failures[j]);
-        });
+        ParallelFor::run(count, [&](qsizetype j) { make(first + j, batch[j], failures[j]); });
         for (qsizetype j = 0; j < count; ++j) {
             if (!failures.at(j).isEmpty())
                 return Errors::fail(error, failures.at(j));
             if (!writer.add(batch.at(j), error))
                 return false;
             if (progress)
-                progress(int((first + j + 1) * 100 / files.size()));
-        }
-        batch.clear();
-    }
-    if (!source.keptAsStored.isEmpty() && !haveSource)
-        return Errors::fail(error, QStringLiteral("%1: %2").arg(
-                                       source.path, QCoreApplication::translate(
-                                                        "ZipDocument", "it cannot be read")));
-    for (qsizetype first = 0; first < source.keptAsStored.size(); first += kBatch) {
-        const qsizetype count = std::min(kBatch, source.keptAsStored.size() - first);
-        batch.resize(count);
-        failures = QStringList(count);
-        ParallelFor::run(count, [&](qsizetype j) {
-            const QString& name = source.keptAsStored.at(first + j);
-            if (archive.readStored(name, &batch[j], &failures[j]))
-                batch[j].name = name.toUtf8();
-        });
-        for (qsizetype j = 0; j < count; ++j) {
-            if (!failures.at(j).isEmpty())
-                return Errors::fail(error,
-                                    QStringLiteral("%1: %2").arg(source.path, failures.at(j)));
-            if (!writer.add(batch.at(j), error))
-                return false;
-        }
-        batch.clear();
-    }
-    for (qsizetype first = 0; first < source.packedFrom.size(); first += kBatch) {
-        const qsizetype count = std::min(kBatch, source.packedFrom.size() - first);
-        batch.resize(count);
-        failures = QStringList(count);
-        ParallelFor::run(count, [&](qsizetype j) {
-            const auto& [name, path] = source.packedFrom.at(first + j);
-            const FileStamp stamp = stampOf(path);
-            makeMember(path, name.toUtf8(), Making::Pack, archive,
-                       std::time_t(stamp.modifiedNs / 1000000000), batch[j], failures[j]);
-        });
-        for (qsizetype j = 0; j < count; ++j) {
-            if (!failures.at(j).isEmpty())
-                return Errors::fail(error, failures.at(j));
-            if (!writer.add(batch.at(j), error))
-                return false;
+                progress(int((first + j + 1) * 100 / total));
         }
         batch.clear();
     }

@@ -72,6 +72,20 @@ void toDosTime(std::time_t when, quint16& dosTime, quint16& dosDate) {
     dosDate = quint16((year << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
 }
 
+// The fields the local header and the directory entry share: the version needed, flags,
+// method, time, checksum, sizes and the name's length.
+void putDescription(QByteArray& out, quint16 needed, quint16 flags, const PackedMember& member) {
+    put16(out, needed);
+    put16(out, flags);
+    put16(out, member.method);
+    put16(out, member.dosTime);
+    put16(out, member.dosDate);
+    put32(out, member.crc);
+    put32(out, quint32(member.packed.size()));
+    put32(out, quint32(member.size));
+    put16(out, quint16(member.name.size()));
+}
+
 bool isAscii(const QByteArray& bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
@@ -150,15 +164,7 @@ bool Writer::add(const PackedMember& member, QString* error) {
     QByteArray header;
     header.reserve(30 + member.name.size());
     put32(header, kLocalSignature);
-    put16(header, kNeeded);
-    put16(header, flags);
-    put16(header, member.method);
-    put16(header, member.dosTime);
-    put16(header, member.dosDate);
-    put32(header, member.crc);
-    put32(header, quint32(member.packed.size()));
-    put32(header, quint32(member.size));
-    put16(header, quint16(member.name.size()));
+    putDescription(header, kNeeded, flags, member);
     put16(header, 0);
     header.append(member.name);
     if (!writeOut(header.constData(), header.size(), error) ||
@@ -168,15 +174,7 @@ bool Writer::add(const PackedMember& member, QString* error) {
     const bool farOffset = headerAt >= kLargest32;
     put32(m_directory, kEntrySignature);
     put16(m_directory, farOffset ? kMadeByZip64 : kMadeBy);
-    put16(m_directory, farOffset ? kNeededZip64 : kNeeded);
-    put16(m_directory, flags);
-    put16(m_directory, member.method);
-    put16(m_directory, member.dosTime);
-    put16(m_directory, member.dosDate);
-    put32(m_directory, member.crc);
-    put32(m_directory, quint32(member.packed.size()));
-    put32(m_directory, quint32(member.size));
-    put16(m_directory, quint16(member.name.size()));
+    putDescription(m_directory, farOffset ? kNeededZip64 : kNeeded, flags, member);
     put16(m_directory, farOffset ? 12 : 0);
     put16(m_directory, 0); // comment
     put16(m_directory, 0); // disk

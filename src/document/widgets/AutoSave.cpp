@@ -75,9 +75,10 @@ bool AutoSave::timerFired() {
 }
 
 QString AutoSave::notSavedMessage(const QString& reason) {
-    return tr("Not saved automatically: %1").arg(reason);
+    return tr("Not auto-saved: %1").arg(reason);
 }
 
 QString AutoSave::savedMessage(const QTime& time) {
-    return tr("Saved automatically at %1").arg(QLocale().toString(time, QLocale::ShortFormat));
+    // Short: the status bar's message area is narrow beside its panels.
+    return tr("Auto-saved at %1").arg(QLocale().toString(time, QLocale::ShortFormat));
 }

@@ -184,8 +184,7 @@ TEST(AutoSave, SavesAModifiedDocumentWithAFileAndLeavesThePageAsItIs) {
     EXPECT_TRUE(autoSave.timerFired());
     EXPECT_NE(TestFiles::readBytes(path), before);
     EXPECT_FALSE(w.session.isModified());
-    EXPECT_TRUE(
-        w.window->sbar()->currentMessage().startsWith(QStringLiteral("Saved automatically")))
+    EXPECT_TRUE(w.window->sbar()->currentMessage().startsWith(QStringLiteral("Auto-saved at")))
         << w.window->sbar()->currentMessage().toStdString();
     EXPECT_EQ(w.window->pcMain()->currentWidget(), w.window->tsMatrix()) << "the shown tab stays";
     EXPECT_TRUE(w.editor->document()->isUndoAvailable()) << "the typing can still be undone";
