@@ -201,29 +201,20 @@ TEST(Corkboard, CtrlWithAnArrowMovesTheCardAsOneUndoStep) {
     b.w.action("EditUndo1")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 3", "Chapter 1"}));
-}
-
-TEST(Corkboard, CtrlZAndCtrlShiftZUndoAndRedoOnTheBoardAndTheOutlineAsInTheTree) {
-    BoardWindow b;
-    b.select(1);
-    b.showBoard();
-    b.board().setFocus();
-    b.pane->setCurrentRow(0);
-    b.key(Qt::Key_Right, Qt::ControlModifier);
-    ASSERT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 1", "Chapter 3"}));
+    // Ctrl+Z and Ctrl+Shift+Z on the board and on the outline beside it walk the same history,
+    // as in the tree, whatever keys the menu shows for Undo and Redo.
     b.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(b.titles(), (QStringList{"Chapter 1", "Chapter 2", "Chapter 3"}));
-    b.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 1", "Chapter 3"}));
-    // The outline beside it: the same keys take the same history back.
+    b.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 3", "Chapter 1"}));
     auto* outline = b.w.window->findChild<OutlinePane*>();
     ASSERT_NE(outline, nullptr);
     QTest::keyClick(&outline->view(), Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    EXPECT_EQ(b.titles(), (QStringList{"Chapter 1", "Chapter 2", "Chapter 3"}));
+    EXPECT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 1", "Chapter 3"}));
     QTest::keyClick(&outline->view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCoreApplication::processEvents();
-    EXPECT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 1", "Chapter 3"}));
+    EXPECT_EQ(b.titles(), (QStringList{"Chapter 2", "Chapter 3", "Chapter 1"}));
 }
 
 TEST(Corkboard, ACardDraggedBetweenCardsLandsThere) {
