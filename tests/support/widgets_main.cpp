@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -24,12 +25,28 @@ void closeLeftWindows() {
     }
 }
 
+// A simulated key click with Ctrl, Shift or Alt leaves the application believing the modifier is
+// still held: the modifier's release carries the modifier itself, as the X server sends it. A
+// later case's view would then toggle or extend its selection where the code only sets the
+// current row. Every case starts with no modifier held.
+void releaseModifiers() {
+    if (QGuiApplication::keyboardModifiers() == Qt::NoModifier)
+        return;
+    QWidget sink;
+    QTest::keyRelease(&sink, Qt::Key_Control, Qt::NoModifier);
+}
+
+void endCase() {
+    closeLeftWindows();
+    releaseModifiers();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     TestEnvironment::setUp();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    TestEnvironment::resetEachCase(closeLeftWindows);
+    TestEnvironment::resetEachCase(endCase);
     return RUN_ALL_TESTS();
 }
