@@ -9,7 +9,7 @@
         <translation>Keine Auto-Sicherung: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Auto-saved at %1</source>
         <translation>Auto-Sicherung %1</translation>
     </message>
@@ -1367,7 +1367,7 @@
 <context>
     <name>DailyWordsChart</name>
     <message>
-        <location filename="../src/manuscript/widgets/TfrmWritingProgress.cpp" line="+78"/>
+        <location filename="../src/manuscript/widgets/TfrmWritingProgress.cpp" line="+79"/>
         <source>Words written per day (most %1)</source>
         <translation>Geschriebene Wörter pro Tag (höchstens %1)</translation>
     </message>
@@ -1811,7 +1811,7 @@ Rückgängig nimmt die ganze Ersetzung zurück.</translation>
         <translation>%1 ersetzt (%2 in Seiten, %3 in Titeln); übrig: %4</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+88"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+89"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
@@ -2323,7 +2323,7 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
         <translation>Manuskript: %1</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+115"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Die Eigenschaftsdatei konnte nicht geschrieben werden:
@@ -5686,7 +5686,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>TfrmTopicProp</name>
     <message>
-        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+56"/>
+        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+59"/>
         <source>Related Articles</source>
         <translation>Verwandte Artikel</translation>
     </message>
@@ -5726,7 +5726,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Abbre&amp;chen</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+213"/>
         <source>Document &amp;Background Color</source>
         <translation>&amp;Hintergrundfarbe des Dokuments</translation>
     </message>
@@ -5796,12 +5796,12 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>&amp;Zeile hinzufügen</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-138"/>
         <source>Other</source>
         <translation>Sonstiges</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+77"/>
         <source>&amp;Title</source>
         <translation>Tite&amp;l</translation>
     </message>
@@ -5995,7 +5995,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Today: %n word.</source>
         <translation>
             <numerusform>Heute: %n Wort.</numerusform>
@@ -6003,7 +6003,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Today: %n words.</source>
         <translation>
             <numerusform>Heute: %n Wort.</numerusform>
@@ -6011,7 +6011,13 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         </translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="+6"/>
+        <source>MMM d</source>
+        <extracomment>A day under the chart of words per day: the month&apos;s short name and the day (QDate format).</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <location line="-54"/>
         <source>Manuscript (included nodes): %1 of the document&apos;s %2 words.</source>
         <translation>Manuskript (aufgenommene Artikel): %1 von %2 Wörtern des Dokuments.</translation>
     </message>
@@ -6278,7 +6284,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Symbol ändern</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <location filename="../src/manuscript/OutlineModel.cpp" line="+90"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
@@ -6290,22 +6296,22 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Move Left</source>
         <translation>Nach links</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Move Right</source>
         <translation>Nach rechts</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Split Node</source>
         <translation>Artikel teilen</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+44"/>
         <source>Merge With Next</source>
         <translation>Mit nächstem zusammenführen</translation>
     </message>
@@ -6427,7 +6433,7 @@ Frei zu benutzen; Ihre Geschichten bleiben Ihre eigenen.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-178"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-207"/>
         <source>%1: %2 words</source>
         <translation>%1: %2 Wörter</translation>
     </message>
@@ -6517,8 +6523,7 @@ Sie bleiben in %2.</translation>
         <translation>der Archiveintrag besteht die Prüfsumme nicht</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+21"/>
+        <location line="+118"/>
         <source>%1: no such member</source>
         <translation>%1: kein solcher Archiveintrag</translation>
     </message>
@@ -6531,7 +6536,7 @@ Sie bleiben in %2.</translation>
         <translation>die Datei fehlt</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+31"/>
         <source>it cannot be read</source>
         <translation>sie kann nicht gelesen werden</translation>
     </message>
@@ -6539,7 +6544,7 @@ Sie bleiben in %2.</translation>
 <context>
     <name>ZipWriter</name>
     <message>
-        <location filename="../src/document/ZipWriter.cpp" line="+146"/>
+        <location filename="../src/document/ZipWriter.cpp" line="+160"/>
         <source>%1: the file is too large to store</source>
         <translation>%1: Die Datei ist zu groß zum Speichern</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Pas de sauvegarde auto. : %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Auto-saved at %1</source>
         <translation>Sauvegarde auto. %1</translation>
     </message>
@@ -1367,7 +1367,7 @@
 <context>
     <name>DailyWordsChart</name>
     <message>
-        <location filename="../src/manuscript/widgets/TfrmWritingProgress.cpp" line="+78"/>
+        <location filename="../src/manuscript/widgets/TfrmWritingProgress.cpp" line="+79"/>
         <source>Words written per day (most %1)</source>
         <translation>Mots écrits par jour (au plus %1)</translation>
     </message>
@@ -1811,7 +1811,7 @@ Annuler reprend tout le remplacement.</translation>
         <translation>%1 remplacé(s) (%2 dans les pages, %3 dans les titres) ; reste : %4</translation>
     </message>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+88"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="+89"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -2323,7 +2323,7 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
         <translation>Manuscrit : %1</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+115"/>
         <source>The property file could not be written:
 %1</source>
         <translation>Le fichier de propriétés n’a pas pu être écrit :
@@ -5686,7 +5686,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>TfrmTopicProp</name>
     <message>
-        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+56"/>
+        <location filename="../src/editing/widgets/TfrmTopicProp.cpp" line="+59"/>
         <source>Related Articles</source>
         <translation>Articles liés</translation>
     </message>
@@ -5726,7 +5726,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+213"/>
         <source>Document &amp;Background Color</source>
         <translation>Couleur de &amp;fond du document</translation>
     </message>
@@ -5796,12 +5796,12 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>&amp;Ajouter une ligne</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-138"/>
         <source>Other</source>
         <translation>Autre</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+77"/>
         <source>&amp;Title</source>
         <translation>Titr&amp;e</translation>
     </message>
@@ -5995,7 +5995,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Today: %n word.</source>
         <translation>
             <numerusform>Aujourd’hui : %n mot.</numerusform>
@@ -6003,7 +6003,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Today: %n words.</source>
         <translation>
             <numerusform>Aujourd’hui : %n mot.</numerusform>
@@ -6011,7 +6011,13 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         </translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="+6"/>
+        <source>MMM d</source>
+        <extracomment>A day under the chart of words per day: the month&apos;s short name and the day (QDate format).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <location line="-54"/>
         <source>Manuscript (included nodes): %1 of the document&apos;s %2 words.</source>
         <translation>Manuscrit (articles inclus) : %1 des %2 mots du document.</translation>
     </message>
@@ -6278,7 +6284,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Changer l’icône</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <location filename="../src/manuscript/OutlineModel.cpp" line="+90"/>
         <source>Move Up</source>
         <translation>Monter</translation>
@@ -6290,22 +6296,22 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
         <translation>Descendre</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Move Left</source>
         <translation>Vers la gauche</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
         <source>Move Right</source>
         <translation>Vers la droite</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+47"/>
         <source>Split Node</source>
         <translation>Scinder l’article</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+44"/>
         <source>Merge With Next</source>
         <translation>Fusionner avec le suivant</translation>
     </message>
@@ -6427,7 +6433,7 @@ Libre d’utilisation ; vos histoires restent les vôtres.</translation>
 <context>
     <name>WordCountToolTips</name>
     <message>
-        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-178"/>
+        <location filename="../src/manuscript/widgets/ManuscriptInstall.cpp" line="-207"/>
         <source>%1: %2 words</source>
         <translation>%1 : %2 mots</translation>
     </message>
@@ -6517,8 +6523,7 @@ Elles restent dans %2.</translation>
         <translation>le membre échoue au contrôle de somme</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <location line="+21"/>
+        <location line="+118"/>
         <source>%1: no such member</source>
         <translation>%1 : aucun membre de ce nom</translation>
     </message>
@@ -6531,7 +6536,7 @@ Elles restent dans %2.</translation>
         <translation>le fichier est introuvable</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+31"/>
         <source>it cannot be read</source>
         <translation>il ne peut pas être lu</translation>
     </message>
@@ -6539,7 +6544,7 @@ Elles restent dans %2.</translation>
 <context>
     <name>ZipWriter</name>
     <message>
-        <location filename="../src/document/ZipWriter.cpp" line="+146"/>
+        <location filename="../src/document/ZipWriter.cpp" line="+160"/>
         <source>%1: the file is too large to store</source>
         <translation>%1 : le fichier est trop volumineux pour être stocké</translation>
     </message>

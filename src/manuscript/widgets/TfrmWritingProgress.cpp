@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -85,9 +86,9 @@ void DailyWordsChart::paintEvent(QPaintEvent*) {
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     const QDate first = m_last.addDays(-(m_words.size() - 1));
     painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), labelHeight),
-                     Qt::AlignLeft, first.toString(QStringLiteral("MMM d")));
+                     Qt::AlignLeft, TfrmWritingProgress::chartDayText(first));
     painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), labelHeight),
-                     Qt::AlignRight, m_last.toString(QStringLiteral("MMM d")));
+                     Qt::AlignRight, TfrmWritingProgress::chartDayText(m_last));
 }
 
 TfrmWritingProgress::TfrmWritingProgress(DocumentSession& session, PageTextIndex& index,
@@ -162,4 +163,9 @@ QString TfrmWritingProgress::streakText(int days, int words) {
     const QString today =
         words == 1 ? tr("Today: %n word.", nullptr, words) : tr("Today: %n words.", nullptr, words);
     return streak + QLatin1Char(' ') + today;
+}
+
+QString TfrmWritingProgress::chartDayText(QDate day) {
+    //: A day under the chart of words per day: the month's short name and the day (QDate format).
+    return QLocale().toString(day, tr("MMM d"));
 }

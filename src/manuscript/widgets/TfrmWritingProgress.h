@@ -35,6 +35,8 @@ public:
     static constexpr int kChartDays = 30;
     // "Streak: 1 day. Today: 25 words.": the days in a row with words written, today's words.
     static QString streakText(int days, int words);
+    // A day under the chart, in the user's language: "Jan 4", "4. Jan.".
+    static QString chartDayText(QDate day);
 
     TfrmWritingProgress(DocumentSession& session, PageTextIndex& index, QDate today,
                         QWidget* parent = nullptr);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -168,6 +169,17 @@ TEST(ManuscriptDialogs, WritingProgressShowsTargetsHistoryAndStreak) {
         dialog.keepTargets();
     }
     EXPECT_EQ(WritingHistory::load(w.session).target(WritingHistory::kDocument), 1000);
+}
+
+TEST(ManuscriptDialogs, TheChartsDaysAreNamedInTheUsersLanguage) {
+    const QLocale kept;
+    const QDate day(2026, 12, 6);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(TfrmWritingProgress::chartDayText(day), QStringLiteral("Dec 6"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_TRUE(TfrmWritingProgress::chartDayText(day).startsWith(QStringLiteral("Dez")))
+        << TfrmWritingProgress::chartDayText(day).toStdString();
+    QLocale::setDefault(kept);
 }
 
 TEST(ManuscriptDialogs, TheStreakLineSaysOneDayAndOneWordInTheSingular) {
