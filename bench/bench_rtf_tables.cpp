@@ -112,6 +112,10 @@ void BM_RtfReadTable(benchmark::State& state) {
 // platform plugin. Medians of 21 alternating runs (load 80), before -> after: 2,000/4,000/8,000
 // rows 2.15/1.79/1.46x -> 0.90/0.58/0.37x unrtf; peak 25/30/42 -> 19/20/24 MiB (an empty page
 // 18 MiB: the libraries). Start-up is most of the small sizes: 17 ms for an empty page.
+// The plain mode then kept every write into a table's cells until the table ended (a write with
+// its format, 16 MiB for 32,000 rows); it keeps only the cells' texts now. 4 January 2027 (load
+// 2): 2,000/4,000/8,000 rows 0.83/0.45/0.30x unrtf, peak 18.7/18.8/20.5 MiB against unrtf's
+// 2.9/4.5/7.2: what grows is the text itself, less than unrtf grows.
 void BM_Rtf2TxtVersusUnrtf(benchmark::State& state) {
     Page& p = page(int(state.range(0)));
     const QString tool = SideBySide::programDir() + QStringLiteral("varnel-tool");

@@ -220,6 +220,7 @@ void RtfPageBuilder::openTable() {
     m_tableRows = 0;
     m_tableColumns = columns;
     m_tableWrites.clear();
+    m_plainCells.clear();
     m_row = 0;
     m_col = 0;
     m_rowPending = false;
@@ -231,6 +232,15 @@ void RtfPageBuilder::openTable() {
 void RtfPageBuilder::enterCell(int row, int column) {
     m_tableRows = std::max(m_tableRows, row + 1);
     m_tableColumns = std::max(m_tableColumns, column + 1);
+    if (m_plain) {
+        if (m_plainCells.size() <= size_t(row))
+            m_plainCells.resize(size_t(row) + 1);
+        std::vector<QString>& cells = m_plainCells[size_t(row)];
+        if (cells.size() <= size_t(column))
+            cells.resize(size_t(column) + 1);
+        m_plainCell = {row, column};
+        return;
+    }
     PageWrite move(PageWrite::Cell);
     move.row = row;
     move.column = column;
@@ -266,40 +276,49 @@ void RtfPageBuilder::closeTable() {
     m_rowPending = false;
 }
 
-// The plain mode's table: the cells' texts row by row, after the block the table splits.
+// The plain mode's table: the cells' texts row by row, after the block the table splits. A row
+// with fewer cells than the widest row gets empty ones.
 void RtfPageBuilder::closePlainTable() {
-    std::vector<QString> cells(size_t(m_tableRows) * size_t(m_tableColumns));
-    QString* cell = nullptr;
-    for (const PageWrite& w : m_tableWrites) {
-        bool broke = false;
-        switch (w.kind) {
-        case PageWrite::Cell:
-            cell = &cells[size_t(w.row) * size_t(m_tableColumns) + size_t(w.column)];
-            break;
-        case PageWrite::Text:
-        case PageWrite::PlainText:
-            PlainPage::appendText(*cell, w.text, broke);
-            break;
-        case PageWrite::NewBlock:
-            *cell += QLatin1String("\r\n");
-            break;
-        default:
-            break;
+    QString& text = m_plain->m_text;
+    for (size_t row = 0; row < size_t(m_tableRows); ++row) {
+        const std::vector<QString>* cells =
+            row < m_plainCells.size() ? &m_plainCells[row] : nullptr;
+        for (size_t column = 0; column < size_t(m_tableColumns); ++column) {
+            text += QLatin1String("\r\n");
+            if (cells && column < cells->size())
+                text += (*cells)[column];
         }
     }
-    m_tableWrites = {};
-    QString& text = m_plain->m_text;
-    for (const QString& c : cells) {
-        text += QLatin1String("\r\n");
-        text += c;
-    }
+    m_plainCells = {};
     m_plain->newBlock();
     m_plain->m_afterTable = true;
     m_rowPending = false;
 }
 
+// In the plain mode a table's text goes straight to its cell: only the cells' texts are kept
+// until the table ends, not the writes.
+void RtfPageBuilder::writePlainCell(const PageWrite& w) {
+    QString& cell = m_plainCells[size_t(m_plainCell.first)][size_t(m_plainCell.second)];
+    bool broke = false;
+    switch (w.kind) {
+    case PageWrite::Text:
+    case PageWrite::PlainText:
+        PlainPage::appendText(cell, w.text, broke);
+        break;
+    case PageWrite::NewBlock:
+        cell += QLatin1String("\r\n");
+        break;
+    default:
+        break;
+    }
+}
+
 void RtfPageBuilder::write(PageWrite w) {
-    if (m_plain && !m_inTable) {
+    if (m_plain && m_inTable) {
+        writePlainCell(w);
+        return;
+    }
+    if (m_plain) {
         switch (w.kind) {
         case PageWrite::Text:
         case PageWrite::PlainText:

@@ -133,6 +133,7 @@ private:
     void closeTable();
 
     void closePlainTable();
+    void writePlainCell(const PageWrite& w);
 
     QTextDocument* m_doc = nullptr; // none in the plain mode
     PlainPage* m_plain = nullptr;
@@ -157,6 +158,9 @@ private:
     QTextTableFormat m_tableFormat;
     int m_tableRows = 0, m_tableColumns = 0;
     std::vector<PageWrite> m_tableWrites;
+    // The plain mode keeps the cells' texts instead, rows of cells, and the cell being written.
+    std::vector<std::vector<QString>> m_plainCells;
+    std::pair<int, int> m_plainCell{0, 0};
     int m_row = 0, m_col = 0;
     bool m_rowPending = false;
     bool m_cellPending = false;     // a cell ended; the next content opens the next one
