@@ -2,6 +2,7 @@
 
 #include "PageTextIndex.h"
 #include "document/DocumentSession.h"
+#include "document/NodePages.h"
 #include "document/NodeTreeModel.h"
 #include "document/StructureHistory.h"
 #include "document/TreeCommands.h"
@@ -227,6 +228,7 @@ Qt::ItemFlags OutlineModel::flags(const QModelIndex& index) const {
         return Qt::ItemIsDropEnabled;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
     switch (index.column()) {
+    case Title:
     case Status:
     case Pov:
     case Synopsis:
@@ -264,6 +266,8 @@ QVariant OutlineModel::headerData(int section, Qt::Orientation orientation, int 
 bool OutlineModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.row() >= m_rows.size())
         return false;
+    if (index.column() == Title)
+        return role == Qt::EditRole && renameRow(index.row(), value.toString());
     ManuscriptFields fields = fieldsAt(index.row());
     QString text;
     switch (index.column()) {
@@ -317,6 +321,26 @@ bool OutlineModel::setFields(int row, const ManuscriptFields& fields, const QStr
     } else {
         Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
+    return true;
+}
+
+// A title edited in the outline renames the node, as the tree's Rename does: one undo step.
+bool OutlineModel::renameRow(int row, const QString& title) {
+    const QString name = title.trimmed();
+    QStandardItem* item = m_rows.at(row).item;
+    if (name == item->text())
+        return true;
+    if (name.isEmpty())
+        return false;
+    StructureChange change(
+        m_session, TreeCommands::stepText(QT_TRANSLATE_NOOP("TreeCommands", "Rename Node")));
+    item->setText(name);
+    if (!change.commit())
+        return false;
+    m_session.setModified(true);
+    if (NodeTreeModel::nodeId(item) == m_session.currentNodeId())
+        Q_EMIT m_session.captionChanged(NodePages::nodeCaption(m_session.documentPath(), name));
+    Q_EMIT dataChanged(index(row, Title), index(row, Title));
     return true;
 }
 

@@ -108,6 +108,7 @@ private:
     // Moves `item` with its branch in front of `target` (behind it with `behind`) as one step of
     // the structure history named `stepText`.
     bool moveNode(QStandardItem* item, QStandardItem* target, bool behind, const char* stepText);
+    bool renameRow(int row, const QString& title);
 
     DocumentSession& m_session;
     PageTextIndex& m_index;

@@ -81,6 +81,27 @@ TEST(OutlineModel, AnEditWritesThePropertyFileAsOneUndoStep) {
     EXPECT_EQ(d.column(OutlineModel::Status), (QStringList{"Revised", "", ""}));
 }
 
+// A title edited in its cell renames the node in the tree, one undo step like the tree's Rename;
+// an empty title is refused and the same title is no step.
+TEST(OutlineModel, ATitleEditedRenamesTheNodeAsOneUndoStep) {
+    OutlineFixture d;
+    const QModelIndex title = d.model.index(2, OutlineModel::Title);
+    EXPECT_TRUE(d.model.flags(title).testFlag(Qt::ItemIsEditable));
+    ASSERT_TRUE(d.model.setData(title, QStringLiteral("  Interlude ")));
+    EXPECT_EQ(d.session.tree().findById(4)->text(), "Interlude");
+    EXPECT_EQ(d.column(OutlineModel::Title), (QStringList{"Chapter 1", "Scene", "Interlude"}));
+    EXPECT_TRUE(d.session.isModified());
+    EXPECT_EQ(d.session.history().count(), 1);
+    EXPECT_EQ(d.session.history().undoText(), "Rename Node");
+    EXPECT_FALSE(d.model.setData(title, QStringLiteral("   ")));
+    EXPECT_TRUE(d.model.setData(title, QStringLiteral("Interlude")));
+    EXPECT_EQ(d.session.history().count(), 1);
+    ASSERT_TRUE(d.session.history().undo());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.session.tree().findById(4)->text(), "Chapter 2");
+    EXPECT_EQ(d.column(OutlineModel::Title), (QStringList{"Chapter 1", "Scene", "Chapter 2"}));
+}
+
 TEST(OutlineModel, ANodeLeftOutDimsItsBranch) {
     OutlineFixture d;
     const auto dimmed = [&d] {

@@ -90,7 +90,8 @@ private:
 
 // Enter shows the page of the current row (a cell being edited has the key to itself);
 // Ctrl+Up and Ctrl+Down move its node among its siblings, as in the tree. A cell is edited by
-// typing into it (F2 stays the window's Rename).
+// typing into it or with F2: in the outline F2 edits the current cell, not the window's Rename,
+// which would rename the tree's node instead of the row the writer looks at.
 class OutlineKeys : public QObject {
 public:
     OutlineKeys(QTreeView* view, std::function<void(const QModelIndex&)> open,
@@ -99,8 +100,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || watched != m_view ||
-            !m_view->currentIndex().isValid())
+        if (watched != m_view || !m_view->currentIndex().isValid())
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier)
+                event->accept(); // the view's own edit key
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         // The keys that end an edit come up to the view from the editor, which keeps the focus

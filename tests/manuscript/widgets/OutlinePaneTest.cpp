@@ -8,9 +8,11 @@
 #include "manuscript/PageTextIndex.h"
 #include "manuscript/widgets/OutlinePane.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSortFilterProxyModel>
@@ -222,4 +224,27 @@ TEST(OutlinePane, EnterAndDoubleClickOpenThePage) {
     QApplication::sendEvent(viewport, &twice);
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, rect.center());
     EXPECT_EQ(opened, (QList<int>{4, 3}));
+}
+
+// F2 edits the current row's cell even where the window gives F2 to another command (the tree's
+// Rename), which would rename a node the writer is not looking at.
+TEST(OutlinePane, F2EditsTheCurrentCellAndNotTheWindowsCommand) {
+    OutlinePaneFixture d;
+    int renames = 0;
+    QAction rename(QStringLiteral("Rename"));
+    rename.setShortcut(Qt::Key_F2);
+    rename.setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(&rename, &QAction::triggered, [&renames] { ++renames; });
+    d.pane->addAction(&rename);
+    d.view().setCurrentIndex(d.shownRow(QStringLiteral("Chapter 2"), OutlineModel::Title));
+    d.pressKey(Qt::Key_F2);
+    EXPECT_EQ(renames, 0);
+    auto* editor = d.view().viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "F2 opens the cell's editor";
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Interlude"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.childTitles(1), (QStringList{"Chapter 1", "Interlude", "Chapter 3"}));
+    EXPECT_EQ(d.session.history().count(), 1);
 }

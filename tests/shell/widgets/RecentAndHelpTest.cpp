@@ -229,6 +229,15 @@ TEST(HelpWindow, TheShippedManualShowsItsPicturesAndNamesOnlyKeysThatWork) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString manual = QString::fromUtf8(file.readAll());
 
+    // Each section has an anchor of its own: two of one name are a topic written twice.
+    QSet<QString> anchors;
+    const QRegularExpression anchor(QStringLiteral("id=\"([^\"]+)\""));
+    for (auto it = anchor.globalMatch(manual); it.hasNext();) {
+        const QString id = it.next().captured(1);
+        EXPECT_FALSE(anchors.contains(id)) << id.toStdString() << " names two sections";
+        anchors.insert(id);
+    }
+
     int pictures = 0;
     const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
     for (auto it = image.globalMatch(manual); it.hasNext(); ++pictures) {
