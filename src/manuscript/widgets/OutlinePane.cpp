@@ -5,6 +5,7 @@
 #include "manuscript/ManuscriptFields.h"
 #include "manuscript/NameCheck.h"
 #include "manuscript/OutlineModel.h"
+#include "shell/widgets/CommandTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -190,6 +191,7 @@ OutlinePane::OutlinePane(DocumentSession& session, PageTextIndex& index, QWidget
     m_view->setColumnWidth(OutlineModel::Words, 55);
     m_view->setColumnWidth(OutlineModel::Target, 55);
     m_view->setColumnWidth(OutlineModel::Include, 55);
+    CommandTable::keepKeyInControl(m_view, QKeyCombination(Qt::Key_F2));
     m_view->installEventFilter(new OutlineKeys(
         m_view, [this](const QModelIndex& i) { open(i); },
         [this](const QModelIndex& i, int step) {

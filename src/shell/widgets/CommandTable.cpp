@@ -25,6 +25,13 @@ bool keepsOwnKeys(const QObject* target) {
     return qobject_cast<const QLineEdit*>(target) != nullptr;
 }
 
+// The keys a control keeps for itself besides (keepKeyInControl).
+constexpr char kOwnKeysProperty[] = "varnelOwnKeys";
+
+bool keepsKey(const QObject* target, int key) {
+    return target->property(kOwnKeysProperty).toList().contains(key);
+}
+
 } // namespace
 
 CommandTable::CommandTable(QWidget* window) : QObject(window), m_window(window) {
@@ -199,6 +206,12 @@ void CommandTable::run(const QString& name) {
         handler();
 }
 
+void CommandTable::keepKeyInControl(QWidget* control, QKeyCombination key) {
+    QVariantList keys = control->property(kOwnKeysProperty).toList();
+    keys.append(key.toCombined());
+    control->setProperty(kOwnKeysProperty, keys);
+}
+
 bool CommandTable::isTableShortcut(const QKeyEvent& key) const {
     return m_byKey.contains(keyCode(key));
 }
@@ -210,7 +223,8 @@ bool CommandTable::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != m_window || keepsOwnKeys(watched))
         return false;
-    if (!isTableShortcut(*static_cast<QKeyEvent*>(event)))
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!isTableShortcut(key) || keepsKey(watched, keyCode(key)))
         return false;
     // Override: refuse it (the event stays unaccepted), so the window's shortcut runs.
     // Key press: the shortcut did not fire because its command is disabled; the key must not

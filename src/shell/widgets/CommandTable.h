@@ -70,6 +70,9 @@ public:
     ~CommandTable() override;
 
     static std::span<const CommandRow> rows();
+    // `control` keeps `key` for itself while it has the focus (the outline's F2 edits its cell):
+    // the key reaches the control instead of running the table's command.
+    static void keepKeyInControl(QWidget* control, QKeyCombination key);
 
     QAction* action(const QString& name) const;
     QList<QAction*> actions() const { return m_ordered; }

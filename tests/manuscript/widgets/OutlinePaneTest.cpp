@@ -2,6 +2,7 @@
 // nodes, the filters offer what the rows hold, a node without children shows its siblings, and
 // Enter or a double-click asks for the node's page.
 #include "../../document/DocumentTestSupport.h"
+#include "../../shell/widgets/ShellTestWindow.h"
 
 #include "manuscript/ManuscriptFields.h"
 #include "manuscript/OutlineModel.h"
@@ -247,4 +248,37 @@ TEST(OutlinePane, F2EditsTheCurrentCellAndNotTheWindowsCommand) {
     QCoreApplication::processEvents();
     EXPECT_EQ(d.childTitles(1), (QStringList{"Chapter 1", "Interlude", "Chapter 3"}));
     EXPECT_EQ(d.session.history().count(), 1);
+}
+
+// In the window F2 is also the tree's Rename: in the outline it edits the row's title, and the
+// node the tree shows keeps its name.
+TEST(OutlinePane, InTheWindowF2RenamesTheRowAndNotTheTreesNode) {
+    ShellTestWindow w;
+    NodeTreeModel& tree = w.session.tree();
+    QStandardItem* book = tree.addNode(tree.item(0), QStringLiteral("Book"), 1);
+    tree.addNode(book, QStringLiteral("Chapter 1"), 2);
+    tree.addNode(book, QStringLiteral("Chapter 2"), 3);
+    w.tree->setCurrentIndex(tree.indexFromItem(book));
+    w.table().run(QStringLiteral("ToolsOutline"));
+    QCoreApplication::processEvents();
+    auto* pane = w.window->findChild<OutlinePane*>();
+    ASSERT_NE(pane, nullptr);
+    QTreeView& view = pane->view();
+    const QAbstractItemModel* shown = view.model();
+    const QModelIndexList rows = shown->match(shown->index(0, OutlineModel::Title), Qt::EditRole,
+                                              QStringLiteral("Chapter 2"), 1, Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    view.setCurrentIndex(rows.first());
+    view.setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(&view, Qt::Key_F2);
+    QCoreApplication::processEvents();
+    auto* editor = view.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "F2 opens the title's editor";
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Interlude"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree.findById(3)->text(), "Interlude");
+    EXPECT_EQ(book->text(), "Book");
 }
