@@ -258,21 +258,18 @@ bool Writer::writeOut(const char* data, qint64 length, QString* error) {
         m_buffer.append(data, qsizetype(length));
         return true;
     }
-    while (length > 0) {
-        const ssize_t n = ::write(m_handle, data, size_t(length));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return Errors::fail(error, QStringLiteral("%1: %2").arg(m_target, systemError()));
-        data += n;
-        length -= n;
-    }
-    return true;
+    return writeAll(data, length, error);
 }
 
 bool Writer::flush(QString* error) {
-    const char* data = m_buffer.constData();
-    qint64 length = m_buffer.size();
+    if (!writeAll(m_buffer.constData(), m_buffer.size(), error))
+        return false;
+    m_buffer.clear();
+    return true;
+}
+
+// Straight to the file, past short writes and interruptions.
+bool Writer::writeAll(const char* data, qint64 length, QString* error) {
     while (length > 0) {
         const ssize_t n = ::write(m_handle, data, size_t(length));
         if (n < 0 && errno == EINTR)
@@ -282,7 +279,6 @@ bool Writer::flush(QString* error) {
         data += n;
         length -= n;
     }
-    m_buffer.clear();
     return true;
 }
 

@@ -48,6 +48,7 @@ public:
 private:
     bool writeOut(const char* data, qint64 length, QString* error);
     bool flush(QString* error);
+    bool writeAll(const char* data, qint64 length, QString* error);
     void discard();
 
     QString m_target;
