@@ -442,7 +442,10 @@ bool THETreeView::isDimmed(const QModelIndex& index) const {
 
 void THETreeView::setSideText(SideText text) {
     m_sideText = std::move(text);
-    m_sideWidth = fontMetrics().horizontalAdvance(QStringLiteral("\u03a3 000")) + kSidePadding;
+    // Measured only when the column is shown: the sigma may need a fallback font, which would cost
+    // every start a few milliseconds.
+    if (m_sideText)
+        m_sideWidth = fontMetrics().horizontalAdvance(QStringLiteral("\u03a3 000")) + kSidePadding;
     viewport()->update();
 }
 
