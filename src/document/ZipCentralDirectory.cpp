@@ -3,6 +3,7 @@
 #include "document/UnpackBudget.h"
 
 #include "ZipDocument.h"
+#include "ZipFormat.h"
 #include "ZipWriter.h"
 
 #include <QCoreApplication>
@@ -22,23 +23,17 @@ namespace ZipCentralDirectory {
 
 namespace {
 
-constexpr quint32 kEndSignature = 0x06054b50;
-constexpr quint32 kEntrySignature = 0x02014b50;
-constexpr quint32 kLocalSignature = 0x04034b50;
+using namespace ZipFormat;
+
 constexpr qint64 kEndSize = 22;
 constexpr qint64 kEntrySize = 46;
 constexpr qint64 kLocalSize = 30;
 constexpr qint64 kLongestComment = 0xFFFF;
 constexpr quint16 kEncryptedFlag = 0x0001;
-constexpr quint16 kStored = 0;
-constexpr quint16 kDeflated = 8;
 constexpr quint32 kZip64Marker = 0xFFFFFFFF;
 constexpr quint16 kZip64Count = 0xFFFF;
-constexpr quint32 kZip64LocatorSignature = 0x07064b50;
-constexpr quint32 kZip64EndSignature = 0x06064b50;
 constexpr qint64 kZip64LocatorSize = 20;
 constexpr qint64 kZip64EndSize = 56;
-constexpr quint16 kZip64ExtraId = 0x0001;
 // Deflate never makes more than about 1032 bytes of one; a member claiming more is damaged.
 constexpr qint64 kMostInflation = 1032;
 

@@ -1,5 +1,7 @@
 #include "ZipWriter.h"
 
+#include "document/ZipFormat.h"
+
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
@@ -19,15 +21,9 @@ namespace ZipWriter {
 
 namespace {
 
-constexpr quint32 kLocalSignature = 0x04034b50;
-constexpr quint32 kEntrySignature = 0x02014b50;
-constexpr quint32 kEndSignature = 0x06054b50;
-constexpr quint32 kZip64EndSignature = 0x06064b50;
-constexpr quint32 kZip64LocatorSignature = 0x07064b50;
-constexpr quint16 kZip64ExtraId = 0x0001;
+using namespace ZipFormat;
+
 constexpr quint16 kUtf8NameFlag = 0x0800;
-constexpr quint16 kDeflated = 8;
-constexpr quint16 kStored = 0;
 constexpr int kDeflateLevel = 6;
 // Made on Unix (3), by a writer of version 2.0, or 4.5 for members with ZIP64 fields.
 constexpr quint16 kMadeBy = (3 << 8) | 20;

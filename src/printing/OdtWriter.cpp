@@ -45,6 +45,12 @@ QString points(qreal units) {
     return QString::number(units * 0.75, 'f', 2) + QStringLiteral("pt");
 }
 
+// The country of a language tag ("en-GB" gives "GB"), "none" where the tag names none.
+QString countryOf(const QString& language) {
+    const QString country = language.section(u'-', 1, 1);
+    return country.isEmpty() ? QStringLiteral("none") : country;
+}
+
 QString headingStyleName(int level) {
     return QStringLiteral("Heading_20_%1").arg(level);
 }
@@ -178,9 +184,7 @@ QString manuscriptStyles(const Manuscript::PageSetup& setup, const QString& head
             "style:parent-style-name=\"Standard\"><style:paragraph-properties "
             "fo:text-indent=\"0in\" fo:line-height=\"100%\"/></style:style>\n")
             .arg(kNamespaces, escapeXml(setup.bodyFont), QString::number(setup.bodyPoints),
-                 setup.language.section(u'-', 0, 0),
-                 setup.language.section(u'-', 1, 1).isEmpty() ? QStringLiteral("none")
-                                                              : setup.language.section(u'-', 1, 1),
+                 setup.language.section(u'-', 0, 0), countryOf(setup.language),
                  QString::number(2 * lineMm, 'f', 1), QString::number(half, 'f', 1),
                  QString::number(setup.textWidthMm(), 'f', 1));
     for (int level = 1; level <= 6; ++level)
@@ -218,28 +222,26 @@ QString manuscriptStyles(const Manuscript::PageSetup& setup, const QString& head
 QString styles(const Manuscript::PageSetup& setup) {
     const QSizeF size = setup.paperMm();
     QString xml =
-        kXmlDeclaration +
-        QStringLiteral("<office:document-styles %1>\n<office:styles>\n"
-                       "<style:default-style style:family=\"paragraph\">"
-                       "<style:paragraph-properties fo:margin-bottom=\"6pt\"/>"
-                       "<style:text-properties "
-                       "fo:font-family=\"%2\" fo:font-size=\"%3pt\" "
-                       "fo:language=\"%4\" fo:country=\"%5\"/>"
-                       "</style:default-style>\n"
-                       "<style:style style:name=\"Standard\" "
-                       "style:family=\"paragraph\" style:class=\"text\"/>\n"
-                       "<style:style style:name=\"Heading\" "
-                       "style:family=\"paragraph\" "
-                       "style:parent-style-name=\"Standard\" "
-                       "style:next-style-name=\"Standard\" "
-                       "style:class=\"text\"><style:paragraph-properties "
-                       "fo:margin-top=\"12pt\" fo:margin-bottom=\"6pt\" "
-                       "fo:keep-with-next=\"always\"/><style:text-properties "
-                       "fo:font-weight=\"bold\"/></style:style>\n")
-            .arg(kNamespaces, escapeXml(setup.bodyFont), QString::number(setup.bodyPoints),
-                 setup.language.section(u'-', 0, 0),
-                 setup.language.section(u'-', 1, 1).isEmpty() ? QStringLiteral("none")
-                                                              : setup.language.section(u'-', 1, 1));
+        kXmlDeclaration + QStringLiteral("<office:document-styles %1>\n<office:styles>\n"
+                                         "<style:default-style style:family=\"paragraph\">"
+                                         "<style:paragraph-properties fo:margin-bottom=\"6pt\"/>"
+                                         "<style:text-properties "
+                                         "fo:font-family=\"%2\" fo:font-size=\"%3pt\" "
+                                         "fo:language=\"%4\" fo:country=\"%5\"/>"
+                                         "</style:default-style>\n"
+                                         "<style:style style:name=\"Standard\" "
+                                         "style:family=\"paragraph\" style:class=\"text\"/>\n"
+                                         "<style:style style:name=\"Heading\" "
+                                         "style:family=\"paragraph\" "
+                                         "style:parent-style-name=\"Standard\" "
+                                         "style:next-style-name=\"Standard\" "
+                                         "style:class=\"text\"><style:paragraph-properties "
+                                         "fo:margin-top=\"12pt\" fo:margin-bottom=\"6pt\" "
+                                         "fo:keep-with-next=\"always\"/><style:text-properties "
+                                         "fo:font-weight=\"bold\"/></style:style>\n")
+                              .arg(kNamespaces, escapeXml(setup.bodyFont),
+                                   QString::number(setup.bodyPoints),
+                                   setup.language.section(u'-', 0, 0), countryOf(setup.language));
     for (int level = 1; level <= 6; ++level)
         xml += QStringLiteral("<style:style style:name=\"%1\" style:display-name=\"Heading %2\" "
                               "style:family=\"paragraph\" style:parent-style-name=\"Heading\" "
