@@ -3946,6 +3946,11 @@ Was gelesen werden konnte, ist als neues Dokument geöffnet; speichern Sie es un
 <context>
     <name>SpellingLists</name>
     <message>
+        <location filename="../src/spelling/HunspellChecker.cpp" line="+166"/>
+        <source>Cannot read file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
         <location filename="../src/spelling/HunspellChecker.cpp" line="+173"/>
         <location filename="../src/spelling/SpellingLists.cpp" line="+266"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>

@@ -3946,6 +3946,11 @@ Ce qui a pu être lu est ouvert comme nouveau document ; enregistrez-le sous un 
 <context>
     <name>SpellingLists</name>
     <message>
+        <location filename="../src/spelling/HunspellChecker.cpp" line="+166"/>
+        <source>Cannot read file &quot;%1&quot;.</source>
+        <translation>Impossible de lire le fichier « %1 ».</translation>
+    </message>
+    <message>
         <location filename="../src/spelling/HunspellChecker.cpp" line="+173"/>
         <location filename="../src/spelling/SpellingLists.cpp" line="+266"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>

@@ -62,6 +62,8 @@ std::unique_ptr<HunspellChecker> HunspellChecker::open(const QString& code,
     if (!customFile.isEmpty() && QFileInfo::exists(customFile)) {
         bool ok = false;
         const QString text = TextEncoding::readFile(customFile, &ok);
+        // A list that could not be read is never written over: that would lose its words.
+        checker->m_customUnread = !ok;
         for (const QString& line : TextEncoding::splitLines(text)) {
             const QString word = line.trimmed();
             if (word.isEmpty())
@@ -153,12 +155,16 @@ SpellLookup HunspellChecker::LookupSuggestions(const QString& word) const {
 
 bool HunspellChecker::AddCustomWord(const QString& word, QString* error) {
     const QString trimmed = word.trimmed();
-    if (trimmed.isEmpty())
+    if (trimmed.isEmpty() || m_customKeys.contains(trimmed.toCaseFolded()))
         return true;
     m_customWords.append(trimmed);
     m_customKeys.insert(trimmed.toCaseFolded());
     if (m_customFile.isEmpty())
         return true;
+    if (m_customUnread)
+        return Errors::fail(error,
+                            QCoreApplication::translate("SpellingLists", "Cannot read file \"%1\".")
+                                .arg(m_customFile));
     QString text;
     for (const QString& custom : std::as_const(m_customWords))
         text += custom + QStringLiteral("\r\n");

@@ -51,5 +51,6 @@ private:
     mutable QStringEncoder m_encoder;
     mutable QStringDecoder m_decoder;
     QStringList m_customWords;
-    QSet<QString> m_customKeys; // case-folded
+    QSet<QString> m_customKeys;  // case-folded
+    bool m_customUnread = false; // the list exists but could not be read
 };

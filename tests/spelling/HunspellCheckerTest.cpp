@@ -6,6 +6,8 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,29 @@ TEST(HunspellChecker, WordsAddedGoToTheLanguagesOwnListAndAreKnownNextTime) {
     EXPECT_EQ(TestFiles::readBytes(custom), QByteArray("Zo\xe9\r\n"));
     const auto again = HunspellChecker::open(QStringLiteral("xx_XX"), custom, nullptr, {folder});
     EXPECT_TRUE(again->isKnownWord(QString::fromUtf8("Zo\u00e9")));
+}
+
+// A word the list holds already is not written twice; a list that is there but cannot be read is
+// never written over with only the words added since.
+TEST(HunspellChecker, TheOwnListKeepsEachWordOnceAndIsNeverWrittenOverUnread) {
+    const QString folder = smallDictionaryFolder();
+    const QString custom = TestEnvironment::freshDir() + u"/xx_XX.cust";
+    TestFiles::writeBytes(custom, "Mara\r\n");
+    auto checker = HunspellChecker::open(QStringLiteral("xx_XX"), custom, nullptr, {folder});
+    ASSERT_TRUE(checker);
+    ASSERT_TRUE(checker->AddCustomWord(QStringLiteral("mara")));
+    ASSERT_TRUE(checker->AddCustomWord(QStringLiteral("Jonas")));
+    EXPECT_EQ(TestFiles::readBytes(custom), QByteArray("Mara\r\nJonas\r\n"));
+
+    // A folder where the list should be reads as nothing.
+    const QString unreadable = TestEnvironment::freshDir() + u"/yy.cust";
+    QDir().mkpath(unreadable);
+    auto blind = HunspellChecker::open(QStringLiteral("xx_XX"), unreadable, nullptr, {folder});
+    ASSERT_TRUE(blind);
+    QString error;
+    EXPECT_FALSE(blind->AddCustomWord(QStringLiteral("Jonas"), &error));
+    EXPECT_TRUE(error.contains(unreadable)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(unreadable).isDir());
 }
 
 TEST(HunspellChecker, AMissingDictionaryNamesTheDebianPackage) {
