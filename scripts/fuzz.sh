@@ -43,7 +43,10 @@ run_harness() {
             "tests/fixtures/fuzz/$harness" -max_total_time="$left" -timeout="$TIMEOUT" \
             -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 \
             >>"$log" 2>&1 || status=$?
-        runs=$((runs + $(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)))
+        # A harness that dies before its statistics counts no runs.
+        local executed
+        executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+        runs=$((runs + ${executed:-0}))
         sed -i 's/^stat::number_of_executed_units:/stat::counted_executed_units:/' "$log"
         [ "$status" -ne 0 ] || break
         local timeout
