@@ -183,13 +183,26 @@ public:
         if (pixmap.isNull() || palette.color(QPalette::ButtonText).lightness() <=
                                    palette.color(QPalette::Button).lightness())
             return pixmap; // a light palette: the picture as the theme draws it
+        // Tool bars and menus paint their pictures again and again: each is looked at once per
+        // size, mode and palette.
+        const QString key = QStringLiteral("%1x%2@%3/%4/%5/%6")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(scale)
+                                .arg(int(mode))
+                                .arg(int(state))
+                                .arg(palette.cacheKey());
+        if (const auto found = m_turned.constFind(key); found != m_turned.cend())
+            return *found;
         QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (!isDarkGrey(image))
-            return pixmap;
-        invertGreys(image);
-        QPixmap tinted = QPixmap::fromImage(image);
-        tinted.setDevicePixelRatio(pixmap.devicePixelRatio());
-        return tinted;
+        if (isDarkGrey(image)) {
+            invertGreys(image);
+            QPixmap tinted = QPixmap::fromImage(image);
+            tinted.setDevicePixelRatio(pixmap.devicePixelRatio());
+            pixmap = tinted;
+        }
+        m_turned.insert(key, pixmap);
+        return pixmap;
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -208,6 +221,7 @@ public:
 
 private:
     QIcon m_base;
+    QHash<QString, QPixmap> m_turned; // by size, scale, mode, state and palette
 };
 
 QIcon fromThemeNames(const char* names) {

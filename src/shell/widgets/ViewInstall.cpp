@@ -119,7 +119,6 @@ public:
                     settings.setValue(QLatin1String(kRegions[i].toolBar) + u".Visible",
                                       m_before.value(qsizetype(i), true));
         });
-        restore();
     }
 
     // The regions kept in the group "View" as stored (shown when never chosen); the window

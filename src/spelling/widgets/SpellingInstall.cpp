@@ -81,16 +81,24 @@ void installSpelling(WindowContext& context) {
     // The document's language: read when a document opens or is made, and when its properties
     // change. A language without an installed dictionary is said once, naming the package.
     auto told = std::make_shared<QSet<QString>>();
-    const auto followDocument = [&context, spelling, told] {
+    auto readFrom = std::make_shared<QString>(); // the workspace the language was read from
+    const auto followDocument = [&context, spelling, told, readFrom] {
+        *readFrom = context.session.workDir();
         QString error;
-        if (spelling->useDocumentLanguage(context.session.workDir(), &error) ||
-            told->contains(error))
+        if (spelling->useDocumentLanguage(*readFrom, &error) || told->contains(error))
             return;
         told->insert(error);
         QTimer::singleShot(0, &context.window,
                            [&context, error] { context.prompter.warning(error); });
     };
-    QObject::connect(&context.session, &DocumentSession::captionChanged, spelling, followDocument);
+    // The caption changes with every node switch and rename too: only another workspace (a
+    // document opened or made) is read again.
+    QObject::connect(&context.session, &DocumentSession::captionChanged, spelling,
+                     [&context, readFrom, followDocument] {
+                         if (context.session.workDir() != *readFrom)
+                             followDocument();
+                     });
+    QObject::connect(&context.session, &DocumentSession::documentReset, spelling, followDocument);
     QObject::connect(&context.session, &DocumentSession::documentPropertiesChanged, spelling,
                      followDocument);
     if (RichEditor* editor = context.window.editor())
