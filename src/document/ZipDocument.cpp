@@ -441,14 +441,44 @@ bool writeArchive(const QString& archivePath, const QStringList& files, const So
     if (!QFileInfo::exists(archivePath))
         return writeNewArchive(archivePath, files, source, written, progress, error);
     // Update mode: the existing archive keeps its other members and those newer than their files.
+    // Pages left packed in the source come from it as they are stored (the source stays open
+    // until the archive is written), pages from outside files are added like the workspace's.
     int code = 0;
+    ZipHandle packedSource;
+    if (!source.keptAsStored.isEmpty()) {
+        packedSource.reset(zip_open(QFile::encodeName(source.path).constData(), ZIP_RDONLY, &code));
+        if (!packedSource)
+            return Errors::fail(error,
+                                QStringLiteral("%1: %2").arg(source.path, openErrorText(code)));
+    }
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE, &code));
     if (!archive)
         return Errors::fail(error, openErrorText(code));
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString& path = files.at(i);
+    for (const QString& member : source.keptAsStored) {
+        const QByteArray name = member.toUtf8();
+        const zip_int64_t from = zip_name_locate(packedSource.get(), name.constData(), 0);
+        zip_source_t* stored = from < 0 ? nullptr
+                                        : zip_source_zip(archive.get(), packedSource.get(),
+                                                         zip_uint64_t(from), ZIP_FL_COMPRESSED, 0, -1);
+        if (!stored || zip_file_add(archive.get(), name.constData(), stored,
+                                    ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            if (stored)
+                zip_source_free(stored);
+            return Errors::fail(error, QStringLiteral("%1: %2").arg(source.path, member));
+        }
+    }
+    QStringList paths = files;
+    QStringList names;
+    for (const QString& path : files)
+        names.append(memberNameFor(path));
+    for (const auto& [name, file] : source.packedFrom) {
+        paths.append(file);
+        names.append(name);
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths.at(i);
         const QFileInfo info(path);
-        const QByteArray name = memberNameFor(path).toUtf8();
+        const QByteArray name = names.at(i).toUtf8();
         const zip_int64_t existing = zip_name_locate(archive.get(), name.constData(), 0);
         if (existing >= 0) {
             zip_stat_t stat;

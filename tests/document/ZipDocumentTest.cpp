@@ -497,6 +497,36 @@ TEST(ZipDocument, AnArchiveReadIntoMemoryGivesWhatTheExtractionWrites) {
 namespace {
 
 // The member's data as stored (compressed), and its modification time.
+// Writing into an old temporary that is kept (update mode) takes the pages left packed in the
+// source document and the pages of outside files too, as a new archive does.
+TEST(ZipDocument, UpdateModeTakesThePagesLeftPackedAndThoseFromOutsideFiles) {
+    const QString work = TestEnvironment::freshDir();
+    const QString document = work + QStringLiteral("/doc.bnl");
+    buildZip(document, {{"5.rtf", "packed page"}, {"tree.dat", "old tree"}});
+    const QString archive = work + QStringLiteral("/doc.~bnl");
+    const QString tree = work + QStringLiteral("/tree.dat");
+    writeFile(tree, "new tree");
+    ASSERT_TRUE(ZipDocument::writeArchive(archive, {tree}));
+    const QString outside = work + QStringLiteral("/chapter.rtf");
+    writeFile(outside, "imported page");
+
+    const ZipDocument::Source source{document, {}, {QStringLiteral("5.rtf")},
+                                     {{QStringLiteral("6.rtf"), outside}}};
+    QString error;
+    ASSERT_TRUE(ZipDocument::writeArchive(archive, {tree}, source, nullptr, {}, &error))
+        << error.toStdString();
+    const QString out = TestEnvironment::freshDir();
+    ASSERT_TRUE(ZipDocument::extractAll(archive, out));
+    EXPECT_EQ(allFilesUnder(out), (QStringList{"5.rtf", "6.rtf", "tree.dat"}));
+    EXPECT_EQ(readFile(out + QStringLiteral("/5.rtf")), QByteArray("packed page"));
+    EXPECT_EQ(readFile(out + QStringLiteral("/6.rtf")), QByteArray("imported page"));
+
+    // A page said to be packed that the source lacks fails the write instead of going missing.
+    const ZipDocument::Source lacking{document, {}, {QStringLiteral("9.rtf")}, {}};
+    EXPECT_FALSE(ZipDocument::writeArchive(archive, {tree}, lacking, nullptr, {}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("9.rtf"))) << error.toStdString();
+}
+
 QByteArray storedData(const QString& archive, const char* name, time_t* modified = nullptr) {
     int code = 0;
     zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &code);
