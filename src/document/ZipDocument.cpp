@@ -457,9 +457,10 @@ bool writeArchive(const QString& archivePath, const QStringList& files, const So
     for (const QString& member : source.keptAsStored) {
         const QByteArray name = member.toUtf8();
         const zip_int64_t from = zip_name_locate(packedSource.get(), name.constData(), 0);
-        zip_source_t* stored = from < 0 ? nullptr
-                                        : zip_source_zip(archive.get(), packedSource.get(),
-                                                         zip_uint64_t(from), ZIP_FL_COMPRESSED, 0, -1);
+        zip_source_t* stored = from < 0
+                                   ? nullptr
+                                   : zip_source_zip(archive.get(), packedSource.get(),
+                                                    zip_uint64_t(from), ZIP_FL_COMPRESSED, 0, -1);
         if (!stored || zip_file_add(archive.get(), name.constData(), stored,
                                     ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
             if (stored)

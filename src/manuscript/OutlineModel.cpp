@@ -40,6 +40,15 @@ OutlineModel::OutlineModel(DocumentSession& session, PageTextIndex& index, QObje
     connect(&tree, &QAbstractItemModel::modelReset, this, &OutlineModel::scheduleRebuild);
     connect(&tree, &QAbstractItemModel::layoutChanged, this, &OutlineModel::scheduleRebuild);
     connect(&tree, &QAbstractItemModel::dataChanged, this, &OutlineModel::titlesChanged);
+    connect(&index, &PageTextIndex::pageInvalidated, this, &OutlineModel::pageChanged);
+}
+
+void OutlineModel::pageChanged(int nodeId) {
+    if (!m_words.remove(nodeId))
+        return; // never counted: counted when shown
+    const int row = rowOf(nodeId);
+    if (row >= 0)
+        Q_EMIT dataChanged(index(row, Words), index(row, Words));
 }
 
 void OutlineModel::setBranch(int nodeId) {

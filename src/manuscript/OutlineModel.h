@@ -39,6 +39,8 @@ public:
     QStandardItem* nodeAt(int row) const;
     // Forgets the fields, words and targets read so far (the property files changed outside).
     void reloadFields();
+    // The page of `nodeId` changed (stored, or typed in while shown): its words are counted again.
+    void pageChanged(int nodeId);
     // Brings the rows up to date with the tree now, if a change waits.
     void refreshNow();
 

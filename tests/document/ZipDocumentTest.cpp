@@ -510,8 +510,8 @@ TEST(ZipDocument, UpdateModeTakesThePagesLeftPackedAndThoseFromOutsideFiles) {
     const QString outside = work + QStringLiteral("/chapter.rtf");
     writeFile(outside, "imported page");
 
-    const ZipDocument::Source source{document, {}, {QStringLiteral("5.rtf")},
-                                     {{QStringLiteral("6.rtf"), outside}}};
+    const ZipDocument::Source source{
+        document, {}, {QStringLiteral("5.rtf")}, {{QStringLiteral("6.rtf"), outside}}};
     QString error;
     ASSERT_TRUE(ZipDocument::writeArchive(archive, {tree}, source, nullptr, {}, &error))
         << error.toStdString();

@@ -8,7 +8,9 @@
 #include "BookTree.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -100,6 +102,25 @@ TEST(OutlineModel, ATitleEditedRenamesTheNodeAsOneUndoStep) {
     QCoreApplication::processEvents();
     EXPECT_EQ(d.session.tree().findById(4)->text(), "Chapter 2");
     EXPECT_EQ(d.column(OutlineModel::Title), (QStringList{"Chapter 1", "Scene", "Chapter 2"}));
+}
+
+// A page stored again is counted again: the Words cell follows it while the outline is open.
+TEST(OutlineModel, TheWordsOfAPageStoredAgainAreCountedAgain) {
+    OutlineFixture d;
+    const auto writePage = [&d](const QByteArray& text) {
+        QFile page(d.session.nodeFilePath(4, QStringLiteral(".rtf")));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("{\\rtf1\\ansi " + text + "}");
+    };
+    writePage("one two");
+    d.index.invalidate(4);
+    const QModelIndex words = d.model.index(2, OutlineModel::Words);
+    EXPECT_EQ(words.data().toInt(), 2);
+    QSignalSpy changed(&d.model, &QAbstractItemModel::dataChanged);
+    writePage("one two three four five");
+    d.index.invalidate(4);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(words.data().toInt(), 5);
 }
 
 TEST(OutlineModel, ANodeLeftOutDimsItsBranch) {

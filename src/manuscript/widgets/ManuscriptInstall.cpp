@@ -426,6 +426,16 @@ void installOutline(WindowContext& context, NodePages& pages, PageTextIndex& ind
     // A row moved takes the tree pane's selection away: the node shown is selected again.
     QObject::connect(&pane->model(), &OutlineModel::nodeMoved, &pages,
                      [&pages] { pages.selectShownNode(); });
+    // The page being typed in is counted again when the writer pauses.
+    auto* typingPause = new QTimer(pane);
+    typingPause->setSingleShot(true);
+    typingPause->setInterval(kTypingPauseMs);
+    QObject::connect(typingPause, &QTimer::timeout, pane, [pane, &session] {
+        if (!pane->isHidden())
+            pane->model().pageChanged(session.currentNodeId());
+    });
+    QObject::connect(&session.textPage(), &QTextDocument::contentsChanged, typingPause,
+                     qOverload<>(&QTimer::start));
     Prompter& prompter = context.prompter;
     QObject::connect(pane, &OutlinePane::failed, pane, [&prompter](const QString& message) {
         prompter.error(QCoreApplication::translate("ManuscriptInstall",
