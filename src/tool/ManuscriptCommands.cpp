@@ -84,18 +84,6 @@ public:
 
     DocumentSession& session() { return m_session; }
 
-    // Puts the member `name` into the private folder too, when the document has it and it is not
-    // there yet (a document read from its file keeps only the tree file there).
-    void bringOut(const QString& name) {
-        QByteArray bytes;
-        if (!m_inMemory || QFileInfo::exists(m_dir + name) || !m_archive.contains(name) ||
-            !m_archive.read(name, &bytes, nullptr))
-            return;
-        QFile file(m_dir + name);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-    }
-
     // Makes the members `names` (those the document has) files of the work folder.
     bool unpack(const QStringList& names, QString* error) {
         if (!m_inMemory)
@@ -267,7 +255,10 @@ int runSpell(const QStringList& args) {
         return 1;
     QString error;
     DocumentSession& session = document.session();
-    document.bringOut(QStringLiteral("File.ini"));
+    if (!document.unpack({QStringLiteral("File.ini")}, &error)) { // the document's language
+        printError(error);
+        return 1;
+    }
     if (language.isEmpty())
         language = SpellingLanguages::documentLanguage(session.workDir());
     if (language.isEmpty())
